@@ -1,0 +1,95 @@
+#include "HostSession.h"
+
+#include <algorithm>
+
+#include "suites/AINotifier.h"
+
+namespace host {
+
+HostSession::~HostSession() { Stop(); }
+
+void HostSession::Load(const std::string& modulePath) { App().plugins.Load(modulePath); }
+
+std::vector<PluginObject*> HostSession::Copies() const {
+  std::vector<PluginObject*> copies;
+  for (const auto& plugin : App().plugins.All()) copies.push_back(plugin.get());
+  return copies;
+}
+
+std::vector<AIErr> HostSession::Start() {
+  std::vector<AIErr> codes;
+  for (PluginObject* plugin : Copies()) {
+    SPInterfaceMessage message;
+    AIErr code = SendMessage(*plugin, kSPInterfaceCaller, kSPStartupSelector, &message.d, &message);
+    codes.push_back(code);
+    if (code != kNoErr) continue;
+    plugin->started = true;
+    started_.push_back(plugin);
+  }
+  App().notifiers.Notify(kAIApplicationStartedNotifier);
+  App().notifiers.Notify(kAICSXSPlugPlugSetupCompleteNotifier);
+  return codes;
+}
+
+void HostSession::Stop() {
+  for (auto plugin = started_.rbegin(); plugin != started_.rend(); ++plugin) {
+    SPInterfaceMessage message;
+    SendMessage(**plugin, kSPInterfaceCaller, kSPShutdownSelector, &message.d, &message);
+    (*plugin)->started = false;
+    App().notifiers.RemoveOwnedBy(*plugin);
+    App().timers.RemoveOwnedBy(*plugin);
+  }
+  started_.clear();
+}
+
+ScriptReply HostSession::Script(const std::string& selector, const std::string& input, int copy,
+                                const std::string& pluginName) {
+  ScriptReply reply;
+  for (size_t i = 0; i < started_.size(); ++i) {
+    PluginObject* plugin = started_[i];
+    if (copy >= 0 ? int(i) != copy : plugin->name != pluginName) continue;
+    AIScriptMessage message;
+    message.input = ai::UnicodeString(input);
+    reply.code = SendMessage(*plugin, kAIScriptCaller, selector.c_str(), &message.d, &message);
+    if (message.output.empty() && copy < 0) continue;
+    reply.answered = !message.output.empty();
+    reply.output = message.output.as_UTF8();
+    break;
+  }
+  return reply;
+}
+
+template <typename Action>
+std::vector<PanelEvent> HostSession::Capture(Action action) {
+  size_t before = App().panel.Sent().size();
+  action();
+  const auto& sent = App().panel.Sent();
+  return {sent.begin() + before, sent.end()};
+}
+
+std::vector<PanelEvent> HostSession::Panel(const std::string& name, const std::string* data,
+                                           const char* extensionId) {
+  const std::string type = "com.zelvo.event." + name;
+  return Capture([&] {
+    csxs::event::Event event;
+    event.type = type.c_str();
+    event.scope = csxs::event::kEventScope_Application;
+    event.appId = "ILST";
+    event.extensionId = extensionId;
+    event.data = data ? data->c_str() : nullptr;
+    App().panel.Deliver(event);
+  });
+}
+
+std::vector<PanelEvent> HostSession::Notify(const std::string& type, std::vector<NotifyResult>* results) {
+  return Capture([&] {
+    auto answers = App().notifiers.Notify(type);
+    if (results) *results = std::move(answers);
+  });
+}
+
+std::vector<PanelEvent> HostSession::AdvanceTicks(int64_t ticks) {
+  return Capture([&] { App().timers.Advance(ticks); });
+}
+
+}  // namespace host

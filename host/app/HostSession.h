@@ -1,0 +1,51 @@
+// One run of the host: plug-in copies loaded and started as the host starts them, requests
+// delivered on the script and panel roads, notifications and timer ticks, and an orderly end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/Application.h"
+
+namespace host {
+
+struct ScriptReply {
+  AIErr code = kNoErr;
+  bool answered = false;  // some copy wrote output
+  std::string output;     // UTF-8
+};
+
+class HostSession {
+ public:
+  HostSession() = default;
+  ~HostSession();
+  HostSession(const HostSession&) = delete;
+  HostSession& operator=(const HostSession&) = delete;
+
+  // Loads one copy of a plug-in module (a file loaded before gives an independent copy).
+  void Load(const std::string& modulePath);
+  // Start-up as in the host: start-up message to every copy, then "application started", then
+  // "panel set-up complete". Returns the start-up codes, one per copy in load order.
+  std::vector<AIErr> Start();
+  // Shut-down message to every started copy, in reverse load order.
+  void Stop();
+
+  // A script message to the plug-ins registered under the name (or only to copy `copy`): the
+  // copies are asked in load order until one writes output.
+  ScriptReply Script(const std::string& selector, const std::string& input, int copy = -1,
+                     const std::string& pluginName = "com_zelvo");
+  // A panel request event "com.zelvo.event.NAME"; returns the events the plug-ins sent meanwhile.
+  std::vector<PanelEvent> Panel(const std::string& name, const std::string* data, const char* extensionId);
+  // A notification of the type to every registration; returns the events sent meanwhile.
+  std::vector<PanelEvent> Notify(const std::string& type, std::vector<NotifyResult>* results = nullptr);
+  std::vector<PanelEvent> AdvanceTicks(int64_t ticks);
+
+  std::vector<PluginObject*> Copies() const;
+
+ private:
+  template <typename Action>
+  std::vector<PanelEvent> Capture(Action action);
+  std::vector<PluginObject*> started_;
+};
+
+}  // namespace host

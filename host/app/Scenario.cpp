@@ -1,0 +1,264 @@
+#include "Scenario.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "HostSession.h"
+#include "app/CommandLine.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+json ReadJsonFile(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("can't open " + path.string());
+  try {
+    return json::parse(in);
+  } catch (const json::parse_error& error) {
+    throw std::runtime_error(path.string() + " is not JSON: " + error.what());
+  }
+}
+
+// Codes are written as four-character texts ("CANT") or numbers.
+AIErr ReadCode(const json& value) {
+  if (value.is_number_integer()) return value.get<AIErr>();
+  const std::string text = value.get<std::string>();
+  if (text.size() != 4) throw std::runtime_error("a code must be four characters or a number: \"" + text + "\"");
+  char chars[5] = {text[0], text[1], text[2], text[3], 0};
+  return FourCharCode(chars);
+}
+
+std::string CodeText(AIErr code) {
+  if (code == 0) return "0";
+  std::string text;
+  for (int shift = 24; shift >= 0; shift -= 8) text += char((uint32_t(code) >> shift) & 0xFF);
+  return "'" + text + "' (" + std::to_string(code) + ")";
+}
+
+// A request is given as JSON (sent as its compact text) or as a text (sent as it stands).
+std::string RequestText(const json& step, const char* fallback) {
+  auto found = step.find("request");
+  if (found == step.end()) return fallback;
+  return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
+json EventJson(const PanelEvent& event) {
+  return {{"type", event.type},
+          {"scope", event.scope},
+          {"appId", event.appId},
+          {"extensionId", event.extensionId ? json(*event.extensionId) : json(nullptr)},
+          {"data", event.data ? json(*event.data) : json(nullptr)}};
+}
+
+class Runner {
+ public:
+  Runner(const fs::path& path, const ScenarioOptions& options, std::ostream& out)
+      : scenario_(ReadJsonFile(path)), folder_(path.parent_path()), options_(options), out_(out) {}
+
+  bool Run() {
+    ResetApp();
+    SetUpHost(scenario_.value("host", json::object()));
+    LoadCopies();
+    CheckStart(session_.Start());
+    const json steps = scenario_.value("steps", json::array());
+    for (size_t i = 0; i < steps.size(); ++i) {
+      step_ = i + 1;
+      RunStep(steps[i]);
+    }
+    session_.Stop();
+    out_ << (failures_ == 0 ? "ok" : "FAILED") << ": " << scenario_.value("description", folder_.string()) << " ("
+         << steps.size() << " steps, " << failures_ << " failed checks)\n";
+    return failures_ == 0;
+  }
+
+ private:
+  void Fail(const std::string& what) {
+    ++failures_;
+    out_ << "step " << step_ << ": " << what << "\n";
+  }
+
+  void SetUpHost(const json& setup) {
+    Application& app = App();
+    app.panel.bound = setup.value("panelLibrary", true);
+    for (const auto& suite : setup.value("withhold", json::array())) app.faults.Withhold(suite.get<std::string>());
+    for (const auto& fault : setup.value("faults", json::array())) {
+      app.faults.Add({fault.at("suite").get<std::string>(), fault.value("function", ""),
+                      ReadCode(fault.value("code", json("CANT"))), fault.value("skip", 0), fault.value("times", -1)});
+    }
+    if (setup.contains("theme")) {
+      const json& theme = setup["theme"];
+      for (size_t i = 0; i < app.theme.size() && i < theme.size(); ++i) {
+        app.theme[i] = {theme[i][0].get<double>(), theme[i][1].get<double>(), theme[i][2].get<double>(),
+                        theme[i][3].get<double>()};
+      }
+    }
+    if (setup.contains("seed")) app.world.seed = setup["seed"].get<uint32_t>();
+    if (setup.contains("clock")) app.world.fixedClock = ParseIsoTime(setup["clock"].get<std::string>());
+  }
+
+  void LoadCopies() {
+    const int copies = scenario_.value("copies", 1);
+    for (int i = 0; i < copies; ++i) session_.Load(options_.defaultPlugin);
+  }
+
+  void CheckStart(const std::vector<AIErr>& codes) {
+    if (!scenario_.contains("startCodes")) {
+      for (AIErr code : codes) {
+        if (code != kNoErr) Fail("start-up answered " + CodeText(code));
+      }
+      return;
+    }
+    const json& expected = scenario_["startCodes"];
+    for (size_t i = 0; i < codes.size() && i < expected.size(); ++i) {
+      if (codes[i] != ReadCode(expected[i]))
+        Fail("copy " + std::to_string(i) + " start-up answered " + CodeText(codes[i]) + ", expected " +
+             CodeText(ReadCode(expected[i])));
+    }
+  }
+
+  void RunStep(const json& step) {
+    std::vector<PanelEvent> events;
+    if (step.contains("script")) events = RunScript(step);
+    else if (step.contains("panel")) events = RunPanel(step);
+    else if (step.contains("notify")) events = RunNotify(step);
+    else if (step.contains("ticks")) events = session_.AdvanceTicks(step["ticks"].get<int64_t>());
+    else if (step.contains("stop")) session_.Stop();
+    else throw std::runtime_error("step " + std::to_string(step_) + " has no action");
+    if (step.contains("events")) CheckEvents(events, step["events"]);
+    if (step.contains("expect")) CheckState(step["expect"]);
+  }
+
+  std::vector<PanelEvent> RunScript(const json& step) {
+    const size_t before = App().panel.Sent().size();
+    ScriptReply reply = session_.Script(step["script"].get<std::string>(), RequestText(step, ""), step.value("copy", -1));
+    if (step.contains("reply")) CheckReply(reply.output, step["reply"]);
+    if (step.contains("answered") && reply.answered != step["answered"].get<bool>())
+      Fail(std::string("the script message was ") + (reply.answered ? "" : "not ") + "answered");
+    if (step.contains("code") && reply.code != ReadCode(step["code"]))
+      Fail("the script message returned " + CodeText(reply.code) + ", expected " + CodeText(ReadCode(step["code"])));
+    const auto& sent = App().panel.Sent();
+    return {sent.begin() + before, sent.end()};
+  }
+
+  std::vector<PanelEvent> RunPanel(const json& step) {
+    std::optional<std::string> data;
+    if (!(step.contains("request") && step["request"].is_null())) data = RequestText(step, "{}");
+    std::optional<std::string> extension = "com.zelvo.panel";
+    if (step.contains("extensionId"))
+      extension = step["extensionId"].is_null() ? std::nullopt : std::optional(step["extensionId"].get<std::string>());
+    return session_.Panel(step["panel"].get<std::string>(), data ? &*data : nullptr,
+                          extension ? extension->c_str() : nullptr);
+  }
+
+  std::vector<PanelEvent> RunNotify(const json& step) {
+    std::vector<NotifyResult> results;
+    auto events = session_.Notify(step["notify"].get<std::string>(), &results);
+    if (!step.contains("results")) return events;
+    const json& expected = step["results"];
+    if (expected.size() != results.size())
+      Fail("the notification reached " + std::to_string(results.size()) + " registrations, expected " +
+           std::to_string(expected.size()));
+    for (size_t i = 0; i < results.size() && i < expected.size(); ++i) {
+      if (results[i].result != ReadCode(expected[i]))
+        Fail("notification answer " + std::to_string(i) + " was " + CodeText(results[i].result) + ", expected " +
+             CodeText(ReadCode(expected[i])));
+    }
+    return events;
+  }
+
+  // A reply given as text must match byte for byte; given as JSON it must be equal as JSON.
+  void CheckReply(const std::string& output, const json& expected) {
+    if (expected.is_string()) {
+      if (output != expected.get<std::string>()) Fail("reply " + output + "\n  expected " + expected.get<std::string>());
+      return;
+    }
+    json actual = json::parse(output, nullptr, false);
+    if (actual != expected) Fail("reply " + output + "\n  expected " + expected.dump());
+  }
+
+  void CheckEvents(const std::vector<PanelEvent>& events, const json& expected) {
+    if (events.size() != expected.size()) {
+      std::string list;
+      for (const auto& event : events) list += "\n  " + EventJson(event).dump();
+      Fail(std::to_string(events.size()) + " events sent, expected " + std::to_string(expected.size()) + list);
+      return;
+    }
+    for (size_t i = 0; i < events.size(); ++i) CheckEvent(EventJson(events[i]), expected[i]);
+  }
+
+  // Only the keys given are compared; "dataJson" compares the data as JSON.
+  void CheckEvent(const json& actual, const json& expected) {
+    for (const auto& [key, value] : expected.items()) {
+      if (key == "dataJson") {
+        json data = actual["data"].is_string() ? json::parse(actual["data"].get<std::string>(), nullptr, false) : json();
+        if (data != value) Fail("event data " + actual["data"].dump() + "\n  expected " + value.dump());
+      } else if (actual.value(key, json()) != value) {
+        Fail("event " + key + " " + actual.value(key, json()).dump() + ", expected " + value.dump() + " in " +
+             actual.dump());
+      }
+    }
+  }
+
+  void CheckState(const json& expect) {
+    const Application& app = App();
+    if (expect.contains("listeners")) CheckListeners(expect["listeners"]);
+    if (expect.contains("timers")) {
+      json timers = json::array();
+      for (const auto& timer : app.timers.All())
+        timers.push_back({{"name", timer->name}, {"period", timer->period}, {"active", timer->active}});
+      if (timers != expect["timers"]) Fail("timers " + timers.dump() + ", expected " + expect["timers"].dump());
+    }
+    if (expect.contains("notifiers")) {
+      json types = json::array();
+      for (const auto& notifier : app.notifiers.All()) types.push_back(notifier->type);
+      if (types != expect["notifiers"]) Fail("notifiers " + types.dump() + ", expected " + expect["notifiers"].dump());
+    }
+    if (expect.contains("contexts") && app.contexts.size() != expect["contexts"].get<size_t>())
+      Fail("contexts left pushed: " + std::to_string(app.contexts.size()));
+    if (expect.contains("locked")) {
+      json locked = json::array();
+      for (PluginObject* copy : session_.Copies()) locked.push_back(copy->locked);
+      if (locked != expect["locked"]) Fail("locked " + locked.dump() + ", expected " + expect["locked"].dump());
+    }
+  }
+
+  // A number checks the count of all listeners; an object the count per event type.
+  void CheckListeners(const json& expected) {
+    if (expected.is_number()) {
+      if (App().panel.ListenerCount() != expected.get<size_t>())
+        Fail(std::to_string(App().panel.ListenerCount()) + " listeners, expected " + expected.dump());
+      return;
+    }
+    for (const auto& [type, count] : expected.items()) {
+      if (App().panel.ListenerCount(type) != count.get<size_t>())
+        Fail(std::to_string(App().panel.ListenerCount(type)) + " listeners of " + type + ", expected " + count.dump());
+    }
+  }
+
+  json scenario_;
+  fs::path folder_;
+  ScenarioOptions options_;
+  std::ostream& out_;
+  HostSession session_;
+  size_t step_ = 0;
+  int failures_ = 0;
+};
+
+}  // namespace
+
+bool RunScenario(const std::string& path, const ScenarioOptions& options, std::ostream& out) {
+  try {
+    return Runner(path, options, out).Run();
+  } catch (const nlohmann::json::exception& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
+}  // namespace host

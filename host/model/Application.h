@@ -1,0 +1,45 @@
+// The host application: everything a running host holds besides the suites that serve it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "Faults.h"
+#include "Notifiers.h"
+#include "PanelBus.h"
+#include "Plugins.h"
+#include "Preferences.h"
+#include "Timers.h"
+#include "World.h"
+#include "suites/AIUITheme.h"
+#include "suites/SuiteRegistry.h"
+#include "suites/ASUserInteraction.h"
+
+namespace host {
+
+class Application {
+ public:
+  Faults faults;
+  SuiteRegistry suites;
+  Plugins plugins;
+  Timers timers;
+  Notifiers notifiers;
+  PanelBus panel;
+  Preferences preferences;
+  World world;
+
+  ASInteractionAllowed interactionLevel = kASInteractWithAll;
+  // The interface theme, by colour number (0 background, 1 text, 2 focus, 3 input text,
+  // 4 input background).
+  std::array<AIUIThemeColor, 5> theme{{{1, 0.2, 0.2, 0.2}, {1, 0.9, 0.9, 0.9}, {1, 0.2, 0.5, 1.0},
+                                        {1, 1.0, 1.0, 1.0}, {1, 0.1, 0.1, 0.1}}};
+
+  // Application contexts pushed and not yet popped, innermost last.
+  std::vector<SPPluginRef> contexts;
+};
+
+// The process's one host. Tests start afresh with ResetApp().
+Application& App();
+void ResetApp();
+
+}  // namespace host

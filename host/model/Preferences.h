@@ -1,0 +1,33 @@
+// Host preferences: typed values named by prefix and suffix.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace host {
+
+class Preferences {
+ public:
+  using Value = std::variant<bool, int32_t, double, std::string>;
+
+  template <typename T>
+  std::optional<T> Get(const std::string& prefix, const std::string& suffix) const {
+    auto found = values_.find(Key(prefix, suffix));
+    if (found == values_.end() || !std::holds_alternative<T>(found->second)) return std::nullopt;
+    return std::get<T>(found->second);
+  }
+  void Put(const std::string& prefix, const std::string& suffix, Value value) {
+    values_[Key(prefix, suffix)] = std::move(value);
+  }
+  const std::map<std::string, Value>& All() const { return values_; }
+
+  // Preferences are keyed "prefix/suffix" (an empty prefix gives "/suffix").
+  static std::string Key(const std::string& prefix, const std::string& suffix) { return prefix + "/" + suffix; }
+
+ private:
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace host

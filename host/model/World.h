@@ -1,0 +1,29 @@
+// What the host tells a plug-in of the world outside: clock, random device, names and folders.
+// Each can be fixed so that a run is repeatable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace host {
+
+struct World {
+  std::optional<int64_t> fixedClock;  // seconds since the epoch
+  std::optional<uint32_t> seed;       // random device output drawn from this seed
+  std::optional<std::string> computerName, userName, homeFolder, temporaryFolder;
+
+  int64_t Now() const;
+  // Fills the buffer from the random device, or from the seeded generator when a seed is set.
+  bool ReadRandom(const std::string& device, void* buffer, size_t size);
+  std::string ComputerName() const;
+  std::string UserName() const;
+  std::string HomeFolder() const;
+  std::string TemporaryFolder() const;
+
+ private:
+  std::optional<std::mt19937> seeded_;
+};
+
+}  // namespace host

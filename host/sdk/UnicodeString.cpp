@@ -1,0 +1,41 @@
+#include "UnicodeString.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <utf8.h>
+
+namespace ai {
+
+UnicodeString::UnicodeString(const std::string& utf8) {
+  std::string valid;
+  utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid));
+  utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(units_));
+}
+
+std::string UnicodeString::as_UTF8() const {
+  std::string out;
+  std::u16string valid;
+  // Lone surrogates cannot be written as UTF-8; they become U+FFFD.
+  for (size_t i = 0; i < units_.size(); ++i) {
+    char16_t u = units_[i];
+    bool high = u >= 0xD800 && u <= 0xDBFF;
+    bool low = u >= 0xDC00 && u <= 0xDFFF;
+    if (high && i + 1 < units_.size() && units_[i + 1] >= 0xDC00 && units_[i + 1] <= 0xDFFF) {
+      valid += u;
+      valid += units_[++i];
+    } else {
+      valid += (high || low) ? char16_t(0xFFFD) : u;
+    }
+  }
+  utf8::utf16to8(valid.begin(), valid.end(), std::back_inserter(out));
+  return out;
+}
+
+UnicodeString& UnicodeString::tolower() {
+  icu::UnicodeString text(units_.data(), static_cast<int32_t>(units_.size()));
+  text.toLower(icu::Locale::getRoot());
+  units_.assign(text.getBuffer(), text.getBuffer() + text.length());
+  return *this;
+}
+
+}  // namespace ai

@@ -1,0 +1,9 @@
+#include "HostSuites.h"
+
+namespace host {
+
+void RegisterHostSuites(SuiteRegistry& registry) {
+  RegisterApplicationSuites(registry);
+}
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#include "core/JsonReaders.h"
+
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+const json* FindMember(const json& value, const std::string& key) {
+  if (!value.is_object()) return nullptr;
+  const auto member = value.find(key);
+  return member == value.end() ? nullptr : &*member;
+}
+
+// Converting a double outside the int range is undefined behaviour; such a value reads as absent.
+bool ConvertsToInt(const json& member) {
+  if (!member.is_number_float()) return true;
+  const double number = member.get<double>();
+  return number > -2147483649.0 && number < 2147483648.0;
+}
+
+}  // namespace
+
+template <typename T>
+bool SafeReadFromJSON(const json& value, std::string key, T& out) {
+  const json* member = FindMember(value, key);
+  if (member == nullptr) return false;
+  if constexpr (std::is_same_v<T, int>) {
+    if (!ConvertsToInt(*member)) return false;
+  }
+  try {
+    out = member->get<T>();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+template bool SafeReadFromJSON<int>(const json&, std::string, int&);
+template bool SafeReadFromJSON<double>(const json&, std::string, double&);
+template bool SafeReadFromJSON<bool>(const json&, std::string, bool&);
+template bool SafeReadFromJSON<std::string>(const json&, std::string, std::string&);
+
+bool ExistsInJSON(const json& value, const std::string& key) {
+  return FindMember(value, key) != nullptr;
+}
+
+json ParseRequest(const std::string& text) {
+  return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
+}
+
+json StartReply(const json& request, const std::string& eventType) {
+  json reply = json::object();
+  reply["eventType"] = eventType;
+  if (ExistsInJSON(request, "uid")) reply["uid"] = request.at("uid").get<std::string>();
+  return reply;
+}
+
+std::string DumpReply(const json& reply) { return reply.dump(); }

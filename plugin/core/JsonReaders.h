@@ -1,0 +1,29 @@
+// Reading requests and writing replies. Every operation parses its request, reads optional keys
+// with the lenient readers below and answers with one compact JSON object (the reply envelope).
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+// Reads `key` of the object `value` into `out` when the member converts to T; otherwise returns
+// false and leaves `out` as preset (the caller's default). Never throws. Instances: int (any
+// number, a fraction cut toward zero, or a boolean as 0/1), double (any number), bool (booleans
+// only) and std::string (texts only).
+template <typename T>
+bool SafeReadFromJSON(const nlohmann::json& value, std::string key, T& out);
+
+// True when `value` is an object with a member `key`, whatever the member's type.
+bool ExistsInJSON(const nlohmann::json& value, const std::string& key);
+
+// Parses a request strictly: exactly one JSON value, no comments. Throws the library's
+// parse error on anything else, the empty text included.
+nlohmann::json ParseRequest(const std::string& text);
+
+// The reply envelope: "eventType" set, and the request's "uid" copied when it has one.
+// Throws the library's type error when "uid" is not text.
+nlohmann::json StartReply(const nlohmann::json& request, const std::string& eventType);
+
+// Compact text of a reply: keys in byte order, non-ASCII as raw UTF-8. Throws the library's
+// type error when a string is not valid UTF-8.
+std::string DumpReply(const nlohmann::json& reply);

@@ -1,0 +1,15 @@
+// Runs an operation so that nothing it throws reaches the host.
+#pragma once
+
+#include <string>
+
+#include "core/OperationTable.h"
+
+inline constexpr const char* kCantReadRequest = "Can't read the request";
+inline constexpr const char* kCantCompleteRequest = "Can't complete the request";
+
+// The operation's reply; when it throws, a reply with the short name as "eventType" and an
+// "error": kCantReadRequest for a request that is not JSON or holds a wrongly typed key,
+// kCantCompleteRequest for any other failure.
+std::string GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
+                        const std::string& request);

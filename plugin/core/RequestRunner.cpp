@@ -1,0 +1,17 @@
+#include "RequestRunner.h"
+
+#include "core/RequestGuard.h"
+#include "sdk/AppContext.h"
+
+std::string RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
+                         const std::string& request) {
+  using enum PanelListener;
+  if (preparation == NoContext) return GuardedCall(row.operation, row.name, plugin, request);
+  if (preparation == OpensContext) plugin.undoContextOpen = true;
+  if (preparation == ClosesContextKindKept) plugin.undoContextOpen = false;
+  AppContext context(plugin.GetPluginRef());
+  if (preparation == ClosesContextThenKind) plugin.undoContextOpen = false;
+  if (preparation == OpensContext) plugin.SetUndoKind(0);
+  if (preparation == Common || preparation == ClosesContextThenKind) plugin.SetContext();
+  return GuardedCall(row.operation, row.name, plugin, request);
+}

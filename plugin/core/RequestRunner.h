@@ -1,0 +1,12 @@
+// Prepares the host for one request and runs its operation: the application context, the undo
+// context flag and the undo kind, as the request's preparation asks.
+#pragma once
+
+#include <string>
+
+#include "core/OperationTable.h"
+
+// `preparation` is one of Common, KindKept, OpensContext, ClosesContextKindKept,
+// ClosesContextThenKind or NoContext. Nothing the operation throws leaves this function.
+std::string RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
+                         const std::string& request);

@@ -1,0 +1,26 @@
+// Small text and number helpers shared by the operations. Case changes touch only the ASCII
+// letters, byte by byte, so the bytes of multi-byte UTF-8 characters always pass unchanged.
+#pragma once
+
+#include <string>
+
+std::string ToLower(std::string text);
+std::string ToUpper(std::string text);
+
+// Every run of letters starts with a capital and goes on in small letters; any byte that is not
+// an ASCII letter (digit, space, punctuation, part of a UTF-8 sequence) ends a run.
+std::string ToTitle(std::string text);
+
+// Mode "lower", "upper" or "title" in any letter case; any other mode leaves the text as it is.
+std::string ChangeCase(std::string text, std::string mode);
+
+// Replaces each character of `text` found among the characters of `delimiters` by the whole
+// `newDelimiter`, one replacement per character. Characters are whole UTF-8 sequences. An empty
+// text, delimiter set or replacement leaves the text as it is.
+std::string ReplaceDelimiters(std::string text, std::string delimiters, std::string newDelimiter);
+
+// The nearest whole number, halves going toward plus infinity (2.5 gives 3, -2.5 gives -2).
+double RoundToLarger(double x);
+
+// -1.0, 0.0 or 1.0; zero of either sign and not-a-number give 0.0.
+double Signum(double x);

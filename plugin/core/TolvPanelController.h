@@ -1,0 +1,39 @@
+// The plug-in's side of the conversation with the HTML panel: one listener per request event,
+// answers addressed to the asking extension, and the events the plug-in sends unasked.
+#pragma once
+
+#include <string>
+
+#include "sdk/HtmlUIController.h"
+#include "suites/AIUITheme.h"
+
+inline constexpr const char* TOLV_UI_EXTENSION = "com.zelvo.panel";
+inline constexpr const char* kTolvExtensionId = "com.zelvo.TolvUtils";
+inline constexpr const char* kHostAppId = "ILST";
+inline constexpr const char* kResultEvent = "com.zelvo.event.result";
+inline constexpr const char* kStartupEvent = "com.zelvo.event.startup_callback";
+inline constexpr const char* kBrightnessEvent = "com.adobe.csxs.events.BrightnessChange";
+inline constexpr const char* kVersionEvent = "com.zelvo.event.version";
+inline constexpr const char* kStartupPayload = "<payload><pluginInfo>TolvUtils Plugin v.0.0.1</pluginInfo></payload>";
+
+class TolvPanelController : public HtmlUIController {
+ public:
+  TolvPanelController();
+
+  // Adds the listeners in table order, stopping at the first failure, whose code is returned.
+  AIErr RegisterCSXSEventListeners() override;
+  // Removes every listener, never stopping early; returns the first failing code.
+  AIErr RemoveEventListeners() override;
+
+  AIErr StartupMessageToPanel();
+  // Answers a request: the result event addressed to the given extension (null passes on).
+  AIErr SendResult(const std::string& reply, const char* extensionId);
+  // Sends the interface theme colours; returns the code of the last theme query.
+  AIErr SendTheme();
+  static std::string AIRGBColorToXML(const AIUIThemeColor& color);
+  // Broadcasts an election message; 'CANT' when the panel library did not dispatch it.
+  AIErr BroadcastVersionElection(const std::string& message);
+
+ private:
+  AIErr Send(const char* type, const char* extensionId, const std::string& data);
+};

@@ -1,0 +1,36 @@
+#include "TolvUtilsPlugin.h"
+
+#include <new>
+
+#include "core/InstanceElection.h"
+#include "core/TolvPanelController.h"
+#include "export/CountersRequest.h"
+
+TolvUtilsPlugin* gPlugin = nullptr;
+
+Plugin* AllocatePlugin(SPPluginRef pluginRef) { return new TolvUtilsPlugin(pluginRef); }
+
+void FixupReload(Plugin* plugin) { static_cast<TolvUtilsPlugin*>(plugin)->ResetForReload(); }
+
+TolvUtilsPlugin::TolvUtilsPlugin(SPPluginRef pluginRef)
+    : Plugin(pluginRef), instanceUUID(zelvo::instance_election::GenerateInstanceUuid()) {
+  SetPluginName(kPluginName);
+}
+
+TolvUtilsPlugin::~TolvUtilsPlugin() = default;
+
+void TolvUtilsPlugin::ResetForReload() {
+  fApplicationStartedNotifier = nullptr;
+  fApplicationShutdownNotifier = nullptr;
+  counters = Counters();
+  instanceUUID.clear();
+}
+
+AIErr TolvUtilsPlugin::SetGlobal(Plugin* plugin) {
+  gPlugin = static_cast<TolvUtilsPlugin*>(plugin);
+  return kNoErr;
+}
+
+std::string TolvUtilsPlugin::ProcessCounters(const std::string& request) {
+  return ProcessCountersRequest(counters, request);
+}

@@ -1,0 +1,66 @@
+// The plug-in object: one per loaded copy, reached through gPlugin. Every request the plug-in
+// serves is one of its member functions, request JSON text in, reply JSON text out.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "export/Counters.h"
+#include "sdk/Plugin.h"
+
+class TolvPanelController;
+
+class TolvUtilsPlugin : public Plugin {
+ public:
+  explicit TolvUtilsPlugin(SPPluginRef pluginRef);
+  ~TolvUtilsPlugin() override;
+
+  // Life cycle.
+  AIErr StartupPlugin(SPInterfaceMessage* message) override;
+  AIErr PostStartupPlugin() override;
+  AIErr ShutdownPlugin(SPInterfaceMessage* message) override;
+  AIErr SetGlobal(Plugin* plugin) override;
+  // Script messages; every other caller goes to the base.
+  AIErr Message(const char* caller, const char* selector, void* message) override;
+  AIErr Notify(AINotifierMessage* message) override;
+  AIErr GoTimer(AITimerMessage* message) override;
+  static AIErr AcquirePostStartupSuites();
+  static AIErr ReleasePostStartupSuites();
+
+  // Election of one active copy among several loaded ones.
+  AIErr RunVersionElection();
+  // True when the text was an election message (acted on or ignored); false for a version
+  // request, which the caller then answers.
+  bool HandleVersionElection(const std::string& text, const char* extensionId);
+
+  // Sets the host's undo kind for the request about to run: appending while an undo context
+  // is open, a step of its own otherwise.
+  AIErr SetContext();
+  AIErr SetUndoKind(int32_t kind);
+
+  // Operations.
+  std::string ProcessCounters(const std::string& request);
+  std::string Version(const std::string& request);
+
+  // Re-initialises the object in place when the host reloads the plug-in.
+  void ResetForReload();
+
+  bool tagNotifyEnabled = true;
+  bool undoContextOpen = false;
+  uint64_t extensionUID = 0;
+  Counters counters;
+  AITimerHandle electionTimer = nullptr;
+  bool activeInstance = true;
+  std::string instanceUUID;
+  std::unique_ptr<TolvPanelController> panelController;
+  AINotifierHandle brightnessNotifier = nullptr;
+  AINotifierHandle panelSetupNotifier = nullptr;
+  AINotifierHandle appShutdownNotifier = nullptr;
+  AINotifierHandle symbolListNotifier = nullptr;
+  AINotifierHandle selectionNotifier = nullptr;
+};
+
+extern TolvUtilsPlugin* gPlugin;
+
+inline constexpr const char* kPluginName = "com_zelvo";
+inline constexpr const char* kSymbolListNotifier = "GetSymbolListNotifier";

@@ -1,0 +1,345 @@
+// The host suites the plug-in uses: acquired by the framework at start-up, in this order, and
+// released at shut-down. Every row is required.
+#include "sdk/Suites.h"
+#include "suites/AIPreference.h"
+#include "suites/AITimer.h"
+#include "suites/AIUITheme.h"
+#include "suites/ASUserInteraction.h"
+#include "suites/SuiteIds.h"
+
+// Suites without calls of the plug-in yet are held untyped.
+const void* sAIFileFormat = nullptr;
+const void* sAIMatchingArt = nullptr;
+const void* sAIMdMemory = nullptr;
+const void* sAIDictionary = nullptr;
+const void* sAIDictionaryIterator = nullptr;
+const AIPreferenceSuite* sAIPreference = nullptr;
+const void* sAILayer = nullptr;
+const AITimerSuite* sAITimer = nullptr;
+const void* sAIRuntime = nullptr;
+const void* sAIUndo = nullptr;
+const void* sAITextFrame = nullptr;
+const void* sAIFont = nullptr;
+const void* sAIDataFilter = nullptr;
+const void* sAIStringFormatUtils = nullptr;
+const AIUIThemeSuite* sAIUITheme = nullptr;
+const void* sSPBlocks = nullptr;
+const void* sAIUnicodeString = nullptr;
+const void* sAIDocument = nullptr;
+const void* sAIArt = nullptr;
+const void* sAIArtSet = nullptr;
+const void* sAITag = nullptr;
+const void* sAIPath = nullptr;
+const void* sAIPathStyle = nullptr;
+const void* sAIPaintStyle = nullptr;
+const void* sAISwatchList = nullptr;
+const void* sAIATEPaint = nullptr;
+const void* sAIMenu = nullptr;
+const void* sAIArtStyle = nullptr;
+const void* sAIActionManager = nullptr;
+const void* sAISymbol = nullptr;
+const void* sAILiveEffect = nullptr;
+const void* sAIArray = nullptr;
+const void* sAIBeautifulStrokes = nullptr;
+const void* sAIArtStyleParser = nullptr;
+const void* sAIIsolationMode = nullptr;
+const void* sAIPattern = nullptr;
+const void* sAIUUID = nullptr;
+const void* sAIRealMath = nullptr;
+const void* sAITransformArt = nullptr;
+const void* sAIHardSoft = nullptr;
+const void* sAIPlaced = nullptr;
+const ASUserInteractionSuite* sASUserInteraction = nullptr;
+const void* sAIDocumentList = nullptr;
+const void* sAIEntry = nullptr;
+const void* sAISwatchGroup = nullptr;
+const void* sAISwatchLibraries = nullptr;
+const void* sAICustomColor = nullptr;
+const void* sAIBlendStyle = nullptr;
+const void* sAIDocumentView = nullptr;
+const void* sAIEnvelope = nullptr;
+const void* sAIShapeConstruction = nullptr;
+const void* sAIPathfinder = nullptr;
+const void* sAIPluginGroup = nullptr;
+const void* sAIGroup = nullptr;
+const void* sAIArtboard = nullptr;
+const void* sAIAssertion = nullptr;
+const void* sAIColor = nullptr;
+const void* sAIATETextUtil = nullptr;
+const void* sAIExpand = nullptr;
+const void* sAIRasterExport = nullptr;
+const void* sAIRasterize = nullptr;
+const void* sAIRaster = nullptr;
+const void* sAICountedObject = nullptr;
+const void* sAIImageOptimization = nullptr;
+const void* sAICloudDocument = nullptr;
+const void* sAIArtboardRange = nullptr;
+const void* sAIColorConversion = nullptr;
+const void* sAIIntertwine = nullptr;
+const void* sAIArtConverter = nullptr;
+const void* sATEApplicationPaint = nullptr;
+const void* sATECompFont = nullptr;
+const void* sATECompFontClass = nullptr;
+const void* sATECompFontClassSet = nullptr;
+const void* sATECompFontComponent = nullptr;
+const void* sATECompFontSet = nullptr;
+const void* sATEGlyphRun = nullptr;
+const void* sATEGlyphRunsIterator = nullptr;
+const void* sATEListStyle = nullptr;
+const void* sATEListStyleSet = nullptr;
+const void* sATEMojiKumi = nullptr;
+const void* sATEMojiKumiSet = nullptr;
+const void* sATETextFrame = nullptr;
+const void* sATETextFramesIterator = nullptr;
+const void* sATETextLine = nullptr;
+const void* sATETextLinesIterator = nullptr;
+const void* sATETextResources = nullptr;
+const void* sATEApplicationTextResources = nullptr;
+const void* sATEDocumentTextResources = nullptr;
+const void* sATEVersionInfo = nullptr;
+const void* sATEArrayApplicationPaintRef = nullptr;
+const void* sATEArrayReal = nullptr;
+const void* sATEArrayBool = nullptr;
+const void* sATEArrayInteger = nullptr;
+const void* sATEArrayLineCapType = nullptr;
+const void* sATEArrayFigureStyle = nullptr;
+const void* sATEArrayLineJoinType = nullptr;
+const void* sATEArrayWariChuJustification = nullptr;
+const void* sATEArrayStyleRunAlignment = nullptr;
+const void* sATEArrayAutoKernType = nullptr;
+const void* sATEArrayBaselineDirection = nullptr;
+const void* sATEArrayLanguage = nullptr;
+const void* sATEArrayFontCapsOption = nullptr;
+const void* sATEArrayFontBaselineOption = nullptr;
+const void* sATEArrayFontOpenTypePositionOption = nullptr;
+const void* sATEArrayUnderlinePosition = nullptr;
+const void* sATEArrayStrikethroughPosition = nullptr;
+const void* sATEArrayParagraphJustification = nullptr;
+const void* sATEArrayArrayReal = nullptr;
+const void* sATEArrayBurasagariType = nullptr;
+const void* sATEArrayPreferredKinsokuOrder = nullptr;
+const void* sATEArrayKinsokuRef = nullptr;
+const void* sATEArrayListStyleRef = nullptr;
+const void* sATEArrayListStyleSetRef = nullptr;
+const void* sATEArrayMojiKumiRef = nullptr;
+const void* sATEArrayMojiKumiSetRef = nullptr;
+const void* sATEArrayTabStopsRef = nullptr;
+const void* sATEArrayLeadingType = nullptr;
+const void* sATEArrayFontRef = nullptr;
+const void* sATEArrayGlyphID = nullptr;
+const void* sATEArrayRealPoint = nullptr;
+const void* sATEArrayRealMatrix = nullptr;
+const void* sATEArrayParagraphDirection = nullptr;
+const void* sATEArrayJustificationMethod = nullptr;
+const void* sATEArrayKashidaWidth = nullptr;
+const void* sATEArrayKashidas = nullptr;
+const void* sATEArrayDirOverride = nullptr;
+const void* sATEArrayDigitSet = nullptr;
+const void* sATEArrayDiacVPos = nullptr;
+const void* sATECharFeatures = nullptr;
+const void* sATECharInspector = nullptr;
+const void* sATECharStyle = nullptr;
+const void* sATECharStyles = nullptr;
+const void* sATECharStylesIterator = nullptr;
+const void* sATEFind = nullptr;
+const void* sATEFont = nullptr;
+const void* sATEGlyph = nullptr;
+const void* sATEGlyphs = nullptr;
+const void* sATEGlyphsIterator = nullptr;
+const void* sATEKinsoku = nullptr;
+const void* sATEKinsokuSet = nullptr;
+const void* sATEParaFeatures = nullptr;
+const void* sATEParagraph = nullptr;
+const void* sATEParagraphsIterator = nullptr;
+const void* sATEParaInspector = nullptr;
+const void* sATEParaStyle = nullptr;
+const void* sATEParaStyles = nullptr;
+const void* sATEParaStylesIterator = nullptr;
+const void* sATESpell = nullptr;
+const void* sATEStories = nullptr;
+const void* sATEStory = nullptr;
+const void* sATETabStop = nullptr;
+const void* sATETabStops = nullptr;
+const void* sATETabStopsIterator = nullptr;
+const void* sATETextRange = nullptr;
+const void* sATETextRanges = nullptr;
+const void* sATETextRangesIterator = nullptr;
+const void* sATETextRunsIterator = nullptr;
+const void* sATEWordsIterator = nullptr;
+const void* sATEArrayLine = nullptr;
+const void* sATEArrayComposerEngine = nullptr;
+const void* sAICSXSExtension = nullptr;
+
+#define TOLV_SUITE(id, global) {id.name, id.version, reinterpret_cast<const void**>(&global)}
+
+ImportSuite gImportSuites[] = {
+    TOLV_SUITE(kAIFileFormatSuite, sAIFileFormat),
+    TOLV_SUITE(kAIMatchingArtSuite, sAIMatchingArt),
+    TOLV_SUITE(kAIMdMemorySuite, sAIMdMemory),
+    TOLV_SUITE(kAIDictionarySuite, sAIDictionary),
+    TOLV_SUITE(kAIDictionaryIteratorSuite, sAIDictionaryIterator),
+    TOLV_SUITE(kAIPreferenceSuite, sAIPreference),
+    TOLV_SUITE(kAILayerSuite, sAILayer),
+    TOLV_SUITE(kAITimerSuite, sAITimer),
+    TOLV_SUITE(kAIRuntimeSuite, sAIRuntime),
+    TOLV_SUITE(kAIUndoSuite, sAIUndo),
+    TOLV_SUITE(kAITextFrameSuite, sAITextFrame),
+    TOLV_SUITE(kAIFontSuite, sAIFont),
+    TOLV_SUITE(kAIDataFilterSuite, sAIDataFilter),
+    TOLV_SUITE(kAIStringFormatUtilsSuite, sAIStringFormatUtils),
+    TOLV_SUITE(kAIUserInterfaceThemeSuite, sAIUITheme),
+    TOLV_SUITE(kSPBlocksSuite, sSPBlocks),
+    TOLV_SUITE(kAIUnicodeStringSuite, sAIUnicodeString),
+    TOLV_SUITE(kAIStringFormatUtilsSuite, sAIStringFormatUtils),
+    TOLV_SUITE(kAIDocumentSuite, sAIDocument),
+    TOLV_SUITE(kAIArtSuite, sAIArt),
+    TOLV_SUITE(kAIArtSetSuite, sAIArtSet),
+    TOLV_SUITE(kAITagSuite, sAITag),
+    TOLV_SUITE(kAIPathSuite, sAIPath),
+    TOLV_SUITE(kAIPathStyleSuite, sAIPathStyle),
+    TOLV_SUITE(kAIPaintStyleSuite, sAIPaintStyle),
+    TOLV_SUITE(kAISwatchListSuite, sAISwatchList),
+    TOLV_SUITE(kAIATEPaintSuite, sAIATEPaint),
+    TOLV_SUITE(kAIMenuSuite, sAIMenu),
+    TOLV_SUITE(kAIArtStyleSuite, sAIArtStyle),
+    TOLV_SUITE(kAIActionManagerSuite, sAIActionManager),
+    TOLV_SUITE(kAISymbolSuite, sAISymbol),
+    TOLV_SUITE(kAILiveEffectSuite, sAILiveEffect),
+    TOLV_SUITE(kAIArraySuite, sAIArray),
+    TOLV_SUITE(kAIBeautifulStrokesSuite, sAIBeautifulStrokes),
+    TOLV_SUITE(kAIArtStyleParserSuite, sAIArtStyleParser),
+    TOLV_SUITE(kAIIsolationModeSuite, sAIIsolationMode),
+    TOLV_SUITE(kAIPatternSuite, sAIPattern),
+    TOLV_SUITE(kAIUUIDSuite, sAIUUID),
+    TOLV_SUITE(kAIRealMathSuite, sAIRealMath),
+    TOLV_SUITE(kAITransformArtSuite, sAITransformArt),
+    TOLV_SUITE(kAIHardSoftSuite, sAIHardSoft),
+    TOLV_SUITE(kAIPlacedSuite, sAIPlaced),
+    TOLV_SUITE(kASUserInteractionSuite, sASUserInteraction),
+    TOLV_SUITE(kAIDocumentListSuite, sAIDocumentList),
+    TOLV_SUITE(kAIEntrySuite, sAIEntry),
+    TOLV_SUITE(kAISwatchGroupSuite, sAISwatchGroup),
+    TOLV_SUITE(kAISwatchLibrariesSuite, sAISwatchLibraries),
+    TOLV_SUITE(kAICustomColorSuite, sAICustomColor),
+    TOLV_SUITE(kAIBlendStyleSuite, sAIBlendStyle),
+    TOLV_SUITE(kAIDocumentViewSuite, sAIDocumentView),
+    TOLV_SUITE(kAIEnvelopeSuite, sAIEnvelope),
+    TOLV_SUITE(kAIShapeConstructionSuite, sAIShapeConstruction),
+    TOLV_SUITE(kAIPathfinderSuite, sAIPathfinder),
+    TOLV_SUITE(kAIPluginGroupSuite, sAIPluginGroup),
+    TOLV_SUITE(kAIGroupSuite, sAIGroup),
+    TOLV_SUITE(kAIArtboardSuite, sAIArtboard),
+    TOLV_SUITE(kAIAssertionSuite, sAIAssertion),
+    TOLV_SUITE(kAIColorSuite, sAIColor),
+    TOLV_SUITE(kAIATETextUtilSuite, sAIATETextUtil),
+    TOLV_SUITE(kAIExpandSuite, sAIExpand),
+    TOLV_SUITE(kAIRasterExportSuite, sAIRasterExport),
+    TOLV_SUITE(kAIRasterizeSuite, sAIRasterize),
+    TOLV_SUITE(kAIRasterSuite, sAIRaster),
+    TOLV_SUITE(kAICountedObjectSuite, sAICountedObject),
+    TOLV_SUITE(kAIImageOptimizationSuite, sAIImageOptimization),
+    TOLV_SUITE(kAICloudDocumentSuite, sAICloudDocument),
+    TOLV_SUITE(kAIArtboardRangeSuite, sAIArtboardRange),
+    TOLV_SUITE(kAIColorConversionSuite, sAIColorConversion),
+    TOLV_SUITE(kAIIntertwineSuite, sAIIntertwine),
+    TOLV_SUITE(kAIArtConverterSuite, sAIArtConverter),
+    TOLV_SUITE(kATEApplicationPaintSuite, sATEApplicationPaint),
+    TOLV_SUITE(kATECompFontSuite, sATECompFont),
+    TOLV_SUITE(kATECompFontClassSuite, sATECompFontClass),
+    TOLV_SUITE(kATECompFontClassSetSuite, sATECompFontClassSet),
+    TOLV_SUITE(kATECompFontComponentSuite, sATECompFontComponent),
+    TOLV_SUITE(kATECompFontSetSuite, sATECompFontSet),
+    TOLV_SUITE(kATEGlyphRunSuite, sATEGlyphRun),
+    TOLV_SUITE(kATEGlyphRunsIteratorSuite, sATEGlyphRunsIterator),
+    TOLV_SUITE(kATEListStyleSuite, sATEListStyle),
+    TOLV_SUITE(kATEListStyleSetSuite, sATEListStyleSet),
+    TOLV_SUITE(kATEMojiKumiSuite, sATEMojiKumi),
+    TOLV_SUITE(kATEMojiKumiSetSuite, sATEMojiKumiSet),
+    TOLV_SUITE(kATETextFrameSuite, sATETextFrame),
+    TOLV_SUITE(kATETextFramesIteratorSuite, sATETextFramesIterator),
+    TOLV_SUITE(kATETextLineSuite, sATETextLine),
+    TOLV_SUITE(kATETextLinesIteratorSuite, sATETextLinesIterator),
+    TOLV_SUITE(kATETextResourcesSuite, sATETextResources),
+    TOLV_SUITE(kATEApplicationTextResourcesSuite, sATEApplicationTextResources),
+    TOLV_SUITE(kATEDocumentTextResourcesSuite, sATEDocumentTextResources),
+    TOLV_SUITE(kATEVersionInfoSuite, sATEVersionInfo),
+    TOLV_SUITE(kATEArrayApplicationPaintRefSuite, sATEArrayApplicationPaintRef),
+    TOLV_SUITE(kATEArrayRealSuite, sATEArrayReal),
+    TOLV_SUITE(kATEArrayBoolSuite, sATEArrayBool),
+    TOLV_SUITE(kATEArrayIntegerSuite, sATEArrayInteger),
+    TOLV_SUITE(kATEArrayLineCapTypeSuite, sATEArrayLineCapType),
+    TOLV_SUITE(kATEArrayFigureStyleSuite, sATEArrayFigureStyle),
+    TOLV_SUITE(kATEArrayLineJoinTypeSuite, sATEArrayLineJoinType),
+    TOLV_SUITE(kATEArrayWariChuJustificationSuite, sATEArrayWariChuJustification),
+    TOLV_SUITE(kATEArrayStyleRunAlignmentSuite, sATEArrayStyleRunAlignment),
+    TOLV_SUITE(kATEArrayAutoKernTypeSuite, sATEArrayAutoKernType),
+    TOLV_SUITE(kATEArrayBaselineDirectionSuite, sATEArrayBaselineDirection),
+    TOLV_SUITE(kATEArrayLanguageSuite, sATEArrayLanguage),
+    TOLV_SUITE(kATEArrayFontCapsOptionSuite, sATEArrayFontCapsOption),
+    TOLV_SUITE(kATEArrayFontBaselineOptionSuite, sATEArrayFontBaselineOption),
+    TOLV_SUITE(kATEArrayFontOpenTypePositionOptionSuite, sATEArrayFontOpenTypePositionOption),
+    TOLV_SUITE(kATEArrayUnderlinePositionSuite, sATEArrayUnderlinePosition),
+    TOLV_SUITE(kATEArrayStrikethroughPositionSuite, sATEArrayStrikethroughPosition),
+    TOLV_SUITE(kATEArrayParagraphJustificationSuite, sATEArrayParagraphJustification),
+    TOLV_SUITE(kATEArrayArrayRealSuite, sATEArrayArrayReal),
+    TOLV_SUITE(kATEArrayBurasagariTypeSuite, sATEArrayBurasagariType),
+    TOLV_SUITE(kATEArrayPreferredKinsokuOrderSuite, sATEArrayPreferredKinsokuOrder),
+    TOLV_SUITE(kATEArrayKinsokuRefSuite, sATEArrayKinsokuRef),
+    TOLV_SUITE(kATEArrayListStyleRefSuite, sATEArrayListStyleRef),
+    TOLV_SUITE(kATEArrayListStyleSetRefSuite, sATEArrayListStyleSetRef),
+    TOLV_SUITE(kATEArrayMojiKumiRefSuite, sATEArrayMojiKumiRef),
+    TOLV_SUITE(kATEArrayMojiKumiSetRefSuite, sATEArrayMojiKumiSetRef),
+    TOLV_SUITE(kATEArrayTabStopsRefSuite, sATEArrayTabStopsRef),
+    TOLV_SUITE(kATEArrayLeadingTypeSuite, sATEArrayLeadingType),
+    TOLV_SUITE(kATEArrayFontRefSuite, sATEArrayFontRef),
+    TOLV_SUITE(kATEArrayGlyphIDSuite, sATEArrayGlyphID),
+    TOLV_SUITE(kATEArrayRealPointSuite, sATEArrayRealPoint),
+    TOLV_SUITE(kATEArrayRealMatrixSuite, sATEArrayRealMatrix),
+    TOLV_SUITE(kATEArrayParagraphDirectionSuite, sATEArrayParagraphDirection),
+    TOLV_SUITE(kATEArrayJustificationMethodSuite, sATEArrayJustificationMethod),
+    TOLV_SUITE(kATEArrayKashidaWidthSuite, sATEArrayKashidaWidth),
+    TOLV_SUITE(kATEArrayKashidasSuite, sATEArrayKashidas),
+    TOLV_SUITE(kATEArrayDirOverrideSuite, sATEArrayDirOverride),
+    TOLV_SUITE(kATEArrayDigitSetSuite, sATEArrayDigitSet),
+    TOLV_SUITE(kATEArrayDiacVPosSuite, sATEArrayDiacVPos),
+    TOLV_SUITE(kATECharFeaturesSuite, sATECharFeatures),
+    TOLV_SUITE(kATECharInspectorSuite, sATECharInspector),
+    TOLV_SUITE(kATECharStyleSuite, sATECharStyle),
+    TOLV_SUITE(kATECharStylesSuite, sATECharStyles),
+    TOLV_SUITE(kATECharStylesIteratorSuite, sATECharStylesIterator),
+    TOLV_SUITE(kATEFindSuite, sATEFind),
+    TOLV_SUITE(kATEFontSuite, sATEFont),
+    TOLV_SUITE(kATEGlyphSuite, sATEGlyph),
+    TOLV_SUITE(kATEGlyphsSuite, sATEGlyphs),
+    TOLV_SUITE(kATEGlyphsIteratorSuite, sATEGlyphsIterator),
+    TOLV_SUITE(kATEKinsokuSuite, sATEKinsoku),
+    TOLV_SUITE(kATEKinsokuSetSuite, sATEKinsokuSet),
+    TOLV_SUITE(kATEParaFeaturesSuite, sATEParaFeatures),
+    TOLV_SUITE(kATEParagraphSuite, sATEParagraph),
+    TOLV_SUITE(kATEParagraphsIteratorSuite, sATEParagraphsIterator),
+    TOLV_SUITE(kATEParaInspectorSuite, sATEParaInspector),
+    TOLV_SUITE(kATEParaStyleSuite, sATEParaStyle),
+    TOLV_SUITE(kATEParaStylesSuite, sATEParaStyles),
+    TOLV_SUITE(kATEParaStylesIteratorSuite, sATEParaStylesIterator),
+    TOLV_SUITE(kATESpellSuite, sATESpell),
+    TOLV_SUITE(kATEStoriesSuite, sATEStories),
+    TOLV_SUITE(kATEStorySuite, sATEStory),
+    TOLV_SUITE(kATETabStopSuite, sATETabStop),
+    TOLV_SUITE(kATETabStopsSuite, sATETabStops),
+    TOLV_SUITE(kATETabStopsIteratorSuite, sATETabStopsIterator),
+    TOLV_SUITE(kATETextRangeSuite, sATETextRange),
+    TOLV_SUITE(kATETextRangesSuite, sATETextRanges),
+    TOLV_SUITE(kATETextRangesIteratorSuite, sATETextRangesIterator),
+    TOLV_SUITE(kATETextRunsIteratorSuite, sATETextRunsIterator),
+    TOLV_SUITE(kATEWordsIteratorSuite, sATEWordsIterator),
+    TOLV_SUITE(kATEArrayLineSuite, sATEArrayLine),
+    TOLV_SUITE(kATEArrayComposerEngineSuite, sATEArrayComposerEngine),
+    {nullptr, 0, nullptr},
+};
+
+ImportSuite gPostStartupSuites[] = {
+    TOLV_SUITE(kAICSXSExtensionSuite, sAICSXSExtension),
+    {nullptr, 0, nullptr},
+};
+
+#undef TOLV_SUITE

@@ -1,0 +1,11 @@
+// The "counters" operation: lists, reads, changes, fires, adds, removes and rebuilds the
+// plug-in's counters. The plug-in object's ProcessCounters passes its own list.
+#pragma once
+
+#include <string>
+
+#include "export/Counters.h"
+
+// Request JSON text in, reply JSON text out. Throws the JSON library's exception for text that
+// is not JSON, a "uid" or "method" that is not text, or a "counters" element that is not text.
+std::string ProcessCountersRequest(Counters& counters, const std::string& requestText);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/JsonReaders.h"
+
+using nlohmann::json;
+
+namespace {
+
+template <typename T>
+struct ReadCase {
+  const char* request;
+  bool read;
+  T expected;  // the preset when nothing is read
+};
+
+template <typename T>
+void ExpectReads(const std::vector<ReadCase<T>>& cases, const char* key, T preset) {
+  for (const ReadCase<T>& c : cases) {
+    SCOPED_TRACE(c.request);
+    T out = preset;
+    EXPECT_EQ(SafeReadFromJSON(json::parse(c.request), key, out), c.read);
+    EXPECT_EQ(out, c.read ? c.expected : preset);
+  }
+}
+
+TEST(SafeReadFromJSON, IntAcceptsNumbersAndBooleans) {
+  ExpectReads<int>({{R"({"n":2.9})", true, 2},
+                    {R"({"n":-2.9})", true, -2},
+                    {R"({"n":true})", true, 1},
+                    {R"({"n":false})", true, 0},
+                    {R"({"n":4294967297})", true, 1},
+                    {R"({"n":2147483648})", true, std::numeric_limits<int>::min()},
+                    {R"({"n":-2147483648.9})", true, std::numeric_limits<int>::min()},
+                    {R"({"n":2147483647.9})", true, std::numeric_limits<int>::max()},
+                    {R"({"n":"5"})", false, 0},
+                    {R"({"n":null})", false, 0},
+                    {R"({"n":[1]})", false, 0},
+                    {R"({})", false, 0},
+                    {R"([1,2])", false, 0},
+                    {R"(7)", false, 0}},
+                   "n", 42);
+}
+
+// Converting such a double would be undefined behaviour; it reads as absent instead.
+TEST(SafeReadFromJSON, IntTreatsDoublesOutsideItsRangeAsAbsent) {
+  ExpectReads<int>({{R"({"n":2147483648.0})", false, 0},
+                    {R"({"n":-2147483649.0})", false, 0},
+                    {R"({"n":1e300})", false, 0},
+                    {R"({"n":-1e300})", false, 0}},
+                   "n", 42);
+  int out = 42;
+  EXPECT_FALSE(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::quiet_NaN()}}, "n", out));
+  EXPECT_FALSE(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::infinity()}}, "n", out));
+  EXPECT_EQ(out, 42);
+}
+
+TEST(SafeReadFromJSON, DoubleAcceptsNumbersOnly) {
+  ExpectReads<double>({{R"({"x":3})", true, 3.0},
+                       {R"({"x":-2.5})", true, -2.5},
+                       {R"({"x":18446744073709551615})", true, 18446744073709551615.0},
+                       {R"({"x":true})", false, 0},
+                       {R"({"x":"3"})", false, 0},
+                       {R"({"x":null})", false, 0}},
+                      "x", 0.5);
+}
+
+TEST(SafeReadFromJSON, BoolAcceptsBooleansOnly) {
+  ExpectReads<bool>({{R"({"b":false})", true, false},
+                     {R"({"b":1})", false, false},
+                     {R"({"b":0})", false, false},
+                     {R"({"b":"false"})", false, false}},
+                    "b", true);
+}
+
+TEST(SafeReadFromJSON, StringAcceptsTextsOnly) {
+  ExpectReads<std::string>({{R"({"s":""})", true, ""},
+                            {R"({"s":"é"})", true, "é"},
+                            {R"({"s":5})", false, ""},
+                            {R"({"s":null})", false, ""},
+                            {R"({"s":["a"]})", false, ""}},
+                           "s", "preset");
+}
+
+TEST(ExistsInJSON, FindsAnyMemberOfAnObject) {
+  EXPECT_TRUE(ExistsInJSON(json::parse(R"({"k":null})"), "k"));
+  EXPECT_FALSE(ExistsInJSON(json::parse(R"({"K":1})"), "k"));
+  EXPECT_FALSE(ExistsInJSON(json::parse(R"(["k"])"), "k"));
+  EXPECT_FALSE(ExistsInJSON(json("k"), "k"));
+}
+
+TEST(ParseRequest, AcceptsExactlyOneValue) {
+  EXPECT_EQ(ParseRequest(" \n{\"a\":1}\t "), json({{"a", 1}}));
+  for (const char* text : {"", "   ", R"({"a":1} x)", R"({"a":1}{})", R"({"a":1} // note)",
+                           R"(/* note */ {"a":1})", R"({"a":1,})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ParseRequest(text), json::parse_error);
+  }
+}
+
+TEST(StartReply, CopiesTextUidAndSetsEventType) {
+  EXPECT_EQ(StartReply(json::parse(R"({"uid":"7","note":"x"})"), "comment"),
+            json({{"eventType", "comment"}, {"uid", "7"}}));
+  EXPECT_EQ(StartReply(json::parse(R"({"uid":""})"), "comment"),
+            json({{"eventType", "comment"}, {"uid", ""}}));
+  EXPECT_EQ(StartReply(json::object(), "comment"), json({{"eventType", "comment"}}));
+  EXPECT_EQ(StartReply(json::parse(R"(["uid"])"), "comment"), json({{"eventType", "comment"}}));
+}
+
+TEST(StartReply, RejectsUidThatIsNotText) {
+  for (const char* request : {R"({"uid":7})", R"({"uid":null})", R"({"uid":["7"]})"}) {
+    SCOPED_TRACE(request);
+    EXPECT_THROW(StartReply(json::parse(request), "comment"), json::type_error);
+  }
+}
+
+TEST(DumpReply, WritesCompactByteOrderedUtf8) {
+  json reply = StartReply(json::parse(R"({"uid":"u"})"), "comment");
+  reply["warning"] = "w";
+  reply["Zebra"] = json::array({1, 2.5, true, nullptr});
+  reply["\xC3\xA9"] = "caf\xC3\xA9";  // a non-ASCII key sorts after every ASCII key
+  reply["nested"] = {{"b", 1}, {"a", std::numeric_limits<double>::infinity()}};
+  reply["text"] = "q\" b\\ s/ d\x7F n\n t\t c\x01";
+  EXPECT_EQ(DumpReply(reply),
+            "{\"Zebra\":[1,2.5,true,null],\"eventType\":\"comment\",\"nested\":{\"a\":null,\"b\":1},"
+            "\"text\":\"q\\\" b\\\\ s/ d\x7F n\\n t\\t c\\u0001\",\"uid\":\"u\",\"warning\":\"w\","
+            "\"\xC3\xA9\":\"caf\xC3\xA9\"}");
+}
+
+TEST(DumpReply, RejectsInvalidUtf8) {
+  EXPECT_THROW(DumpReply(json({{"name", "caf\xC3"}})), json::type_error);
+  EXPECT_THROW(DumpReply(json({{"name", "\xFF"}})), json::type_error);
+}
+
+}  // namespace
