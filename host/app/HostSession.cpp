@@ -22,7 +22,12 @@ std::vector<AIErr> HostSession::Start() {
     SPInterfaceMessage message;
     AIErr code = SendMessage(*plugin, kSPInterfaceCaller, kSPStartupSelector, &message.d, &message);
     codes.push_back(code);
-    if (code != kNoErr) continue;
+    if (code != kNoErr) {
+      // A copy that failed to start is gone: nothing it registered stays behind.
+      App().notifiers.RemoveOwnedBy(plugin);
+      App().timers.RemoveOwnedBy(plugin);
+      continue;
+    }
     plugin->started = true;
     started_.push_back(plugin);
   }

@@ -88,6 +88,7 @@ class Runner {
     Application& app = App();
     app.panel.bound = setup.value("panelLibrary", true);
     for (const auto& suite : setup.value("withhold", json::array())) app.faults.Withhold(suite.get<std::string>());
+    for (const auto& suite : setup.value("nullSuites", json::array())) app.faults.ServeNull(suite.get<std::string>());
     for (const auto& fault : setup.value("faults", json::array())) {
       app.faults.Add({fault.at("suite").get<std::string>(), fault.value("function", ""),
                       ReadCode(fault.value("code", json("CANT"))), fault.value("skip", 0), fault.value("times", -1)});

@@ -7,6 +7,7 @@ void Faults::Add(FaultRule rule) { rules_.push_back(std::move(rule)); }
 void Faults::Clear() {
   rules_.clear();
   withheld_.clear();
+  servedNull_.clear();
 }
 
 AIErr Faults::Check(const char* suite, const char* function) {

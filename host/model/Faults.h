@@ -20,8 +20,12 @@ struct FaultRule {
 class Faults {
  public:
   void Add(FaultRule rule);
+  // A withheld suite can't be acquired; a suite served as null is acquired, but as a null table,
+  // which a plug-in reads as a suite the host doesn't have.
   void Withhold(const std::string& suite) { withheld_.insert(suite); }
   bool IsWithheld(const std::string& suite) const { return withheld_.count(suite) != 0; }
+  void ServeNull(const std::string& suite) { servedNull_.insert(suite); }
+  bool IsServedNull(const std::string& suite) const { return servedNull_.count(suite) != 0; }
   void Clear();
 
   // The code a call of suite/function must fail with, or kNoErr. Every suite function asks first.
@@ -30,6 +34,7 @@ class Faults {
  private:
   std::vector<FaultRule> rules_;
   std::set<std::string> withheld_;
+  std::set<std::string> servedNull_;
 };
 
 }  // namespace host

@@ -15,12 +15,14 @@ std::optional<std::string> Copy(const char* text) {
 }  // namespace
 
 int32_t PanelBus::AddListener(const char* type, csxs::event::EventListenerFn listener, void* context) {
+  if (int32_t err = App().faults.Check(kPanelLibraryFaultName, "AddEventListener")) return err;
   if (type == nullptr || listener == nullptr) return kPanelBadParameter;
   listeners_.push_back({type, listener, context});
   return kPanelNoError;
 }
 
 int32_t PanelBus::RemoveListener(const char* type, csxs::event::EventListenerFn listener, void* context) {
+  if (int32_t err = App().faults.Check(kPanelLibraryFaultName, "RemoveEventListener")) return err;
   if (type == nullptr || listener == nullptr) return kPanelBadParameter;
   auto found = std::find(listeners_.begin(), listeners_.end(), Listener{type, listener, context});
   if (found == listeners_.end()) return kPanelListenerNotFound;
@@ -29,6 +31,7 @@ int32_t PanelBus::RemoveListener(const char* type, csxs::event::EventListenerFn 
 }
 
 int32_t PanelBus::Dispatch(const csxs::event::Event& event) {
+  if (int32_t err = App().faults.Check(kPanelLibraryFaultName, "DispatchEvent")) return err;
   if (event.type == nullptr) return kPanelBadParameter;
   sent_.push_back({event.type, event.scope, event.appId ? event.appId : "", Copy(event.extensionId),
                    Copy(event.data)});

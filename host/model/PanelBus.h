@@ -48,6 +48,9 @@ class PanelBus {
   std::vector<PanelEvent> sent_;
 };
 
+// The name under which tests make calls of the panel library fail.
+inline constexpr const char* kPanelLibraryFaultName = "PlugPlug";
+
 // Codes of the bus.
 inline constexpr int32_t kPanelNoError = 0;
 inline constexpr int32_t kPanelBadParameter = 2;

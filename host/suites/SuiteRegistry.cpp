@@ -41,7 +41,7 @@ AIErr SuiteRegistry::Acquire(const char* name, int32_t version, const void** sui
   if (found == suites_.end() || found->second.version != version || App().faults.IsWithheld(name))
     return kSuiteNotFoundErr;
   if (AIErr err = App().faults.Check(name, "Acquire")) return err;
-  *suite = found->second.table;
+  *suite = App().faults.IsServedNull(name) ? nullptr : found->second.table;
   ++found->second.outstanding;
   return kNoErr;
 }

@@ -1,0 +1,68 @@
+// Reference counting for the host objects that plug-ins hold and release (dictionaries, arrays,
+// entries, iterators): a count in the object and a pointer type that keeps one reference.
+#pragma once
+
+#include <unordered_set>
+#include <utility>
+
+namespace host {
+
+// Every live object of the type is listed, so that a reference released once too often is
+// answered as invalid by the suites instead of being read.
+template <typename T>
+class Counted {
+ public:
+  Counted() { Registry().insert(this); }
+  Counted(const Counted&) : Counted() {}
+  Counted& operator=(const Counted&) { return *this; }
+  ~Counted() { Registry().erase(this); }
+
+  static bool IsLive(const T* object) { return Registry().count(static_cast<const Counted*>(object)) != 0; }
+
+  void Retain() { ++references_; }
+  static void Release(T* object) {
+    if (--object->references_ == 0) delete object;
+  }
+
+ private:
+  static std::unordered_set<const Counted*>& Registry() {
+    static std::unordered_set<const Counted*> live;
+    return live;
+  }
+  int references_ = 0;
+};
+
+// Holds one reference to a counted object.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  explicit Ref(T* object) : object_(object) {
+    if (object_ != nullptr) object_->Retain();
+  }
+  Ref(const Ref& other) : Ref(other.object_) {}
+  Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  Ref& operator=(Ref other) noexcept {
+    std::swap(object_, other.object_);
+    return *this;
+  }
+  ~Ref() {
+    if (object_ != nullptr) T::Release(object_);
+  }
+
+  T* get() const { return object_; }
+  T* operator->() const { return object_; }
+  T& operator*() const { return *object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.object_ == b.object_; }
+
+ private:
+  T* object_ = nullptr;
+};
+
+template <typename T, typename... Args>
+Ref<T> MakeRef(Args&&... args) {
+  return Ref<T>(new T(std::forward<Args>(args)...));
+}
+
+}  // namespace host
