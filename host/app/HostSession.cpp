@@ -47,6 +47,12 @@ void HostSession::Stop() {
   started_.clear();
 }
 
+AIErr HostSession::Reload(int copy) {
+  if (copy < 0 || size_t(copy) >= started_.size()) return kBadParameterErr;
+  SPInterfaceMessage message;
+  return SendMessage(*started_[copy], kSPAccessCaller, kSPReloadSelector, &message.d, &message);
+}
+
 ScriptReply HostSession::Script(const std::string& selector, const std::string& input, int copy,
                                 const std::string& pluginName) {
   ScriptReply reply;

@@ -29,6 +29,8 @@ class HostSession {
   std::vector<AIErr> Start();
   // Shut-down message to every started copy, in reverse load order.
   void Stop();
+  // The host reloads a started copy (it keeps its object but re-initialises it).
+  AIErr Reload(int copy);
 
   // A script message to the plug-ins registered under the name (or only to copy `copy`): the
   // copies are asked in load order until one writes output.

@@ -131,6 +131,7 @@ class Runner {
     else if (step.contains("notify")) events = RunNotify(step);
     else if (step.contains("ticks")) events = session_.AdvanceTicks(step["ticks"].get<int64_t>());
     else if (step.contains("stop")) session_.Stop();
+    else if (step.contains("reload")) CheckCode("the reload", session_.Reload(step["reload"].get<int>()), json(0));
     else throw std::runtime_error("step " + std::to_string(step_) + " has no action");
     if (step.contains("events")) CheckEvents(events, step["events"]);
     if (step.contains("expect")) CheckState(step["expect"]);
@@ -142,8 +143,7 @@ class Runner {
     if (step.contains("reply")) CheckReply(reply.output, step["reply"]);
     if (step.contains("answered") && reply.answered != step["answered"].get<bool>())
       Fail(std::string("the script message was ") + (reply.answered ? "" : "not ") + "answered");
-    if (step.contains("code") && reply.code != ReadCode(step["code"]))
-      Fail("the script message returned " + CodeText(reply.code) + ", expected " + CodeText(ReadCode(step["code"])));
+    if (step.contains("code")) CheckCode("the script message", reply.code, step["code"]);
     const auto& sent = App().panel.Sent();
     return {sent.begin() + before, sent.end()};
   }
@@ -172,6 +172,10 @@ class Runner {
              CodeText(ReadCode(expected[i])));
     }
     return events;
+  }
+
+  void CheckCode(const std::string& what, AIErr code, const json& expected) {
+    if (code != ReadCode(expected)) Fail(what + " returned " + CodeText(code) + ", expected " + CodeText(ReadCode(expected)));
   }
 
   // A reply given as text must match byte for byte; given as JSON it must be equal as JSON.
