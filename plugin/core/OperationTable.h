@@ -69,6 +69,7 @@ inline constexpr OperationRow kRows[] = {
     {"tagNotifyOff", nullptr, TagNotifyOff, ScriptInline, NotInBatch, false, false},
     {"version", Call<&TolvUtilsPlugin::Version>, ElectionFirst, ScriptRowAppend, BatchRow, false, false},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},
 };
 
 }  // namespace operation_table

@@ -41,6 +41,8 @@ class TolvUtilsPlugin : public Plugin {
   // Operations.
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);
+  // Answers with the envelope alone: lets a caller mark a point in a batch or a log.
+  std::string Comment(const std::string& request);
 
   // Re-initialises the object in place when the host reloads the plug-in.
   void ResetForReload();
