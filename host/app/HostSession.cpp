@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include <stdexcept>
+
+#include "io/NativeFormat.h"
 #include "suites/AINotifier.h"
 
 namespace host {
 
 HostSession::~HostSession() { Stop(); }
+
+void HostSession::Open(const std::string& path) { io::OpenDocument(path); }
+
+void HostSession::SaveCurrent(const std::string& path) {
+  DocumentObject* document = App().documents.Current();
+  if (document == nullptr) throw std::runtime_error("no document to save to " + path);
+  io::SaveDocument(*document, path);
+}
 
 void HostSession::Load(const std::string& modulePath) { App().plugins.Load(modulePath); }
 
@@ -53,6 +64,16 @@ AIErr HostSession::Reload(int copy) {
   return SendMessage(*started_[copy], kSPAccessCaller, kSPReloadSelector, &message.d, &message);
 }
 
+template <typename Action>
+std::vector<PanelEvent> HostSession::Request(Action action) {
+  size_t before = App().panel.Sent().size();
+  App().documents.BeginRequest();
+  action();
+  App().documents.EndRequest();
+  const auto& sent = App().panel.Sent();
+  return {sent.begin() + before, sent.end()};
+}
+
 ScriptReply HostSession::Script(const std::string& selector, const std::string& input, int copy,
                                 const std::string& pluginName) {
   ScriptReply reply;
@@ -61,7 +82,7 @@ ScriptReply HostSession::Script(const std::string& selector, const std::string& 
     if (copy >= 0 ? int(i) != copy : plugin->name != pluginName) continue;
     AIScriptMessage message;
     message.input = ai::UnicodeString(input);
-    reply.code = SendMessage(*plugin, kAIScriptCaller, selector.c_str(), &message.d, &message);
+    Request([&] { reply.code = SendMessage(*plugin, kAIScriptCaller, selector.c_str(), &message.d, &message); });
     if (message.output.empty() && copy < 0) continue;
     reply.answered = !message.output.empty();
     reply.output = message.output.as_UTF8();
@@ -70,18 +91,10 @@ ScriptReply HostSession::Script(const std::string& selector, const std::string& 
   return reply;
 }
 
-template <typename Action>
-std::vector<PanelEvent> HostSession::Capture(Action action) {
-  size_t before = App().panel.Sent().size();
-  action();
-  const auto& sent = App().panel.Sent();
-  return {sent.begin() + before, sent.end()};
-}
-
 std::vector<PanelEvent> HostSession::Panel(const std::string& name, const std::string* data,
                                            const char* extensionId) {
   const std::string type = "com.zelvo.event." + name;
-  return Capture([&] {
+  return Request([&] {
     csxs::event::Event event;
     event.type = type.c_str();
     event.scope = csxs::event::kEventScope_Application;
@@ -93,14 +106,14 @@ std::vector<PanelEvent> HostSession::Panel(const std::string& name, const std::s
 }
 
 std::vector<PanelEvent> HostSession::Notify(const std::string& type, std::vector<NotifyResult>* results) {
-  return Capture([&] {
+  return Request([&] {
     auto answers = App().notifiers.Notify(type);
     if (results) *results = std::move(answers);
   });
 }
 
 std::vector<PanelEvent> HostSession::AdvanceTicks(int64_t ticks) {
-  return Capture([&] { App().timers.Advance(ticks); });
+  return Request([&] { App().timers.Advance(ticks); });
 }
 
 }  // namespace host

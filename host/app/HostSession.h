@@ -22,6 +22,11 @@ class HostSession {
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
+  // Opens a document in the native format; it becomes the current one. Throws with a message.
+  void Open(const std::string& path);
+  // Saves the current document; throws when there is none or it can't be written.
+  void SaveCurrent(const std::string& path);
+
   // Loads one copy of a plug-in module (a file loaded before gives an independent copy).
   void Load(const std::string& modulePath);
   // Start-up as in the host: start-up message to every copy, then "application started", then
@@ -45,8 +50,10 @@ class HostSession {
   std::vector<PluginObject*> Copies() const;
 
  private:
+  // Runs one piece of plug-in work as one request of the host (one undo step) and returns the
+  // events the plug-ins sent meanwhile.
   template <typename Action>
-  std::vector<PanelEvent> Capture(Action action);
+  std::vector<PanelEvent> Request(Action action);
   std::vector<PluginObject*> started_;
 };
 

@@ -65,6 +65,8 @@ class Runner {
   bool Run() {
     ResetApp();
     SetUpHost(scenario_.value("host", json::object()));
+    for (const auto& document : scenario_.value("documents", json::array()))
+      session_.Open((folder_ / document.get<std::string>()).string());
     LoadCopies();
     CheckStart(session_.Start());
     const json steps = scenario_.value("steps", json::array());

@@ -31,6 +31,7 @@ void SetUpWorld(const CommandLine& line) {
 
 void StartSession(host::HostSession& session, const CommandLine& line) {
   SetUpWorld(line);
+  for (const std::string& document : line.open) session.Open(document);
   const std::vector<std::string> plugins = line.plugins.empty() ? std::vector{host::DefaultPluginPath()} : line.plugins;
   for (const std::string& plugin : plugins) session.Load(plugin);
   for (AIErr code : session.Start()) {
@@ -44,6 +45,7 @@ int Call(const CommandLine& line) {
   StartSession(session, line);
   host::ScriptReply reply = session.Script(name, ReadRequest(line, 1));
   std::cout << reply.output << "\n";
+  if (line.save) session.SaveCurrent(*line.save);
   return 0;
 }
 
@@ -55,6 +57,7 @@ int Panel(const CommandLine& line) {
   for (const host::PanelEvent& event : session.Panel(name, &request, "com.zelvo.panel")) {
     std::cout << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("") << "\n";
   }
+  if (line.save) session.SaveCurrent(*line.save);
   return 0;
 }
 

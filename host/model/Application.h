@@ -4,7 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "Contexts.h"
+#include "Documents.h"
 #include "Faults.h"
+#include "MemoryBlocks.h"
 #include "Notifiers.h"
 #include "PanelBus.h"
 #include "Plugins.h"
@@ -27,6 +30,8 @@ class Application {
   PanelBus panel;
   Preferences preferences;
   World world;
+  Documents documents;
+  MemoryBlocks memory;
 
   ASInteractionAllowed interactionLevel = kASInteractWithAll;
   // The interface theme, by colour number (0 background, 1 text, 2 focus, 3 input text,
@@ -34,8 +39,8 @@ class Application {
   std::array<AIUIThemeColor, 5> theme{{{1, 0.2, 0.2, 0.2}, {1, 0.9, 0.9, 0.9}, {1, 0.2, 0.5, 1.0},
                                         {1, 1.0, 1.0, 1.0}, {1, 0.1, 0.1, 0.1}}};
 
-  // Application contexts pushed and not yet popped, innermost last.
-  std::vector<SPPluginRef> contexts;
+  // Application contexts pushed or suspended and not yet ended.
+  Contexts contexts;
 };
 
 // The process's one host. Tests start afresh with ResetApp().

@@ -25,9 +25,11 @@ class Counted {
   }
 
  private:
+  // Never destroyed: objects still alive at exit (the open documents' dictionaries) unlist
+  // themselves after the other statics are gone.
   static std::unordered_set<const Counted*>& Registry() {
-    static std::unordered_set<const Counted*> live;
-    return live;
+    static auto* live = new std::unordered_set<const Counted*>;
+    return *live;
   }
   int references_ = 0;
 };

@@ -83,6 +83,8 @@ AIRealRect CubicBounds(AIRealPoint p0, AIRealPoint c0, AIRealPoint c1, AIRealPoi
   return out;
 }
 
+}  // namespace host
+
 bool operator==(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
 
 bool operator==(const AIRealRect& a, const AIRealRect& b) {
@@ -92,5 +94,3 @@ bool operator==(const AIRealRect& a, const AIRealRect& b) {
 bool operator==(const AIRealMatrix& a, const AIRealMatrix& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
-
-}  // namespace host

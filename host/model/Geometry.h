@@ -23,8 +23,9 @@ AIRealRect TransformRect(const AIRealMatrix& m, const AIRealRect& r);
 // The exact bounds of the cubic Bezier p0, c0, c1, p1 (extrema of each coordinate included).
 AIRealRect CubicBounds(AIRealPoint p0, AIRealPoint c0, AIRealPoint c1, AIRealPoint p1);
 
+}  // namespace host
+
+// Exact comparisons of the host's value types (beside the types, so that they are always found).
 bool operator==(const AIRealPoint& a, const AIRealPoint& b);
 bool operator==(const AIRealRect& a, const AIRealRect& b);
 bool operator==(const AIRealMatrix& a, const AIRealMatrix& b);
-
-}  // namespace host

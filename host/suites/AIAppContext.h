@@ -8,9 +8,13 @@
 struct AIAppContextOpaque;
 using AIAppContextHandle = AIAppContextOpaque*;
 
+// Contexts nest and end in reverse order. While a document's context is suspended, other
+// documents can be opened, made current, changed and closed; resuming makes it current again.
 struct AIAppContextSuite {
   AIErr (*PushAppContext)(SPPluginRef self, AIAppContextHandle* context);
   AIErr (*PopAppContext)(AIAppContextHandle context);
+  AIErr (*SuspendDocumentContext)(AIDocumentHandle document, AIAppContextHandle* context);
+  AIErr (*ResumeDocumentContext)(AIDocumentHandle document, AIAppContextHandle context);
 };
 
 extern const AIAppContextSuite* sAIAppContext;

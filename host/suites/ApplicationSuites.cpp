@@ -70,24 +70,43 @@ const AITimerSuite kTimerSuite = {AddTimer, SetTimerActive, GetTimerActive, GetT
 
 // ---- application contexts
 
+// A context handle is the depth it began at (see Contexts.h). A context begins where the
+// change journal stands, so that the undo suite can take back exactly its changes.
+AIAppContextHandle ContextHandle(size_t depth) { return reinterpret_cast<AIAppContextHandle>(depth); }
+size_t ContextDepth(AIAppContextHandle context) { return reinterpret_cast<size_t>(context); }
+
 AIErr PushAppContext(SPPluginRef self, AIAppContextHandle* context) {
   if (AIErr err = Fault(kAIAppContextSuite.name, "PushAppContext")) return err;
   if (context == nullptr) return kBadParameterErr;
-  App().contexts.push_back(self);
-  // The handle is the depth the context was pushed at, counted from 1.
-  *context = reinterpret_cast<AIAppContextHandle>(App().contexts.size());
+  *context = ContextHandle(App().contexts.Push(self, App().documents.Undo().lastSequence));
   return kNoErr;
 }
 
 AIErr PopAppContext(AIAppContextHandle context) {
   if (AIErr err = Fault(kAIAppContextSuite.name, "PopAppContext")) return err;
-  auto depth = reinterpret_cast<std::size_t>(context);
-  if (depth == 0 || depth != App().contexts.size()) return kBadParameterErr;
-  App().contexts.pop_back();
+  return App().contexts.Pop(ContextDepth(context)) ? kNoErr : kBadParameterErr;
+}
+
+AIErr SuspendDocumentContext(AIDocumentHandle document, AIAppContextHandle* context) {
+  if (AIErr err = Fault(kAIAppContextSuite.name, "SuspendDocumentContext")) return err;
+  DocumentObject* found = App().documents.Find(document);
+  if (found == nullptr || context == nullptr) return kBadParameterErr;
+  *context = ContextHandle(App().contexts.Suspend(*found, App().documents.Undo().lastSequence));
   return kNoErr;
 }
 
-const AIAppContextSuite kAppContextSuite = {PushAppContext, PopAppContext};
+// Resuming makes the document current again: the work of the contexts in between may have
+// opened and made current other documents.
+AIErr ResumeDocumentContext(AIDocumentHandle document, AIAppContextHandle context) {
+  if (AIErr err = Fault(kAIAppContextSuite.name, "ResumeDocumentContext")) return err;
+  DocumentObject* found = App().documents.Find(document);
+  if (found == nullptr || !App().contexts.Resume(ContextDepth(context), *found)) return kBadParameterErr;
+  App().documents.MakeCurrent(*found);
+  return kNoErr;
+}
+
+const AIAppContextSuite kAppContextSuite = {PushAppContext, PopAppContext, SuspendDocumentContext,
+                                            ResumeDocumentContext};
 
 // ---- plug-ins
 

@@ -6,6 +6,14 @@ namespace host {
 class SuiteRegistry;
 
 void RegisterApplicationSuites(SuiteRegistry& registry);
+void RegisterArtSuites(SuiteRegistry& registry);
+void RegisterArtPropertySuites(SuiteRegistry& registry);
+void RegisterLayerSuites(SuiteRegistry& registry);
+void RegisterDocumentSuites(SuiteRegistry& registry);
+void RegisterMatchingArtSuites(SuiteRegistry& registry);
+void RegisterDictionarySuites(SuiteRegistry& registry);
+void RegisterEntrySuites(SuiteRegistry& registry);
+void RegisterUndoSuites(SuiteRegistry& registry);
 
 // Calls every registration function above.
 void RegisterHostSuites(SuiteRegistry& registry);

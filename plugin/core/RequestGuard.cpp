@@ -10,13 +10,21 @@ std::string ErrorReply(std::string_view name, const char* sentence) {
 
 }  // namespace
 
+const char* FailureSentence() {
+  try {
+    throw;
+  } catch (const nlohmann::json::exception&) {
+    return kCantReadRequest;
+  } catch (...) {
+    return kCantCompleteRequest;
+  }
+}
+
 std::string GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
                         const std::string& request) {
   try {
     return operation(plugin, request);
-  } catch (const nlohmann::json::exception&) {
-    return ErrorReply(name, kCantReadRequest);
   } catch (...) {
-    return ErrorReply(name, kCantCompleteRequest);
+    return ErrorReply(name, FailureSentence());
   }
 }

@@ -41,6 +41,11 @@ class TolvUtilsPlugin : public Plugin {
   // Operations.
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);
+  std::string TestTokens(const std::string& request);
+  std::string StartContext(const std::string& request);
+  std::string UndoAllChanges(const std::string& request);
+  std::string ListUndoPoints(const std::string& request);
+  std::string BatchCall(const std::string& request);
   // Answers with the envelope alone: lets a caller mark a point in a batch or a log.
   std::string Comment(const std::string& request);
 

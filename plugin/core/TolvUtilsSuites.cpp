@@ -1,23 +1,40 @@
 // The host suites the plug-in uses: acquired by the framework at start-up, in this order, and
 // released at shut-down. Every row is required.
 #include "sdk/Suites.h"
+#include "suites/AIArray.h"
+#include "suites/AIArt.h"
+#include "suites/AIArtboard.h"
+#include "suites/AIDictionary.h"
+#include "suites/AIDictionaryIterator.h"
+#include "suites/AIDocument.h"
+#include "suites/AIDocumentList.h"
+#include "suites/AIEntry.h"
+#include "suites/AIGroup.h"
+#include "suites/AILayer.h"
+#include "suites/AIMatchingArt.h"
+#include "suites/AIMdMemory.h"
+#include "suites/AIPath.h"
 #include "suites/AIPreference.h"
+#include "suites/AITag.h"
 #include "suites/AITimer.h"
+#include "suites/AITransformArt.h"
 #include "suites/AIUITheme.h"
+#include "suites/AIUUID.h"
+#include "suites/AIUndo.h"
 #include "suites/ASUserInteraction.h"
 #include "suites/SuiteIds.h"
 
 // Suites without calls of the plug-in yet are held untyped.
 const void* sAIFileFormat = nullptr;
-const void* sAIMatchingArt = nullptr;
-const void* sAIMdMemory = nullptr;
-const void* sAIDictionary = nullptr;
-const void* sAIDictionaryIterator = nullptr;
+const AIMatchingArtSuite* sAIMatchingArt = nullptr;
+const AIMdMemorySuite* sAIMdMemory = nullptr;
+const AIDictionarySuite* sAIDictionary = nullptr;
+const AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
 const AIPreferenceSuite* sAIPreference = nullptr;
-const void* sAILayer = nullptr;
+const AILayerSuite* sAILayer = nullptr;
 const AITimerSuite* sAITimer = nullptr;
 const void* sAIRuntime = nullptr;
-const void* sAIUndo = nullptr;
+const AIUndoSuite* sAIUndo = nullptr;
 const void* sAITextFrame = nullptr;
 const void* sAIFont = nullptr;
 const void* sAIDataFilter = nullptr;
@@ -25,11 +42,11 @@ const void* sAIStringFormatUtils = nullptr;
 const AIUIThemeSuite* sAIUITheme = nullptr;
 const void* sSPBlocks = nullptr;
 const void* sAIUnicodeString = nullptr;
-const void* sAIDocument = nullptr;
-const void* sAIArt = nullptr;
+const AIDocumentSuite* sAIDocument = nullptr;
+const AIArtSuite* sAIArt = nullptr;
 const void* sAIArtSet = nullptr;
-const void* sAITag = nullptr;
-const void* sAIPath = nullptr;
+const AITagSuite* sAITag = nullptr;
+const AIPathSuite* sAIPath = nullptr;
 const void* sAIPathStyle = nullptr;
 const void* sAIPaintStyle = nullptr;
 const void* sAISwatchList = nullptr;
@@ -39,19 +56,19 @@ const void* sAIArtStyle = nullptr;
 const void* sAIActionManager = nullptr;
 const void* sAISymbol = nullptr;
 const void* sAILiveEffect = nullptr;
-const void* sAIArray = nullptr;
+const AIArraySuite* sAIArray = nullptr;
 const void* sAIBeautifulStrokes = nullptr;
 const void* sAIArtStyleParser = nullptr;
 const void* sAIIsolationMode = nullptr;
 const void* sAIPattern = nullptr;
-const void* sAIUUID = nullptr;
+const AIUUIDSuite* sAIUUID = nullptr;
 const void* sAIRealMath = nullptr;
-const void* sAITransformArt = nullptr;
+const AITransformArtSuite* sAITransformArt = nullptr;
 const void* sAIHardSoft = nullptr;
 const void* sAIPlaced = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
-const void* sAIDocumentList = nullptr;
-const void* sAIEntry = nullptr;
+const AIDocumentListSuite* sAIDocumentList = nullptr;
+const AIEntrySuite* sAIEntry = nullptr;
 const void* sAISwatchGroup = nullptr;
 const void* sAISwatchLibraries = nullptr;
 const void* sAICustomColor = nullptr;
@@ -61,8 +78,8 @@ const void* sAIEnvelope = nullptr;
 const void* sAIShapeConstruction = nullptr;
 const void* sAIPathfinder = nullptr;
 const void* sAIPluginGroup = nullptr;
-const void* sAIGroup = nullptr;
-const void* sAIArtboard = nullptr;
+const AIGroupSuite* sAIGroup = nullptr;
+const AIArtboardSuite* sAIArtboard = nullptr;
 const void* sAIAssertion = nullptr;
 const void* sAIColor = nullptr;
 const void* sAIATETextUtil = nullptr;

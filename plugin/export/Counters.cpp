@@ -77,7 +77,8 @@ void ForEachListed(std::vector<Counter>& list, const CounterPositions& positions
 CounterPositions FindByTrigger(const std::vector<Counter>& list, std::string Counter::*trigger,
                                const std::string& value) {
   const std::string normalized = NormalizeCounterName(value);
-  return PositionsWhere(list, [&](const Counter& counter) { return counter.*trigger == normalized; });
+  return PositionsWhere(list,
+                        [&](const Counter& counter) { return counter.*trigger == normalized; });
 }
 
 CounterPositions FilterByTrigger(const std::vector<Counter>& list, std::string Counter::*trigger,
@@ -185,10 +186,13 @@ CounterPositions Counters::JsonToCountersVector(const json& request, bool allIfN
   std::set<std::string> names;
   const json* listed = ExistsInJSON(request, "counters") ? &request.at("counters") : nullptr;
   if (listed != nullptr && listed->is_array()) {
-    for (const json& element : *listed) names.insert(NormalizeCounterName(element.get<std::string>()));
+    for (const json& element : *listed) {
+      names.insert(NormalizeCounterName(element.get<std::string>()));
+    }
   }
   if (names.empty()) return allIfNone ? GetAllCounters() : CounterPositions{};
-  return PositionsWhere(list_, [&](const Counter& counter) { return names.contains(counter.name); });
+  return PositionsWhere(list_,
+                        [&](const Counter& counter) { return names.contains(counter.name); });
 }
 
 CounterPositions Counters::FilterByIncrementTrigger(const CounterPositions& positions,
@@ -202,12 +206,14 @@ CounterPositions Counters::FilterByResetTrigger(const CounterPositions& position
 }
 
 void Counters::Increment(const CounterPositions& positions) {
-  ForEachListed(list_, positions,
-                [](Counter& counter) { counter.count = WrappingAdd(counter.count, counter.incrementBy); });
+  ForEachListed(list_, positions, [](Counter& counter) {
+    counter.count = WrappingAdd(counter.count, counter.incrementBy);
+  });
 }
 
 void Counters::Increment(const CounterPositions& positions, std::int32_t step) {
-  ForEachListed(list_, positions, [step](Counter& counter) { counter.count = WrappingAdd(counter.count, step); });
+  ForEachListed(list_, positions,
+                [step](Counter& counter) { counter.count = WrappingAdd(counter.count, step); });
 }
 
 void Counters::Increment(const std::string& trigger) { Increment(FindByIncrementTrigger(trigger)); }

@@ -59,7 +59,8 @@ void List(Counters& counters, const json&, json& reply) {
 }
 
 void Standards(Counters& counters, const json&, json& reply) {
-  reply["standardCounters"] = NamesWhere(counters, [](const Counter& counter) { return counter.standard; });
+  reply["standardCounters"] =
+      NamesWhere(counters, [](const Counter& counter) { return counter.standard; });
 }
 
 void GetProperties(Counters& counters, const json& request, json& reply) {
@@ -79,7 +80,9 @@ void SetProperties(Counters& counters, const json& request, json& reply) {
 }
 
 void Increment(Counters& counters, const json& request, json& reply) {
-  if (const auto chosen = ChooseCounters(counters, request, reply)) IncrementChosen(counters, *chosen, request);
+  if (const auto chosen = ChooseCounters(counters, request, reply)) {
+    IncrementChosen(counters, *chosen, request);
+  }
 }
 
 void TriggerIncrement(Counters& counters, const json& request, json& reply) {
@@ -89,7 +92,9 @@ void TriggerIncrement(Counters& counters, const json& request, json& reply) {
 }
 
 void Reset(Counters& counters, const json& request, json& reply) {
-  if (const auto chosen = ChooseCounters(counters, request, reply)) ResetChosen(counters, *chosen, request);
+  if (const auto chosen = ChooseCounters(counters, request, reply)) {
+    ResetChosen(counters, *chosen, request);
+  }
 }
 
 void TriggerReset(Counters& counters, const json& request, json& reply) {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "export/CountersRequest.h"
 
@@ -66,7 +67,8 @@ TEST(CountersRequest, Conversations) {
        kFreshCounts},
       {"increment every counter, named ones, by a step",
        {{R"({"method":"increment"})", R"({"eventType":"counters","method":"increment"})"},
-        {R"({"method":"increment","counters":"file"})", R"({"eventType":"counters","method":"increment"})"},
+        {R"({"method":"increment","counters":"file"})",
+         R"({"eventType":"counters","method":"increment"})"},
         {R"({"method":"increment","counters":["File"],"incrementBy":5})",
          R"({"eventType":"counters","method":"increment"})"},
         {R"({"method":"increment","counters":["job"],"incrementBy":"5"})",
@@ -79,7 +81,8 @@ TEST(CountersRequest, Conversations) {
       {"increment wraps at the end of the range",
        {{R"({"method":"setProperties","name":"file","count":2147483647})",
          R"({"eventType":"counters","method":"setProperties"})"},
-        {R"({"method":"increment","counters":["file"]})", R"({"eventType":"counters","method":"increment"})"}},
+        {R"({"method":"increment","counters":["file"]})",
+         R"({"eventType":"counters","method":"increment"})"}},
        "artboard:1 file:-2147483648 row_file:1 running_file:1 template_file:1 job:1 export:1"},
       {"triggerIncrement filters after choosing",
        {{R"({"method":"triggerIncrement","incrementTrigger":"file"})",
@@ -92,7 +95,8 @@ TEST(CountersRequest, Conversations) {
          R"({"eventType":"counters","method":"triggerIncrement"})"}},
        "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:2"},
       {"triggerReset to a value, reset to the start",
-       {{R"({"method":"increment","incrementBy":4})", R"({"eventType":"counters","method":"increment"})"},
+       {{R"({"method":"increment","incrementBy":4})",
+         R"({"eventType":"counters","method":"increment"})"},
         {R"({"method":"triggerReset","resetTrigger":"Export","value":0})",
          R"({"eventType":"counters","method":"triggerReset"})"},
         {R"({"method":"reset","counters":["file","template_file"],"value":"9"})",
@@ -101,23 +105,36 @@ TEST(CountersRequest, Conversations) {
          R"({"error":"Can't read counters","eventType":"counters","method":"reset"})"}},
        "artboard:0 file:1 row_file:0 running_file:5 template_file:1 job:0 export:5"},
       {"add once per name",
-       {{R"({"method":"add","name":"Batch No","count":3})", R"({"eventType":"counters","method":"add"})"},
+       {{R"({"method":"add","name":"Batch No","count":3})",
+         R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"add","name":"batch-no"})",
          R"({"error":"Can't add a counter","eventType":"counters","method":"add"})"},
-        {R"({"method":"add"})", R"({"error":"Can't add a counter","eventType":"counters","method":"add"})"}},
+        {R"({"method":"add"})",
+         R"({"error":"Can't add a counter","eventType":"counters","method":"add"})"}},
        kFreshCounts + " batch_no:3"},
       {"setProperties changes only the given keys",
        {{R"({"method":"setProperties","name":"file","padding":4})",
          R"({"eventType":"counters","method":"setProperties"})"},
         {R"({"method":"getProperties","counters":["file"]})",
-         R"({"counters":[)" + std::string(kFileObject).replace(kFileObject.find(R"("padding":1)"), 11, R"("padding":4)") +
+         R"({"counters":[)" +
+             std::string(kFileObject)
+                 .replace(kFileObject.find(R"("padding":1)"), 11, R"("padding":4)") +
              R"(],"eventType":"counters","method":"getProperties"})"}},
        kFreshCounts},
-      {"setProperties cannot make a built-in erasable",
-       {{R"({"method":"setProperties","name":"file","erasable":true,"builtin":false})",
+      {"setProperties cannot lift the protection from removal",
+       {{R"({"method":"add","name":"b","builtin":true})",
+         R"({"eventType":"counters","method":"add"})"},
+        {R"({"method":"add","name":"e","erasable":false})",
+         R"({"eventType":"counters","method":"add"})"},
+        {R"({"method":"setProperties","name":"b","builtin":false})",
          R"({"eventType":"counters","method":"setProperties"})"},
-        {R"({"method":"remove","counters":["file"]})", R"({"eventType":"counters","method":"remove"})"}},
-       kFreshCounts},
+        {R"({"method":"setProperties","name":"e","erasable":true})",
+         R"({"eventType":"counters","method":"setProperties"})"},
+        {R"({"method":"setProperties","name":"file","erasable":true})",
+         R"({"eventType":"counters","method":"setProperties"})"},
+        {R"({"method":"remove","counters":["b","e","file"]})",
+         R"({"eventType":"counters","method":"remove"})"}},
+       kFreshCounts + " b:1 e:1"},
       {"setProperties creates only with a new name",
        {{R"({"method":"setProperties","name":"nothing_here"})",
          R"({"error":"Can't set counter properties","eventType":"counters","method":"setProperties"})"},
@@ -129,18 +146,22 @@ TEST(CountersRequest, Conversations) {
       {"remove only what may go",
        {{R"({"method":"remove","all":true})",
          R"({"error":"Can't remove counters","eventType":"counters","method":"remove"})"},
-        {R"({"method":"remove"})", R"({"error":"Can't remove counters","eventType":"counters","method":"remove"})"},
+        {R"({"method":"remove"})",
+         R"({"error":"Can't remove counters","eventType":"counters","method":"remove"})"},
         {R"({"method":"add","name":"a"})", R"({"eventType":"counters","method":"add"})"},
-        {R"({"method":"add","name":"kept","builtin":true})", R"({"eventType":"counters","method":"add"})"},
+        {R"({"method":"add","name":"kept","builtin":true})",
+         R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"remove","all":true})", R"({"eventType":"counters","method":"remove"})"},
-        {R"({"method":"remove","counters":["kept"]})", R"({"eventType":"counters","method":"remove"})"}},
+        {R"({"method":"remove","counters":["kept"]})",
+         R"({"eventType":"counters","method":"remove"})"}},
        kFreshCounts + " kept:1"},
       {"hardReset brings back the built-ins",
        {{R"({"method":"add","name":"a"})", R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"setProperties","name":"job","newName":"jobs","count":5})",
          R"({"eventType":"counters","method":"setProperties"})"},
         {R"( {"method":"hardReset"} )", R"({"eventType":"counters","method":"hardReset"})"},
-        {R"({"method":"list"})", R"({"counters":)" + kAllNames + R"(,"eventType":"counters","method":"list"})"}},
+        {R"({"method":"list"})",
+         R"({"counters":)" + kAllNames + R"(,"eventType":"counters","method":"list"})"}},
        kFreshCounts},
       {"unknown or missing method",
        {{R"({"uid":"","method":"List"})",
@@ -153,14 +174,16 @@ TEST(CountersRequest, Conversations) {
     SCOPED_TRACE(conversation.title);
     Counters counters;
     for (const Exchange& exchange : conversation.exchanges) {
-      EXPECT_EQ(ProcessCountersRequest(counters, exchange.request), exchange.reply) << exchange.request;
+      EXPECT_EQ(ProcessCountersRequest(counters, exchange.request), exchange.reply)
+          << exchange.request;
     }
     EXPECT_EQ(Counts(counters), conversation.countsAfter);
   }
 }
 
 TEST(CountersRequest, MalformedRequestsThrowAndChangeNothing) {
-  const char* const parseFailures[] = {"", "nope", R"({"method":"list"} x)", R"({"method":"list" /* c */})"};
+  const char* const parseFailures[] = {"", "nope", R"({"method":"list"} x)",
+                                       R"({"method":"list" /* c */})"};
   const char* const typeFailures[] = {
       R"({"uid":7,"method":"hardReset"})",
       R"({"method":5})",

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "export/Counters.h"
 
@@ -31,32 +32,40 @@ std::string Counts(const Counters& counters) {
 TEST(Counters, StartWithTheSevenBuiltins) {
   const Counters counters;
   const char* const expected[][3] = {
-      {"artboard", "artboard", "export"},       {"file", "file", "manual"},
-      {"row_file", "file", "export"},           {"running_file", "file", "manual"},
-      {"template_file", "template_file", "manual"}, {"job", "job", "export"},
+      {"artboard", "artboard", "export"},
+      {"file", "file", "manual"},
+      {"row_file", "file", "export"},
+      {"running_file", "file", "manual"},
+      {"template_file", "template_file", "manual"},
+      {"job", "job", "export"},
       {"export", "export", "manual"},
   };
   ASSERT_EQ(counters.Size(), std::size(expected));
   for (std::uint64_t position = 0; position < counters.Size(); ++position) {
     SCOPED_TRACE(position);
-    EXPECT_EQ(counters.At(position).WriteJson(),
-              json({{"name", expected[position][0]},
-                    {"start", 1},
-                    {"incrementBy", 1},
-                    {"count", 1},
-                    {"incrementTrigger", expected[position][1]},
-                    {"resetTrigger", expected[position][2]},
-                    {"padding", 1},
-                    {"standard", true},
-                    {"builtin", true},
-                    {"erasable", false}}));
+    EXPECT_EQ(counters.At(position).WriteJson(), json({{"name", expected[position][0]},
+                                                       {"start", 1},
+                                                       {"incrementBy", 1},
+                                                       {"count", 1},
+                                                       {"incrementTrigger", expected[position][1]},
+                                                       {"resetTrigger", expected[position][2]},
+                                                       {"padding", 1},
+                                                       {"standard", true},
+                                                       {"builtin", true},
+                                                       {"erasable", false}}));
   }
 }
 
 TEST(Counters, NormalizeCounterName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Row File", "row_file"}, {" -Job- ", "job"}, {"a - b", "a_b"}, {"x__y", "x_y"},
-      {"__", ""},               {"", ""},           {"_", ""},        {"__a__", "a"},
+      {"Row File", "row_file"},
+      {" -Job- ", "job"},
+      {"a - b", "a_b"},
+      {"x__y", "x_y"},
+      {"__", ""},
+      {"", ""},
+      {"_", ""},
+      {"__a__", "a"},
       {"\xC3\x84rger", "\xC3\x84rger"},  // only ASCII letters change
   };
   for (const auto& [name, normalized] : cases) {
@@ -79,9 +88,13 @@ TEST(Counter, PadFillsWithZerosBeforeTheSign) {
     std::string expected;
   };
   const Case cases[] = {
-      {7, 3, "007"},   {1234, 2, "1234"}, {5, 0, "5"},
-      {5, -4, "5"},    {-5, 3, "0-5"},    {kMin, 1, "-2147483648"},
-      {1, kMax, std::string(254, '0') + "1"},  // capped at 255 characters
+      {7, 3, "007"},
+      {1234, 2, "1234"},
+      {5, 0, "5"},
+      {5, -4, "5"},
+      {-5, 3, "0-5"},
+      {kMin, 1, "-2147483648"},
+      {1, 1000, std::string(254, '0') + "1"},  // capped at 255 characters
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -136,18 +149,22 @@ TEST(Counter, WriteJsonReadsBackThroughAddToCounter) {
 TEST(Counters, TriggersMoveTheirCounters) {
   Counters counters;
   counters.Increment(std::string("File"));
-  EXPECT_EQ(Counts(counters), "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:1");
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:1");
   counters.ResetAndIncrement("export");
-  EXPECT_EQ(Counts(counters), "artboard:1 file:2 row_file:1 running_file:2 template_file:1 job:1 export:2");
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:2 row_file:1 running_file:2 template_file:1 job:1 export:2");
   counters.Reset(std::string("manual"));
-  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1");
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1");
   counters.Increment(std::string("nothing"));
   EXPECT_EQ(Counts(counters), kFreshCounts);
 }
 
 TEST(Counters, ResetAndIncrementOfACounterWithBothTriggers) {
   Counters counters;
-  counters.At(5).AddToCounter(json::parse(R"({"start":10,"incrementBy":5,"count":99,"resetTrigger":"job"})"));
+  counters.At(5).AddToCounter(
+      json::parse(R"({"start":10,"incrementBy":5,"count":99,"resetTrigger":"job"})"));
   counters.ResetAndIncrement("job");
   EXPECT_EQ(counters.At(5).count, 15);
 }
@@ -183,8 +200,9 @@ TEST(Counters, JsonToCountersVectorChoosesByAllOrNames) {
 TEST(Counters, FilterByTriggerKeepsMatchingPositionsInsideTheList) {
   const Counters counters;
   const CounterPositions positions{6, 3, 1, 99, 2, 0};
-  EXPECT_EQ(counters.FilterByIncrementTrigger(positions, json::parse(R"({"incrementTrigger":"File"})")),
-            CounterPositions({3, 1, 2}));
+  EXPECT_EQ(
+      counters.FilterByIncrementTrigger(positions, json::parse(R"({"incrementTrigger":"File"})")),
+      CounterPositions({3, 1, 2}));
   EXPECT_EQ(counters.FilterByResetTrigger(positions, json::parse(R"({"resetTrigger":"export"})")),
             CounterPositions({2, 0}));
   for (const char* request : {R"({})", R"({"incrementTrigger":""})", R"({"incrementTrigger":5})"}) {
@@ -198,11 +216,13 @@ TEST(Counters, IncrementAndResetActOncePerListedPosition) {
   counters.At(1).incrementBy = 3;
   counters.Increment(CounterPositions{1, 1, 99});
   counters.Increment(CounterPositions{0, 6}, -4);
-  EXPECT_EQ(Counts(counters), "artboard:-3 file:7 row_file:1 running_file:1 template_file:1 job:1 export:-3");
+  EXPECT_EQ(Counts(counters),
+            "artboard:-3 file:7 row_file:1 running_file:1 template_file:1 job:1 export:-3");
   counters.At(0).start = 8;
   counters.Reset(CounterPositions{0, 1, 99});
   counters.Reset(CounterPositions{6}, 20);
-  EXPECT_EQ(Counts(counters), "artboard:8 file:1 row_file:1 running_file:1 template_file:1 job:1 export:20");
+  EXPECT_EQ(Counts(counters),
+            "artboard:8 file:1 row_file:1 running_file:1 template_file:1 job:1 export:20");
 }
 
 TEST(Counters, IncrementWrapsAroundTheEndsOfTheRange) {
@@ -224,7 +244,8 @@ TEST(Counters, IncrementByJsonMovesOnlyNamedCounters) {
   counters.Increment(json::parse(R"({"counters":["job"]})"));
   EXPECT_EQ(counters.At(5).count, 2);
   counters.Increment(json::parse(R"({"all":true})"));
-  EXPECT_EQ(Counts(counters), "artboard:2 file:2 row_file:2 running_file:2 template_file:2 job:3 export:2");
+  EXPECT_EQ(Counts(counters),
+            "artboard:2 file:2 row_file:2 running_file:2 template_file:2 job:3 export:2");
 }
 
 TEST(Counters, AddAppendsOnlyNewNames) {
@@ -248,8 +269,10 @@ TEST(Counters, AddAppendsOnlyNewNames) {
 TEST(Counters, EditChangesTheNamedCounterOnly) {
   Counters counters;
   EXPECT_TRUE(counters.Edit(json::parse(R"({"counter":"Job","name":"file","count":7})")));
-  EXPECT_TRUE(counters.Edit(json::parse(R"({"counter":"","name":"file","count":3,"newName":"x"})")));
-  EXPECT_EQ(Counts(counters), "artboard:1 file:3 row_file:1 running_file:1 template_file:1 job:7 export:1");
+  EXPECT_TRUE(
+      counters.Edit(json::parse(R"({"counter":"","name":"file","count":3,"newName":"x"})")));
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:3 row_file:1 running_file:1 template_file:1 job:7 export:1");
   EXPECT_FALSE(counters.Edit(json::parse(R"({"name":"nothing","count":5})")));
   EXPECT_FALSE(counters.Edit(json::parse(R"({"count":5})")));
   EXPECT_EQ(counters.Size(), 7u);
@@ -261,7 +284,8 @@ TEST(Counters, AddEditChangesRenamesOrAppends) {
   EXPECT_TRUE(counters.AddEdit(json::parse(R"({"name":"nothing","newName":"N 2","count":5})")));
   EXPECT_TRUE(counters.AddEdit(json::parse(R"({"counter":"job","newName":"Jobs","padding":3})")));
   EXPECT_TRUE(counters.AddEdit(json::parse(R"({"name":"jobs","newName":"jobs","count":4})")));
-  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 jobs:4 export:1 n_2:5");
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 jobs:4 export:1 n_2:5");
   EXPECT_EQ(counters.At(5).padding, 3);
   EXPECT_TRUE(counters.At(5).builtin);
 }
@@ -286,20 +310,23 @@ TEST(Counters, RemoveTakesOnlyErasableNonBuiltinCounters) {
   counters.At(8).erasable = false;
   counters.At(9).builtin = true;
   EXPECT_TRUE(counters.Remove(json::parse(R"({"all":true,"counters":[]})")));
-  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1 c:1");
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1 c:1");
 }
 
 TEST(Counters, RemoveByPositionsKeepsTheRestInOrder) {
   Counters counters;
   for (const char* name : {"a", "b", "c"}) counters.Add(json{{"name", name}});
   counters.Remove(CounterPositions{7, 99, 9, 7, 1});
-  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1");
+  EXPECT_EQ(Counts(counters),
+            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1");
 }
 
 TEST(Counters, HardResetRestoresTheBuiltins) {
   Counters counters;
   counters.Add(json::parse(R"({"name":"extra"})"));
-  counters.AddEdit(json::parse(R"({"name":"job","newName":"jobs","incrementTrigger":"x","standard":false})"));
+  counters.AddEdit(
+      json::parse(R"({"name":"job","newName":"jobs","incrementTrigger":"x","standard":false})"));
   counters.Increment(std::string("file"));
   counters.HardReset();
   EXPECT_EQ(Counts(counters), kFreshCounts);

@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/JsonReaders.h"
 
@@ -126,10 +127,11 @@ TEST(DumpReply, WritesCompactByteOrderedUtf8) {
   reply["\xC3\xA9"] = "caf\xC3\xA9";  // a non-ASCII key sorts after every ASCII key
   reply["nested"] = {{"b", 1}, {"a", std::numeric_limits<double>::infinity()}};
   reply["text"] = "q\" b\\ s/ d\x7F n\n t\t c\x01";
-  EXPECT_EQ(DumpReply(reply),
-            "{\"Zebra\":[1,2.5,true,null],\"eventType\":\"comment\",\"nested\":{\"a\":null,\"b\":1},"
-            "\"text\":\"q\\\" b\\\\ s/ d\x7F n\\n t\\t c\\u0001\",\"uid\":\"u\",\"warning\":\"w\","
-            "\"\xC3\xA9\":\"caf\xC3\xA9\"}");
+  EXPECT_EQ(
+      DumpReply(reply),
+      "{\"Zebra\":[1,2.5,true,null],\"eventType\":\"comment\",\"nested\":{\"a\":null,\"b\":1},"
+      "\"text\":\"q\\\" b\\\\ s/ d\x7F n\\n t\\t c\\u0001\",\"uid\":\"u\",\"warning\":\"w\","
+      "\"\xC3\xA9\":\"caf\xC3\xA9\"}");
 }
 
 TEST(DumpReply, RejectsInvalidUtf8) {

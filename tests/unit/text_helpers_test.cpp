@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/TextHelpers.h"
 
@@ -23,8 +24,15 @@ TEST(TextHelpers, CaseChangesTouchOnlyAsciiLetters) {
       {"x1y", "x1y", "X1Y", "X1Y"},
       {"hello wORLD-foo o'neil 3d", "hello world-foo o'neil 3d", "HELLO WORLD-FOO O'NEIL 3D",
        "Hello World-Foo O'Neil 3D"},
-      {"\xC3\x84" "BC", "\xC3\x84" "bc", "\xC3\x84" "BC", "\xC3\x84" "Bc"},  // ÄBC
-      {"\xC3\xA9lan", "\xC3\xA9lan", "\xC3\xA9LAN", "\xC3\xA9Lan"},            // élan
+      {"\xC3\x84"
+       "BC",
+       "\xC3\x84"
+       "bc",
+       "\xC3\x84"
+       "BC",
+       "\xC3\x84"
+       "Bc"},                                                        // ÄBC
+      {"\xC3\xA9lan", "\xC3\xA9lan", "\xC3\xA9LAN", "\xC3\xA9Lan"},  // élan
       {"@[`{", "@[`{", "@[`{", "@[`{"},  // the neighbours of the letter ranges
   };
   for (const CaseForms& c : cases) {
@@ -57,7 +65,11 @@ TEST(TextHelpers, ReplaceDelimitersReplacesEachCharacter) {
       {"a b", " ", "", "a b"},
       {"", " ", "_", ""},
       {"a b", "", "_", "a b"},
-      {"a\xC2\xA6" "b", delimiters, "\xE2\x80\x93", "a\xE2\x80\x93" "b"},  // a¦b, en dash
+      {"a\xC2\xA6"
+       "b",
+       delimiters, "\xE2\x80\x93",
+       "a\xE2\x80\x93"
+       "b"},  // a¦b, en dash
       // æ (C3 A6) and © (C2 A9) share a byte with the broken bar but are other characters.
       {"\xC3\xA6 \xC2\xA9", delimiters, "_", "\xC3\xA6_\xC2\xA9"},
   };
@@ -69,9 +81,18 @@ TEST(TextHelpers, ReplaceDelimitersReplacesEachCharacter) {
 
 TEST(TextHelpers, RoundToLargerSendsHalvesUp) {
   const std::pair<double, double> cases[] = {
-      {2.5, 3},   {2.4, 2},  {-2.5, -2}, {-2.6, -3}, {-0.5, 0},   {-1.5, -1},
-      {0.3, 0},   {-0.3, 0}, {0.49999999999999994, 0}, {-0.49999999999999994, 0},
-      {1e300, 1e300}, {-4503599627370495.5, -4503599627370495},
+      {2.5, 3},
+      {2.4, 2},
+      {-2.5, -2},
+      {-2.6, -3},
+      {-0.5, 0},
+      {-1.5, -1},
+      {0.3, 0},
+      {-0.3, 0},
+      {0.49999999999999994, 0},
+      {-0.49999999999999994, 0},
+      {1e300, 1e300},
+      {-4503599627370495.5, -4503599627370495},
   };
   for (const auto& [x, expected] : cases) {
     SCOPED_TRACE(x);

@@ -1,0 +1,130 @@
+// The document model at 10,000 and 100,000 art objects: opening a native-format file, the
+// matching-art query over all art, undoing a change and saving. Each should grow linearly.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "io/NativeFormat.h"
+#include "model/Application.h"
+#include "suites/AIArt.h"
+#include "suites/AIDocument.h"
+#include "suites/AIMatchingArt.h"
+#include "suites/AIMdMemory.h"
+
+namespace {
+
+constexpr int kLayers = 10;
+constexpr int kPathsPerGroup = 9;
+
+// A document of `count` art objects: ten layers of groups, each group holding nine paths.
+std::string GeneratedDocument(int count) {
+  int groupsPerLayer = count / kLayers / (kPathsPerGroup + 1);
+  std::ostringstream text;
+  text << R"({"format": "tolv-document", "version": 1, "layers": [)";
+  for (int layer = 0; layer < kLayers; ++layer) {
+    text << (layer ? "," : "") << R"({"name": "Layer )" << layer << R"(", "art": [)";
+    for (int group = 0; group < groupsPerLayer; ++group) {
+      text << (group ? "," : "") << R"({"type": "group", "children": [)";
+      for (int path = 0; path < kPathsPerGroup; ++path) {
+        text << (path ? "," : "") << R"({"type": "path", "fill": {"rgb": [1, 0, 0]}, "rect": [)" << path * 10 << ","
+             << group << "," << path * 10 + 5 << "," << group - 1 << R"(], "hostTags": [["_t_tag_0000000)" << path
+             << R"(", "string", "t"]]})";
+      }
+      text << "]}";
+    }
+    text << "]}";
+  }
+  text << "]}";
+  return text.str();
+}
+
+// The generated file of each size, written once per run.
+const std::string& DocumentFile(int count) {
+  static std::map<int, std::string> files;
+  auto& path = files[count];
+  if (path.empty()) {
+    path = (std::filesystem::temp_directory_path() / ("tolv-bench-" + std::to_string(count) + ".json")).string();
+    std::ofstream(path) << GeneratedDocument(count);
+  }
+  return path;
+}
+
+template <typename Suite>
+const Suite* Acquire(SuiteId id) {
+  const void* suite = nullptr;
+  host::App().suites.Acquire(id.name, id.version, &suite);
+  return static_cast<const Suite*>(suite);
+}
+
+DocumentObject& OpenFresh(int count) {
+  host::ResetApp();
+  return host::io::OpenDocument(DocumentFile(count));
+}
+
+void BM_Open(benchmark::State& state) {
+  const std::string& file = DocumentFile(int(state.range(0)));
+  host::ResetApp();
+  for (auto _ : state) {
+    DocumentObject& document = host::io::OpenDocument(file);
+    state.PauseTiming();
+    host::App().documents.Close(document);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_MatchAllArt(benchmark::State& state) {
+  OpenFresh(int(state.range(0)));
+  auto matching = Acquire<AIMatchingArtSuite>(kAIMatchingArtSuite);
+  auto memory = Acquire<AIMdMemorySuite>(kAIMdMemorySuite);
+  AIMatchingArtSpec all{-1, 0, 0};
+  for (auto _ : state) {
+    AIArtHandle* block = nullptr;
+    int32_t count = 0;
+    matching->GetMatchingArt(&all, 1, &block, &count);
+    benchmark::DoNotOptimize(count);
+    memory->DisposeBlock(block);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Disposes a whole layer's groups as one request, then undoes it.
+void BM_UndoDisposal(benchmark::State& state) {
+  OpenFresh(int(state.range(0)));
+  auto art = Acquire<AIArtSuite>(kAIArtSuite);
+  auto document = Acquire<AIDocumentSuite>(kAIDocumentSuite);
+  AIArtHandle layerGroup = nullptr;
+  art->GetFirstArtOfLayer(nullptr, &layerGroup);
+  for (auto _ : state) {
+    state.PauseTiming();
+    host::App().documents.BeginRequest();
+    AIArtHandle group = nullptr, next = nullptr;
+    for (art->GetArtFirstChild(layerGroup, &group); group != nullptr; group = next) {
+      art->GetArtSibling(group, &next);
+      art->DisposeArt(group);
+    }
+    host::App().documents.EndRequest();
+    state.ResumeTiming();
+    document->Undo();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_Save(benchmark::State& state) {
+  DocumentObject& document = OpenFresh(int(state.range(0)));
+  std::string file = DocumentFile(int(state.range(0))) + ".saved";
+  for (auto _ : state) host::io::SaveDocument(document, file);
+  std::filesystem::remove(file);
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_Open)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_MatchAllArt)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_UndoDisposal)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Save)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace

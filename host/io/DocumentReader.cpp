@@ -1,0 +1,312 @@
+// Reading the native format. Every value is checked before it is used; the first fault stops
+// the reading with a message that names where it is ("layer 2, art 5, art 1: ...").
+#include <stdexcept>
+
+#include "CheckedJson.h"
+#include "FormatNames.h"
+#include "NativeFormat.h"
+#include "ValueReaders.h"
+#include "model/Tree.h"
+#include "model/Uuid.h"
+
+namespace host::io {
+namespace {
+
+std::string CompactJson(const Json& object, const char* key, const std::string& where) {
+  const Json* value = Find(object, key);
+  if (value == nullptr) return "[]";
+  if (!value->is_array()) Fail(where, Quoted(key) + " must be a list");
+  return value->dump();
+}
+
+class Reader {
+ public:
+  explicit Reader(DocumentObject& document) : document_(document) {}
+
+  void Read(const Json& root);
+
+ private:
+  void ReadProperties(const Json& root);
+  void ReadArtboards(const Json& root);
+  void ReadLayer(const Json& json, ArtObject& parent, const std::string& where);
+  ArtObject& ReadArt(const Json& json, const std::string& where);
+  void ReadCommon(const Json& json, ArtObject& art, const std::string& where);
+  void ReadContent(const Json& json, ArtObject& art, const std::string& where);
+  void ReadChildren(const Json& json, const char* key, ArtObject& parent, const std::string& where, const char* part);
+  void ReadHostTags(const Json& json, ArtObject& art, const std::string& where);
+  void ReadEntries(const Json& json, DictionaryObject& dictionary, const std::string& where);
+  Value ReadValue(const Json& json, const std::string& where);
+  const std::string* ReadUUID(const Json& json, const std::string& where);
+
+  DocumentObject& document_;
+};
+
+void Reader::Read(const Json& root) {
+  CheckObject(root, "document");
+  CheckKeys(root, "document", {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
+                               "layers", "dictionary", "symbols", "swatches", "xmp"});
+  const Json* format = Find(root, "format");
+  if (format == nullptr || *format != kFormatName) Fail("document", "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
+  const Json* version = Find(root, "version");
+  if (version == nullptr || !version->is_number_integer()) Fail("document", "\"version\" is missing");
+  if (*version != kFormatVersion)
+    Fail("document", "unsupported version " + version->dump() + " (this host reads version " + std::to_string(kFormatVersion) + ")");
+  ReadProperties(root);
+  ReadArtboards(root);
+  const Json* layers = Find(root, "layers");
+  if (layers == nullptr || !layers->is_array() || layers->empty()) Fail("document", "\"layers\" must list at least one layer");
+  for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), "layer " + std::to_string(i + 1));
+  if (const Json* dictionary = Find(root, "dictionary")) ReadEntries(*dictionary, *document_.dictionary, "dictionary");
+}
+
+void Reader::ReadProperties(const Json& root) {
+  std::string model = ReadText(root, "colorModel", "document", "RGB");
+  auto colorModel = ColorModelNamed(model);
+  if (!colorModel) Fail("document", "unknown colour model " + Quoted(model));
+  document_.colorModel = *colorModel;
+  std::string units = ReadText(root, "rulerUnits", "document", "points");
+  auto rulerUnits = RulerUnitsNamed(units);
+  if (!rulerUnits) Fail("document", "unknown ruler units " + Quoted(units));
+  document_.rulerUnits = *rulerUnits;
+  document_.scale = ReadNumber(root, "scale", "document", 1);
+  if (!(document_.scale > 0)) Fail("document", "\"scale\" must be above 0");
+  document_.xmp = ReadText(root, "xmp", "document", "");
+  document_.symbols = CompactJson(root, "symbols", "document");
+  document_.swatches = CompactJson(root, "swatches", "document");
+}
+
+void Reader::ReadArtboards(const Json& root) {
+  const Json* artboards = Find(root, "artboards");
+  if (artboards != nullptr && !artboards->is_array()) Fail("document", "\"artboards\" must be a list");
+  for (size_t i = 0; artboards != nullptr && i < artboards->size(); ++i) {
+    const Json& json = (*artboards)[i];
+    std::string where = "artboard " + std::to_string(i + 1);
+    CheckObject(json, where);
+    CheckKeys(json, where, {"name", "rect", "rulerOrigin", "pixelAspectRatio", "showCenter", "showCrossHairs", "showSafeAreas"});
+    const Json* rect = Find(json, "rect");
+    if (rect == nullptr) Fail(where, "\"rect\" is missing");
+    Artboard artboard;
+    artboard.name = ReadText(json, "name", where, "Artboard " + std::to_string(i + 1));
+    artboard.rect = ReadRect(*rect, where, "\"rect\"");
+    if (const Json* origin = Find(json, "rulerOrigin")) artboard.rulerOrigin = ReadPoint(*origin, where, "\"rulerOrigin\"");
+    artboard.pixelAspectRatio = ReadNumber(json, "pixelAspectRatio", where, 1);
+    artboard.showCenter = ReadBool(json, "showCenter", where, false);
+    artboard.showCrossHairs = ReadBool(json, "showCrossHairs", where, false);
+    artboard.showSafeAreas = ReadBool(json, "showSafeAreas", where, false);
+    document_.artboards.push_back(artboard);
+  }
+  const Json* active = Find(root, "activeArtboard");
+  if (active == nullptr) return;
+  document_.activeArtboard = ReadInteger(*active, "document", "\"activeArtboard\"");
+  if (document_.activeArtboard < 0 || document_.activeArtboard >= int32_t(document_.artboards.size()))
+    Fail("document", "\"activeArtboard\" is not the index of an artboard");
+}
+
+const std::string* Reader::ReadUUID(const Json& json, const std::string& where) {
+  const Json* uuid = Find(json, "uuid");
+  if (uuid == nullptr) return nullptr;
+  std::string text = ReadText(*uuid, where, "\"uuid\"");
+  if (text.empty()) Fail(where, "\"uuid\" is empty");
+  document_.ReserveUUID(text);
+  return InternUUID(text);
+}
+
+void Reader::ReadLayer(const Json& json, ArtObject& parent, const std::string& where) {
+  CheckObject(json, where);
+  CheckKeys(json, where, {"type", "name", "uuid", "visible", "locked", "template", "printed", "preview",
+                          "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"});
+  LayerObject& layer = document_.NewLayer();
+  if (const std::string* uuid = ReadUUID(json, where)) layer.group->uuid = uuid;
+  layer.title = ReadText(json, "name", where, layer.title);
+  layer.visible = ReadBool(json, "visible", where, true);
+  layer.editable = !ReadBool(json, "locked", where, false);
+  layer.isTemplate = ReadBool(json, "template", where, false);
+  layer.printed = ReadBool(json, "printed", where, true);
+  layer.preview = ReadBool(json, "preview", where, true);
+  layer.dimPlacedImages = ReadBool(json, "dimPlacedImages", where, false);
+  if (const Json* percent = Find(json, "dimmedPercent")) layer.dimmedPercent = ReadInteger(*percent, where, "\"dimmedPercent\"");
+  if (const Json* color = Find(json, "color")) {
+    auto channels = ReadNumbers(*color, where, "\"color\"", {3});
+    for (double channel : channels)
+      if (channel < 0 || channel > 65535 || channel != int(channel)) Fail(where, "\"color\" channels are integers from 0 to 65535");
+    layer.color = {uint16_t(channels[0]), uint16_t(channels[1]), uint16_t(channels[2])};
+  }
+  Link(*layer.group, {&parent, nullptr});
+  ReadChildren(json, "sublayers", *layer.group, where, "sublayer");
+  ReadChildren(json, "art", *layer.group, where, "art");
+}
+
+void Reader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const std::string& where, const char* part) {
+  const Json* children = Find(json, key);
+  if (children == nullptr) return;
+  if (!children->is_array()) Fail(where, Quoted(key) + " must be a list");
+  for (size_t i = 0; i < children->size(); ++i) {
+    const Json& child = (*children)[i];
+    std::string childWhere = Within(where, std::string(part) + " " + std::to_string(i + 1));
+    const Json* type = child.is_object() ? Find(child, "type") : nullptr;
+    bool isLayer = std::string(part) == "sublayer" || (type != nullptr && *type == "layer");
+    if (isLayer && !parent.IsLayerGroup()) Fail(childWhere, "a layer can only sit in a layer");
+    if (isLayer) {
+      ReadLayer(child, parent, childWhere);
+      continue;
+    }
+    ArtObject& art = ReadArt(child, childWhere);
+    if (parent.kind == ArtKind::CompoundPath && art.kind != ArtKind::Path && art.kind != ArtKind::CompoundPath)
+      Fail(childWhere, "a compound path holds only paths and compound paths");
+    Link(art, {&parent, nullptr});
+  }
+}
+
+ArtObject& Reader::ReadArt(const Json& json, const std::string& where) {
+  CheckObject(json, where);
+  std::string type = ReadText(json, "type", where, "");
+  auto kind = ArtKindNamed(type);
+  if (!kind) Fail(where, type.empty() ? "\"type\" is missing" : "unknown type " + Quoted(type));
+  ArtObject& art = document_.NewArt(*kind, ReadUUID(json, where));
+  ReadCommon(json, art, where);
+  ReadContent(json, art, where);
+  return art;
+}
+
+void Reader::ReadCommon(const Json& json, ArtObject& art, const std::string& where) {
+  art.name = ReadText(json, "name", where, "");
+  art.note = ReadText(json, "note", where, "");
+  const std::pair<const char*, uint32_t> flags[] = {
+      {"selected", kArtSelected}, {"locked", kArtLocked}, {"hidden", kArtHidden}, {"clipMask", kArtIsClipMask}};
+  for (const auto& [key, flag] : flags)
+    if (ReadBool(json, key, where, false)) art.flags |= flag;
+  if (const Json* dictionary = Find(json, "dictionary")) {
+    art.dictionary = MakeRef<DictionaryObject>();
+    art.dictionary->document = &document_;
+    ReadEntries(*dictionary, *art.dictionary, Within(where, "dictionary"));
+  }
+  ReadHostTags(json, art, where);
+  if (const Json* tags = Find(json, "tags")) art.pendingTags = tags->dump();
+}
+
+void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& where) {
+  auto allow = [&](std::initializer_list<const char*> own) {
+    std::vector<std::string> keys = {"type",   "uuid",     "name",       "note",     "selected", "locked",
+                                     "hidden", "clipMask", "dictionary", "hostTags", "tags"};
+    keys.insert(keys.end(), own.begin(), own.end());
+    CheckKeys(json, where, keys, std::string(" for a ") + ArtTypeName(art.kind));
+  };
+  auto rect = [&](const char* key) {
+    const Json* value = Find(json, key);
+    if (value == nullptr) Fail(where, Quoted(key) + " is missing");
+    return ReadRect(*value, where, Quoted(key));
+  };
+  switch (art.kind) {
+    case ArtKind::Group:
+      allow({"clipped", "children"});
+      art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
+      return ReadChildren(json, "children", art, where, "art");
+    case ArtKind::CompoundPath:
+      allow({"children", "fill", "stroke", "strokeWidth", "evenOdd"});
+      art.As<CompoundContent>().style = ReadStyle(json, where);
+      return ReadChildren(json, "children", art, where, "art");
+    case ArtKind::Path: {
+      allow({"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd"});
+      PathContent& path = art.As<PathContent>();
+      const Json* points = Find(json, "points");
+      if ((points != nullptr) == (Find(json, "rect") != nullptr)) Fail(where, "a path needs either \"points\" or \"rect\"");
+      path.segments = points ? ReadSegments(*points, where) : RectSegments(rect("rect"));
+      path.closed = ReadBool(json, "closed", where, points == nullptr);
+      path.guide = ReadBool(json, "guide", where, false);
+      path.style = ReadStyle(json, where);
+      return;
+    }
+    case ArtKind::Text: {
+      allow({"text", "frame", "matrix"});
+      TextContent& text = art.As<TextContent>();
+      text.story = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
+      const Json* frame = Find(json, "frame");
+      if (frame == nullptr) Fail(where, "\"frame\" is missing");
+      auto n = ReadNumbers(*frame, where, "\"frame\" (an anchor point or a rectangle)", {2, 4});
+      text.kind = n.size() == 2 ? TextContent::Kind::Point : TextContent::Kind::Area;
+      if (n.size() == 2) text.anchor = {n[0], n[1]};
+      else text.area = {n[0], n[1], n[2], n[3]};
+      text.matrix = ReadMatrix(json, where);
+      return;
+    }
+    case ArtKind::Placed:
+      allow({"file", "rect", "matrix"});
+      art.As<PlacedContent>().file = ReadText(json, "file", where, "");
+      break;
+    case ArtKind::Raster:
+      allow({"rect", "matrix"});
+      break;
+    case ArtKind::Symbol:
+      allow({"symbol", "rect", "matrix"});
+      art.As<SymbolContent>().symbol = ReadText(json, "symbol", where, "");
+      break;
+  }
+  *art.PlacementOf() = {rect("rect"), ReadMatrix(json, where)};
+}
+
+void Reader::ReadHostTags(const Json& json, ArtObject& art, const std::string& where) {
+  const Json* tags = Find(json, "hostTags");
+  if (tags == nullptr) return;
+  if (!tags->is_array()) Fail(where, "\"hostTags\" must be a list of [name, type, value]");
+  for (const Json& tag : *tags) {
+    bool triple = tag.is_array() && tag.size() == 3 && tag[0].is_string() && tag[1].is_string() && tag[2].is_string();
+    if (!triple) Fail(where, "\"hostTags\" must be a list of [name, type, value] texts");
+    TagEntry entry{tag[0].get<std::string>(), tag[1].get<std::string>(), tag[2].get<std::string>()};
+    auto same = std::find_if(art.tags.begin(), art.tags.end(), [&](const TagEntry& t) { return t.name == entry.name; });
+    if (same != art.tags.end()) Fail(where, "host tag " + Quoted(entry.name) + " appears twice");
+    art.tags.push_back(entry);
+  }
+}
+
+void Reader::ReadEntries(const Json& json, DictionaryObject& dictionary, const std::string& where) {
+  if (!json.is_object()) Fail(where, "a dictionary must be an object");
+  for (const auto& [key, value] : json.items()) dictionary.entries.emplace(key, ReadValue(value, Within(where, Quoted(key))));
+}
+
+Value Reader::ReadValue(const Json& json, const std::string& where) {
+  if (json.is_boolean()) return json.get<bool>();
+  if (json.is_number_integer()) return ReadInteger(json, where, "an integer entry");
+  if (json.is_number_float()) return json.get<double>();
+  if (json.is_string()) return json.get<std::string>();
+  if (!json.is_object() || json.size() != 1)
+    Fail(where, "an entry is a number, true/false, a text or one of {\"unicode\"}, {\"array\"}, {\"dictionary\"}, {\"art\"}");
+  auto only = json.begin();
+  const std::string& kind = only.key();
+  const Json& value = only.value();
+  if (kind == "unicode") return ai::UnicodeString(ReadText(value, where, "\"unicode\""));
+  if (kind == "array") {
+    if (!value.is_array()) Fail(where, "\"array\" must be a list");
+    auto array = MakeRef<ArrayObject>();
+    array->document = &document_;
+    for (size_t i = 0; i < value.size(); ++i) array->items.push_back(ReadValue(value[i], Within(where, "item " + std::to_string(i + 1))));
+    return array;
+  }
+  if (kind == "dictionary") {
+    auto dictionary = MakeRef<DictionaryObject>();
+    dictionary->document = &document_;
+    ReadEntries(value, *dictionary, where);
+    return dictionary;
+  }
+  if (kind == "art") return ArtCopy{&ReadArt(value, Within(where, "art"))};
+  Fail(where, "unknown entry kind " + Quoted(kind));
+}
+
+}  // namespace
+
+std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName) {
+  Json root;
+  try {
+    root = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw std::runtime_error(sourceName + ": not JSON: " + error.what());
+  }
+  auto document = std::make_unique<DocumentObject>();
+  try {
+    Reader(*document).Read(root);
+  } catch (const FormatError& error) {
+    throw std::runtime_error(sourceName + ": " + error.what());
+  }
+  return document;
+}
+
+}  // namespace host::io

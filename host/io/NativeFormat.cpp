@@ -1,0 +1,41 @@
+#include "NativeFormat.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "model/Application.h"
+#include "model/Tree.h"
+
+namespace host::io {
+
+DocumentObject& OpenDocument(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error(path + ": cannot be read");
+  std::stringstream text;
+  text << file.rdbuf();
+  auto document = ReadDocument(text.str(), std::filesystem::path(path).filename().string());
+  document->filePath = std::filesystem::absolute(path).lexically_normal().string();
+  return App().documents.Adopt(std::move(document));
+}
+
+void SaveDocument(const DocumentObject& document, const std::string& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << WriteDocument(document);
+  if (!file.flush()) throw std::runtime_error(path + ": cannot be written");
+}
+
+std::vector<PendingTags> FindPendingTags(DocumentObject& document) {
+  std::vector<PendingTags> found;
+  ArtObject& root = document.Root();
+  for (ArtObject* art = &root; art != nullptr; art = NextInPreOrder(art, &root))
+    if (!art->pendingTags.empty()) found.push_back({art, art->pendingTags});
+  return found;
+}
+
+void ClearPendingTags(DocumentObject& document) {
+  for (const PendingTags& pending : FindPendingTags(document)) pending.art->pendingTags.clear();
+}
+
+}  // namespace host::io

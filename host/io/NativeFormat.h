@@ -1,0 +1,38 @@
+// The native document format: a document as JSON text, read and written losslessly. The format
+// is described in docs/document-format.md.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Document.h"
+
+namespace host::io {
+
+inline constexpr const char* kFormatName = "tolv-document";
+inline constexpr int kFormatVersion = 1;
+
+// Builds a document from the text. A broken document, or one of another format or version, is
+// refused with a std::runtime_error whose message names the source, the place and the fault,
+// e.g. "doc.json: layer 2, art 5: unknown type \"circle\"".
+std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName);
+// Every field in a fixed order: writing the same document twice gives the same text.
+std::string WriteDocument(const DocumentObject& document);
+
+// Opens the file as a new document, which becomes the current one; throws as ReadDocument, or
+// when the file cannot be read.
+DocumentObject& OpenDocument(const std::string& path);
+// Writes the document to the file; the document's own path and modified flag stay as they are.
+void SaveDocument(const DocumentObject& document, const std::string& path);
+
+// A fixture's "tags" of one art object (JSON text), kept until tolv-host applies them through
+// the plug-in. They are saved back as they came while they are pending.
+struct PendingTags {
+  ArtObject* art;
+  std::string tags;
+};
+std::vector<PendingTags> FindPendingTags(DocumentObject& document);
+void ClearPendingTags(DocumentObject& document);
+
+}  // namespace host::io

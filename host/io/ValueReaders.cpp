@@ -1,0 +1,77 @@
+#include "ValueReaders.h"
+
+#include <algorithm>
+
+namespace host::io {
+namespace {
+
+Color ReadColor(const Json& object, const char* key, const std::string& where) {
+  const Json* value = Find(object, key);
+  if (value == nullptr) return {};
+  std::string what = Quoted(key);
+  if (!value->is_object() || value->size() != 1) Fail(where, what + " must be {\"gray\": g}, {\"rgb\": [r, g, b]} or {\"cmyk\": [c, m, y, k]}");
+  auto only = value->begin();
+  const std::string& space = only.key();
+  const Json& channels = only.value();
+  Color color;
+  if (space == "gray") {
+    color.space = Color::Space::Gray;
+    color.channels[0] = ReadNumber(channels, where, what);
+    return color;
+  }
+  if (space != "rgb" && space != "cmyk") Fail(where, what + ": unknown colour space " + Quoted(space));
+  color.space = space == "rgb" ? Color::Space::RGB : Color::Space::CMYK;
+  auto n = ReadNumbers(channels, where, what, {space == "rgb" ? size_t{3} : size_t{4}});
+  std::copy(n.begin(), n.end(), color.channels.begin());
+  return color;
+}
+
+}  // namespace
+
+AIRealRect ReadRect(const Json& value, const std::string& where, const std::string& what) {
+  auto n = ReadNumbers(value, where, what, {4});
+  return {n[0], n[1], n[2], n[3]};
+}
+
+AIRealPoint ReadPoint(const Json& value, const std::string& where, const std::string& what) {
+  auto n = ReadNumbers(value, where, what, {2});
+  return {n[0], n[1]};
+}
+
+AIRealMatrix ReadMatrix(const Json& object, const std::string& where) {
+  const Json* value = Find(object, "matrix");
+  if (value == nullptr) return {};
+  auto n = ReadNumbers(*value, where, "\"matrix\"", {6});
+  return {n[0], n[1], n[2], n[3], n[4], n[5]};
+}
+
+PathStyle ReadStyle(const Json& object, const std::string& where) {
+  PathStyle style;
+  style.fill = ReadColor(object, "fill", where);
+  style.stroke = ReadColor(object, "stroke", where);
+  style.strokeWidth = ReadNumber(object, "strokeWidth", where, 1);
+  style.evenOdd = ReadBool(object, "evenOdd", where, false);
+  return style;
+}
+
+std::vector<Segment> ReadSegments(const Json& points, const std::string& where) {
+  if (!points.is_array()) Fail(where, "\"points\" must be a list");
+  std::vector<Segment> segments;
+  for (const Json& point : points) {
+    auto n = ReadNumbers(point, where, "a point", {2, 6});
+    AIRealPoint anchor{n[0], n[1]};
+    segments.push_back(n.size() == 2 ? Segment{anchor, anchor, anchor}
+                                     : Segment{anchor, {n[2], n[3]}, {n[4], n[5]}});
+  }
+  return segments;
+}
+
+std::vector<Segment> RectSegments(const AIRealRect& r) {
+  std::vector<Segment> segments;
+  for (AIRealPoint p : {AIRealPoint{r.left, r.top}, AIRealPoint{r.right, r.top}, AIRealPoint{r.right, r.bottom},
+                        AIRealPoint{r.left, r.bottom}})
+    segments.push_back({p, p, p});
+  return segments;
+}
+
+}  // namespace host::io

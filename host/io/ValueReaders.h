@@ -1,0 +1,21 @@
+// Reading the geometry and paint values of the native format.
+#pragma once
+
+#include <vector>
+
+#include "CheckedJson.h"
+#include "model/Art.h"
+
+namespace host::io {
+
+AIRealRect ReadRect(const Json& value, const std::string& where, const std::string& what);
+AIRealPoint ReadPoint(const Json& value, const std::string& where, const std::string& what);
+// The object's "matrix", the identity when absent.
+AIRealMatrix ReadMatrix(const Json& object, const std::string& where);
+// "fill", "stroke", "strokeWidth" and "evenOdd" of the object.
+PathStyle ReadStyle(const Json& object, const std::string& where);
+std::vector<Segment> ReadSegments(const Json& points, const std::string& where);
+// The closed rectangle from the top left corner, clockwise.
+std::vector<Segment> RectSegments(const AIRealRect& rect);
+
+}  // namespace host::io

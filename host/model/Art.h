@@ -1,0 +1,141 @@
+// An art object: a node of the document's art tree. Nodes are allocated by their document and
+// never move or die while it is open; the plug-in's handle is the node's address. Links to the
+// parent, the first and last child and both siblings make insert, remove and reorder O(1).
+// Children are listed front-most first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Dictionary.h"
+#include "Geometry.h"
+#include "Paint.h"
+#include "sdk/AITypes.h"
+#include "suites/AIArt.h"
+
+namespace host {
+
+enum class ArtKind : int16_t {
+  Group = kGroupArt,
+  Path = kPathArt,
+  CompoundPath = kCompoundPathArt,
+  Placed = kPlacedArt,
+  Raster = kRasterArt,
+  Text = kTextFrameArt,
+  Symbol = kSymbolArt,
+};
+
+// The user attributes an object stores (AIArtUserAttr). Selected is also derived from the
+// subtree, and fully selected only derived; see Selection.h.
+inline constexpr uint32_t kStoredFlags = kArtSelected | kArtLocked | kArtHidden | kArtIsClipMask;
+
+struct Segment {
+  AIRealPoint anchor;
+  AIRealPoint in;   // control point before the anchor
+  AIRealPoint out;  // control point after the anchor
+  friend bool operator==(const Segment&, const Segment&) = default;
+};
+
+struct GroupContent {
+  bool clipped = false;
+};
+
+struct PathContent {
+  std::vector<Segment> segments;
+  bool closed = false;
+  bool guide = false;
+  PathStyle style;
+};
+
+struct CompoundContent {
+  PathStyle style;
+};
+
+// Placed files, raster images and symbol instances: a rectangle placed by a matrix.
+struct Placement {
+  AIRealRect rect;
+  AIRealMatrix matrix;
+};
+
+struct PlacedContent {
+  std::string file;
+  Placement placement;
+};
+
+struct RasterContent {
+  Placement placement;
+};
+
+struct SymbolContent {
+  std::string symbol;  // the symbol's name
+  Placement placement;
+};
+
+// Point text has an anchor, area text a frame rectangle; both are placed by the matrix.
+struct TextContent {
+  enum class Kind { Point, Area };
+  Kind kind = Kind::Point;
+  AIRealPoint anchor;
+  AIRealRect area;
+  AIRealMatrix matrix;
+  std::u16string story;
+};
+
+using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,
+                                SymbolContent, TextContent>;
+
+// A named, typed entry of the host's tag storage.
+struct TagEntry {
+  std::string name;
+  std::string type;
+  std::string value;
+  friend bool operator==(const TagEntry&, const TagEntry&) = default;
+};
+
+}  // namespace host
+
+struct ArtObject {
+  ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id);
+
+  DocumentObject* const document;
+  const host::ArtKind kind;
+  host::ArtContent content;
+
+  ArtObject* parent = nullptr;
+  ArtObject* firstChild = nullptr;
+  ArtObject* lastChild = nullptr;
+  ArtObject* prev = nullptr;
+  ArtObject* next = nullptr;
+
+  LayerObject* layer = nullptr;  // on a layer group: the layer whose content it holds
+  uint32_t flags = 0;            // the stored user attributes (kStoredFlags)
+  const std::string* uuid;       // interned
+  std::string name;              // empty: the host's default name
+  std::string note;
+  host::Ref<DictionaryObject> dictionary;  // made on first request
+  std::vector<host::TagEntry> tags;        // in insertion order
+  std::string pendingTags;                 // a fixture's "tags" (JSON text) not yet applied
+
+  uint32_t order = 0;  // place in document order while the document's numbering is valid
+  mutable uint8_t scratch = 0;  // per-walk working state of the selection queries
+
+  bool IsLayerGroup() const { return layer != nullptr; }
+  bool IsContainer() const {
+    return kind == host::ArtKind::Group || kind == host::ArtKind::CompoundPath;
+  }
+  template <typename T>
+  T& As() {
+    return std::get<T>(content);
+  }
+  template <typename T>
+  const T& As() const {
+    return std::get<T>(content);
+  }
+  // The placement of placed, raster and symbol art; null for other kinds.
+  host::Placement* PlacementOf();
+  const host::Placement* PlacementOf() const { return const_cast<ArtObject*>(this)->PlacementOf(); }
+  // The paint of paths and compound paths; null for other kinds.
+  host::PathStyle* StyleOf();
+};

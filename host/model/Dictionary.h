@@ -1,0 +1,56 @@
+// Dictionaries, arrays and the typed values their entries hold. A dictionary or array that
+// belongs to a document records its changes in that document's undo history; a free-standing
+// one (made by a plug-in, not yet stored) records nothing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Counted.h"
+#include "sdk/AITypes.h"
+#include "sdk/UnicodeString.h"
+
+struct ArrayObject;
+
+namespace host {
+
+// An art object kept inside an entry: a detached copy that belongs to the document of the
+// dictionary, reachable only through the entry and so invisible to every enumeration.
+struct ArtCopy {
+  ArtObject* art = nullptr;
+  friend bool operator==(const ArtCopy&, const ArtCopy&) = default;
+};
+
+// The order of the alternatives is the order of ValueType.
+using Value = std::variant<int32_t, bool, double, std::string, ai::UnicodeString, Ref<ArrayObject>,
+                           Ref<DictionaryObject>, ArtCopy>;
+enum class ValueType { Integer, Boolean, Real, String, UnicodeString, Array, Dictionary, Art };
+
+inline ValueType TypeOf(const Value& value) { return static_cast<ValueType>(value.index()); }
+
+// Dictionary keys are interned: the same text always gives the same address, for the process.
+const std::string& InternKey(std::string_view text);
+// Whether the address is one InternKey handed out.
+bool IsInternedKey(const std::string* key);
+
+}  // namespace host
+
+struct DictionaryObject : host::Counted<DictionaryObject> {
+  DocumentObject* document = nullptr;
+  std::map<std::string, host::Value> entries;  // iterated in key order
+};
+
+struct ArrayObject : host::Counted<ArrayObject> {
+  DocumentObject* document = nullptr;
+  std::vector<host::Value> items;
+};
+
+// A value handed to a plug-in on its own (an entry reference).
+struct EntryObject : host::Counted<EntryObject> {
+  explicit EntryObject(host::Value v) : value(std::move(v)) {}
+  host::Value value;
+};

@@ -1,0 +1,105 @@
+// One open document: its properties, artboards, dictionary, XMP packet, layers and art tree,
+// and its undo history. The document allocates every art object and layer it ever holds and
+// frees them only when it closes, so a handle stays safe to test for as long as it is open.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "Art.h"
+#include "Dictionary.h"
+#include "Layer.h"
+#include "UndoHistory.h"
+
+namespace host {
+
+// The host's colour-model numbers.
+enum class ColorModel : int16_t { Grayscale = 0, RGB = 1, CMYK = 2 };
+
+// The host's ruler-unit codes.
+enum RulerUnits : int16_t {
+  kInches = 1,
+  kCentimeters = 2,
+  kPoints = 3,
+  kPicas = 4,
+  kMillimeters = 5,
+  kPixels = 6,
+  kFeetInches = 8,
+  kMeters = 9,
+  kYards = 10,
+  kFeet = 11,
+};
+
+struct Artboard {
+  std::string name;
+  AIRealRect rect;
+  AIRealPoint rulerOrigin;
+  double pixelAspectRatio = 1;
+  bool showCenter = false;
+  bool showCrossHairs = false;
+  bool showSafeAreas = false;
+  friend bool operator==(const Artboard&, const Artboard&) = default;
+};
+
+}  // namespace host
+
+struct DocumentObject {
+  // An empty document: the root art and the document dictionary, no layer, no artboard.
+  DocumentObject();
+  DocumentObject(const DocumentObject&) = delete;
+  DocumentObject& operator=(const DocumentObject&) = delete;
+
+  std::string filePath;  // empty until saved or opened from a file
+  bool modified = false;
+  double scale = 1;
+  host::ColorModel colorModel = host::ColorModel::RGB;
+  int16_t rulerUnits = host::kPoints;
+  std::vector<host::Artboard> artboards;
+  int32_t activeArtboard = 0;
+  host::Ref<DictionaryObject> dictionary;
+  std::string xmp;
+  // Swatches and symbols as JSON text, kept as given until their models take them over.
+  std::string swatches = "[]";
+  std::string symbols = "[]";
+  LayerObject* currentLayer = nullptr;  // see CurrentLayer() in Layers.h
+  host::UndoHistory history;
+
+  // The parent of the top-level layer groups; not a layer group itself.
+  ArtObject& Root() { return *root_; }
+  const ArtObject& Root() const { return *root_; }
+
+  // A new detached art object; a null UUID generates one.
+  ArtObject& NewArt(host::ArtKind kind, const std::string* uuid = nullptr);
+  // A new detached layer with its layer group, titled "Layer N".
+  LayerObject& NewLayer();
+  bool Owns(const ArtObject* art) const { return artIndex_.count(art) != 0; }
+  bool Owns(const LayerObject* layer) const { return layerIndex_.count(layer) != 0; }
+  size_t ArtCount() const { return art_.size(); }
+
+  // Generated UUIDs continue after the highest generated one seen (a loaded document's).
+  void ReserveUUID(const std::string& text);
+
+  // Document order (a pre-order walk from the root) is numbered lazily: any structural change
+  // drops the numbering, the next question renumbers the whole tree once, O(n).
+  void DropNumbering() { numbered_ = false; }
+  // Sorts attached art of this document into document order: O(k log k) after the numbering.
+  void SortInDocumentOrder(std::vector<ArtObject*>& art);
+  // Every attached layer, in pre-order: a layer, its sublayers depth-first, then the next layer.
+  const std::vector<LayerObject*>& LayersInPreOrder();
+
+ private:
+  void Renumber();
+
+  std::deque<ArtObject> art_;
+  std::deque<LayerObject> layers_;
+  std::unordered_set<const ArtObject*> artIndex_;
+  std::unordered_set<const LayerObject*> layerIndex_;
+  ArtObject* root_ = nullptr;
+  uint64_t lastUUIDNumber_ = 0;
+  int layersMade_ = 0;
+  bool numbered_ = false;
+  std::vector<LayerObject*> layerOrder_;
+};

@@ -1,0 +1,34 @@
+// The primitives through which every change to a document goes. Each one applies its change and
+// records it in the document's undo history as a swap (see UndoHistory.h); nothing else writes
+// the model of an open document, so nothing escapes undo.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Document.h"
+#include "Tree.h"
+
+namespace host {
+
+// Applies a swap-change once and records it. Changes to objects of no document (free-standing
+// dictionaries and arrays) are applied only. Any recorded change marks the document modified.
+void Apply(DocumentObject* document, UndoHistory::Change change);
+
+// Sets one field of an object that lives as long as the document (art, layer, document).
+template <typename T>
+void Set(DocumentObject* document, T& field, T value) {
+  if (field == value) return;
+  Apply(document, [&field, other = std::move(value)]() mutable { std::swap(field, other); });
+}
+
+// Relinks an art object; a place with a null parent detaches it.
+void Move(ArtObject& art, Place to);
+
+// Sets (or, with nullopt, deletes) one entry.
+void SetEntry(DictionaryObject& dictionary, const std::string& key, std::optional<Value> value);
+void SetItems(ArrayObject& array, std::vector<Value> items);
+
+}  // namespace host

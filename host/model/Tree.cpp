@@ -1,0 +1,69 @@
+#include "Tree.h"
+
+#include "Document.h"
+
+namespace host {
+
+void Unlink(ArtObject& art) {
+  ArtObject* parent = art.parent;
+  if (parent == nullptr) return;
+  (art.prev ? art.prev->next : parent->firstChild) = art.next;
+  (art.next ? art.next->prev : parent->lastChild) = art.prev;
+  art.parent = art.prev = art.next = nullptr;
+  art.document->DropNumbering();
+}
+
+void Link(ArtObject& art, Place place) {
+  if (place.parent == nullptr) return;
+  ArtObject& parent = *place.parent;
+  art.parent = &parent;
+  art.next = place.before;
+  art.prev = place.before ? place.before->prev : parent.lastChild;
+  (art.prev ? art.prev->next : parent.firstChild) = &art;
+  (art.next ? art.next->prev : parent.lastChild) = &art;
+  art.document->DropNumbering();
+}
+
+bool IsAttached(const ArtObject& art) {
+  const ArtObject* node = &art;
+  while (node->parent != nullptr) node = node->parent;
+  return node == &art.document->Root();
+}
+
+bool IsInside(const ArtObject& art, const ArtObject& ancestor) {
+  for (const ArtObject* node = &art; node != nullptr; node = node->parent)
+    if (node == &ancestor) return true;
+  return false;
+}
+
+ArtObject* LayerGroupOf(const ArtObject& art) {
+  for (const ArtObject* node = &art; node != nullptr; node = node->parent)
+    if (node->IsLayerGroup()) return const_cast<ArtObject*>(node);
+  return nullptr;
+}
+
+int ChildCount(const ArtObject& art) {
+  int count = 0;
+  for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) ++count;
+  return count;
+}
+
+ArtObject* NextInPreOrder(const ArtObject* node, const ArtObject* top) {
+  if (node->firstChild != nullptr) return node->firstChild;
+  for (; node != top; node = node->parent)
+    if (node->next != nullptr) return node->next;
+  return nullptr;
+}
+
+ArtObject* FirstInPostOrder(ArtObject* top) {
+  while (top->firstChild != nullptr) top = top->firstChild;
+  return top;
+}
+
+ArtObject* NextInPostOrder(const ArtObject* node, const ArtObject* top) {
+  if (node == top) return nullptr;
+  if (node->next != nullptr) return FirstInPostOrder(node->next);
+  return node->parent;
+}
+
+}  // namespace host

@@ -1,0 +1,78 @@
+#include "UndoHistory.h"
+
+namespace host {
+
+UndoHistory::Step& UndoHistory::OpenStep() {
+  if (open_) return steps_[done_ - 1];
+  steps_.resize(done_);  // a new change drops what could have been redone
+  bool append = settings_->undoKind == kAppendUndoKind && done_ > 0;
+  if (!append) {
+    steps_.emplace_back();
+    ++done_;
+  }
+  open_ = true;
+  return steps_[done_ - 1];
+}
+
+void UndoHistory::Record(Change change) {
+  if (!IsRecording()) return;
+  OpenStep().changes.push_back({++settings_->lastSequence, std::move(change)});
+}
+
+bool UndoHistory::Undo() {
+  open_ = false;
+  if (done_ == 0) return false;
+  auto& changes = steps_[--done_].changes;
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) change->change();
+  return true;
+}
+
+bool UndoHistory::Redo() {
+  open_ = false;
+  if (done_ == steps_.size()) return false;
+  for (auto& change : steps_[done_++].changes) change.change();
+  return true;
+}
+
+int UndoHistory::PastCount() const { return static_cast<int>(done_) - (open_ ? 1 : 0); }
+
+int UndoHistory::FutureCount() const { return static_cast<int>(steps_.size() - done_); }
+
+void UndoHistory::TagCurrentStep(const std::string& text, int32_t number) {
+  if (!IsRecording()) return;
+  Step& step = OpenStep();
+  step.tag = text;
+  step.tagNumber = number;
+}
+
+const UndoHistory::Step* UndoHistory::StepAt(int position) const {
+  if (position == 0) return open_ ? &steps_[done_ - 1] : nullptr;
+  if (position < -PastCount() || position > FutureCount()) return nullptr;
+  // Past steps end at the one before the open step; future steps start right after done_.
+  size_t index = position < 0 ? static_cast<size_t>(PastCount() + position) : done_ + position - 1;
+  return &steps_[index];
+}
+
+std::optional<std::string> UndoHistory::TagAt(int position) const {
+  if (position == 0) return open_ ? steps_[done_ - 1].tag : std::string();
+  const Step* step = StepAt(position);
+  if (step == nullptr) return std::nullopt;
+  return step->tag;
+}
+
+void UndoHistory::RevertSince(uint64_t sequence) {
+  steps_.resize(done_);
+  for (size_t index = done_; index-- > 0;) {
+    Step& step = steps_[index];
+    while (!step.changes.empty() && step.changes.back().sequence > sequence) {
+      step.changes.back().change();
+      step.changes.pop_back();
+    }
+    if (!step.changes.empty()) return;  // older steps hold only older changes
+    if (!step.tag.empty()) continue;
+    steps_.erase(steps_.begin() + index);
+    if (--done_ == index) open_ = false;
+  }
+}
+
+}  // namespace host

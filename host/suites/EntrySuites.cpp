@@ -1,0 +1,174 @@
+// "AI Entry Suite" and "AI Array Suite". Storing a value in an array copies dictionaries,
+// arrays and art into the array's document (Copy.h) and records the change.
+#include "AIArray.h"
+#include "AIEntry.h"
+#include "EntryValues.h"
+#include "HostSuites.h"
+#include "ModelHandles.h"
+#include "model/Copy.h"
+#include "model/Edit.h"
+
+namespace host {
+namespace {
+
+// ---- entries
+
+constexpr const char* kEntry = kAIEntrySuite.name;
+
+template <typename Out>
+AIErr To(const char* function, AIEntryRef entry, Out* out) {
+  if (AIErr err = Fault(kEntry, function)) return err;
+  if (Live(entry) == nullptr) return kInvalidHandleErr;
+  if (out == nullptr) return kBadParameterErr;
+  return Read(entry->value, out);
+}
+
+template <typename In>
+AIErr From(const char* function, In in, AIEntryRef* entry) {
+  if (AIErr err = Fault(kEntry, function)) return err;
+  std::optional<Value> value = Make(in);
+  if (!value || entry == nullptr) return kBadParameterErr;
+  *entry = HandOut(new EntryObject(std::move(*value)));
+  return kNoErr;
+}
+
+const AIEntrySuite kEntrySuite = {
+    [](AIEntryRef entry) -> AIErr {
+      if (AIErr err = Fault(kEntry, "Release")) return err;
+      if (Live(entry) == nullptr) return kInvalidHandleErr;
+      EntryObject::Release(entry);
+      return kNoErr;
+    },
+    [](AIEntryRef entry, int16_t* type) -> AIErr {
+      if (AIErr err = Fault(kEntry, "GetType")) return err;
+      if (Live(entry) == nullptr) return kInvalidHandleErr;
+      if (type == nullptr) return kBadParameterErr;
+      *type = static_cast<int16_t>(TypeOf(entry->value));
+      return kNoErr;
+    },
+    [](AIEntryRef e, int32_t* v) { return To("ToInteger", e, v); },
+    [](int32_t v, AIEntryRef* e) { return From("FromInteger", v, e); },
+    [](AIEntryRef e, bool* v) { return To("ToBoolean", e, v); },
+    [](bool v, AIEntryRef* e) { return From("FromBoolean", v, e); },
+    [](AIEntryRef e, double* v) { return To("ToReal", e, v); },
+    [](double v, AIEntryRef* e) { return From("FromReal", v, e); },
+    [](AIEntryRef e, const char** v) { return To("ToString", e, v); },
+    [](const char* v, AIEntryRef* e) { return From("FromString", v, e); },
+    [](AIEntryRef e, ai::UnicodeString* v) { return To("ToUnicodeString", e, v); },
+    [](const ai::UnicodeString* v, AIEntryRef* e) { return From("FromUnicodeString", v, e); },
+    [](AIEntryRef e, AIDictionaryRef* v) { return To("ToDict", e, v); },
+    [](AIDictionaryRef v, AIEntryRef* e) { return From("FromDict", v, e); },
+    [](AIEntryRef e, AIArrayRef* v) { return To("ToArray", e, v); },
+    [](AIArrayRef v, AIEntryRef* e) { return From("FromArray", v, e); },
+};
+
+// ---- arrays
+
+constexpr const char* kArray = kAIArraySuite.name;
+
+// The live array and the item at the index, or the error to answer.
+AIErr Item(AIArrayRef array, int32_t index, const Value** item) {
+  if (Live(array) == nullptr) return kInvalidHandleErr;
+  if (index < 0 || size_t(index) >= array->items.size()) return kBadParameterErr;
+  *item = &array->items[index];
+  return kNoErr;
+}
+
+template <typename Out>
+AIErr GetItem(const char* function, AIArrayRef array, int32_t index, Out* out) {
+  if (AIErr err = Fault(kArray, function)) return err;
+  const Value* item;
+  if (AIErr err = Item(array, index, &item)) return err;
+  if (out == nullptr) return kBadParameterErr;
+  return Read(*item, out);
+}
+
+// Puts a value at the index, replacing the item there or inserting before it.
+template <typename In>
+AIErr PutItem(const char* function, AIArrayRef array, int32_t index, In in, bool insert) {
+  if (AIErr err = Fault(kArray, function)) return err;
+  if (Live(array) == nullptr) return kInvalidHandleErr;
+  std::optional<Value> value = Make(in);
+  size_t limit = array->items.size() + (insert ? 1 : 0);
+  if (!value || index < 0 || size_t(index) >= limit) return kBadParameterErr;
+  std::vector<Value> items = array->items;
+  Value copy = CopyValue(*value, array->document);
+  if (insert) items.insert(items.begin() + index, std::move(copy));
+  else items[index] = std::move(copy);
+  SetItems(*array, std::move(items));
+  return kNoErr;
+}
+
+template <typename In>
+AIErr Append(const char* function, AIArrayRef array, In in) {
+  int32_t end = Live(array) ? static_cast<int32_t>(array->items.size()) : 0;
+  return PutItem(function, array, end, in, true);
+}
+
+const AIArraySuite kArraySuite = {
+    [](AIArrayRef* array) -> AIErr {
+      if (AIErr err = Fault(kArray, "CreateArray")) return err;
+      if (array == nullptr) return kBadParameterErr;
+      *array = HandOut(new ArrayObject);
+      return kNoErr;
+    },
+    [](AIArrayRef array) -> AIErr {
+      if (AIErr err = Fault(kArray, "Release")) return err;
+      if (Live(array) == nullptr) return kInvalidHandleErr;
+      ArrayObject::Release(array);
+      return kNoErr;
+    },
+    [](AIArrayRef array, int32_t* count) -> AIErr {
+      if (AIErr err = Fault(kArray, "Count")) return err;
+      if (Live(array) == nullptr) return kInvalidHandleErr;
+      if (count == nullptr) return kBadParameterErr;
+      *count = static_cast<int32_t>(array->items.size());
+      return kNoErr;
+    },
+    [](AIArrayRef array, int32_t index, int16_t* type) -> AIErr {
+      if (AIErr err = Fault(kArray, "GetEntryType")) return err;
+      const Value* item;
+      if (AIErr err = Item(array, index, &item)) return err;
+      if (type == nullptr) return kBadParameterErr;
+      *type = static_cast<int16_t>(TypeOf(*item));
+      return kNoErr;
+    },
+    [](AIArrayRef array, int32_t index, AIEntryRef* entry) -> AIErr {
+      if (AIErr err = Fault(kArray, "GetEntry")) return err;
+      const Value* item;
+      if (AIErr err = Item(array, index, &item)) return err;
+      if (entry == nullptr) return kBadParameterErr;
+      *entry = HandOut(new EntryObject(*item));
+      return kNoErr;
+    },
+    [](AIArrayRef a, int32_t i, AIEntryRef e) { return PutItem("SetEntry", a, i, e, false); },
+    [](AIArrayRef a, int32_t i, AIEntryRef e) { return PutItem("InsertEntry", a, i, e, true); },
+    [](AIArrayRef array, int32_t index) -> AIErr {
+      if (AIErr err = Fault(kArray, "DeleteEntry")) return err;
+      const Value* item;
+      if (AIErr err = Item(array, index, &item)) return err;
+      std::vector<Value> items = array->items;
+      items.erase(items.begin() + index);
+      SetItems(*array, std::move(items));
+      return kNoErr;
+    },
+    [](AIArrayRef a, int32_t i, int32_t* v) { return GetItem("GetIntegerEntry", a, i, v); },
+    [](AIArrayRef a, int32_t v) { return Append("AppendIntegerEntry", a, v); },
+    [](AIArrayRef a, int32_t i, bool* v) { return GetItem("GetBooleanEntry", a, i, v); },
+    [](AIArrayRef a, bool v) { return Append("AppendBooleanEntry", a, v); },
+    [](AIArrayRef a, int32_t i, double* v) { return GetItem("GetRealEntry", a, i, v); },
+    [](AIArrayRef a, double v) { return Append("AppendRealEntry", a, v); },
+    [](AIArrayRef a, int32_t i, const char** v) { return GetItem("GetStringEntry", a, i, v); },
+    [](AIArrayRef a, const char* v) { return Append("AppendStringEntry", a, v); },
+    [](AIArrayRef a, int32_t i, ai::UnicodeString* v) { return GetItem("GetUnicodeStringEntry", a, i, v); },
+    [](AIArrayRef a, const ai::UnicodeString* v) { return Append("AppendUnicodeStringEntry", a, v); },
+};
+
+}  // namespace
+
+void RegisterEntrySuites(SuiteRegistry& registry) {
+  registry.Register(kAIEntrySuite, &kEntrySuite);
+  registry.Register(kAIArraySuite, &kArraySuite);
+}
+
+}  // namespace host

@@ -1,0 +1,33 @@
+// Enumeration of the current document's art, and the host's matching-art queries.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sdk/AITypes.h"
+#include "suites/AIMatchingArt.h"
+
+// 1: GetAllObjects walks layers and art trees live; anything else: it asks the matching-art
+// query. A batch switches to the live walk once an item has changed the document's structure.
+extern uint8_t gUseLiveArtTraversal;
+
+struct EnumeratedArt {
+  AIArtHandle art = nullptr;
+  int16_t type = 0;
+  bool layerGroup = false;
+};
+
+// Every art object of the current document whose type is known, layer groups included, in the
+// enumeration's order (layers top first, each layer group followed by its content in pre-order).
+std::vector<EnumeratedArt> EnumerateArt();
+
+// The art of EnumerateArt, layer groups only when asked for.
+std::vector<AIArtHandle> GetAllObjects(bool includeLayerGroups);
+
+// The handles of one matching-art query over the document, or within the tree of `within` (the
+// object itself included), in the host's order; empty on failure.
+std::vector<AIArtHandle> QueryMatchingArt(const AIMatchingArtSpec& spec, AIArtHandle within = nullptr);
+
+inline constexpr AIMatchingArtSpec kAllArtSpec{-1, 0, 0};
+inline constexpr AIMatchingArtSpec kSelectedArtSpec{-1, 1, 1};
+inline constexpr AIMatchingArtSpec kFullySelectedArtSpec{-1, 8, 8};

@@ -1,0 +1,12 @@
+// Art keys: a stable integer per art object, the CRC32 of its UUID text.
+#pragma once
+
+#include <string>
+
+#include "art/TagSearchValues.h"
+#include "sdk/AITypes.h"
+
+// The object's key; kNoArtKey when it has no UUID or the host cannot tell it.
+ArtKey ArtCRC(ArtObject* art);
+// The text of the object's UUID; empty when it has none or the host cannot tell it.
+std::string ArtUUID(ArtObject* art);

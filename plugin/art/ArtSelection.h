@@ -1,0 +1,20 @@
+// The selection: selected art as the host reports it, the topmost fully selected objects that
+// tag requests work on, and selecting whole trees.
+#pragma once
+
+#include <unordered_set>
+
+#include "art/ArtTrees.h"
+
+// The fully selected objects in the host's order, layer groups only when asked for.
+ArtList GetAllSelectedObjects(bool includeLayerGroups);
+
+// The topmost fully selected objects: a group whose whole tree is selected stands for its tree.
+ArtList GetTopFullySelectedObjects();
+
+// Whether the object is fully selected; appends to `findings` the topmost fully selected objects
+// below it when it is not (or when it is the top of the walk).
+bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& selected, bool top, ArtList& findings);
+
+// Selects the object and everything below it.
+void SelectSubTree(AIArtHandle art);

@@ -1,0 +1,101 @@
+#include "art/ArtTrees.h"
+
+#include "art/ArtEnumeration.h"
+#include "suites/AIArt.h"
+
+namespace {
+
+bool IsGroup(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type == kGroupArt;
+}
+
+bool HasReadableTypeOtherThanGroup(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type != kGroupArt;
+}
+
+AIArtHandle FirstChild(AIArtHandle art) {
+  AIArtHandle child = nullptr;
+  return sAIArt->GetArtFirstChild(art, &child) == kNoErr ? child : nullptr;
+}
+
+AIArtHandle NextSibling(AIArtHandle art) {
+  AIArtHandle next = nullptr;
+  return sAIArt->GetArtSibling(art, &next) == kNoErr ? next : nullptr;
+}
+
+// A member of a compound path, or an object whose parent's type cannot be read.
+bool InsideCompoundPath(AIArtHandle art) {
+  AIArtHandle parent = nullptr;
+  sAIArt->GetArtParent(art, &parent);
+  if (parent == nullptr) return false;
+  int16_t type = kUnknownArt;
+  return sAIArt->GetArtType(parent, &type) != kNoErr || type == kCompoundPathArt;
+}
+
+}  // namespace
+
+ArtList GetArtTree(AIArtHandle art) { return QueryMatchingArt(kAllArtSpec, art); }
+
+ArtList GetObjectsTree(AIArtHandle art) { return GetArtTree(art); }
+
+ArtSet GetArtTree(const ArtList& arts) {
+  ArtSet below;
+  for (AIArtHandle art : arts) {
+    const ArtList tree = GetArtTree(art);
+    below.insert(tree.begin(), tree.end());
+  }
+  for (AIArtHandle art : arts) below.erase(art);
+  return below;
+}
+
+ArtList FindLeaves(const ArtList& arts) {
+  ArtSet leaves;
+  for (AIArtHandle art : arts) {
+    for (AIArtHandle member : GetArtTree(art)) {
+      if (HasReadableTypeOtherThanGroup(member)) leaves.insert(member);
+    }
+  }
+  return ArtList(leaves.begin(), leaves.end());
+}
+
+ArtList FindGroups(AIArtHandle art) {
+  ArtList groups;
+  for (AIArtHandle member : QueryMatchingArt(kAllArtSpec, art)) {
+    if (IsGroup(member)) groups.push_back(member);
+  }
+  return groups;
+}
+
+void GetSubTree(AIArtHandle art, ArtList& leaves) {
+  AIArtHandle child = FirstChild(art);
+  if (child == nullptr) {
+    leaves.push_back(art);
+    return;
+  }
+  for (; child != nullptr; child = NextSibling(child)) GetSubTree(child, leaves);
+}
+
+void FindSubTree(AIArtHandle art, ArtList& leaves) {
+  if (!InsideCompoundPath(art)) GetSubTree(art, leaves);
+}
+
+ArtSet FindSubTree(const ArtList& arts) {
+  ArtList leaves;
+  for (AIArtHandle art : arts) FindSubTree(art, leaves);
+  return ArtSet(leaves.begin(), leaves.end());
+}
+
+AIArtHandle GetTopObject(AILayerHandle layer) {
+  AIArtHandle layerGroup = nullptr;
+  if (sAIArt->GetFirstArtOfLayer(layer, &layerGroup) != kNoErr || layerGroup == nullptr) return nullptr;
+  return FirstChild(layerGroup);
+}
+
+AIArtHandle GetBottomObject() {
+  AIArtHandle layerGroup = nullptr;
+  if (sAIArt->GetFirstArtOfLayer(nullptr, &layerGroup) != kNoErr || layerGroup == nullptr) return nullptr;
+  AIArtHandle last = nullptr;
+  return sAIArt->GetArtLastChild(layerGroup, &last) == kNoErr ? last : nullptr;
+}

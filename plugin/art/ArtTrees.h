@@ -1,0 +1,32 @@
+// Walks of art trees: whole trees, leaves, groups, the childless objects a transform moves, and
+// the objects at the top and bottom of layers.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "sdk/AITypes.h"
+
+using ArtList = std::vector<AIArtHandle>;
+using ArtSet = std::set<AIArtHandle>;  // handle order, no document order
+
+// The object and everything below it, in the host's order; empty when the query fails.
+ArtList GetObjectsTree(AIArtHandle art);
+ArtList GetArtTree(AIArtHandle art);
+// Everything below the listed objects, without the listed objects themselves.
+ArtSet GetArtTree(const ArtList& arts);
+// The objects of the listed objects' trees that are not groups, each once, in handle order.
+ArtList FindLeaves(const ArtList& arts);
+// The groups of the object's tree, in the host's order.
+ArtList FindGroups(AIArtHandle art);
+
+// Appends the childless objects of the tree in pre-order.
+void GetSubTree(AIArtHandle art, ArtList& leaves);
+// As GetSubTree, but nothing for a member of a compound path (the compound path moves as one).
+void FindSubTree(AIArtHandle art, ArtList& leaves);
+ArtSet FindSubTree(const ArtList& arts);
+
+// The topmost object of a layer; null when it has none.
+AIArtHandle GetTopObject(AILayerHandle layer);
+// The bottom object of the current layer; null when it has none.
+AIArtHandle GetBottomObject();

@@ -1,0 +1,8 @@
+#include "art/MatchingArtStoreGuard.h"
+
+#include "suites/AIMdMemory.h"
+
+MatchingArtStoreGuard::~MatchingArtStoreGuard() {
+  if (sAIMdMemory != nullptr && *store_ != nullptr) sAIMdMemory->DisposeBlock(*store_);
+  *store_ = nullptr;
+}

@@ -1,0 +1,33 @@
+// Tags stored on art objects: one entry per tag, named TagName of its normal form, holding the
+// normal form as a "string" value. Entries of other names belong to others and are left alone.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/ArtTrees.h"
+
+using TagSet = std::set<std::string>;
+
+TagSet ReadTags(AIArtHandle art);
+TagSet ReadTags(const ArtList& arts);
+// The tags of everything below the object, not its own; empty for a null handle.
+TagSet GetNestedTags(AIArtHandle art);
+
+// Writes every text normalised (the empty text too), keeping the entries already there.
+void WriteTags(AIArtHandle& art, const TagSet& tags);
+// Writes the non-empty texts normalised on every object; `replace` first removes the object's
+// own entries. An object whose entries cannot be counted is left untouched.
+void SetTags(const ArtList& arts, const TagSet& tags, bool replace);
+
+// Removes every own entry of the object.
+void RemoveTags(AIArtHandle& art);
+// Removes the entries of the texts, taken as stored (not normalised): "Foo" does not remove "foo".
+void RemoveTags(AIArtHandle& art, const std::vector<std::string>& tags);
+// Either form on every object: all own entries when `all`, else those of the texts.
+void RemoveTags(ArtList& arts, const std::vector<std::string>& tags, bool all);
+
+// Tags each object base + (its place in document order among the listed objects + start).
+void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t start);

@@ -1,0 +1,27 @@
+// Tag texts and the names of the entries that hold them on art objects. Saved documents carry
+// these names, so their form is fixed: PluginIdTag followed by the CRC32 of the normal-form
+// text as 8 lowercase hexadecimal digits.
+#pragma once
+
+#include <string>
+
+inline const std::string PluginIdTag = "_t_tag_";
+
+// The characters that a tag text may not keep, beside the first character of every token of
+// the search language: space and "{},:+*".
+extern const std::u32string notAllowedInTags;
+
+// The entry name of a tag text, taken over its bytes as given (no normalising).
+std::string TagName(const std::string& tag);
+
+// True for the name of an entry this plug-in writes (upper-case hex digits accepted).
+bool OwnTag(const std::string& entryName);
+
+// The normal form of a tag: every replaced character becomes "_" unless the text so far
+// already ends in "_", then the host's lower-casing. The UTF-8 form throws utf8::invalid_utf8
+// on malformed input.
+std::u32string NormalizeTagName(const std::u32string& tag);
+std::string NormalizeTagName(const std::string& tag);
+
+// A numbered tag of a series: base "row" and 7 give "row7".
+std::string SerialTag(const std::string& base, int number);

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "art/Crc32.h"
+
+namespace {
+
+TEST(Crc32, MatchesTheDocumentsAlreadySaved) {
+  const struct {
+    std::string bytes;
+    uint32_t crc;
+  } cases[] = {
+      {"", 0x80000000u},
+      {"a", 0x3A3551CEu},
+      {"abc", 0xCA659850u},
+      {"123456789", 0x334D3950u},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(CRC32(c.bytes), c.crc);
+  }
+}
+
+TEST(Crc32, TakesTheBytesAsGiven) {
+  EXPECT_NE(CRC32("\xC3\xA9"), CRC32("\xE9"));  // é in UTF-8 and in Latin-1
+  EXPECT_NE(CRC32(std::string("a\0b", 3)), CRC32("ab"));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Creating, moving, duplicating and disposing art at paint orders; handle validity; locks;
+// bounds and transforms.
+#include "host_fixture.h"
+
+#include "suites/AIPath.h"
+#include "suites/AITransformArt.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const char* kThreeInGroup = R"([
+  {"name": "L", "art": [
+    {"type": "path", "name": "top", "rect": [0, 1, 1, 0]},
+    {"type": "group", "name": "g", "children": [
+      {"type": "path", "name": "a", "rect": [0, 1, 1, 0]},
+      {"type": "path", "name": "b", "rect": [0, 1, 1, 0]},
+      {"type": "path", "name": "c", "rect": [0, 1, 1, 0]}]}]},
+  {"name": "Locked", "locked": true, "art": [{"type": "path", "name": "k", "rect": [0, 1, 1, 0]}]}
+])";
+
+class ArtEditing : public HostDocumentTest {};
+
+struct PlaceCase {
+  int16_t paintOrder;
+  const char* prep;
+  Strings layerL;  // the walk of layer L afterwards; "n" is the new art
+};
+
+TEST_F(ArtEditing, PaintOrdersPlaceNewArtRelativeToTheReference) {
+  const PlaceCase cases[] = {
+      {kPlaceAbove, "b", {"L", "top", "g", "a", "n", "b", "c"}},
+      {kPlaceBelow, "b", {"L", "top", "g", "a", "b", "n", "c"}},
+      {kPlaceInsideOnTop, "g", {"L", "top", "g", "n", "a", "b", "c"}},
+      {kPlaceInsideOnBottom, "g", {"L", "top", "g", "a", "b", "c", "n"}},
+      {kPlaceAboveAll, nullptr, {"L", "n", "top", "g", "a", "b", "c"}},
+      {kPlaceBelowAll, nullptr, {"L", "top", "g", "a", "b", "c", "n"}},
+      {kPlaceDefault, nullptr, {"L", "n", "top", "g", "a", "b", "c"}},
+  };
+  for (const PlaceCase& c : cases) {
+    host::ResetApp();
+    Open(kThreeInGroup);
+    AIArtHandle made = nullptr;
+    ASSERT_EQ(art_->NewArt(kPathArt, c.paintOrder, c.prep ? Named(c.prep) : nullptr, &made), kNoErr) << c.paintOrder;
+    art_->SetArtName(made, &*std::make_unique<ai::UnicodeString>("n"));
+    AIArtHandle layerGroup = nullptr;
+    art_->GetFirstArtOfLayer(nullptr, &layerGroup);
+    EXPECT_EQ(Names(Match({-1, 0, 0}, layerGroup)), c.layerL) << "paint order " << c.paintOrder;
+  }
+}
+
+TEST_F(ArtEditing, ReorderDuplicateAndRefusedPlaces) {
+  Open(kThreeInGroup);
+  ASSERT_EQ(art_->ReorderArt(Named("c"), kPlaceAbove, Named("a")), kNoErr);
+  AIArtHandle copy = nullptr;
+  ASSERT_EQ(art_->DuplicateArt(Named("g"), kPlaceBelow, Named("top"), &copy), kNoErr);
+  EXPECT_EQ(Names(Match({-1, 0, 0}, copy)), (Strings{"g", "c", "a", "b"}));
+  EXPECT_EQ(art_->ReorderArt(Named("g"), kPlaceInsideOnTop, Named("a")), kBadPlaceErr);  // a path holds nothing
+  EXPECT_EQ(art_->ReorderArt(Named("top"), kPlaceInsideOnTop, Named("g")), kNoErr);
+  EXPECT_EQ(art_->NewArt(kPathArt, kPlaceAbove, nullptr, &copy), kBadParameterErr);  // above what?
+
+  AIArtHandle layerGroup = nullptr, root = nullptr;
+  art_->GetFirstArtOfLayer(nullptr, &layerGroup);
+  art_->GetArtParent(layerGroup, &root);
+  EXPECT_EQ(art_->ReorderArt(Named("a"), kPlaceInsideOnTop, root), kBadPlaceErr);  // art among layers
+  EXPECT_EQ(art_->ReorderArt(Named("g"), kPlaceInsideOnTop, Named("g")), kBadPlaceErr);  // into itself
+}
+
+TEST_F(ArtEditing, LockedLayersAndLockedArtRefuseChanges) {
+  Open(kThreeInGroup);
+  AIArtHandle made = nullptr;
+  EXPECT_EQ(art_->NewArt(kPathArt, kPlaceAbove, Named("k"), &made), kArtLockedErr);
+  EXPECT_EQ(art_->DisposeArt(Named("k")), kArtLockedErr);
+  art_->SetArtUserAttr(Named("g"), kArtLocked, kArtLocked);
+  AIRealMatrix move{1, 0, 0, 1, 5, 0};
+  auto transform = Acquire<AITransformArtSuite>(kAITransformArtSuite);
+  EXPECT_EQ(transform->TransformArt(Named("a"), &move, 1, kTransformObjects), kArtLockedErr);
+  EXPECT_EQ(art_->SetArtUserAttr(Named("g"), kArtLocked, 0), kNoErr);  // attributes stay settable
+  EXPECT_EQ(transform->TransformArt(Named("a"), &move, 1, kTransformObjects), kNoErr);
+}
+
+TEST_F(ArtEditing, DisposedArtAndArtOfClosedDocumentsAreInvalidHandles) {
+  DocumentObject& document = Open(kThreeInGroup);
+  AIArtHandle b = Named("b"), a = Named("a");
+  ASSERT_EQ(art_->DisposeArt(Named("g")), kNoErr);
+  bool valid = true;
+  art_->ValidArt(b, true, &valid);
+  EXPECT_FALSE(valid);
+  int16_t type = 0;
+  EXPECT_EQ(art_->GetArtType(b, &type), kInvalidHandleErr);
+  EXPECT_EQ(art_->DisposeArt(b), kInvalidHandleErr);
+
+  auto list = Acquire<AIDocumentListSuite>(kAIDocumentListSuite);
+  AIArtHandle top = Named("top");
+  ASSERT_EQ(list->Close(&document), kNoErr);
+  art_->ValidArt(top, true, &valid);
+  EXPECT_FALSE(valid);
+  EXPECT_EQ(art_->GetArtType(a, &type), kInvalidHandleErr);
+  AIArtHandle garbage = reinterpret_cast<AIArtHandle>(&type);
+  EXPECT_EQ(art_->GetArtType(garbage, &type), kInvalidHandleErr);
+}
+
+TEST_F(ArtEditing, BoundsVisibleGeometricClippedAndEmpty) {
+  Open(R"([{"name": "L", "art": [
+    {"type": "path", "name": "stroked", "rect": [0, 10, 20, 0], "stroke": {"gray": 0}, "strokeWidth": 4},
+    {"type": "path", "name": "arc", "closed": false, "points": [[0, 0, 0, 0, 0, 10], [10, 0, 10, 10, 10, 0]]},
+    {"type": "group", "name": "clip", "clipped": true, "children": [
+      {"type": "path", "name": "mask", "clipMask": true, "rect": [2, 8, 6, 4]},
+      {"type": "path", "name": "big", "rect": [-100, 100, 100, -100]}]},
+    {"type": "group", "name": "empty"}]}])");
+  struct BoundsCase {
+    const char* art;
+    int32_t flags;
+    AIRealRect expected;
+  };
+  const BoundsCase cases[] = {
+      {"stroked", kVisibleBounds, {-2, 12, 22, -2}},
+      {"stroked", kNoStrokeBounds, {0, 10, 20, 0}},
+      {"arc", kNoStrokeBounds, {0, 7.5, 10, 0}},  // the curve's highest point, not its handles
+      {"clip", kVisibleBounds, {2, 8, 6, 4}},
+  };
+  for (const BoundsCase& c : cases) {
+    AIRealRect bounds;
+    ASSERT_EQ(art_->GetArtTransformBounds(Named(c.art), nullptr, c.flags, &bounds), kNoErr) << c.art;
+    EXPECT_TRUE(bounds == c.expected) << c.art << ": " << bounds.left << " " << bounds.top << " " << bounds.right
+                                      << " " << bounds.bottom;
+  }
+  AIRealRect bounds;
+  EXPECT_EQ(art_->GetArtTransformBounds(Named("empty"), nullptr, kVisibleBounds, &bounds), kNotFoundErr);
+}
+
+TEST_F(ArtEditing, TransformMovesPointsAndScalesLinesOnlyWhenAsked) {
+  Open(R"([{"name": "L", "art": [{"type": "group", "name": "g", "children": [
+    {"type": "path", "name": "p", "rect": [0, 10, 10, 0], "stroke": {"gray": 0}, "strokeWidth": 2}]}]}])");
+  auto transform = Acquire<AITransformArtSuite>(kAITransformArtSuite);
+  AIRealMatrix doubleAndMove{2, 0, 0, 2, 100, 0};
+  ASSERT_EQ(transform->TransformArt(Named("g"), &doubleAndMove, 2, kTransformObjects | kScaleLines), kNoErr);
+  AIRealRect bounds;
+  art_->GetArtTransformBounds(Named("p"), nullptr, kVisibleBounds, &bounds);
+  EXPECT_TRUE(bounds == (AIRealRect{-1, 11, 11, -1})) << "a group passes nothing on without kTransformChildren";
+  ASSERT_EQ(transform->TransformArt(Named("g"), &doubleAndMove, 2,
+                                    kTransformObjects | kScaleLines | kTransformChildren), kNoErr);
+  art_->GetArtTransformBounds(Named("p"), nullptr, kVisibleBounds, &bounds);
+  EXPECT_TRUE(bounds == (AIRealRect{98, 22, 122, -2}));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Dictionaries with typed entries and stored art, and the host's tag storage.
+#include "host_fixture.h"
+
+#include "suites/AIArray.h"
+#include "suites/AIDictionaryIterator.h"
+#include "suites/AIEntry.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const char* kFixture = R"([{"name": "L", "art": [
+  {"type": "path", "name": "p", "rect": [0, 1, 1, 0], "hostTags": [["_t_tag_1", "string", "red"]]},
+  {"type": "path", "name": "q", "rect": [0, 1, 1, 0]}]}])";
+
+class Dictionaries : public HostDocumentTest {
+ protected:
+  AIDictKey Key(const char* text) {
+    AIDictKey key = nullptr;
+    EXPECT_EQ(dictionary_->Key(text, &key), kNoErr);
+    return key;
+  }
+  AIDictionaryRef DictionaryOf(const char* art) {
+    AIDictionaryRef dictionary = nullptr;
+    EXPECT_EQ(art_->GetDictionary(Named(art), &dictionary), kNoErr);
+    return dictionary;
+  }
+  const AIDictionarySuite* dictionary_ = Acquire<AIDictionarySuite>(kAIDictionarySuite);
+};
+
+TEST_F(Dictionaries, StoredArtIsInvisibleAndPlacesBackAsACopy) {
+  Open(kFixture);
+  AIDictionaryRef dictionary = DictionaryOf("p");
+  ASSERT_EQ(dictionary_->SetArtEntry(dictionary, Key("snapshot"), Named("p")), kNoErr);
+  EXPECT_EQ(Names(Match({-1, 0, 0})), (Strings{"L", "p", "q"}));
+
+  AIArtHandle original = Named("p"), restored = nullptr;
+  ASSERT_EQ(dictionary_->PlaceArtEntry(dictionary, Key("snapshot"), kPlaceAbove, Named("q"), &restored), kNoErr);
+  ASSERT_EQ(art_->DisposeArt(original), kNoErr);
+  dictionary_->Release(dictionary);  // still held by the disposed art, which undo could bring back
+  EXPECT_EQ(Names(Match({-1, 0, 0})), (Strings{"L", "p", "q"}));
+  EXPECT_NE(Named("p"), original);
+  const char* tag = nullptr;
+  EXPECT_EQ(tag_->GetTag(restored, "_t_tag_1", "string", &tag), kNoErr);
+  EXPECT_STREQ(tag, "red");
+  bool hasDictionary = true;
+  art_->HasDictionary(restored, &hasDictionary);
+  EXPECT_FALSE(hasDictionary) << "the snapshot was taken before it held itself";
+}
+
+TEST_F(Dictionaries, TypedEntriesReadBackAndRefuseOtherTypes) {
+  Open(kFixture);
+  AIDictionaryRef dictionary = DictionaryOf("q");
+  ai::UnicodeString text("\u00fcber");
+  dictionary_->SetIntegerEntry(dictionary, Key("int"), -7);
+  dictionary_->SetBooleanEntry(dictionary, Key("bool"), true);
+  dictionary_->SetRealEntry(dictionary, Key("real"), 2.5);
+  dictionary_->SetStringEntry(dictionary, Key("string"), "plain");
+  dictionary_->SetUnicodeStringEntry(dictionary, Key("unicode"), &text);
+
+  int32_t integer = 0;
+  bool boolean = false;
+  double real = 0;
+  const char* string = nullptr;
+  ai::UnicodeString unicode;
+  EXPECT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("int"), &integer), kNoErr);
+  EXPECT_EQ(dictionary_->GetBooleanEntry(dictionary, Key("bool"), &boolean), kNoErr);
+  EXPECT_EQ(dictionary_->GetRealEntry(dictionary, Key("real"), &real), kNoErr);
+  EXPECT_EQ(dictionary_->GetStringEntry(dictionary, Key("string"), &string), kNoErr);
+  EXPECT_EQ(dictionary_->GetUnicodeStringEntry(dictionary, Key("unicode"), &unicode), kNoErr);
+  EXPECT_EQ(integer, -7);
+  EXPECT_TRUE(boolean);
+  EXPECT_EQ(real, 2.5);
+  EXPECT_STREQ(string, "plain");
+  EXPECT_EQ(unicode, text);
+  EXPECT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("real"), &integer), kWrongEntryTypeErr);
+  EXPECT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("missing"), &integer), kNotFoundErr);
+
+  auto iterators = Acquire<AIDictionaryIteratorSuite>(kAIDictionaryIteratorSuite);
+  AIDictionaryIterator iterator = nullptr;
+  ASSERT_EQ(iterators->NewIterator(dictionary, &iterator), kNoErr);
+  dictionary_->DeleteEntry(dictionary, Key("real"));
+  Strings keys;
+  for (bool atEnd = false; iterators->AtEnd(iterator, &atEnd) == kNoErr && !atEnd; iterators->Next(iterator)) {
+    AIDictKey key = nullptr;
+    const char* keyText = nullptr;
+    iterators->GetKey(iterator, &key);
+    dictionary_->GetKeyText(key, &keyText);
+    keys.push_back(keyText);
+  }
+  EXPECT_EQ(keys, (Strings{"bool", "int", "string", "unicode"}));
+  iterators->DisposeIterator(iterator);
+  dictionary_->Release(dictionary);
+}
+
+TEST_F(Dictionaries, StoringCopiesAndReadingGivesTheStoredObject) {
+  Open(kFixture);
+  auto arrays = Acquire<AIArraySuite>(kAIArraySuite);
+  AIDictionaryRef document = nullptr, inner = nullptr, stored = nullptr;
+  document_->GetDictionary(&document);
+  dictionary_->CreateDictionary(&inner);
+  dictionary_->SetIntegerEntry(inner, Key("n"), 1);
+  AIArrayRef array = nullptr;
+  arrays->CreateArray(&array);
+  ai::UnicodeString text("token");
+  arrays->AppendUnicodeStringEntry(array, &text);
+  arrays->AppendIntegerEntry(array, 2);
+  dictionary_->SetArrayEntry(inner, Key("tokens"), array);
+  arrays->Release(array);
+
+  ASSERT_EQ(dictionary_->SetDictEntry(document, Key("inner"), inner), kNoErr);
+  dictionary_->SetIntegerEntry(inner, Key("n"), 99);  // the stored copy is not the plug-in's
+  dictionary_->Release(inner);
+
+  ASSERT_EQ(dictionary_->GetDictEntry(document, Key("inner"), &stored), kNoErr);
+  int32_t n = 0, kind = 0;
+  dictionary_->GetIntegerEntry(stored, Key("n"), &n);
+  EXPECT_EQ(n, 1);
+  AIArrayRef tokens = nullptr;
+  ASSERT_EQ(dictionary_->GetArrayEntry(stored, Key("tokens"), &tokens), kNoErr);
+  arrays->GetIntegerEntry(tokens, 1, &kind);
+  EXPECT_EQ(kind, 2);
+  arrays->Release(tokens);
+
+  std::string before = Saved();
+  Request([&] { dictionary_->SetIntegerEntry(stored, Key("n"), 2); });  // changes the document itself
+  EXPECT_NE(Saved(), before);
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(Saved(), before);
+  dictionary_->Release(stored);
+  dictionary_->Release(document);
+}
+
+TEST_F(Dictionaries, HostTagsKeepInsertionOrderAndReplaceInPlace) {
+  Open(kFixture);
+  AIArtHandle p = Named("p");
+  tag_->SetTag(p, "b", "string", "1");
+  tag_->SetTag(p, "c", "string", "2");
+  tag_->SetTag(p, "_t_tag_1", "string", "blue");  // keeps its place
+  ASSERT_EQ(tag_->RemoveTag(p, "b"), kNoErr);
+  EXPECT_EQ(tag_->RemoveTag(p, "b"), kNotFoundErr);
+  int32_t count = 0;
+  tag_->CountTags(p, &count);
+  Strings names;
+  for (int32_t i = 0; i < count; ++i) {
+    const char* name = nullptr;
+    tag_->GetNthTagName(p, i, &name);
+    names.push_back(name);
+  }
+  EXPECT_EQ(names, (Strings{"_t_tag_1", "c"}));
+  const char* value = nullptr;
+  EXPECT_EQ(tag_->GetTag(p, "_t_tag_1", "string", &value), kNoErr);
+  EXPECT_STREQ(value, "blue");
+  EXPECT_EQ(tag_->GetTag(p, "_t_tag_1", "integer", &value), kBadParameterErr);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The native format: a lossless round trip of every field, and refusal of broken documents.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "io/NativeFormat.h"
+#include "model/Application.h"
+
+namespace {
+
+// Every field of the format at least once.
+const char* kEveryField = R"({
+  "format": "tolv-document", "version": 1,
+  "colorModel": "CMYK", "rulerUnits": "millimeters", "scale": 2.5,
+  "artboards": [
+    {"name": "Front", "rect": [0, 100, 200, 0]},
+    {"name": "Back", "rect": [300, 100, 500, 0], "rulerOrigin": [1, 2], "pixelAspectRatio": 1.5,
+     "showCenter": true, "showCrossHairs": true, "showSafeAreas": true}],
+  "activeArtboard": 1,
+  "layers": [
+    {"name": "Top", "uuid": "layer-top", "visible": false, "locked": true, "template": true, "printed": false,
+     "preview": false, "dimPlacedImages": true, "dimmedPercent": 30, "color": [65535, 0, 257],
+     "art": [
+       {"type": "path", "uuid": "u1", "name": "box", "note": "a note", "selected": true, "locked": true,
+        "hidden": true, "rect": [0, 10, 10, 0], "fill": {"rgb": [1, 0, 0.5]}, "stroke": {"cmyk": [0, 1, 0, 0.25]},
+        "strokeWidth": 3, "evenOdd": true, "guide": true,
+        "hostTags": [["_t_tag_ca659850", "string", "abc"], ["other", "integer", "7"]],
+        "tags": ["b", {"series": "row", "n": 1}]},
+       {"type": "layer", "name": "Middle", "art": []},
+       {"type": "group", "name": "clip", "clipped": true, "children": [
+         {"type": "path", "name": "mask", "clipMask": true, "closed": false,
+          "points": [[0, 0], [5, 5, 4, 4, 6, 6]], "fill": {"gray": 0.5}},
+         {"type": "compound", "fill": {"gray": 1}, "children": [{"type": "path", "rect": [1, 2, 3, 0]}]}]},
+       {"type": "text", "name": "point", "text": "Hi \u00e9\ud83d\ude00", "frame": [5, 6], "matrix": [1, 0, 0, 1, 2, 3]},
+       {"type": "text", "text": "Area", "frame": [0, 50, 40, 0]},
+       {"type": "placed", "file": "/tmp/a.pdf", "rect": [0, 10, 20, 0], "matrix": [2, 0, 0, 2, 0, 0]},
+       {"type": "raster", "rect": [0, 4, 4, 0]},
+       {"type": "symbol", "symbol": "Star", "rect": [0, 1, 1, 0],
+        "dictionary": {"BBAccumRotation": "1.570796", "n": 3, "r": 0.5, "b": false,
+                       "u": {"unicode": "\u00fcber"}, "list": {"array": [1, "two", {"unicode": "3"}]},
+                       "nested": {"dictionary": {"deep": true}},
+                       "snapshot": {"art": {"type": "path", "uuid": "kept", "rect": [0, 1, 1, 0]}}}}]},
+    {"name": "Bottom", "sublayers": [{"name": "Inner", "art": [{"type": "group", "children": []}]}], "art": []}],
+  "dictionary": {"com.zelvo.TolvUtils_Tag": true},
+  "symbols": [{"name": "Star", "art": []}],
+  "swatches": [{"name": "Red", "color": {"rgb": [1, 0, 0]}}],
+  "xmp": "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"
+})";
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes) {
+  host::ResetApp();
+  auto first = host::io::ReadDocument(kEveryField, "every.json");
+  std::string saved = host::io::WriteDocument(*first);
+  auto second = host::io::ReadDocument(saved, "saved.json");
+  EXPECT_EQ(host::io::WriteDocument(*second), saved);
+
+  // Through files, as tolv-host opens and saves them.
+  auto folder = std::filesystem::temp_directory_path() / ("tolv-format-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "in.json") << saved;
+  DocumentObject& opened = host::io::OpenDocument((folder / "in.json").string());
+  host::io::SaveDocument(opened, (folder / "once.json").string());
+  host::io::SaveDocument(opened, (folder / "twice.json").string());
+  EXPECT_EQ(ReadFile(folder / "once.json"), saved);
+  EXPECT_EQ(ReadFile(folder / "twice.json"), saved);
+  std::filesystem::remove_all(folder);
+
+  // A few fields that are easy to lose.
+  EXPECT_NE(saved.find("\"type\": \"layer\""), std::string::npos) << "a sublayer between art keeps its place";
+  EXPECT_NE(saved.find("\"sublayers\""), std::string::npos);
+  EXPECT_NE(saved.find("\"uuid\": \"kept\""), std::string::npos) << "stored art keeps its UUID";
+  auto pending = host::io::FindPendingTags(opened);
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].tags, R"(["b",{"series":"row","n":1}])");
+  EXPECT_EQ(*pending[0].art->uuid, "u1");
+  EXPECT_EQ(opened.Root().firstChild->firstChild->As<host::PathContent>().style.fill.channels[2], 0.5);
+}
+
+TEST(NativeFormat, GeneratedUUIDsContinueAfterTheLoadedOnes) {
+  host::ResetApp();
+  auto document = host::io::ReadDocument(
+      R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
+           {"type": "path", "uuid": "00000000-0000-4000-8000-000000000064", "rect": [0, 1, 1, 0]},
+           {"type": "path", "rect": [0, 1, 1, 0]}]}]})",
+      "uuids.json");
+  const ArtObject* generated = document->Root().firstChild->lastChild;
+  EXPECT_EQ(*generated->uuid, "00000000-0000-4000-8000-000000000065");
+}
+
+struct Refusal {
+  std::string text;
+  std::string message;
+};
+
+TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
+  const std::string head = R"({"format": "tolv-document", "version": 1, )";
+  const std::string layers = R"("layers": [{"name": "L", "art": [{"type": "path", "rect": [0, 1, 1, 0]}, )";
+  const Refusal refusals[] = {
+      {"{\"format\": ", "doc.json: not JSON: "},
+      {R"({"version": 1, "layers": []})", "doc.json: document: not a \"tolv-document\""},
+      {R"({"format": "tolv-document", "version": 2, "layers": []})",
+       "doc.json: document: unsupported version 2 (this host reads version 1)"},
+      {R"({"format": "tolv-document", "layers": []})", "doc.json: document: \"version\" is missing"},
+      {head + R"("layers": []})", "doc.json: document: \"layers\" must list at least one layer"},
+      {head + R"("colour": "RGB", "layers": [{}]})", "doc.json: document: unknown key \"colour\""},
+      {head + R"("colorModel": "LAB", "layers": [{}]})", "doc.json: document: unknown colour model \"LAB\""},
+      {head + R"("layers": [{}, {"art": [{"type": "group"}, {"type": "group"}, {"type": "group"}, {"type": "group"},
+                                         {"type": "circle"}]}]})",
+       "doc.json: layer 2, art 5: unknown type \"circle\""},
+      {head + layers + R"({"type": "group", "children": [{"type": "path"}]}]}]})",
+       "doc.json: layer 1, art 2, art 1: a path needs either \"points\" or \"rect\""},
+      {head + layers + R"({"type": "path", "rect": [0, 1], "fill": "red"}]}]})",
+       "doc.json: layer 1, art 2: \"rect\" must be a list of 4 numbers"},
+      {head + layers + R"({"type": "path", "rect": [0, 1, 1, 0], "fill": {"hsv": [1, 1, 1]}}]}]})",
+       "doc.json: layer 1, art 2: \"fill\": unknown colour space \"hsv\""},
+      {head + layers + R"({"type": "raster", "rect": [0, 1, 1, 0], "clipped": true}]}]})",
+       "doc.json: layer 1, art 2: unknown key \"clipped\" for a raster"},
+      {head + layers + R"({"type": "compound", "children": [{"type": "group"}]}]}]})",
+       "doc.json: layer 1, art 2, art 1: a compound path holds only paths and compound paths"},
+      {head + layers + R"({"type": "group", "children": [{"type": "layer"}]}]}]})",
+       "doc.json: layer 1, art 2, art 1: a layer can only sit in a layer"},
+      {head + layers + R"({"type": "text", "frame": [1, 2, 3]}]}]})",
+       "doc.json: layer 1, art 2: \"frame\" (an anchor point or a rectangle) must be a list of 2 numbers"},
+      {head + R"("dictionary": {"n": 4294967296}, "layers": [{}]})",
+       "doc.json: dictionary, \"n\": an integer entry must be a 32-bit integer"},
+      {head + layers + R"({"type": "path", "rect": [0, 1, 1, 0], "hostTags": [["a", "string"]]}]}]})",
+       "doc.json: layer 1, art 2: \"hostTags\" must be a list of [name, type, value] texts"},
+      {head + R"("artboards": [{"name": "A"}], "layers": [{}]})", "doc.json: artboard 1: \"rect\" is missing"},
+      {head + R"("activeArtboard": 3, "layers": [{}]})",
+       "doc.json: document: \"activeArtboard\" is not the index of an artboard"},
+  };
+  for (const Refusal& refusal : refusals) {
+    try {
+      host::io::ReadDocument(refusal.text, "doc.json");
+      ADD_FAILURE() << "accepted: " << refusal.text;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(refusal.message, 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(NativeFormat, OpeningAMissingFileNamesIt) {
+  host::ResetApp();
+  EXPECT_THROW(
+      {
+        try {
+          host::io::OpenDocument("/nonexistent/doc.json");
+        } catch (const std::runtime_error& error) {
+          EXPECT_STREQ(error.what(), "/nonexistent/doc.json: cannot be read");
+          throw;
+        }
+      },
+      std::runtime_error);
+  EXPECT_EQ(host::App().documents.All().size(), 0u);
+}
+
+}  // namespace
