@@ -1,9 +1,10 @@
 #include "HostSession.h"
 
 #include <algorithm>
-
 #include <stdexcept>
 
+#include "FixtureTags.h"
+#include "UserSelection.h"
 #include "io/NativeFormat.h"
 #include "suites/AINotifier.h"
 
@@ -44,6 +45,7 @@ std::vector<AIErr> HostSession::Start() {
   }
   App().notifiers.Notify(kAIApplicationStartedNotifier);
   App().notifiers.Notify(kAICSXSPlugPlugSetupCompleteNotifier);
+  ApplyFixtureTags(*this);
   return codes;
 }
 
@@ -68,8 +70,16 @@ template <typename Action>
 std::vector<PanelEvent> HostSession::Request(Action action) {
   size_t before = App().panel.Sent().size();
   App().documents.BeginRequest();
+  const SelectionState selection = CurrentSelection();
   action();
+  const bool selectionChanged = CurrentSelection() != selection;
   App().documents.EndRequest();
+  if (selectionChanged) {
+    // Anything the handlers change is a step of its own.
+    App().documents.BeginRequest();
+    App().notifiers.Notify(kAIArtSelectionChangedNotifier);
+    App().documents.EndRequest();
+  }
   const auto& sent = App().panel.Sent();
   return {sent.begin() + before, sent.end()};
 }
@@ -114,6 +124,18 @@ std::vector<PanelEvent> HostSession::Notify(const std::string& type, std::vector
 
 std::vector<PanelEvent> HostSession::AdvanceTicks(int64_t ticks) {
   return Request([&] { App().timers.Advance(ticks); });
+}
+
+std::vector<PanelEvent> HostSession::Select(const std::vector<std::string>& uuids) {
+  DocumentObject* document = App().documents.Current();
+  if (document == nullptr) throw std::runtime_error("no document to select in");
+  std::vector<ArtObject*> art;
+  for (const std::string& uuid : uuids) {
+    ArtObject* found = FindArtByUUID(*document, uuid);
+    if (found == nullptr) throw std::runtime_error("no art with the UUID \"" + uuid + "\" to select");
+    art.push_back(found);
+  }
+  return Request([&] { SelectExactly(*document, art); });
 }
 
 }  // namespace host

@@ -30,7 +30,8 @@ class HostSession {
   // Loads one copy of a plug-in module (a file loaded before gives an independent copy).
   void Load(const std::string& modulePath);
   // Start-up as in the host: start-up message to every copy, then "application started", then
-  // "panel set-up complete". Returns the start-up codes, one per copy in load order.
+  // "panel set-up complete"; then the fixture tags of the open documents are applied through the
+  // plug-in (FixtureTags.h). Returns the start-up codes, one per copy in load order.
   std::vector<AIErr> Start();
   // Shut-down message to every started copy, in reverse load order.
   void Stop();
@@ -46,12 +47,16 @@ class HostSession {
   // A notification of the type to every registration; returns the events sent meanwhile.
   std::vector<PanelEvent> Notify(const std::string& type, std::vector<NotifyResult>* results = nullptr);
   std::vector<PanelEvent> AdvanceTicks(int64_t ticks);
+  // The user selects exactly the objects of the current document with these UUIDs (each with
+  // everything below it; none: nothing selected). Throws for an unknown UUID or no document.
+  std::vector<PanelEvent> Select(const std::vector<std::string>& uuids);
 
   std::vector<PluginObject*> Copies() const;
 
  private:
   // Runs one piece of plug-in work as one request of the host (one undo step) and returns the
-  // events the plug-ins sent meanwhile.
+  // events the plug-ins sent meanwhile. When the work changed the selection, the host then tells
+  // the plug-ins so, once, as the next request.
   template <typename Action>
   std::vector<PanelEvent> Request(Action action);
   std::vector<PluginObject*> started_;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DocumentChecks.h"
 #include "HostSession.h"
 #include "app/CommandLine.h"
 
@@ -132,6 +133,7 @@ class Runner {
     else if (step.contains("panel")) events = RunPanel(step);
     else if (step.contains("notify")) events = RunNotify(step);
     else if (step.contains("ticks")) events = session_.AdvanceTicks(step["ticks"].get<int64_t>());
+    else if (step.contains("select")) events = session_.Select(step["select"].get<std::vector<std::string>>());
     else if (step.contains("stop")) session_.Stop();
     else if (step.contains("reload")) CheckCode("the reload", session_.Reload(step["reload"].get<int>()), json(0));
     else throw std::runtime_error("step " + std::to_string(step_) + " has no action");
@@ -214,7 +216,7 @@ class Runner {
   }
 
   void CheckState(const json& expect) {
-    const Application& app = App();
+    Application& app = App();
     if (expect.contains("listeners")) CheckListeners(expect["listeners"]);
     if (expect.contains("timers")) {
       json timers = json::array();
@@ -227,8 +229,11 @@ class Runner {
       for (const auto& notifier : app.notifiers.All()) types.push_back(notifier->type);
       if (types != expect["notifiers"]) Fail("notifiers " + types.dump() + ", expected " + expect["notifiers"].dump());
     }
+    if (expect.contains("undoKind") && app.documents.Undo().undoKind != expect["undoKind"].get<int32_t>())
+      Fail("undo kind " + std::to_string(app.documents.Undo().undoKind) + ", expected " + expect["undoKind"].dump());
     if (expect.contains("contexts") && app.contexts.size() != expect["contexts"].get<size_t>())
       Fail("contexts left pushed: " + std::to_string(app.contexts.size()));
+    for (const std::string& failure : CheckDocument(expect)) Fail(failure);
     if (expect.contains("locked")) {
       json locked = json::array();
       for (PluginObject* copy : session_.Copies()) locked.push_back(copy->locked);

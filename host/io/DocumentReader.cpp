@@ -1,5 +1,6 @@
 // Reading the native format. Every value is checked before it is used; the first fault stops
 // the reading with a message that names where it is ("layer 2, art 5, art 1: ...").
+#include <map>
 #include <stdexcept>
 
 #include "CheckedJson.h"
@@ -11,13 +12,6 @@
 
 namespace host::io {
 namespace {
-
-std::string CompactJson(const Json& object, const char* key, const std::string& where) {
-  const Json* value = Find(object, key);
-  if (value == nullptr) return "[]";
-  if (!value->is_array()) Fail(where, Quoted(key) + " must be a list");
-  return value->dump();
-}
 
 class Reader {
  public:
@@ -37,14 +31,27 @@ class Reader {
   void ReadEntries(const Json& json, DictionaryObject& dictionary, const std::string& where);
   Value ReadValue(const Json& json, const std::string& where);
   const std::string* ReadUUID(const Json& json, const std::string& where);
+  void ReadResourceLists(const Json& root);
+  void ThreadTextFrames();
+  template <typename T, typename ReadRest>
+  void ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
+                     ResourceList<T>& list, ReadRest read);
 
   DocumentObject& document_;
+  // Text frames by UUID, and the frames that continue a thread, resolved once all art is read.
+  struct Continuation {
+    ArtObject* frame;
+    std::string after;
+    std::string where;
+  };
+  std::map<std::string, ArtObject*> textFrames_;
+  std::vector<Continuation> continuations_;
 };
 
 void Reader::Read(const Json& root) {
   CheckObject(root, "document");
   CheckKeys(root, "document", {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
-                               "layers", "dictionary", "symbols", "swatches", "xmp"});
+                               "layers", "dictionary", "symbols", "swatches", "artStyles", "xmp"});
   const Json* format = Find(root, "format");
   if (format == nullptr || *format != kFormatName) Fail("document", "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
   const Json* version = Find(root, "version");
@@ -57,6 +64,57 @@ void Reader::Read(const Json& root) {
   if (layers == nullptr || !layers->is_array() || layers->empty()) Fail("document", "\"layers\" must list at least one layer");
   for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), "layer " + std::to_string(i + 1));
   if (const Json* dictionary = Find(root, "dictionary")) ReadEntries(*dictionary, *document_.dictionary, "dictionary");
+  // After the layers, so that symbols take no generated UUIDs away from the layers' art.
+  ReadResourceLists(root);
+  ThreadTextFrames();
+}
+
+void Reader::ThreadTextFrames() {
+  for (const Continuation& c : continuations_) {
+    auto found = textFrames_.find(c.after);
+    if (found == textFrames_.end()) Fail(c.where, "\"threadAfter\" names no text frame: " + Quoted(c.after));
+    if (!ContinueThread(*found->second, *c.frame))
+      Fail(c.where, "\"threadAfter\" must name the last frame of another thread");
+  }
+}
+
+// Each entry is an object with a name of its own; `read` reads the rest.
+template <typename T, typename ReadRest>
+void Reader::ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
+                           ResourceList<T>& list, ReadRest read) {
+  const Json* entries = Find(root, key);
+  if (entries == nullptr) return;
+  if (!entries->is_array()) Fail("document", Quoted(key) + " must be a list");
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const Json& json = (*entries)[i];
+    const std::string where = std::string(part) + " " + std::to_string(i + 1);
+    CheckObject(json, where);
+    CheckKeys(json, where, keys);
+    const std::string name = ReadText(json, "name", where, "");
+    if (name.empty()) Fail(where, "\"name\" is missing");
+    if (list.Find(name) != nullptr) Fail(where, "the name " + Quoted(name) + " is taken");
+    T& object = list.Make({});
+    object.name = name;
+    read(json, object, where);
+    list.items.push_back(&object);
+  }
+}
+
+void Reader::ReadResourceLists(const Json& root) {
+  ReadResources(root, "symbols", "symbol", {"name", "listed", "art"}, document_.symbols,
+                [&](const Json& json, SymbolObject& symbol, const std::string& where) {
+                  symbol.listed = ReadBool(json, "listed", where, true);
+                  symbol.definition = &document_.NewArt(ArtKind::Group);
+                  ReadChildren(json, "art", *symbol.definition, where, "art");
+                });
+  ReadResources(root, "swatches", "swatch", {"name", "color"}, document_.swatches,
+                [](const Json& json, SwatchObject& swatch, const std::string& where) {
+                  swatch.color = ReadColor(json, "color", where);
+                });
+  ReadResources(root, "artStyles", "art style", {"name", "default"}, document_.artStyles,
+                [](const Json& json, ArtStyleObject& style, const std::string& where) {
+                  style.isDefault = ReadBool(json, "default", where, false);
+                });
 }
 
 void Reader::ReadProperties(const Json& root) {
@@ -71,8 +129,6 @@ void Reader::ReadProperties(const Json& root) {
   document_.scale = ReadNumber(root, "scale", "document", 1);
   if (!(document_.scale > 0)) Fail("document", "\"scale\" must be above 0");
   document_.xmp = ReadText(root, "xmp", "document", "");
-  document_.symbols = CompactJson(root, "symbols", "document");
-  document_.swatches = CompactJson(root, "swatches", "document");
 }
 
 void Reader::ReadArtboards(const Json& root) {
@@ -217,9 +273,14 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& wh
       return;
     }
     case ArtKind::Text: {
-      allow({"text", "frame", "matrix"});
+      allow({"text", "threadAfter", "frame", "matrix"});
       TextContent& text = art.As<TextContent>();
-      text.story = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
+      text.story->text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
+      textFrames_[*art.uuid] = &art;
+      if (Find(json, "threadAfter") != nullptr) {
+        if (Find(json, "text") != nullptr) Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
+        continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where});
+      }
       const Json* frame = Find(json, "frame");
       if (frame == nullptr) Fail(where, "\"frame\" is missing");
       auto n = ReadNumbers(*frame, where, "\"frame\" (an anchor point or a rectangle)", {2, 4});

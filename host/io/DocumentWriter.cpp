@@ -1,144 +1,173 @@
 // Writing the native format: every field in a fixed order, defaults left out, so that the same
-// document always gives the same text.
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-
+// document always gives the same text. The text is written as it goes, without a JSON tree.
 #include "FormatNames.h"
+#include "JsonWriter.h"
 #include "NativeFormat.h"
 #include "model/Geometry.h"
 
 namespace host::io {
 namespace {
 
-using Json = nlohmann::ordered_json;
+class Writer {
+ public:
+  std::string Write(const DocumentObject& document);
 
-Json RectJson(const AIRealRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-Json PointJson(const AIRealPoint& p) { return {p.h, p.v}; }
+ private:
+  void Artboard(const host::Artboard& artboard);
+  void Layer(const LayerObject& layer);
+  void Art(const ArtObject& art);
+  void Content(const ArtObject& art);
+  void Children(const ArtObject& parent);
+  void Child(const ArtObject& child);
+  void Entries(const DictionaryObject& dictionary);
+  void Entry(const Value& value);
+  void Style(const PathStyle& style);
+  void Paint(const char* key, const Color& color);
+  void Points(const std::vector<Segment>& segments);
+  void Rect(const char* key, const AIRealRect& r) { Key(key).Reals({r.left, r.top, r.right, r.bottom}); }
+  void Matrix(const AIRealMatrix& m);
+  void Flag(const char* key, bool value, bool fallback);
+  void ResourceLists(const DocumentObject& document);
+  template <typename T, typename WriteRest>
+  void Resources(const char* key, const ResourceList<T>& list, WriteRest write);
 
-void PutMatrix(Json& json, const AIRealMatrix& m) {
-  if (!IsIdentity(m)) json["matrix"] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
-
-void PutFlag(Json& json, const char* key, bool value, bool fallback) {
-  if (value != fallback) json[key] = value;
-}
-
-void PutColor(Json& json, const char* key, const Color& color) {
-  const auto& c = color.channels;
-  switch (color.space) {
-    case Color::Space::None: return;
-    case Color::Space::Gray: json[key] = {{"gray", c[0]}}; return;
-    case Color::Space::RGB: json[key] = {{"rgb", {c[0], c[1], c[2]}}}; return;
-    case Color::Space::CMYK: json[key] = {{"cmyk", {c[0], c[1], c[2], c[3]}}}; return;
+  JsonWriter& Key(const char* key) {
+    json_.Key(key);
+    return json_;
   }
+
+  JsonWriter json_;
+};
+
+void Writer::Flag(const char* key, bool value, bool fallback) {
+  if (value != fallback) Key(key).Boolean(value);
 }
 
-void PutStyle(Json& json, const PathStyle& style) {
-  PutColor(json, "fill", style.fill);
-  PutColor(json, "stroke", style.stroke);
-  if (style.strokeWidth != 1) json["strokeWidth"] = style.strokeWidth;
-  PutFlag(json, "evenOdd", style.evenOdd, false);
+void Writer::Matrix(const AIRealMatrix& m) {
+  if (!IsIdentity(m)) Key("matrix").Reals({m.a, m.b, m.c, m.d, m.tx, m.ty});
 }
 
-Json SegmentsJson(const std::vector<Segment>& segments) {
-  Json points = Json::array();
+void Writer::Paint(const char* key, const Color& color) {
+  if (color.space == Color::Space::None) return;
+  const auto& c = color.channels;
+  Key(key).BeginObject();
+  switch (color.space) {
+    case Color::Space::Gray: Key("gray").Real(c[0]); break;
+    case Color::Space::RGB: Key("rgb").Reals({c[0], c[1], c[2]}); break;
+    case Color::Space::CMYK: Key("cmyk").Reals({c[0], c[1], c[2], c[3]}); break;
+    case Color::Space::None: break;
+  }
+  json_.EndObject();
+}
+
+void Writer::Style(const PathStyle& style) {
+  Paint("fill", style.fill);
+  Paint("stroke", style.stroke);
+  if (style.strokeWidth != 1) Key("strokeWidth").Real(style.strokeWidth);
+  Flag("evenOdd", style.evenOdd, false);
+}
+
+void Writer::Points(const std::vector<Segment>& segments) {
+  Key("points").BeginList();
   for (const Segment& s : segments) {
     bool corner = s.in == s.anchor && s.out == s.anchor;
-    points.push_back(corner ? Json{s.anchor.h, s.anchor.v}
-                            : Json{s.anchor.h, s.anchor.v, s.in.h, s.in.v, s.out.h, s.out.v});
+    if (corner) json_.Reals({s.anchor.h, s.anchor.v});
+    else json_.Reals({s.anchor.h, s.anchor.v, s.in.h, s.in.v, s.out.h, s.out.v});
   }
-  return points;
+  json_.EndList();
 }
 
-Json ArtJson(const ArtObject& art);
-Json LayerJson(const LayerObject& layer);
-
-Json ValueJson(const Value& value);
-
-Json EntriesJson(const DictionaryObject& dictionary) {
-  Json entries = Json::object();
-  for (const auto& [key, value] : dictionary.entries) entries[key] = ValueJson(value);
-  return entries;
+void Writer::Entries(const DictionaryObject& dictionary) {
+  json_.BeginObject();
+  for (const auto& [key, value] : dictionary.entries) {
+    json_.Key(key);
+    Entry(value);
+  }
+  json_.EndObject();
 }
 
-Json ValueJson(const Value& value) {
+void Writer::Entry(const Value& value) {
   switch (TypeOf(value)) {
-    case ValueType::Integer: return std::get<int32_t>(value);
-    case ValueType::Boolean: return std::get<bool>(value);
-    case ValueType::Real: return std::get<double>(value);
-    case ValueType::String: return std::get<std::string>(value);
-    case ValueType::UnicodeString: return {{"unicode", std::get<ai::UnicodeString>(value).as_UTF8()}};
-    case ValueType::Dictionary: return {{"dictionary", EntriesJson(*std::get<Ref<DictionaryObject>>(value))}};
-    case ValueType::Art: return {{"art", ArtJson(*std::get<ArtCopy>(value).art)}};
-    case ValueType::Array: {
-      Json items = Json::array();
-      for (const Value& item : std::get<Ref<ArrayObject>>(value)->items) items.push_back(ValueJson(item));
-      return {{"array", items}};
-    }
+    case ValueType::Integer: return json_.Integer(std::get<int32_t>(value));
+    case ValueType::Boolean: return json_.Boolean(std::get<bool>(value));
+    case ValueType::Real: return json_.Real(std::get<double>(value));
+    case ValueType::String: return json_.Text(std::get<std::string>(value));
+    default: break;
   }
-  return nullptr;
+  json_.BeginObject();
+  switch (TypeOf(value)) {
+    case ValueType::UnicodeString: Key("unicode").Text(std::get<ai::UnicodeString>(value).as_UTF8()); break;
+    case ValueType::Dictionary:
+      Key("dictionary");
+      Entries(*std::get<Ref<DictionaryObject>>(value));
+      break;
+    case ValueType::Art:
+      Key("art");
+      Art(*std::get<ArtCopy>(value).art);
+      break;
+    case ValueType::Array:
+      Key("array").BeginList();
+      for (const Value& item : std::get<Ref<ArrayObject>>(value)->items) Entry(item);
+      json_.EndList();
+      break;
+    default: break;
+  }
+  json_.EndObject();
 }
 
-Json ChildrenJson(const ArtObject& parent) {
-  Json children = Json::array();
-  for (const ArtObject* child = parent.firstChild; child != nullptr; child = child->next)
-    children.push_back(child->IsLayerGroup() ? LayerJson(*child->layer) : ArtJson(*child));
-  return children;
-}
-
-void PutContent(Json& json, const ArtObject& art) {
+void Writer::Content(const ArtObject& art) {
   switch (art.kind) {
     case ArtKind::Group:
-      PutFlag(json, "clipped", art.As<GroupContent>().clipped, false);
-      json["children"] = ChildrenJson(art);
-      return;
+      Flag("clipped", art.As<GroupContent>().clipped, false);
+      return Children(art);
     case ArtKind::CompoundPath:
-      PutStyle(json, art.As<CompoundContent>().style);
-      json["children"] = ChildrenJson(art);
-      return;
+      Style(art.As<CompoundContent>().style);
+      return Children(art);
     case ArtKind::Path: {
       const PathContent& path = art.As<PathContent>();
-      json["points"] = SegmentsJson(path.segments);
-      json["closed"] = path.closed;
-      PutFlag(json, "guide", path.guide, false);
-      PutStyle(json, path.style);
-      return;
+      Points(path.segments);
+      Key("closed").Boolean(path.closed);
+      Flag("guide", path.guide, false);
+      return Style(path.style);
     }
     case ArtKind::Text: {
       const TextContent& text = art.As<TextContent>();
-      json["text"] = ai::UnicodeString(text.story).as_UTF8();
-      json["frame"] = text.kind == TextContent::Kind::Point ? PointJson(text.anchor) : RectJson(text.area);
-      PutMatrix(json, text.matrix);
-      return;
+      if (const ArtObject* previous = PreviousInThread(art)) Key("threadAfter").Text(*previous->uuid);
+      else Key("text").Text(ai::UnicodeString(text.story->text).as_UTF8());
+      if (text.kind == TextContent::Kind::Point) Key("frame").Reals({text.anchor.h, text.anchor.v});
+      else Rect("frame", text.area);
+      return Matrix(text.matrix);
     }
-    case ArtKind::Placed: json["file"] = art.As<PlacedContent>().file; break;
-    case ArtKind::Symbol: json["symbol"] = art.As<SymbolContent>().symbol; break;
+    case ArtKind::Placed: Key("file").Text(art.As<PlacedContent>().file); break;
+    case ArtKind::Symbol: Key("symbol").Text(art.As<SymbolContent>().symbol); break;
     case ArtKind::Raster: break;
   }
-  json["rect"] = RectJson(art.PlacementOf()->rect);
-  PutMatrix(json, art.PlacementOf()->matrix);
+  Rect("rect", art.PlacementOf()->rect);
+  Matrix(art.PlacementOf()->matrix);
 }
 
-Json ArtJson(const ArtObject& art) {
-  Json json;
-  json["type"] = ArtTypeName(art.kind);
-  json["uuid"] = *art.uuid;
-  if (!art.name.empty()) json["name"] = art.name;
-  if (!art.note.empty()) json["note"] = art.note;
-  PutFlag(json, "selected", art.flags & kArtSelected, false);
-  PutFlag(json, "locked", art.flags & kArtLocked, false);
-  PutFlag(json, "hidden", art.flags & kArtHidden, false);
-  PutFlag(json, "clipMask", art.flags & kArtIsClipMask, false);
-  PutContent(json, art);
-  if (art.dictionary && !art.dictionary->entries.empty()) json["dictionary"] = EntriesJson(*art.dictionary);
-  if (!art.tags.empty()) {
-    Json tags = Json::array();
-    for (const TagEntry& tag : art.tags) tags.push_back({tag.name, tag.type, tag.value});
-    json["hostTags"] = tags;
+void Writer::Art(const ArtObject& art) {
+  json_.BeginObject();
+  Key("type").Text(ArtTypeName(art.kind));
+  Key("uuid").Text(*art.uuid);
+  if (!art.name.empty()) Key("name").Text(art.name);
+  if (!art.note.empty()) Key("note").Text(art.note);
+  Flag("selected", art.flags & kArtSelected, false);
+  Flag("locked", art.flags & kArtLocked, false);
+  Flag("hidden", art.flags & kArtHidden, false);
+  Flag("clipMask", art.flags & kArtIsClipMask, false);
+  Content(art);
+  if (art.dictionary && !art.dictionary->entries.empty()) {
+    Key("dictionary");
+    Entries(*art.dictionary);
   }
-  if (!art.pendingTags.empty()) json["tags"] = Json::parse(art.pendingTags);
-  return json;
+  if (!art.tags.empty()) {
+    Key("hostTags").BeginList();
+    for (const TagEntry& tag : art.tags) json_.Texts({tag.name, tag.type, tag.value});
+    json_.EndList();
+  }
+  if (!art.pendingTags.empty()) Key("tags").Verbatim(art.pendingTags);
+  json_.EndObject();
 }
 
 // Sublayers go under "sublayers" while they all sit above the layer's art; otherwise every
@@ -151,92 +180,107 @@ bool SublayersOnTop(const ArtObject& group) {
   return true;
 }
 
-Json LayerJson(const LayerObject& layer) {
+void Writer::Children(const ArtObject& parent) {
+  Key(parent.IsLayerGroup() ? "art" : "children").BeginList();
+  for (const ArtObject* child = parent.firstChild; child != nullptr; child = child->next) Child(*child);
+  json_.EndList();
+}
+
+void Writer::Child(const ArtObject& child) {
+  if (child.IsLayerGroup()) Layer(*child.layer);
+  else Art(child);
+}
+
+void Writer::Layer(const LayerObject& layer) {
   const ArtObject& group = *layer.group;
-  Json json;
-  if (group.parent->IsLayerGroup() && !SublayersOnTop(*group.parent)) json["type"] = "layer";
-  json["name"] = layer.title;
-  json["uuid"] = *group.uuid;
-  PutFlag(json, "visible", layer.visible, true);
-  PutFlag(json, "locked", !layer.editable, false);
-  PutFlag(json, "template", layer.isTemplate, false);
-  PutFlag(json, "printed", layer.printed, true);
-  PutFlag(json, "preview", layer.preview, true);
-  PutFlag(json, "dimPlacedImages", layer.dimPlacedImages, false);
-  if (layer.dimmedPercent != 50) json["dimmedPercent"] = layer.dimmedPercent;
-  if (!(layer.color == LayerColor{})) json["color"] = {layer.color.red, layer.color.green, layer.color.blue};
+  json_.BeginObject();
+  if (group.parent->IsLayerGroup() && !SublayersOnTop(*group.parent)) Key("type").Text("layer");
+  Key("name").Text(layer.title);
+  Key("uuid").Text(*group.uuid);
+  Flag("visible", layer.visible, true);
+  Flag("locked", !layer.editable, false);
+  Flag("template", layer.isTemplate, false);
+  Flag("printed", layer.printed, true);
+  Flag("preview", layer.preview, true);
+  Flag("dimPlacedImages", layer.dimPlacedImages, false);
+  if (layer.dimmedPercent != 50) Key("dimmedPercent").Integer(layer.dimmedPercent);
+  if (!(layer.color == LayerColor{})) Key("color").Integers({layer.color.red, layer.color.green, layer.color.blue});
   if (!SublayersOnTop(group)) {
-    json["art"] = ChildrenJson(group);
-    return json;
+    Children(group);
+    return json_.EndObject();
   }
-  Json sublayers = Json::array(), art = Json::array();
-  for (const ArtObject* child = group.firstChild; child != nullptr; child = child->next)
-    (child->IsLayerGroup() ? sublayers : art).push_back(child->IsLayerGroup() ? LayerJson(*child->layer) : ArtJson(*child));
-  if (!sublayers.empty()) json["sublayers"] = sublayers;
-  json["art"] = art;
-  return json;
+  const ArtObject* child = group.firstChild;
+  if (child != nullptr && child->IsLayerGroup()) {
+    Key("sublayers").BeginList();
+    for (; child != nullptr && child->IsLayerGroup(); child = child->next) Layer(*child->layer);
+    json_.EndList();
+  }
+  Key("art").BeginList();
+  for (; child != nullptr; child = child->next) Art(*child);
+  json_.EndList();
+  json_.EndObject();
 }
 
-Json ArtboardJson(const Artboard& artboard) {
-  Json json;
-  json["name"] = artboard.name;
-  json["rect"] = RectJson(artboard.rect);
-  if (!(artboard.rulerOrigin == AIRealPoint{})) json["rulerOrigin"] = PointJson(artboard.rulerOrigin);
-  if (artboard.pixelAspectRatio != 1) json["pixelAspectRatio"] = artboard.pixelAspectRatio;
-  PutFlag(json, "showCenter", artboard.showCenter, false);
-  PutFlag(json, "showCrossHairs", artboard.showCrossHairs, false);
-  PutFlag(json, "showSafeAreas", artboard.showSafeAreas, false);
-  return json;
+void Writer::Artboard(const host::Artboard& artboard) {
+  json_.BeginObject();
+  Key("name").Text(artboard.name);
+  Rect("rect", artboard.rect);
+  if (!(artboard.rulerOrigin == AIRealPoint{})) Key("rulerOrigin").Reals({artboard.rulerOrigin.h, artboard.rulerOrigin.v});
+  if (artboard.pixelAspectRatio != 1) Key("pixelAspectRatio").Real(artboard.pixelAspectRatio);
+  Flag("showCenter", artboard.showCenter, false);
+  Flag("showCrossHairs", artboard.showCrossHairs, false);
+  Flag("showSafeAreas", artboard.showSafeAreas, false);
+  json_.EndObject();
 }
 
-bool IsScalar(const Json& value) { return !value.is_array() && !value.is_object(); }
+// Each entry an object that starts with its name; `write` writes the rest.
+template <typename T, typename WriteRest>
+void Writer::Resources(const char* key, const ResourceList<T>& list, WriteRest write) {
+  Key(key).BeginList();
+  for (const T* object : list.items) {
+    json_.BeginObject();
+    Key("name").Text(object->name);
+    write(*object);
+    json_.EndObject();
+  }
+  json_.EndList();
+}
 
-// Objects and arrays one item a line, indented, except arrays of plain values (points,
-// rectangles, colours, tag entries), which stay on one line.
-void Print(const Json& value, int indent, std::string& out) {
-  bool flat = IsScalar(value) || value.empty() ||
-              (value.is_array() && std::all_of(value.begin(), value.end(), IsScalar));
-  if (flat) {
-    out += value.dump();
-    return;
-  }
-  bool isObject = value.is_object();
-  out += isObject ? '{' : '[';
-  for (auto item = value.begin(); item != value.end(); ++item) {
-    out += item == value.begin() ? "\n" : ",\n";
-    out.append(indent + 2, ' ');
-    if (isObject) out += Json(item.key()).dump() + ": ";
-    Print(item.value(), indent + 2, out);
-  }
-  out += '\n';
-  out.append(indent, ' ');
-  out += isObject ? '}' : ']';
+void Writer::ResourceLists(const DocumentObject& document) {
+  Resources("symbols", document.symbols, [&](const SymbolObject& symbol) {
+    Flag("listed", symbol.listed, true);
+    Key("art").BeginList();
+    for (const ArtObject* art = symbol.definition->firstChild; art != nullptr; art = art->next) Art(*art);
+    json_.EndList();
+  });
+  Resources("swatches", document.swatches, [&](const SwatchObject& swatch) { Paint("color", swatch.color); });
+  Resources("artStyles", document.artStyles, [&](const ArtStyleObject& style) { Flag("default", style.isDefault, false); });
+}
+
+std::string Writer::Write(const DocumentObject& document) {
+  json_.BeginObject();
+  Key("format").Text(kFormatName);
+  Key("version").Integer(kFormatVersion);
+  Key("colorModel").Text(ColorModelName(document.colorModel));
+  Key("rulerUnits").Text(RulerUnitsName(document.rulerUnits));
+  Key("scale").Real(document.scale);
+  Key("artboards").BeginList();
+  for (const host::Artboard& artboard : document.artboards) Artboard(artboard);
+  json_.EndList();
+  Key("activeArtboard").Integer(document.activeArtboard);
+  Key("layers").BeginList();
+  for (const ArtObject* group = document.Root().firstChild; group != nullptr; group = group->next) Layer(*group->layer);
+  json_.EndList();
+  Key("dictionary");
+  Entries(*document.dictionary);
+  ResourceLists(document);
+  Key("xmp").Text(document.xmp);
+  json_.EndObject();
+  return json_.Take();
 }
 
 }  // namespace
 
-std::string WriteDocument(const DocumentObject& document) {
-  Json json;
-  json["format"] = kFormatName;
-  json["version"] = kFormatVersion;
-  json["colorModel"] = ColorModelName(document.colorModel);
-  json["rulerUnits"] = RulerUnitsName(document.rulerUnits);
-  json["scale"] = document.scale;
-  Json artboards = Json::array();
-  for (const Artboard& artboard : document.artboards) artboards.push_back(ArtboardJson(artboard));
-  json["artboards"] = artboards;
-  json["activeArtboard"] = document.activeArtboard;
-  Json layers = Json::array();
-  for (const ArtObject* group = document.Root().firstChild; group != nullptr; group = group->next)
-    layers.push_back(LayerJson(*group->layer));
-  json["layers"] = layers;
-  json["dictionary"] = EntriesJson(*document.dictionary);
-  json["symbols"] = Json::parse(document.symbols);
-  json["swatches"] = Json::parse(document.swatches);
-  json["xmp"] = document.xmp;
-  std::string text;
-  Print(json, 0, text);
-  return text + "\n";
-}
+std::string WriteDocument(const DocumentObject& document) { return Writer().Write(document); }
 
 }  // namespace host::io

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace host::io {
-namespace {
 
 Color ReadColor(const Json& object, const char* key, const std::string& where) {
   const Json* value = Find(object, key);
@@ -14,19 +13,21 @@ Color ReadColor(const Json& object, const char* key, const std::string& where) {
   const std::string& space = only.key();
   const Json& channels = only.value();
   Color color;
+  std::vector<double> n;
   if (space == "gray") {
     color.space = Color::Space::Gray;
-    color.channels[0] = ReadNumber(channels, where, what);
-    return color;
+    n = {ReadNumber(channels, where, what)};
+  } else {
+    if (space != "rgb" && space != "cmyk") Fail(where, what + ": unknown colour space " + Quoted(space));
+    color.space = space == "rgb" ? Color::Space::RGB : Color::Space::CMYK;
+    n = ReadNumbers(channels, where, what, {space == "rgb" ? size_t{3} : size_t{4}});
   }
-  if (space != "rgb" && space != "cmyk") Fail(where, what + ": unknown colour space " + Quoted(space));
-  color.space = space == "rgb" ? Color::Space::RGB : Color::Space::CMYK;
-  auto n = ReadNumbers(channels, where, what, {space == "rgb" ? size_t{3} : size_t{4}});
+  // The host paints only with channels it can hold; a file must not bring in others.
+  if (!std::all_of(n.begin(), n.end(), [](double c) { return c >= 0 && c <= 1; }))
+    Fail(where, what + ": channels run from 0 to 1");
   std::copy(n.begin(), n.end(), color.channels.begin());
   return color;
 }
-
-}  // namespace
 
 AIRealRect ReadRect(const Json& value, const std::string& where, const std::string& what) {
   auto n = ReadNumbers(value, where, what, {4});

@@ -12,6 +12,8 @@ AIRealRect ReadRect(const Json& value, const std::string& where, const std::stri
 AIRealPoint ReadPoint(const Json& value, const std::string& where, const std::string& what);
 // The object's "matrix", the identity when absent.
 AIRealMatrix ReadMatrix(const Json& object, const std::string& where);
+// The colour under the key ({"gray": g}, {"rgb": [...]} or {"cmyk": [...]}); absent: no colour.
+Color ReadColor(const Json& object, const char* key, const std::string& where);
 // "fill", "stroke", "strokeWidth" and "evenOdd" of the object.
 PathStyle ReadStyle(const Json& object, const std::string& where);
 std::vector<Segment> ReadSegments(const Json& points, const std::string& where);

@@ -20,7 +20,9 @@ ArtContent EmptyContent(ArtKind kind) {
 }  // namespace host
 
 ArtObject::ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id)
-    : document(&owner), kind(k), content(host::EmptyContent(k)), uuid(id) {}
+    : document(&owner), kind(k), content(host::EmptyContent(k)), uuid(id) {
+  if (kind == host::ArtKind::Text) As<host::TextContent>().story = host::NewStory(*this);
+}
 
 host::Placement* ArtObject::PlacementOf() {
   if (auto* placed = std::get_if<host::PlacedContent>(&content)) return &placed->placement;

@@ -12,6 +12,7 @@
 #include "Dictionary.h"
 #include "Geometry.h"
 #include "Paint.h"
+#include "Story.h"
 #include "sdk/AITypes.h"
 #include "suites/AIArt.h"
 
@@ -73,14 +74,15 @@ struct SymbolContent {
   Placement placement;
 };
 
-// Point text has an anchor, area text a frame rectangle; both are placed by the matrix.
+// Point text has an anchor, area text a frame rectangle; both are placed by the matrix. Every
+// text frame has a story; threaded frames share one (Story.h).
 struct TextContent {
   enum class Kind { Point, Area };
   Kind kind = Kind::Point;
   AIRealPoint anchor;
   AIRealRect area;
   AIRealMatrix matrix;
-  std::u16string story;
+  Ref<StoryObject> story;
 };
 
 using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,

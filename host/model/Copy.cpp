@@ -26,6 +26,7 @@ ArtObject& NewLike(const ArtObject& source, DocumentObject& target) {
 ArtObject& CopyArt(const ArtObject& source, DocumentObject& target) {
   ArtObject& copy = NewLike(source, target);
   copy.content = source.content;
+  if (copy.kind == ArtKind::Text) GiveOwnStory(copy, source);
   copy.flags = source.flags;
   copy.name = source.name;
   copy.note = source.note;

@@ -12,6 +12,7 @@
 #include "Art.h"
 #include "Dictionary.h"
 #include "Layer.h"
+#include "Resources.h"
 #include "UndoHistory.h"
 
 namespace host {
@@ -61,9 +62,9 @@ struct DocumentObject {
   int32_t activeArtboard = 0;
   host::Ref<DictionaryObject> dictionary;
   std::string xmp;
-  // Swatches and symbols as JSON text, kept as given until their models take them over.
-  std::string swatches = "[]";
-  std::string symbols = "[]";
+  host::ResourceList<SwatchObject> swatches;
+  host::ResourceList<SymbolObject> symbols;
+  host::ResourceList<ArtStyleObject> artStyles;  // the named ones
   LayerObject* currentLayer = nullptr;  // see CurrentLayer() in Layers.h
   host::UndoHistory history;
 

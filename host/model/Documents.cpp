@@ -66,9 +66,10 @@ LayerObject* Documents::FindLayer(const LayerObject* handle) const {
   return nullptr;
 }
 
+// The undo kind is not reset here: it holds until a plug-in sets another, so a request that
+// leaves it alone records as the previous request asked.
 void Documents::BeginRequest() {
   EndRequest();
-  undo_.undoKind = 0;
   requestStart_ = undo_.lastSequence;
 }
 

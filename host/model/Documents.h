@@ -2,8 +2,9 @@
 // boundaries at which undo steps end.
 //
 // A request is one message, panel event, notification or timer call that the host hands to a
-// plug-in. The host calls BeginRequest before and EndRequest after it: the undo kind starts at 0
-// for every request, and the step a request recorded into is finished when it ends (see
+// plug-in. The host calls BeginRequest before and EndRequest after it: the undo kind holds from
+// request to request until a plug-in sets another, and the step a request recorded into is
+// finished when it ends (see
 // UndoHistory.h). Changes made outside any request (tests, fixtures) keep recording into one
 // open step until the next request begins or ends.
 #pragma once

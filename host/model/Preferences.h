@@ -21,6 +21,7 @@ class Preferences {
   void Put(const std::string& prefix, const std::string& suffix, Value value) {
     values_[Key(prefix, suffix)] = std::move(value);
   }
+  bool Has(const std::string& prefix, const std::string& suffix) const { return values_.count(Key(prefix, suffix)) != 0; }
   const std::map<std::string, Value>& All() const { return values_; }
 
   // Preferences are keyed "prefix/suffix" (an empty prefix gives "/suffix").

@@ -15,6 +15,8 @@ struct AIPreferenceSuite {
   AIErr (*PutRealPreference)(const char* prefix, const char* suffix, double value);
   AIErr (*GetStringPreference)(const char* prefix, const char* suffix, ai::UnicodeString* value);
   AIErr (*PutStringPreference)(const char* prefix, const char* suffix, const ai::UnicodeString* value);
+  // Whether a value of any type was ever set.
+  AIErr (*PreferenceExists)(const char* prefix, const char* suffix, bool* exists);
 };
 
 extern const AIPreferenceSuite* sAIPreference;

@@ -5,9 +5,11 @@
 #include "sdk/AITypes.h"
 
 // Option bits. Groups and compound paths pass the transform on to their children only with
-// kTransformChildren; pattern and linked-mask bits are accepted (there are no patterns yet).
+// kTransformChildren; gradient, pattern and linked-mask bits are accepted (there are no
+// gradients or patterns yet).
 enum AITransformArtOptions : int32_t {
   kTransformObjects = 0x1,
+  kTransformFillGradients = 0x2,
   kTransformFillPatterns = 0x4,
   kTransformStrokePatterns = 0x8,
   kScaleLines = 0x10,

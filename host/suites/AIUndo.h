@@ -1,8 +1,9 @@
 // Undo: how a request's changes enter the history, step tags and positions, and taking back the
 // changes of an application context.
 //
-// A request opens its undo step at its first change: a new step with the undo kind 0 (the
-// default of every request), or the step before continued with the undo kind 2. Positions:
+// A request opens its undo step at its first change: a new step with the undo kind 0, or the
+// step before continued with the undo kind 2. The kind holds until a plug-in sets another; a
+// document starts with 0. Positions:
 // 0 is the step the running request records into, -1 the most recent finished step, -past the
 // oldest; +1 the step that redo would redo next, +future the newest undone one.
 #pragma once

@@ -181,6 +181,12 @@ const AIPreferenceSuite kPreferenceSuite = {
       if (v == nullptr) return kBadParameterErr;
       return PutPreference("PutStringPreference", p, s, v->as_UTF8());
     },
+    [](const char* p, const char* s, bool* exists) {
+      if (AIErr err = Fault(kAIPreferenceSuite.name, "PreferenceExists")) return err;
+      if (s == nullptr || exists == nullptr) return kBadParameterErr;
+      *exists = App().preferences.Has(p ? p : "", s);
+      return kNoErr;
+    },
 };
 
 // ---- user interaction

@@ -12,6 +12,10 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterDictionarySuites(registry);
   RegisterEntrySuites(registry);
   RegisterUndoSuites(registry);
+  RegisterPathStyleSuites(registry);
+  RegisterResourceSuites(registry);
+  RegisterRealMathSuites(registry);
+  RegisterTextSuites(registry);
 }
 
 }  // namespace host

@@ -14,6 +14,10 @@ void RegisterMatchingArtSuites(SuiteRegistry& registry);
 void RegisterDictionarySuites(SuiteRegistry& registry);
 void RegisterEntrySuites(SuiteRegistry& registry);
 void RegisterUndoSuites(SuiteRegistry& registry);
+void RegisterPathStyleSuites(SuiteRegistry& registry);
+void RegisterResourceSuites(SuiteRegistry& registry);
+void RegisterRealMathSuites(SuiteRegistry& registry);
+void RegisterTextSuites(SuiteRegistry& registry);
 
 // Calls every registration function above.
 void RegisterHostSuites(SuiteRegistry& registry);

@@ -1,6 +1,7 @@
 #include "art/TagEntries.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "art/ArtOrdering.h"
 #include "art/TagNames.h"
@@ -58,16 +59,24 @@ TagSet NormalForms(const TagSet& tags) {
 
 }  // namespace
 
-TagSet ReadTags(AIArtHandle art) {
-  TagSet tags;
+std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art) {
   int32_t count = 0;
-  if (!CountEntries(art, count)) return tags;
+  if (!CountEntries(art, count)) return std::nullopt;
+  std::vector<std::string> values;
   for (int32_t index = 0; index < count; ++index) {
     std::string name, value;
-    if (EntryName(art, index, name) && OwnTag(name) && EntryValue(art, name, value)) tags.insert(std::move(value));
+    if (EntryName(art, index, name) && OwnTag(name) && EntryValue(art, name, value)) values.push_back(std::move(value));
   }
-  return tags;
+  return values;
 }
+
+TagSet ReadTags(AIArtHandle art) {
+  std::optional<std::vector<std::string>> values = ReadOwnTagValues(art);
+  if (!values) return {};
+  return TagSet(std::make_move_iterator(values->begin()), std::make_move_iterator(values->end()));
+}
+
+void WriteTagEntry(AIArtHandle art, const std::string& normalTag) { SetEntry(art, normalTag); }
 
 TagSet ReadTags(const ArtList& arts) {
   TagSet tags;

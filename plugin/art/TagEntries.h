@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ TagSet ReadTags(AIArtHandle art);
 TagSet ReadTags(const ArtList& arts);
 // The tags of everything below the object, not its own; empty for a null handle.
 TagSet GetNestedTags(AIArtHandle art);
+// The values of the object's own entries in the order of its entries (entries that cannot be
+// read skipped); nullopt when the host cannot count its entries.
+std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art);
+
+// Sets the entry of one tag already in normal form (no normalising here).
+void WriteTagEntry(AIArtHandle art, const std::string& normalTag);
 
 // Writes every text normalised (the empty text too), keeping the entries already there.
 void WriteTags(AIArtHandle& art, const TagSet& tags);

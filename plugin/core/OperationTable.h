@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/LegacyListeners.h"
 #include "core/TolvUtilsPlugin.h"
+#include "sdk/UnicodeString.h"
 
 using Operation = std::string (*)(TolvUtilsPlugin& plugin, const std::string& request);
+// A legacy XML listener's work: the event's data text in, the result text out (LegacyListeners.h).
+using LegacyOperation = ai::UnicodeString (*)(TolvUtilsPlugin& plugin, const ai::UnicodeString& data);
 
 // How the panel listener of a row prepares the call.
 enum class PanelListener : uint8_t {
@@ -23,6 +27,8 @@ enum class PanelListener : uint8_t {
   TagNotifyOff,           // only switches tag notification off; no answer
   ElectionFirst,          // the version listener: election messages are not answered
   StartupAnswer,          // panelready: answered with the start-up event
+  LegacyXml,              // push context, no undo kind, run the row's legacy operation; the
+                          // legacy reply goes to the plug-in's own extension id
 };
 
 // How a script message of the name is served.
@@ -48,6 +54,7 @@ struct OperationRow {
   BatchEntry batch;
   bool structureChanging;  // a batch switches to the live art walk after it
   bool layerToggle;        // a batch redraw also toggles the first layer's visibility
+  LegacyOperation legacy = nullptr;  // what a LegacyXml listener runs
 };
 
 namespace operation_table {
@@ -63,18 +70,34 @@ using enum ScriptEntry;
 using enum BatchEntry;
 
 inline constexpr OperationRow kRows[] = {
-    // name, operation, panel listener, script, batch, structure changing, layer toggle
+    // name, operation, panel listener, script, batch, structure changing, layer toggle[, legacy operation]
     {"panelready", nullptr, StartupAnswer, NotOnScript, NotInBatch, false, false},
+    {"setTags", Call<&TolvUtilsPlugin::setTags>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"getTags", Call<&TolvUtilsPlugin::getTags>, KindKept, ScriptRow, BatchRow, false, false},
+    {"tagNotify", Call<&TolvUtilsPlugin::TagNotify>, KindKept, ScriptRow, BatchRow, false, false},
     {"tagNotifyOn", nullptr, TagNotifyOn, ScriptInline, NotInBatch, false, false},
     {"tagNotifyOff", nullptr, TagNotifyOff, ScriptInline, NotInBatch, false, false},
+    {"getAllTags", Call<&TolvUtilsPlugin::GetAllTags>, KindKept, ScriptRow, BatchRow, false, false},
+    {"getByTags", Call<&TolvUtilsPlugin::GetByTags>, KindKept, ScriptRow, BatchRow, false, false},
+    {"selectByTags", Call<&TolvUtilsPlugin::SelectByTags>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"validateTagSearches", Call<&TolvUtilsPlugin::ValidateSearchStrings>, KindKept, ScriptRow, BatchRow, false, false},
+    {"removeTags", Call<&TolvUtilsPlugin::RemoveTags>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"removeTagsSelected", Call<&TolvUtilsPlugin::RemoveTagsSelected>, Common, ScriptRowAppend, BatchRow, false, false},
     {"startContext", Call<&TolvUtilsPlugin::StartContext>, OpensContext, ScriptInline, NotInBatch, false, false},
     {"undoChanges", Call<&TolvUtilsPlugin::UndoAllChanges>, ClosesContextKindKept, ScriptInline, NotInBatch, false, false},
     {"listUndoPoints", Call<&TolvUtilsPlugin::ListUndoPoints>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"testTokens", Call<&TolvUtilsPlugin::TestTokens>, Common, NotOnScript, NotInBatch, false, false},
+    {"tagsToName", Call<&TolvUtilsPlugin::TagsToName>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"nameToTags", Call<&TolvUtilsPlugin::NameToTags>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"copyToDictionary", Call<&TolvUtilsPlugin::CopyToDictionary>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"restoreFromDictionary", Call<&TolvUtilsPlugin::RestoreFromDictionary>, Common, ScriptRowAppend, BatchRow, true, false},
     {"version", Call<&TolvUtilsPlugin::Version>, ElectionFirst, ScriptRowAppend, BatchRow, false, false},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
     {"batchCall", Call<&TolvUtilsPlugin::BatchCall>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},
+    {"applyPaint", nullptr, LegacyXml, NotOnScript, NotInBatch, false, false, ApplyPaint},
+    {"getSymbolList", nullptr, LegacyXml, NotOnScript, NotInBatch, false, false, GetCurrentSymbolList},
+    {"getArtStyleList", nullptr, LegacyXml, NotOnScript, NotInBatch, false, false, GetArtStyleList},
 };
 
 }  // namespace operation_table

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/LegacyXml.h"
 #include "core/OperationTable.h"
 #include "core/RequestRunner.h"
 #include "core/TolvUtilsPlugin.h"
@@ -33,6 +34,12 @@ void HandleEvent(const OperationRow& row, const Event& event, TolvPanelControlle
     case PanelListener::StartupAnswer: {
       AppContext context(gPlugin->GetPluginRef());
       controller.StartupMessageToPanel();
+      return;
+    }
+    case PanelListener::LegacyXml: {
+      AppContext context(gPlugin->GetPluginRef());
+      const ai::UnicodeString data(std::string(event.data ? event.data : ""));
+      controller.SendResult(row.legacy(*gPlugin, data));
       return;
     }
     case PanelListener::ElectionFirst:
@@ -102,6 +109,10 @@ AIErr TolvPanelController::StartupMessageToPanel() {
 AIErr TolvPanelController::SendResult(const std::string& reply, const char* extensionId) {
   Send(kResultEvent, extensionId, reply);
   return kNoErr;
+}
+
+AIErr TolvPanelController::SendResult(const ai::UnicodeString& result) {
+  return SendResult(LegacyReply(result), kTolvExtensionId);
 }
 
 AIErr TolvPanelController::SendTheme() {

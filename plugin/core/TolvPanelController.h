@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sdk/HtmlUIController.h"
+#include "sdk/UnicodeString.h"
 #include "suites/AIUITheme.h"
 
 inline constexpr const char* TOLV_UI_EXTENSION = "com.zelvo.panel";
@@ -28,6 +29,9 @@ class TolvPanelController : public HtmlUIController {
   AIErr StartupMessageToPanel();
   // Answers a request: the result event addressed to the given extension (null passes on).
   AIErr SendResult(const std::string& reply, const char* extensionId);
+  // Answers a legacy request, or sends the symbol list unasked: the legacy reply, always to the
+  // plug-in's own extension id, whoever asked.
+  AIErr SendResult(const ai::UnicodeString& result);
   // Sends the interface theme colours; returns the code of the last theme query.
   AIErr SendTheme();
   static std::string AIRGBColorToXML(const AIUIThemeColor& color);

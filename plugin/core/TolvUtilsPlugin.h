@@ -7,6 +7,7 @@
 
 #include "export/Counters.h"
 #include "sdk/Plugin.h"
+#include "sdk/UnicodeString.h"
 
 class TolvPanelController;
 
@@ -39,6 +40,22 @@ class TolvUtilsPlugin : public Plugin {
   AIErr SetUndoKind(int32_t kind);
 
   // Operations.
+  // Tag requests (art/TolvUtilsPluginTags.cpp, art/TolvUtilsPluginTagSearchRequests.cpp).
+  std::string setTags(const std::string& request);
+  std::string getTags(const std::string& request);
+  std::string GetAllTags(const std::string& request);
+  std::string TagNotify(const std::string& request);
+  std::string GetByTags(const std::string& request);
+  std::string SelectByTags(const std::string& request);
+  std::string ValidateSearchStrings(const std::string& request);
+  std::string RemoveTags(const std::string& request);
+  std::string RemoveTagsSelected(const std::string& request);
+  // Art copies in the art dictionary (art/TolvUtilsPluginArtDictionary.cpp).
+  std::string CopyToDictionary(const std::string& request);
+  std::string RestoreFromDictionary(const std::string& request);
+  // Art names and tags (art/TolvUtilsPluginArtNames.cpp).
+  std::string TagsToName(const std::string& request);
+  std::string NameToTags(const std::string& request);
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);
   std::string TestTokens(const std::string& request);
@@ -48,6 +65,16 @@ class TolvUtilsPlugin : public Plugin {
   std::string BatchCall(const std::string& request);
   // Answers with the envelope alone: lets a caller mark a point in a batch or a log.
   std::string Comment(const std::string& request);
+
+  // Legacy XML requests of the panel (the text form of LegacyXml.h).
+  // Paints the stroke and fill of the art that carries one of the parameters' host tags;
+  // answers the tag text, or "false" when the parameters can't be painted in full.
+  ai::UnicodeString applyPaint(const ai::UnicodeString& parameters);
+  // The current document's symbol names, separated by ",".
+  ai::UnicodeString getSymbolList();
+  // The current document's named graphic styles as quoted names separated by ","; "false" when
+  // they can't be counted.
+  ai::UnicodeString getArtStyleList();
 
   // Re-initialises the object in place when the host reloads the plug-in.
   void ResetForReload();

@@ -1,5 +1,7 @@
 // Start-up, notifications, the election timer and shut-down of the plug-in object.
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "core/TolvPanelController.h"
 #include "core/TolvUtilsPlugin.h"
@@ -96,6 +98,14 @@ AIErr TolvUtilsPlugin::Notify(AINotifierMessage* message) {
     }
     AIErr result = kNoErr;
     if (message->notifier == brightnessNotifier && panelController) result = panelController->SendTheme();
+    const std::string_view type = message->type ? message->type : "";
+    // Served by every copy, also one that lost the election: the list is sent as it is.
+    if (type == kSymbolListNotifier && panelController) panelController->SendResult(getSymbolList());
+    if (type == kAIArtSelectionChangedNotifier && tagNotifyEnabled) {
+      // The panel follows the selection: the tags of what is selected now, unasked.
+      const std::string tags = getTags("{}");
+      if (panelController) panelController->SendResult(tags, kHostAppId);
+    }
     return result;
   } catch (...) {
     return FourCharCode("EPN ");

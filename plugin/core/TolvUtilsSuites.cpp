@@ -3,6 +3,7 @@
 #include "sdk/Suites.h"
 #include "suites/AIArray.h"
 #include "suites/AIArt.h"
+#include "suites/AIArtStyle.h"
 #include "suites/AIArtboard.h"
 #include "suites/AIDictionary.h"
 #include "suites/AIDictionaryIterator.h"
@@ -14,14 +15,20 @@
 #include "suites/AIMatchingArt.h"
 #include "suites/AIMdMemory.h"
 #include "suites/AIPath.h"
+#include "suites/AIPathStyle.h"
 #include "suites/AIPreference.h"
+#include "suites/AIRealMath.h"
+#include "suites/AISwatchList.h"
+#include "suites/AISymbol.h"
 #include "suites/AITag.h"
+#include "suites/AITextFrame.h"
 #include "suites/AITimer.h"
 #include "suites/AITransformArt.h"
 #include "suites/AIUITheme.h"
 #include "suites/AIUUID.h"
 #include "suites/AIUndo.h"
 #include "suites/ASUserInteraction.h"
+#include "suites/ATEText.h"
 #include "suites/SuiteIds.h"
 
 // Suites without calls of the plug-in yet are held untyped.
@@ -35,7 +42,7 @@ const AILayerSuite* sAILayer = nullptr;
 const AITimerSuite* sAITimer = nullptr;
 const void* sAIRuntime = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
-const void* sAITextFrame = nullptr;
+const AITextFrameSuite* sAITextFrame = nullptr;
 const void* sAIFont = nullptr;
 const void* sAIDataFilter = nullptr;
 const void* sAIStringFormatUtils = nullptr;
@@ -47,14 +54,14 @@ const AIArtSuite* sAIArt = nullptr;
 const void* sAIArtSet = nullptr;
 const AITagSuite* sAITag = nullptr;
 const AIPathSuite* sAIPath = nullptr;
-const void* sAIPathStyle = nullptr;
+const AIPathStyleSuite* sAIPathStyle = nullptr;
 const void* sAIPaintStyle = nullptr;
-const void* sAISwatchList = nullptr;
+const AISwatchListSuite* sAISwatchList = nullptr;
 const void* sAIATEPaint = nullptr;
 const void* sAIMenu = nullptr;
-const void* sAIArtStyle = nullptr;
+const AIArtStyleSuite* sAIArtStyle = nullptr;
 const void* sAIActionManager = nullptr;
-const void* sAISymbol = nullptr;
+const AISymbolSuite* sAISymbol = nullptr;
 const void* sAILiveEffect = nullptr;
 const AIArraySuite* sAIArray = nullptr;
 const void* sAIBeautifulStrokes = nullptr;
@@ -62,7 +69,7 @@ const void* sAIArtStyleParser = nullptr;
 const void* sAIIsolationMode = nullptr;
 const void* sAIPattern = nullptr;
 const AIUUIDSuite* sAIUUID = nullptr;
-const void* sAIRealMath = nullptr;
+const AIRealMathSuite* sAIRealMath = nullptr;
 const AITransformArtSuite* sAITransformArt = nullptr;
 const void* sAIHardSoft = nullptr;
 const void* sAIPlaced = nullptr;
@@ -106,7 +113,7 @@ const void* sATEListStyle = nullptr;
 const void* sATEListStyleSet = nullptr;
 const void* sATEMojiKumi = nullptr;
 const void* sATEMojiKumiSet = nullptr;
-const void* sATETextFrame = nullptr;
+const ATETextFrameSuite* sATETextFrame = nullptr;
 const void* sATETextFramesIterator = nullptr;
 const void* sATETextLine = nullptr;
 const void* sATETextLinesIterator = nullptr;
@@ -174,11 +181,11 @@ const void* sATEParaStyles = nullptr;
 const void* sATEParaStylesIterator = nullptr;
 const void* sATESpell = nullptr;
 const void* sATEStories = nullptr;
-const void* sATEStory = nullptr;
+const ATEStorySuite* sATEStory = nullptr;
 const void* sATETabStop = nullptr;
 const void* sATETabStops = nullptr;
 const void* sATETabStopsIterator = nullptr;
-const void* sATETextRange = nullptr;
+const ATETextRangeSuite* sATETextRange = nullptr;
 const void* sATETextRanges = nullptr;
 const void* sATETextRangesIterator = nullptr;
 const void* sATETextRunsIterator = nullptr;

@@ -45,8 +45,10 @@ const char* kEveryField = R"({
                        "snapshot": {"art": {"type": "path", "uuid": "kept", "rect": [0, 1, 1, 0]}}}}]},
     {"name": "Bottom", "sublayers": [{"name": "Inner", "art": [{"type": "group", "children": []}]}], "art": []}],
   "dictionary": {"com.zelvo.TolvUtils_Tag": true},
-  "symbols": [{"name": "Star", "art": []}],
-  "swatches": [{"name": "Red", "color": {"rgb": [1, 0, 0]}}],
+  "symbols": [{"name": "Star", "art": [{"type": "path", "uuid": "star-art", "rect": [0, 1, 1, 0], "fill": {"gray": 0}}]},
+              {"name": "Spare", "listed": false, "art": []}],
+  "swatches": [{"name": "Red", "color": {"rgb": [1, 0, 0]}}, {"name": "[None]"}],
+  "artStyles": [{"name": "[Default]", "default": true}, {"name": "Shadow"}],
   "xmp": "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"
 })";
 
@@ -79,6 +81,7 @@ TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes
   EXPECT_NE(saved.find("\"type\": \"layer\""), std::string::npos) << "a sublayer between art keeps its place";
   EXPECT_NE(saved.find("\"sublayers\""), std::string::npos);
   EXPECT_NE(saved.find("\"uuid\": \"kept\""), std::string::npos) << "stored art keeps its UUID";
+  EXPECT_NE(saved.find("\"uuid\": \"star-art\""), std::string::npos) << "a symbol keeps its art";
   auto pending = host::io::FindPendingTags(opened);
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].tags, R"(["b",{"series":"row","n":1}])");
@@ -138,6 +141,13 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
       {head + R"("artboards": [{"name": "A"}], "layers": [{}]})", "doc.json: artboard 1: \"rect\" is missing"},
       {head + R"("activeArtboard": 3, "layers": [{}]})",
        "doc.json: document: \"activeArtboard\" is not the index of an artboard"},
+      {head + layers + R"({"type": "path", "rect": [0, 1, 1, 0], "stroke": {"cmyk": [0, 1.5, 0, 0]}}]}]})",
+       "doc.json: layer 1, art 2: \"stroke\": channels run from 0 to 1"},
+      {head + R"("swatches": [{"name": "Red"}, {"name": "Red"}], "layers": [{}]})",
+       "doc.json: swatch 2: the name \"Red\" is taken"},
+      {head + R"("artStyles": [{"default": true}], "layers": [{}]})", "doc.json: art style 1: \"name\" is missing"},
+      {head + R"("symbols": [{"name": "S", "art": [{"type": "layer"}]}], "layers": [{}]})",
+       "doc.json: symbol 1, art 1: a layer can only sit in a layer"},
   };
   for (const Refusal& refusal : refusals) {
     try {

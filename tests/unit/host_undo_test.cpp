@@ -79,13 +79,18 @@ TEST_F(Undo, EachRequestIsOneStepAndKindTwoAppendsToTheStepBefore) {
     undo_->SetUndoKind(kAppendUndo);
     Rename("p1", "p2");
   });
-  Request([&] { Rename("q1", "q2"); });
+  // The kind holds until a plug-in sets another: this request appends too.
+  Request([&] { Rename("p2", "p3"); });
+  Request([&] {
+    undo_->SetUndoKind(kStandardUndo);
+    Rename("q1", "q2");
+  });
   int32_t past = 0, future = 0;
   undo_->CountUndoSteps(&past, &future);
   EXPECT_EQ(past, 2);
   ASSERT_EQ(document_->Undo(), kNoErr);
-  EXPECT_NE(Named("p2"), nullptr);
-  ASSERT_EQ(document_->Undo(), kNoErr);  // the first two requests together
+  EXPECT_NE(Named("p3"), nullptr);
+  ASSERT_EQ(document_->Undo(), kNoErr);  // the first three requests together
   EXPECT_EQ(Saved(), original);
   EXPECT_EQ(document_->Undo(), kCantHappenErr);
 }

@@ -1,0 +1,120 @@
+#include "DocumentChecks.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "UserSelection.h"
+#include "io/NativeFormat.h"
+#include "model/Tree.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+
+// The art objects (and layers, by their group's UUID) of a written document, by UUID. Art kept
+// in dictionaries is not looked into.
+void CollectByUUID(const json& node, std::map<std::string, const json*>& found) {
+  if (!node.is_object()) return;
+  if (auto uuid = node.find("uuid"); uuid != node.end() && uuid->is_string()) found.emplace(uuid->get<std::string>(), &node);
+  for (const char* list : {"layers", "sublayers", "art", "children"}) {
+    if (auto members = node.find(list); members != node.end() && members->is_array()) {
+      for (const json& member : *members) CollectByUUID(member, found);
+    }
+  }
+}
+
+class Checker {
+ public:
+  explicit Checker(DocumentObject& document) : document_(document) {}
+
+  // The objects selected by their own flag, in document order.
+  void Selected(const json& expected) {
+    json actual = json::array();
+    for (const ArtObject* art : CurrentSelection().selected) actual.push_back(*art->uuid);
+    if (actual != expected) Fail("selected " + actual.dump() + ", expected " + expected.dump());
+  }
+
+  // Every entry of the host's tag storage on each object, in order.
+  void HostTags(const json& expected) {
+    for (const auto& [uuid, tags] : expected.items()) {
+      const ArtObject* art = FindArtByUUID(document_, uuid);
+      if (art == nullptr) {
+        Fail("hostTags: no art \"" + uuid + "\"");
+        continue;
+      }
+      json actual = json::array();
+      for (const TagEntry& tag : art->tags) actual.push_back({tag.name, tag.type, tag.value});
+      if (actual != tags) Fail("hostTags of \"" + uuid + "\" " + actual.dump() + ", expected " + tags.dump());
+    }
+  }
+
+  // The keys given of each object as the native format writes it; null: no such object, and a
+  // key given as null: the key is absent.
+  void Art(const json& expected) {
+    const json written = json::parse(io::WriteDocument(document_));
+    std::map<std::string, const json*> byUUID;
+    CollectByUUID(written, byUUID);
+    for (const auto& [uuid, keys] : expected.items()) {
+      auto found = byUUID.find(uuid);
+      if (keys.is_null()) {
+        if (found != byUUID.end()) Fail("art \"" + uuid + "\" exists, expected none");
+        continue;
+      }
+      if (found == byUUID.end()) {
+        Fail("art: no art \"" + uuid + "\"");
+        continue;
+      }
+      for (const auto& [key, value] : keys.items()) {
+        const json actual = found->second->value(key, json());
+        if (actual != value) Fail("art \"" + uuid + "\" " + key + " " + actual.dump() + ", expected " + value.dump());
+      }
+    }
+  }
+
+  // The UUIDs of every art object in document order, layer groups left out.
+  void Order(const json& expected) {
+    json actual = json::array();
+    ArtObject& root = document_.Root();
+    for (const ArtObject* art = root.firstChild; art != nullptr; art = NextInPreOrder(art, &root)) {
+      if (!art->IsLayerGroup()) actual.push_back(*art->uuid);
+    }
+    if (actual != expected) Fail("order " + actual.dump() + ", expected " + expected.dump());
+  }
+
+  // The steps undo and redo could take: [past, future]; and the modified flag.
+  void History(const json& expect) {
+    if (expect.contains("undoSteps")) {
+      const json actual = {document_.history.PastCount(), document_.history.FutureCount()};
+      if (actual != expect["undoSteps"]) Fail("undo steps " + actual.dump() + ", expected " + expect["undoSteps"].dump());
+    }
+    if (expect.contains("modified") && json(document_.modified) != expect["modified"])
+      Fail(std::string("the document is ") + (document_.modified ? "" : "not ") + "modified");
+  }
+
+  std::vector<std::string> failures;
+
+ private:
+  void Fail(std::string message) { failures.push_back(std::move(message)); }
+  DocumentObject& document_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckDocument(const json& expect) {
+  bool asked = false;
+  for (const char* key : {"selected", "hostTags", "art", "order", "undoSteps", "modified"}) asked = asked || expect.contains(key);
+  if (!asked) return {};
+  DocumentObject* document = App().documents.Current();
+  if (document == nullptr) return {"no current document to check"};
+  Checker checker(*document);
+  if (expect.contains("selected")) checker.Selected(expect["selected"]);
+  if (expect.contains("hostTags")) checker.HostTags(expect["hostTags"]);
+  if (expect.contains("art")) checker.Art(expect["art"]);
+  if (expect.contains("order")) checker.Order(expect["order"]);
+  checker.History(expect);
+  return std::move(checker.failures);
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+// The selection as the host's user sees it: what counts as a change of it (so that the host can
+// raise "AI Art Selection Changed Notifier"), and selecting art the way a user does, by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/Application.h"
+
+namespace host {
+
+// The current document and its objects selected by their own flag, in document order. Two
+// states differ when the selection changed: other objects, or another current document.
+struct SelectionState {
+  const DocumentObject* document = nullptr;
+  std::vector<const ArtObject*> selected;
+  friend bool operator==(const SelectionState&, const SelectionState&) = default;
+};
+// O(objects of the current document).
+SelectionState CurrentSelection();
+
+// Attached art of the document with the UUID text; null when there is none.
+ArtObject* FindArtByUUID(DocumentObject& document, const std::string& uuid);
+
+// Selects exactly the objects, each with everything below it, and nothing else. A user's
+// selection is not an undo step: the change is not recorded.
+void SelectExactly(DocumentObject& document, const std::vector<ArtObject*>& art);
+
+// While it lives, changes to the document are applied without being recorded in its undo
+// history (and without marking it modified).
+class UnrecordedChanges {
+ public:
+  explicit UnrecordedChanges(DocumentObject& document);
+  ~UnrecordedChanges();
+  UnrecordedChanges(const UnrecordedChanges&) = delete;
+  UnrecordedChanges& operator=(const UnrecordedChanges&) = delete;
+
+ private:
+  DocumentObject& document_;
+  bool wasRecording_;
+};
+
+}  // namespace host

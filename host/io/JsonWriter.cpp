@@ -1,0 +1,138 @@
+#include "JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace host::io {
+
+void JsonWriter::BeginItem() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (levels_.empty()) return;
+  out_ += levels_.back().empty ? "\n" : ",\n";
+  levels_.back().empty = false;
+  out_.append(2 * levels_.size(), ' ');
+}
+
+void JsonWriter::Open(char bracket) {
+  BeginItem();
+  out_ += bracket;
+  levels_.push_back({});
+}
+
+void JsonWriter::Close(char bracket) {
+  bool empty = levels_.back().empty;
+  levels_.pop_back();
+  if (!empty) {
+    out_ += '\n';
+    out_.append(2 * levels_.size(), ' ');
+  }
+  out_ += bracket;
+}
+
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginList() { Open('['); }
+void JsonWriter::EndList() { Close(']'); }
+
+void JsonWriter::Key(std::string_view key) {
+  BeginItem();
+  Escaped(key);
+  out_ += ": ";
+  afterKey_ = true;
+}
+
+void JsonWriter::Escaped(std::string_view text) {
+  out_ += '"';
+  for (char c : text) {
+    switch (c) {
+      case '"': out_ += "\\\""; break;
+      case '\\': out_ += "\\\\"; break;
+      case '\n': out_ += "\\n"; break;
+      case '\r': out_ += "\\r"; break;
+      case '\t': out_ += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) >= 0x20) {
+          out_ += c;
+          break;
+        }
+        char escape[7];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+        out_ += escape;
+    }
+  }
+  out_ += '"';
+}
+
+// The shortest text that reads back as the same double, marked as a real when it looks like
+// an integer. JSON has no infinities or NaN: they are written as null.
+void JsonWriter::Number(double value) {
+  if (!std::isfinite(value)) {
+    out_ += "null";
+    return;
+  }
+  char digits[32];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  std::string_view text(digits, end - digits);
+  out_ += text;
+  if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+}
+
+void JsonWriter::Text(std::string_view text) {
+  BeginItem();
+  Escaped(text);
+}
+
+void JsonWriter::Real(double value) {
+  BeginItem();
+  Number(value);
+}
+
+void JsonWriter::Integer(int64_t value) {
+  BeginItem();
+  out_ += std::to_string(value);
+}
+
+void JsonWriter::Boolean(bool value) {
+  BeginItem();
+  out_ += value ? "true" : "false";
+}
+
+void JsonWriter::Reals(std::initializer_list<double> values) {
+  BeginItem();
+  out_ += '[';
+  for (double value : values) {
+    if (out_.back() != '[') out_ += ',';
+    Number(value);
+  }
+  out_ += ']';
+}
+
+void JsonWriter::Integers(std::initializer_list<int64_t> values) {
+  BeginItem();
+  out_ += '[';
+  for (int64_t value : values) {
+    if (out_.back() != '[') out_ += ',';
+    out_ += std::to_string(value);
+  }
+  out_ += ']';
+}
+
+void JsonWriter::Texts(std::initializer_list<std::string_view> values) {
+  BeginItem();
+  out_ += '[';
+  for (std::string_view value : values) {
+    if (out_.back() != '[') out_ += ',';
+    Escaped(value);
+  }
+  out_ += ']';
+}
+
+void JsonWriter::Verbatim(std::string_view json) {
+  BeginItem();
+  out_ += json;
+}
+
+}  // namespace host::io

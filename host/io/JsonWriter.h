@@ -1,0 +1,50 @@
+// Writes JSON text straight into a string, in the native format's layout: objects and lists one
+// item a line, indented two spaces a level; lists of plain values on one line ("[0.0,1.0]").
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host::io {
+
+class JsonWriter {
+ public:
+  void BeginObject();
+  void EndObject();
+  void BeginList();
+  void EndList();
+  // Names the next member of the object being written.
+  void Key(std::string_view key);
+
+  void Text(std::string_view text);
+  // Reals always show as reals ("1.0"), so that they read back as reals.
+  void Real(double value);
+  void Integer(int64_t value);
+  void Boolean(bool value);
+  void Reals(std::initializer_list<double> values);       // on one line
+  void Integers(std::initializer_list<int64_t> values);  // on one line
+  void Texts(std::initializer_list<std::string_view> values);  // on one line
+  // JSON text written as it is (compact JSON kept verbatim in the model).
+  void Verbatim(std::string_view json);
+
+  std::string Take() { return std::move(out_) + "\n"; }
+
+ private:
+  void BeginItem();
+  void Open(char bracket);
+  void Close(char bracket);
+  void Escaped(std::string_view text);
+  void Number(double value);
+
+  struct Level {
+    bool empty = true;
+  };
+  std::string out_;
+  std::vector<Level> levels_;
+  bool afterKey_ = false;
+};
+
+}  // namespace host::io

@@ -1,0 +1,59 @@
+// What a document defines beside its art: swatches, symbols and named art styles. Each kind is
+// kept in a ResourceList: the list allocates its objects and never moves them while the document
+// is open, so a plug-in's handle is the object's address; the ordered list of live objects
+// changes only through Set (Edit.h), so undo brings back the same objects.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Paint.h"
+
+struct ArtObject;
+
+struct SwatchObject {
+  std::string name;
+  host::Color color;  // space None: the swatch paints nothing
+};
+
+struct SymbolObject {
+  std::string name;
+  // Unlisted symbols are defined but not shown in the document's symbol list; only queries
+  // that ask for them see them.
+  bool listed = true;
+  // A detached group holding the symbol's art, front-most first; like stored art it is part of
+  // the document but invisible to every art query.
+  ArtObject* definition = nullptr;
+};
+
+struct ArtStyleObject {
+  std::string name;
+  // The document's basic style: a named style that the lists of styles meant for people leave out.
+  bool isDefault = false;
+};
+
+namespace host {
+
+template <typename T>
+class ResourceList {
+ public:
+  // A new object, not yet in the list.
+  T& Make(T value) { return store_.emplace_back(std::move(value)); }
+
+  bool Contains(const T* object) const { return std::find(items.begin(), items.end(), object) != items.end(); }
+  // The first live object of the name (exact, case-sensitive), or null.
+  T* Find(const std::string& name) const {
+    auto found = std::find_if(items.begin(), items.end(), [&](const T* object) { return object->name == name; });
+    return found == items.end() ? nullptr : *found;
+  }
+
+  // The live objects in list order.
+  std::vector<T*> items;
+
+ private:
+  std::deque<T> store_;
+};
+
+}  // namespace host

@@ -1,0 +1,50 @@
+// Stories: the text that one text frame, or a thread of text frames, shows. The text is held in
+// UTF-16 code units, the unit of every text position. Until text layout measures frames, the
+// first frame of a thread shows the whole story and the later frames show nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Counted.h"
+#include "sdk/AITypes.h"
+
+struct StoryObject : host::Counted<StoryObject> {
+  DocumentObject* document = nullptr;
+  std::u16string text;  // changed only through the journalled primitives of Edit.h
+  // Thread order. Frames stay listed when they are disposed or stored in an entry (undo brings
+  // the same frames back); a thread is made of the listed frames that sit in one tree.
+  std::vector<ArtObject*> frames;
+};
+
+// A part of a story handed to plug-ins: the code units from start up to end.
+struct TextRangeObject : host::Counted<TextRangeObject> {
+  host::Ref<StoryObject> story;
+  int32_t start = 0;
+  int32_t end = 0;
+};
+
+namespace host {
+
+// A story of one frame.
+Ref<StoryObject> NewStory(ArtObject& frame, std::u16string text = {});
+
+// The listed frames of the story that sit in the tree of `top` (the document's root for the
+// frames a plug-in sees), in thread order.
+std::vector<ArtObject*> ThreadIn(const StoryObject& story, const ArtObject& top);
+// The frame before the text frame in its thread; null for the first.
+const ArtObject* PreviousInThread(const ArtObject& frame);
+
+// The part of its story the text frame shows, as [start, end).
+std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame);
+
+// Continues the thread whose last frame is `last` into `next`, which must head a story without
+// text of its own; false, with nothing changed, otherwise (a loop included).
+bool ContinueThread(ArtObject& last, ArtObject& next);
+
+// A copied frame gets a story of its own, holding the text its source frame shows.
+void GiveOwnStory(ArtObject& copy, const ArtObject& source);
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#include "TextEngine.h"
+
+namespace ATE {
+namespace detail {
+
+void Check(AIErr error) {
+  if (error != kNoErr) throw Exception(error);
+}
+
+void AddRef(StoryRef story) { Check(sATEStory->AddRef(story)); }
+void Release(StoryRef story) noexcept { sATEStory->Release(story); }
+void AddRef(TextRangeRef range) { Check(sATETextRange->AddRef(range)); }
+void Release(TextRangeRef range) noexcept { sATETextRange->Release(range); }
+
+}  // namespace detail
+
+using detail::Check;
+
+int32_t ITextRange::GetSize() const {
+  int32_t size = 0;
+  Check(sATETextRange->GetSize(Checked(), &size));
+  return size;
+}
+
+int32_t ITextRange::GetContents(char16_t* buffer, int32_t maxLength) const {
+  int32_t copied = 0;
+  Check(sATETextRange->GetContents(Checked(), buffer, maxLength, &copied));
+  return copied;
+}
+
+IStory ITextFrame::GetStory() const {
+  StoryRef story = nullptr;
+  Check(sATETextFrame->GetStory(Checked(), &story));
+  return IStory(story);
+}
+
+ITextRange ITextFrame::GetTextRange(bool includeOverflow) const {
+  TextRangeRef range = nullptr;
+  Check(sATETextFrame->GetTextRange(Checked(), includeOverflow, &range));
+  return ITextRange(range);
+}
+
+int32_t IStory::CountFrames() const {
+  int32_t count = 0;
+  Check(sATEStory->CountFrames(Checked(), &count));
+  return count;
+}
+
+ITextFrame IStory::GetFrame(int32_t index) const {
+  TextFrameRef frame = nullptr;
+  Check(sATEStory->GetFrame(Checked(), index, &frame));
+  return ITextFrame(frame);
+}
+
+ITextRange IStory::GetTextRange() const {
+  TextRangeRef range = nullptr;
+  Check(sATEStory->GetTextRange(Checked(), &range));
+  return ITextRange(range);
+}
+
+}  // namespace ATE

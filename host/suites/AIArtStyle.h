@@ -1,0 +1,21 @@
+// The current document's named art styles (graphic styles), in list order.
+#pragma once
+
+#include "SuiteIds.h"
+#include "sdk/AITypes.h"
+#include "sdk/UnicodeString.h"
+
+struct ArtStyleObject;
+using AIArtStyleHandle = ArtStyleObject*;
+
+// kNoDocumentErr without a current document.
+struct AIArtStyleSuite {
+  AIErr (*CountNamedArtStyles)(int32_t* count);
+  // kBadParameterErr for an index outside the count.
+  AIErr (*GetNthNamedArtStyle)(int32_t index, AIArtStyleHandle* style);
+  // isDefault: the style is the document's basic style. kInvalidHandleErr for a handle that is
+  // not a named style of an open document.
+  AIErr (*GetArtStyleName)(AIArtStyleHandle style, ai::UnicodeString* name, bool* isDefault);
+};
+
+extern const AIArtStyleSuite* sAIArtStyle;

@@ -1,0 +1,134 @@
+// "AI Swatch List Suite", "AI Symbol Suite" and "AI Art Style Suite": the named things a document
+// defines beside its art (model/Resources.h).
+#include "AIArtStyle.h"
+#include "AISwatchList.h"
+#include "AISymbol.h"
+#include "ColorValues.h"
+#include "HostSuites.h"
+#include "ModelHandles.h"
+
+namespace host {
+namespace {
+
+template <typename T>
+using ListOf = ResourceList<T> DocumentObject::*;
+
+// The object when it is in the list of an open document, else null. Only addresses are
+// compared, so a handle of a closed document is never read.
+template <typename T>
+T* LiveResource(T* handle, ListOf<T> list) {
+  if (handle == nullptr) return nullptr;
+  for (const auto& document : App().documents.All()) {
+    if (((*document).*list).Contains(handle)) return handle;
+  }
+  return nullptr;
+}
+
+// The current document's list, or the error to answer.
+template <typename T>
+AIErr CurrentList(const SuiteId& suite, const char* function, ListOf<T> list, const ResourceList<T>** out) {
+  if (AIErr err = Fault(suite.name, function)) return err;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  *out = &(document->*list);
+  return kNoErr;
+}
+
+// ---- swatches
+
+AIErr FindSwatchByName(const ai::UnicodeString* name, AISwatchRef* swatch) {
+  const ResourceList<SwatchObject>* swatches;
+  if (AIErr err = CurrentList(kAISwatchListSuite, "FindSwatchByName", &DocumentObject::swatches, &swatches)) return err;
+  if (name == nullptr || swatch == nullptr) return kBadParameterErr;
+  *swatch = swatches->Find(name->as_UTF8());
+  return *swatch != nullptr ? kNoErr : kNotFoundErr;
+}
+
+AIErr GetSwatchColor(AISwatchRef swatch, AIColor* color) {
+  if (AIErr err = Fault(kAISwatchListSuite.name, "GetSwatchColor")) return err;
+  SwatchObject* live = LiveResource(swatch, &DocumentObject::swatches);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (color == nullptr) return kBadParameterErr;
+  *color = ToAIColor(live->color);
+  return kNoErr;
+}
+
+const AISwatchListSuite kSwatchListSuite = {FindSwatchByName, GetSwatchColor};
+
+// ---- symbols
+
+std::vector<SymbolObject*> SymbolsShown(const ResourceList<SymbolObject>& symbols, bool includeUnlisted) {
+  std::vector<SymbolObject*> shown;
+  for (SymbolObject* symbol : symbols.items) {
+    if (includeUnlisted || symbol->listed) shown.push_back(symbol);
+  }
+  return shown;
+}
+
+AIErr CountSymbols(int32_t* count, bool includeUnlisted) {
+  const ResourceList<SymbolObject>* symbols;
+  if (AIErr err = CurrentList(kAISymbolSuite, "CountSymbols", &DocumentObject::symbols, &symbols)) return err;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(SymbolsShown(*symbols, includeUnlisted).size());
+  return kNoErr;
+}
+
+AIErr GetNthSymbol(int32_t index, AISymbolHandle* symbol, bool includeUnlisted) {
+  const ResourceList<SymbolObject>* symbols;
+  if (AIErr err = CurrentList(kAISymbolSuite, "GetNthSymbol", &DocumentObject::symbols, &symbols)) return err;
+  std::vector<SymbolObject*> shown = SymbolsShown(*symbols, includeUnlisted);
+  if (symbol == nullptr || index < 0 || size_t(index) >= shown.size()) return kBadParameterErr;
+  *symbol = shown[index];
+  return kNoErr;
+}
+
+AIErr GetSymbolName(AISymbolHandle symbol, ai::UnicodeString* name) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "GetSymbolName")) return err;
+  SymbolObject* live = LiveResource(symbol, &DocumentObject::symbols);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (name == nullptr) return kBadParameterErr;
+  *name = ai::UnicodeString(live->name);
+  return kNoErr;
+}
+
+const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol, GetSymbolName};
+
+// ---- named art styles
+
+AIErr CountNamedArtStyles(int32_t* count) {
+  const ResourceList<ArtStyleObject>* styles;
+  if (AIErr err = CurrentList(kAIArtStyleSuite, "CountNamedArtStyles", &DocumentObject::artStyles, &styles)) return err;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(styles->items.size());
+  return kNoErr;
+}
+
+AIErr GetNthNamedArtStyle(int32_t index, AIArtStyleHandle* style) {
+  const ResourceList<ArtStyleObject>* styles;
+  if (AIErr err = CurrentList(kAIArtStyleSuite, "GetNthNamedArtStyle", &DocumentObject::artStyles, &styles)) return err;
+  if (style == nullptr || index < 0 || size_t(index) >= styles->items.size()) return kBadParameterErr;
+  *style = styles->items[index];
+  return kNoErr;
+}
+
+AIErr GetArtStyleName(AIArtStyleHandle style, ai::UnicodeString* name, bool* isDefault) {
+  if (AIErr err = Fault(kAIArtStyleSuite.name, "GetArtStyleName")) return err;
+  ArtStyleObject* live = LiveResource(style, &DocumentObject::artStyles);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (name == nullptr || isDefault == nullptr) return kBadParameterErr;
+  *name = ai::UnicodeString(live->name);
+  *isDefault = live->isDefault;
+  return kNoErr;
+}
+
+const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles, GetNthNamedArtStyle, GetArtStyleName};
+
+}  // namespace
+
+void RegisterResourceSuites(SuiteRegistry& registry) {
+  registry.Register(kAISwatchListSuite, &kSwatchListSuite);
+  registry.Register(kAISymbolSuite, &kSymbolSuite);
+  registry.Register(kAIArtStyleSuite, &kArtStyleSuite);
+}
+
+}  // namespace host

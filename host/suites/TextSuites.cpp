@@ -1,0 +1,187 @@
+// "AI Text Frame Suite" and the text engine's "ATE TextFrame Suite", "ATE Story Suite" and
+// "ATE TextRange Suite" over the model's stories (model/Story.h). A text-engine frame is the text
+// frame art object itself.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "AITextFrame.h"
+#include "ATEText.h"
+#include "HostSuites.h"
+#include "ModelHandles.h"
+
+namespace host {
+namespace {
+
+ArtObject* LiveFrame(ATE::TextFrameRef frame) {
+  ArtObject* art = LiveArt(reinterpret_cast<AIArtHandle>(frame));
+  return art != nullptr && art->kind == ArtKind::Text ? art : nullptr;
+}
+
+ATE::TextFrameRef FrameRef(ArtObject* art) { return reinterpret_cast<ATE::TextFrameRef>(art); }
+
+// The frames a plug-in sees: those attached to the story's document, which must still be the
+// open document that holds them (a story can outlive its document in a plug-in's hands).
+AIErr AttachedFrames(ATE::StoryRef story, std::vector<ArtObject*>* frames) {
+  StoryObject* live = Live(story);
+  if (live == nullptr || LiveDocument(live->document) == nullptr) return kInvalidHandleErr;
+  for (const ArtObject* frame : live->frames)
+    if (!live->document->Owns(frame)) return kInvalidHandleErr;
+  *frames = ThreadIn(*live, live->document->Root());
+  return kNoErr;
+}
+
+// A new range, handed out with one reference.
+ATE::TextRangeRef HandOutRange(StoryObject& story, int32_t start, int32_t end) {
+  auto range = MakeRef<TextRangeObject>();
+  range->story = Ref<StoryObject>(&story);
+  range->start = start;
+  range->end = end;
+  return HandOut(range.get());
+}
+
+// Counted references: taking one more, giving one back.
+template <typename Object>
+AIErr AddRef(const char* suite, Object* object) {
+  if (AIErr err = Fault(suite, "AddRef")) return err;
+  if (Live(object) == nullptr) return kInvalidHandleErr;
+  object->Retain();
+  return kNoErr;
+}
+
+template <typename Object>
+AIErr Release(const char* suite, Object* object) {
+  if (AIErr err = Fault(suite, "Release")) return err;
+  if (Live(object) == nullptr) return kInvalidHandleErr;
+  Object::Release(object);
+  return kNoErr;
+}
+
+// ---- text frame art
+
+AIErr GetTextEngineFrame(AIArtHandle art, ATE::TextFrameRef* frame) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "GetTextEngineFrame")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (live->kind != ArtKind::Text || frame == nullptr) return kBadParameterErr;
+  *frame = FrameRef(live);
+  return kNoErr;
+}
+
+AIErr GetFrameArt(ATE::TextFrameRef frame, AIArtHandle* art) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "GetFrameArt")) return err;
+  ArtObject* live = LiveFrame(frame);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (art == nullptr) return kBadParameterErr;
+  *art = live;
+  return kNoErr;
+}
+
+const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt};
+
+// ---- text-engine frames
+
+constexpr const char* kFrameSuite = kATETextFrameSuite.name;
+
+AIErr GetFrameStory(ATE::TextFrameRef frame, ATE::StoryRef* story) {
+  if (AIErr err = Fault(kFrameSuite, "GetStory")) return err;
+  ArtObject* live = LiveFrame(frame);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (story == nullptr) return kBadParameterErr;
+  *story = HandOut(live->As<TextContent>().story.get());
+  return kNoErr;
+}
+
+// Nothing overflows before layout, so both answers are the same.
+AIErr GetFrameTextRange(ATE::TextFrameRef frame, bool, ATE::TextRangeRef* range) {
+  if (AIErr err = Fault(kFrameSuite, "GetTextRange")) return err;
+  ArtObject* live = LiveFrame(frame);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (range == nullptr) return kBadParameterErr;
+  const auto [start, end] = FrameSpan(*live);
+  *range = HandOutRange(*live->As<TextContent>().story, start, end);
+  return kNoErr;
+}
+
+const ATETextFrameSuite kATETextFrame = {GetFrameStory, GetFrameTextRange};
+
+// ---- stories
+
+constexpr const char* kStorySuite = kATEStorySuite.name;
+
+AIErr CountFrames(ATE::StoryRef story, int32_t* count) {
+  if (AIErr err = Fault(kStorySuite, "CountFrames")) return err;
+  std::vector<ArtObject*> frames;
+  if (AIErr err = AttachedFrames(story, &frames)) return err;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(frames.size());
+  return kNoErr;
+}
+
+AIErr GetFrame(ATE::StoryRef story, int32_t index, ATE::TextFrameRef* frame) {
+  if (AIErr err = Fault(kStorySuite, "GetFrame")) return err;
+  std::vector<ArtObject*> frames;
+  if (AIErr err = AttachedFrames(story, &frames)) return err;
+  if (frame == nullptr || index < 0 || size_t(index) >= frames.size()) return kBadParameterErr;
+  *frame = FrameRef(frames[index]);
+  return kNoErr;
+}
+
+AIErr GetStoryTextRange(ATE::StoryRef story, ATE::TextRangeRef* range) {
+  if (AIErr err = Fault(kStorySuite, "GetTextRange")) return err;
+  StoryObject* live = Live(story);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (range == nullptr) return kBadParameterErr;
+  *range = HandOutRange(*live, 0, static_cast<int32_t>(live->text.size()));
+  return kNoErr;
+}
+
+const ATEStorySuite kATEStory = {
+    [](ATE::StoryRef story) { return AddRef(kStorySuite, story); },
+    [](ATE::StoryRef story) { return Release(kStorySuite, story); },
+    CountFrames,
+    GetFrame,
+    GetStoryTextRange,
+};
+
+// ---- text ranges
+
+constexpr const char* kRangeSuite = kATETextRangeSuite.name;
+
+AIErr GetSize(ATE::TextRangeRef range, int32_t* size) {
+  if (AIErr err = Fault(kRangeSuite, "GetSize")) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (size == nullptr) return kBadParameterErr;
+  *size = live->end - live->start;
+  return kNoErr;
+}
+
+AIErr GetContents(ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* copied) {
+  if (AIErr err = Fault(kRangeSuite, "GetContents")) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (buffer == nullptr || copied == nullptr || capacity < 0) return kBadParameterErr;
+  const int32_t count = std::min(capacity, live->end - live->start);
+  std::memcpy(buffer, live->story->text.data() + live->start, sizeof(char16_t) * size_t(count));
+  *copied = count;
+  return kNoErr;
+}
+
+const ATETextRangeSuite kATETextRange = {
+    [](ATE::TextRangeRef range) { return AddRef(kRangeSuite, range); },
+    [](ATE::TextRangeRef range) { return Release(kRangeSuite, range); },
+    GetSize,
+    GetContents,
+};
+
+}  // namespace
+
+void RegisterTextSuites(SuiteRegistry& registry) {
+  registry.Register(kAITextFrameSuite, &kTextFrameSuite);
+  registry.Register(kATETextFrameSuite, &kATETextFrame);
+  registry.Register(kATEStorySuite, &kATEStory);
+  registry.Register(kATETextRangeSuite, &kATETextRange);
+}
+
+}  // namespace host

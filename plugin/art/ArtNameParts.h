@@ -1,0 +1,25 @@
+// The comma-separated parts of art names, as UTF-32 texts: splitting, trimming, joining words
+// with "-", and collecting parts without repeating one whose tag form is already there.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+// The pieces of the text between separator characters, empty pieces dropped; one empty text
+// when the text or the separators are empty. Not the tag-search tokenizer (one argument).
+std::vector<std::u32string> Tokenize(const std::u32string& text, const std::u32string& separators);
+
+// The text without tabs, line feeds, carriage returns and spaces at either end.
+std::u32string TrimNameValue(const std::u32string& text);
+
+// The words between spaces joined with "-": "  big  red box " gives "big-red-box".
+std::u32string ProcessSpacesInArtName(std::u32string text);
+
+// Appends the trimmed part unless it is empty or its name key (the tag form of its words
+// joined with "-") is already among the keys, which it updates.
+void AppendUniqueNameValue(std::vector<std::u32string>& list, std::set<std::u32string>& keys,
+                           const std::u32string& part);
+
+// The non-empty pieces of a name between commas; an empty name gives none.
+std::vector<std::u32string> TokenizeArtName(const std::u32string& text);

@@ -1,0 +1,50 @@
+#include "art/ClippingMasks.h"
+
+#include "suites/AIArt.h"
+#include "suites/AIGroup.h"
+
+namespace {
+
+bool IsClippedGroup(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  if (sAIArt->GetArtType(art, &type) != kNoErr || type != kGroupArt) return false;
+  bool clipped = false;
+  return sAIGroup->GetGroupClipped(art, &clipped) == kNoErr && clipped;
+}
+
+enum class MaskRead { Found, NotMask, Failed };
+
+MaskRead ReadMask(AIArtHandle child) {
+  int32_t attributes = 0;
+  if (sAIArt->GetArtUserAttr(child, kArtIsClipMask, &attributes) != kNoErr) return MaskRead::Failed;
+  return (attributes & kArtIsClipMask) != 0 ? MaskRead::Found : MaskRead::NotMask;
+}
+
+// Walks the children of a clipped group from the first on; `strict` stops at the first host
+// failure (GetPath's walk), otherwise a child whose attribute cannot be read is passed over.
+AIArtHandle FirstMaskChild(AIArtHandle group, bool strict) {
+  AIArtHandle child = nullptr;
+  if (sAIArt->GetArtFirstChild(group, &child) != kNoErr) return nullptr;
+  while (child != nullptr) {
+    const MaskRead read = ReadMask(child);
+    if (read == MaskRead::Found) return child;
+    if (read == MaskRead::Failed && strict) return nullptr;
+    AIArtHandle next = nullptr;
+    if (sAIArt->GetArtSibling(child, &next) != kNoErr) return nullptr;
+    child = next;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AIArtHandle FindClippingMask(AIArtHandle art) {
+  if (art == nullptr || !IsClippedGroup(art)) return nullptr;
+  return FirstMaskChild(art, false);
+}
+
+AIArtHandle GetPath(AIArtHandle art) {
+  if (art == nullptr || !IsClippedGroup(art)) return art;
+  AIArtHandle mask = FirstMaskChild(art, true);
+  return mask != nullptr ? mask : art;
+}

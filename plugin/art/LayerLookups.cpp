@@ -1,0 +1,98 @@
+#include "art/LayerLookups.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "art/ArtEnumeration.h"
+#include "suites/AIArt.h"
+#include "sdk/ArtboardList.h"
+#include "suites/AILayer.h"
+
+namespace {
+
+// The pre-order walk counts the first layer as 1; null when the walk runs out first.
+AILayerHandle LayerInPreOrder(int number) {
+  AILayerHandle layer = nullptr;
+  if (sAILayer->GetFirstLayer(&layer) != kNoErr) return nullptr;
+  for (int place = 1; layer != nullptr && place < number; ++place) {
+    AILayerHandle next = nullptr;
+    if (sAILayer->GetNextPreorderLayer(layer, &next) != kNoErr) return nullptr;
+    layer = next;
+  }
+  return layer;
+}
+
+bool IsLayerGroup(AIArtHandle art, bool& layerGroup) {
+  layerGroup = false;
+  return sAIArt->IsArtLayerGroup(art, &layerGroup) == kNoErr;
+}
+
+}  // namespace
+
+AILayerHandle GetLayer(int number, const std::string& title) {
+  if (number > 0) {
+    if (AILayerHandle layer = LayerInPreOrder(number)) return layer;
+  }
+  if (title.empty()) return nullptr;
+  const ai::UnicodeString hostTitle(title);
+  AILayerHandle layer = nullptr;
+  if (sAILayer->GetLayerByTitle(&hostTitle, &layer) != kNoErr) return nullptr;
+  return layer;
+}
+
+AILayerHandle GetLayerByPaintOrder(int number) { return number < 1 ? nullptr : LayerInPreOrder(number); }
+
+AIArtHandle GetLayerArt(AILayerHandle layer) {
+  if (layer == nullptr) return nullptr;
+  AIArtHandle group = nullptr;
+  if (sAIArt->GetFirstArtOfLayer(layer, &group) != kNoErr) return nullptr;
+  return group;
+}
+
+AIArtHandle GetFirstLayerArt() {
+  AILayerHandle layer = nullptr;
+  if (sAILayer->GetFirstLayer(&layer) != kNoErr) return nullptr;
+  return GetLayerArt(layer);
+}
+
+int16_t GetNumLocation(const std::string& location) {
+  static constexpr std::array<std::pair<std::string_view, AIPaintOrder>, 6> kLocations{{
+      {"above", kPlaceAbove},
+      {"below", kPlaceBelow},
+      {"insideOnTop", kPlaceInsideOnTop},
+      {"insideOnBottom", kPlaceInsideOnBottom},
+      {"aboveAll", kPlaceAboveAll},
+      {"belowAll", kPlaceBelowAll},
+  }};
+  for (const auto& [name, order] : kLocations) {
+    if (name == location) return order;
+  }
+  return kPlaceDefault;
+}
+
+int GetArtboardNumber(const std::string& name) {
+  ai::ArtboardList list;
+  int32_t count = 0;
+  if (list.Open() != kNoErr || list.GetCount(count) != kNoErr || count < 1) return -1;
+  for (int32_t index = 0; index < count; ++index) {
+    ai::ArtboardProperties properties;
+    ai::UnicodeString boardName;
+    if (list.GetArtboardProperties(index, properties) != kNoErr || !properties.IsValid()) continue;
+    if (properties.GetName(boardName) != kNoErr) continue;
+    if (boardName.as_UTF8() == name) return index;
+  }
+  return -1;
+}
+
+ArtSet GetTopObjects() {
+  ArtSet top;
+  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) {
+    bool layerGroup = false;
+    if (!IsLayerGroup(art, layerGroup) || layerGroup) continue;
+    AIArtHandle parent = nullptr;
+    if (sAIArt->GetArtParent(art, &parent) != kNoErr || parent == nullptr) continue;
+    if (IsLayerGroup(parent, layerGroup) && layerGroup) top.insert(art);
+  }
+  return top;
+}

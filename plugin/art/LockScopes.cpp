@@ -1,0 +1,77 @@
+#include "art/LockScopes.h"
+
+#include "art/ArtEnumeration.h"
+#include "suites/AIArt.h"
+#include "suites/AILayer.h"
+
+namespace {
+
+// Makes the layer of a layer group editable and visible, listing what it changed. A question
+// the host cannot answer leaves that side of the layer alone.
+void OpenLayerOf(AIArtHandle layerGroup, std::vector<ScopedLayer>& unlocked, std::vector<ScopedLayer>& shown) {
+  AILayerHandle layer = nullptr;
+  if (sAIArt->GetLayerOfArt(layerGroup, &layer) != kNoErr || layer == nullptr) return;
+  bool editable = true;
+  if (sAILayer->GetLayerEditable(layer, &editable) == kNoErr && !editable) {
+    sAILayer->SetLayerEditable(layer, true);
+    unlocked.push_back({layer, layerGroup});
+  }
+  bool visible = true;
+  if (sAILayer->GetLayerVisible(layer, &visible) == kNoErr && !visible) {
+    sAILayer->SetLayerVisible(layer, true);
+    shown.push_back({layer, layerGroup});
+  }
+}
+
+// The operation inside a scope may have disposed art or deleted a layer that the scope changed;
+// such a handle is no longer the host's to take and is skipped. The validity test searches
+// every document, so a scope also ends right when the operation left another document current.
+bool StillValid(AIArtHandle art) {
+  bool valid = false;
+  return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;
+}
+
+// Locks and hides again what the scope opened, in list order; host errors are ignored.
+void CloseLayers(const std::vector<ScopedLayer>& unlocked, const std::vector<ScopedLayer>& shown) {
+  for (const ScopedLayer& opened : unlocked) {
+    if (StillValid(opened.group)) sAILayer->SetLayerEditable(opened.layer, false);
+  }
+  for (const ScopedLayer& opened : shown) {
+    if (StillValid(opened.group)) sAILayer->SetLayerVisible(opened.layer, false);
+  }
+}
+
+}  // namespace
+
+UnlockUnhideLayersSublayers::UnlockUnhideLayersSublayers() {
+  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) {
+    bool layerGroup = false;
+    if (sAIArt->IsArtLayerGroup(art, &layerGroup) != kNoErr || !layerGroup) continue;
+    OpenLayerOf(art, unlockedLayers, shownLayers);
+  }
+}
+
+UnlockUnhideLayersSublayers::~UnlockUnhideLayersSublayers() { CloseLayers(unlockedLayers, shownLayers); }
+
+UnlockLayersSublayersArt::UnlockLayersSublayersArt() {
+  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) {
+    bool layerGroup = false;
+    sAIArt->IsArtLayerGroup(art, &layerGroup);  // a failing test counts as no layer group
+    if (layerGroup) {
+      OpenLayerOf(art, unlockedLayers, shownLayers);
+      continue;
+    }
+    int32_t locked = 0;
+    if (sAIArt->GetArtUserAttr(art, kArtLocked, &locked) == kNoErr && (locked & kArtLocked) != 0) {
+      sAIArt->SetArtUserAttr(art, kArtLocked, 0);
+      unlockedArt.push_back(art);
+    }
+  }
+}
+
+UnlockLayersSublayersArt::~UnlockLayersSublayersArt() {
+  CloseLayers(unlockedLayers, shownLayers);
+  for (AIArtHandle art : unlockedArt) {
+    if (StillValid(art)) sAIArt->SetArtUserAttr(art, kArtLocked, kArtLocked);
+  }
+}

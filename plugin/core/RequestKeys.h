@@ -1,0 +1,16 @@
+// Strict reading of request keys: a key is read only when the request has it, and a member of
+// another JSON type than the one asked for makes the JSON library throw its type error, which
+// ends the request (the calling road answers it). The lenient readers are in JsonReaders.h.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/JsonReaders.h"
+
+template <typename T>
+T ReadPresent(const nlohmann::json& request, const std::string& key, T fallback) {
+  if (!ExistsInJSON(request, key)) return fallback;
+  return request.at(key).get<T>();
+}

@@ -1,0 +1,48 @@
+// getSymbolList and getArtStyleList, the legacy requests that list the names of the current
+// document's symbols and named graphic styles.
+#include "core/TolvUtilsPlugin.h"
+#include "suites/AIArtStyle.h"
+#include "suites/AISymbol.h"
+
+namespace {
+
+constexpr bool kIncludeUnlisted = true;
+
+// The items joined by ",": the list as built, without its last character.
+ai::UnicodeString WithoutLastCharacter(const std::u16string& list) {
+  return ai::UnicodeString(list.empty() ? list : list.substr(0, list.size() - 1));
+}
+
+}  // namespace
+
+// The names as they are: a name that holds "," can't be told apart in the list.
+ai::UnicodeString TolvUtilsPlugin::getSymbolList() {
+  int32_t count = 0;
+  if (sAISymbol->CountSymbols(&count, kIncludeUnlisted) != kNoErr) count = 0;
+  std::u16string list;
+  for (int32_t index = 0; index < count; ++index) {
+    AISymbolHandle symbol = nullptr;
+    ai::UnicodeString name;
+    sAISymbol->GetNthSymbol(index, &symbol, kIncludeUnlisted);
+    sAISymbol->GetSymbolName(symbol, &name);
+    list += name.as_UTF16() + u",";
+  }
+  return WithoutLastCharacter(list);
+}
+
+// Each name between single quotes, which are not escaped inside it; the document's basic style
+// is left out.
+ai::UnicodeString TolvUtilsPlugin::getArtStyleList() {
+  int32_t count = 0;
+  if (sAIArtStyle->CountNamedArtStyles(&count) != kNoErr) return ai::UnicodeString(std::string("false"));
+  std::u16string list;
+  for (int32_t index = 0; index < count; ++index) {
+    AIArtStyleHandle style = nullptr;
+    ai::UnicodeString name;
+    bool isDefault = false;
+    if (sAIArtStyle->GetNthNamedArtStyle(index, &style) != kNoErr) continue;
+    sAIArtStyle->GetArtStyleName(style, &name, &isDefault);
+    if (!isDefault) list += u"'" + name.as_UTF16() + u"',";
+  }
+  return WithoutLastCharacter(list);
+}

@@ -1,0 +1,45 @@
+// A fresh host holding one document read from native-format text, with the plug-in's suites
+// acquired, for tests of the art helpers that measure, scale and read art.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/NativeFormat.h"
+#include "model/Application.h"
+#include "model/Tree.h"
+#include "sdk/Suites.h"
+#include "suites/SuiteRegistry.h"
+
+class PluginDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetApp();
+    sSPBasic = &host::BasicSuite();
+    ASSERT_EQ(sdk::AcquireSuites(gImportSuites), kNoErr);
+  }
+
+  void TearDown() override {
+    sdk::ReleaseSuites(gImportSuites);
+    sSPBasic = nullptr;
+    host::ResetApp();
+  }
+
+  // Opens the layers (a JSON list) and any further document keys as the current document.
+  static DocumentObject& Open(const std::string& layers, const std::string& more = "") {
+    const std::string text = R"({"format": "tolv-document", "version": 1, "layers": )" + layers + more + "}";
+    return host::App().documents.Adopt(host::io::ReadDocument(text, "test.json"));
+  }
+
+  // The attached art of that name in the current document; null when none.
+  static AIArtHandle Named(const std::string& name) {
+    ArtObject& root = host::App().documents.Current()->Root();
+    for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
+      if (art->name == name) return art;
+    return nullptr;
+  }
+
+  // Makes every call of the suite function fail.
+  static void Fail(const char* suite, const char* function) { host::App().faults.Add({suite, function}); }
+};
