@@ -17,7 +17,8 @@ using nlohmann::json;
 // in dictionaries is not looked into.
 void CollectByUUID(const json& node, std::map<std::string, const json*>& found) {
   if (!node.is_object()) return;
-  if (auto uuid = node.find("uuid"); uuid != node.end() && uuid->is_string()) found.emplace(uuid->get<std::string>(), &node);
+  if (auto uuid = node.find("uuid"); uuid != node.end() && uuid->is_string())
+    found.emplace(uuid->get<std::string>(), &node);
   for (const char* list : {"layers", "sublayers", "art", "children"}) {
     if (auto members = node.find(list); members != node.end() && members->is_array()) {
       for (const json& member : *members) CollectByUUID(member, found);
@@ -87,7 +88,8 @@ class Checker {
   void History(const json& expect) {
     if (expect.contains("undoSteps")) {
       const json actual = {document_.history.PastCount(), document_.history.FutureCount()};
-      if (actual != expect["undoSteps"]) Fail("undo steps " + actual.dump() + ", expected " + expect["undoSteps"].dump());
+      if (actual != expect["undoSteps"])
+        Fail("undo steps " + actual.dump() + ", expected " + expect["undoSteps"].dump());
     }
     if (expect.contains("modified") && json(document_.modified) != expect["modified"])
       Fail(std::string("the document is ") + (document_.modified ? "" : "not ") + "modified");
@@ -104,7 +106,8 @@ class Checker {
 
 std::vector<std::string> CheckDocument(const json& expect) {
   bool asked = false;
-  for (const char* key : {"selected", "hostTags", "art", "order", "undoSteps", "modified"}) asked = asked || expect.contains(key);
+  for (const char* key : {"selected", "hostTags", "art", "order", "undoSteps", "modified"})
+    asked = asked || expect.contains(key);
   if (!asked) return {};
   DocumentObject* document = App().documents.Current();
   if (document == nullptr) return {"no current document to check"};

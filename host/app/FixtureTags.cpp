@@ -52,7 +52,8 @@ class DocumentTagger {
     if (helper_ != nullptr) Move(*helper_, {});
     if (!reply.answered) return false;
     const json answer = json::parse(reply.output, nullptr, false);
-    if (!answer.is_object() || answer.contains("error")) Fail(art, "the plug-in did not take its tags: " + reply.output);
+    if (!answer.is_object() || answer.contains("error"))
+      Fail(art, "the plug-in did not take its tags: " + reply.output);
     return true;
   }
 

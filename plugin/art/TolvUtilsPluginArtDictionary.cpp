@@ -45,7 +45,8 @@ std::string TolvUtilsPlugin::CopyToDictionary(const std::string& request) {
     bool known = false;
     sAIDictionary->IsKnown(dictionary, key, &known);
     // The old copy goes first, so that the new copy does not carry it inside.
-    if (!known || sAIDictionary->DeleteEntry(dictionary, key) == kNoErr) sAIDictionary->SetArtEntry(dictionary, key, art);
+    if (!known || sAIDictionary->DeleteEntry(dictionary, key) == kNoErr)
+      sAIDictionary->SetArtEntry(dictionary, key, art);
     sAIDictionary->Release(dictionary);
   }
   return DumpReply(reply);

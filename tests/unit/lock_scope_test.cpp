@@ -104,7 +104,8 @@ TEST_F(TagHostTest, ScopesSkipArtDisposedAndLayersDeletedInside) {
   AILayerHandle kept = NewLayer();
   AIArtHandle disposed = Path(LayerGroup());
   AIArtHandle stays = Path(LayerGroup());
-  for (AIArtHandle art : {inDoomed, disposed, stays}) ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtLocked, kArtLocked), kNoErr);
+  for (AIArtHandle art : {inDoomed, disposed, stays})
+    ASSERT_EQ(sAIArt->SetArtUserAttr(art, kArtLocked, kArtLocked), kNoErr);
   for (AILayerHandle layer : {doomed, kept}) {
     ASSERT_EQ(sAILayer->SetLayerEditable(layer, false), kNoErr);
     ASSERT_EQ(sAILayer->SetLayerVisible(layer, false), kNoErr);
