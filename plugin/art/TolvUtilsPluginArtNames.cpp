@@ -131,28 +131,25 @@ bool NameToTagsOf(AIArtHandle art, bool replace) {
   return changed;
 }
 
-}  // namespace
-
-std::string TolvUtilsPlugin::TagsToName(const std::string& request) {
+// Both conversions: find the objects, convert each, and select those that changed as asked.
+std::string ConvertNames(const std::string& request, const char* eventType, bool (*convert)(AIArtHandle, bool)) {
   const json parsed = ParseRequest(request);
-  json reply = StartReply(parsed, "tagsToName");
+  json reply = StartReply(parsed, eventType);
   const NameRequest read = ReadNameRequest(parsed, reply);
   const ArtSet objects = ObjectsToName(read);
   if (objects.empty()) reply["error"] = "No artwork found";
   for (AIArtHandle art : objects) {
-    if (TagsToNameOf(art, read.replace)) SwitchSelection(art, read.selected);
+    if (convert(art, read.replace)) SwitchSelection(art, read.selected);
   }
   return DumpReply(reply);
 }
 
+}  // namespace
+
+std::string TolvUtilsPlugin::TagsToName(const std::string& request) {
+  return ConvertNames(request, "tagsToName", TagsToNameOf);
+}
+
 std::string TolvUtilsPlugin::NameToTags(const std::string& request) {
-  const json parsed = ParseRequest(request);
-  json reply = StartReply(parsed, "nameToTags");
-  const NameRequest read = ReadNameRequest(parsed, reply);
-  const ArtSet objects = ObjectsToName(read);
-  if (objects.empty()) reply["error"] = "No artwork found";
-  for (AIArtHandle art : objects) {
-    if (NameToTagsOf(art, read.replace)) SwitchSelection(art, read.selected);
-  }
-  return DumpReply(reply);
+  return ConvertNames(request, "nameToTags", NameToTagsOf);
 }
