@@ -65,6 +65,7 @@ struct DocumentObject {
   host::ResourceList<SwatchObject> swatches;
   host::ResourceList<SymbolObject> symbols;
   host::ResourceList<ArtStyleObject> artStyles;  // the named ones
+  host::ResourceList<ArtStyleObject> unnamedArtStyles;  // read from art or made by style parsers
   LayerObject* currentLayer = nullptr;  // see CurrentLayer() in Layers.h
   host::UndoHistory history;
 

@@ -30,6 +30,7 @@ struct SymbolObject {
 
 struct ArtStyleObject {
   std::string name;
+  host::PathStyle paint;  // what the style paints (the host's appearance is fill and stroke)
   // The document's basic style: a named style that the lists of styles meant for people leave out.
   bool isDefault = false;
 };

@@ -16,6 +16,10 @@ struct AIArtStyleSuite {
   // isDefault: the style is the document's basic style. kInvalidHandleErr for a handle that is
   // not a named style of an open document.
   AIErr (*GetArtStyleName)(AIArtStyleHandle style, ai::UnicodeString* name, bool* isDefault);
+  // The art's style, unnamed: what the art paints (art without paint of its own paints nothing).
+  AIErr (*GetArtStyle)(AIArtHandle art, AIArtStyleHandle* style);
+  // Paints the art as the style says; art without paint of its own takes no paint and no error.
+  AIErr (*SetArtStyle)(AIArtHandle art, AIArtStyleHandle style);
 };
 
 extern const AIArtStyleSuite* sAIArtStyle;

@@ -9,6 +9,15 @@ struct AITextFrameSuite {
   // Art that is not a text frame answers kBadParameterErr, art that is not live kInvalidHandleErr.
   AIErr (*GetTextEngineFrame)(AIArtHandle art, ATE::TextFrameRef* frame);
   AIErr (*GetFrameArt)(ATE::TextFrameRef frame, AIArtHandle* art);
+  // A group of compound paths, one per laid-out glyph, drawn from the font's outlines, put
+  // directly above the frame; the frame itself stays. A frame without laid-out glyphs answers
+  // kNotFoundErr.
+  AIErr (*CreateOutline)(AIArtHandle art, AIArtHandle* outline);
+  // Area text in a path (orientation 0: horizontal), at the paint order; with a base frame the
+  // new frame continues its thread (append: after it). The stand-in's text flows in the path's
+  // bounds; kBadParameterErr for art that is no path or a base frame whose thread can't go on.
+  AIErr (*NewInPathText)(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIArtHandle path,
+                         AIArtHandle baseFrame, bool append, AIArtHandle* newFrame);
 };
 
 extern const AITextFrameSuite* sAITextFrame;

@@ -16,6 +16,9 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterResourceSuites(registry);
   RegisterRealMathSuites(registry);
   RegisterTextSuites(registry);
+  RegisterPathfinderSuites(registry);
+  RegisterShapeConstructionSuites(registry);
+  RegisterArtStyleParserSuites(registry);
 }
 
 }  // namespace host

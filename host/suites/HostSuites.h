@@ -18,6 +18,9 @@ void RegisterPathStyleSuites(SuiteRegistry& registry);
 void RegisterResourceSuites(SuiteRegistry& registry);
 void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);
+void RegisterPathfinderSuites(SuiteRegistry& registry);
+void RegisterShapeConstructionSuites(SuiteRegistry& registry);
+void RegisterArtStyleParserSuites(SuiteRegistry& registry);
 
 // Calls every registration function above.
 void RegisterHostSuites(SuiteRegistry& registry);

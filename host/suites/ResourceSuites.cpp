@@ -1,6 +1,7 @@
 // "AI Swatch List Suite", "AI Symbol Suite" and "AI Art Style Suite": the named things a document
 // defines beside its art (model/Resources.h).
 #include "AIArtStyle.h"
+#include "ArtStyleOfArt.h"
 #include "AISwatchList.h"
 #include "AISymbol.h"
 #include "ColorValues.h"
@@ -121,7 +122,8 @@ AIErr GetArtStyleName(AIArtStyleHandle style, ai::UnicodeString* name, bool* isD
   return kNoErr;
 }
 
-const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles, GetNthNamedArtStyle, GetArtStyleName};
+const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles, GetNthNamedArtStyle, GetArtStyleName, GetArtStyle,
+                                         SetArtStyle};
 
 }  // namespace
 

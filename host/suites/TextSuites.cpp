@@ -9,6 +9,8 @@
 #include "ATEText.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "model/AreaText.h"
+#include "model/TextOutlines.h"
 
 namespace host {
 namespace {
@@ -77,7 +79,32 @@ AIErr GetFrameArt(ATE::TextFrameRef frame, AIArtHandle* art) {
   return kNoErr;
 }
 
-const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt};
+AIErr CreateOutline(AIArtHandle art, AIArtHandle* outline) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "CreateOutline")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (live->kind != ArtKind::Text || outline == nullptr) return kBadParameterErr;
+  *outline = MakeTextOutlines(*live);
+  return *outline != nullptr ? kNoErr : kNotFoundErr;
+}
+
+// Only horizontal text appended to the base frame's thread is made here.
+AIErr NewInPathText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIArtHandle path,
+                    AIArtHandle baseFrame, bool append, AIArtHandle* newFrame) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "NewInPathText")) return err;
+  ArtObject* livePath = LiveArt(path);
+  ArtObject* base = baseFrame != nullptr ? LiveArt(baseFrame) : nullptr;
+  if (livePath == nullptr || (baseFrame != nullptr && base == nullptr)) return kInvalidHandleErr;
+  if (livePath->kind != ArtKind::Path || orientation != 0 || !append || newFrame == nullptr) return kBadParameterErr;
+  ArtObject* prepArt = prep != nullptr ? LiveArt(prep) : nullptr;
+  if (prep != nullptr && prepArt == nullptr) return kInvalidHandleErr;
+  ArtObject* made = nullptr;
+  if (AIErr err = NewAreaTextInPath(*livePath, paintOrder, prepArt, base, &made)) return err;
+  *newFrame = made;
+  return kNoErr;
+}
+
+const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt, CreateOutline, NewInPathText};
 
 // ---- text-engine frames
 

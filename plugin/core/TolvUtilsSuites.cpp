@@ -4,6 +4,7 @@
 #include "suites/AIArray.h"
 #include "suites/AIArt.h"
 #include "suites/AIArtStyle.h"
+#include "suites/AIArtStyleParser.h"
 #include "suites/AIArtboard.h"
 #include "suites/AIDictionary.h"
 #include "suites/AIDictionaryIterator.h"
@@ -16,8 +17,10 @@
 #include "suites/AIMdMemory.h"
 #include "suites/AIPath.h"
 #include "suites/AIPathStyle.h"
+#include "suites/AIPathfinder.h"
 #include "suites/AIPreference.h"
 #include "suites/AIRealMath.h"
+#include "suites/AIShapeConstruction.h"
 #include "suites/AISwatchList.h"
 #include "suites/AISymbol.h"
 #include "suites/AITag.h"
@@ -65,7 +68,7 @@ const AISymbolSuite* sAISymbol = nullptr;
 const void* sAILiveEffect = nullptr;
 const AIArraySuite* sAIArray = nullptr;
 const void* sAIBeautifulStrokes = nullptr;
-const void* sAIArtStyleParser = nullptr;
+const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
 const void* sAIIsolationMode = nullptr;
 const void* sAIPattern = nullptr;
 const AIUUIDSuite* sAIUUID = nullptr;
@@ -82,8 +85,8 @@ const void* sAICustomColor = nullptr;
 const void* sAIBlendStyle = nullptr;
 const void* sAIDocumentView = nullptr;
 const void* sAIEnvelope = nullptr;
-const void* sAIShapeConstruction = nullptr;
-const void* sAIPathfinder = nullptr;
+const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
+const AIPathfinderSuite* sAIPathfinder = nullptr;
 const void* sAIPluginGroup = nullptr;
 const AIGroupSuite* sAIGroup = nullptr;
 const AIArtboardSuite* sAIArtboard = nullptr;

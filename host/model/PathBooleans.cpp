@@ -1,0 +1,134 @@
+#include "PathBooleans.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <cmath>
+
+#include "Tree.h"
+
+namespace host {
+namespace {
+
+// Clipper works on integers: a thousandth of a point keeps the error far below what shows.
+constexpr double kScale = 1000.0;
+constexpr int kStepsPerCurve = 16;
+
+ClipperLib::IntPoint ToInt(AIRealPoint p) {
+  return {static_cast<ClipperLib::cInt>(std::llround(p.h * kScale)),
+          static_cast<ClipperLib::cInt>(std::llround(p.v * kScale))};
+}
+
+AIRealPoint ToReal(const ClipperLib::IntPoint& p) {
+  return {static_cast<double>(p.X) / kScale, static_cast<double>(p.Y) / kScale};
+}
+
+AIRealPoint Cubic(AIRealPoint p0, AIRealPoint c0, AIRealPoint c1, AIRealPoint p1, double t) {
+  const double u = 1 - t;
+  const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+  return {a * p0.h + b * c0.h + c * c1.h + d * p1.h, a * p0.v + b * c0.v + c * c1.v + d * p1.v};
+}
+
+bool IsStraight(const Segment& from, const Segment& to) {
+  return from.out == from.anchor && to.in == to.anchor;
+}
+
+ClipperLib::Path Flatten(const PathContent& path) {
+  ClipperLib::Path contour;
+  const auto& segments = path.segments;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const Segment& from = segments[i];
+    const Segment& to = segments[(i + 1) % segments.size()];
+    contour.push_back(ToInt(from.anchor));
+    if (IsStraight(from, to)) continue;
+    for (int step = 1; step < kStepsPerCurve; ++step)
+      contour.push_back(ToInt(Cubic(from.anchor, from.out, to.in, to.anchor, double(step) / kStepsPerCurve)));
+  }
+  return contour;
+}
+
+ClipperLib::Paths Normalised(const ClipperLib::Paths& contours, ClipperLib::PolyFillType rule) {
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(contours, ClipperLib::ptSubject, true);
+  ClipperLib::Paths area;
+  clipper.Execute(ClipperLib::ctUnion, area, rule, rule);
+  return area;
+}
+
+void CollectArea(const ArtObject& art, ClipperLib::Paths& area) {
+  if (art.kind == ArtKind::Path) {
+    const PathContent& path = art.As<PathContent>();
+    if (path.segments.size() > 2 || (path.segments.size() == 2 && !IsStraight(path.segments[0], path.segments[1])))
+      area.push_back(Flatten(path));
+    return;
+  }
+  if (!art.IsContainer()) return;
+  if (art.kind == ArtKind::CompoundPath) {
+    ClipperLib::Paths members;
+    for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) CollectArea(*child, members);
+    const bool evenOdd = art.As<CompoundContent>().style.evenOdd;
+    const ClipperLib::Paths filled = Normalised(members, evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero);
+    area.insert(area.end(), filled.begin(), filled.end());
+    return;
+  }
+  for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) CollectArea(*child, area);
+}
+
+ClipperLib::Paths ToClipper(const Polygons& polygons) {
+  ClipperLib::Paths paths;
+  for (const Polygon& polygon : polygons) {
+    ClipperLib::Path path;
+    for (AIRealPoint p : polygon) path.push_back(ToInt(p));
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+Polygons FromClipper(const ClipperLib::Paths& paths) {
+  Polygons polygons;
+  for (const ClipperLib::Path& path : paths) {
+    Polygon polygon;
+    for (const ClipperLib::IntPoint& p : path) polygon.push_back(ToReal(p));
+    polygons.push_back(std::move(polygon));
+  }
+  return polygons;
+}
+
+ClipperLib::ClipType ClipTypeOf(BooleanOp op) {
+  switch (op) {
+    case BooleanOp::Unite: return ClipperLib::ctUnion;
+    case BooleanOp::Intersect: return ClipperLib::ctIntersection;
+    case BooleanOp::Exclude: return ClipperLib::ctXor;
+    case BooleanOp::Subtract: return ClipperLib::ctDifference;
+  }
+  return ClipperLib::ctUnion;
+}
+
+}  // namespace
+
+Polygons AreaOf(const ArtObject& art) {
+  ClipperLib::Paths contours;
+  CollectArea(art, contours);
+  return FromClipper(Normalised(contours, ClipperLib::pftNonZero));
+}
+
+Polygons Combine(const std::vector<Polygons>& shapes, BooleanOp op) {
+  if (shapes.empty()) return {};
+  ClipperLib::Paths result = ToClipper(shapes.front());
+  for (size_t i = 1; i < shapes.size(); ++i) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(result, ClipperLib::ptSubject, true);
+    clipper.AddPaths(ToClipper(shapes[i]), ClipperLib::ptClip, true);
+    ClipperLib::Paths next;
+    clipper.Execute(ClipTypeOf(op), next, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    result = std::move(next);
+  }
+  return FromClipper(result);
+}
+
+std::vector<Segment> SegmentsOf(const Polygon& polygon) {
+  std::vector<Segment> segments;
+  for (AIRealPoint p : polygon) segments.push_back({p, p, p});
+  return segments;
+}
+
+}  // namespace host

@@ -1,0 +1,28 @@
+// Boolean operations on the areas of art: curves are flattened to polygons and the polygons
+// combined with Clipper; results come back as closed polygons of straight segments.
+#pragma once
+
+#include <vector>
+
+#include "Art.h"
+
+namespace host {
+
+using Polygon = std::vector<AIRealPoint>;
+using Polygons = std::vector<Polygon>;
+
+// The filled area of the art's tree: closed or not, every path counts as closed (as painting a
+// fill does); a compound path with the even-odd rule keeps its holes. Empty for art without
+// paths.
+Polygons AreaOf(const ArtObject& art);
+
+enum class BooleanOp { Unite, Intersect, Exclude, Subtract };
+
+// The shapes combined front to back by the operation; Subtract takes every later shape from the
+// first.
+Polygons Combine(const std::vector<Polygons>& shapes, BooleanOp op);
+
+// Straight closed path segments of one polygon.
+std::vector<Segment> SegmentsOf(const Polygon& polygon);
+
+}  // namespace host

@@ -1,0 +1,180 @@
+// "AI Art Style Parser Suite": a style taken apart into a fill field and a stroke field (the
+// stand-in's appearance model has no effects), edited and made into a new unnamed style.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "AIArtStyleParser.h"
+#include "ArtStyleOfArt.h"
+#include "ColorValues.h"
+#include "HostSuites.h"
+#include "ModelHandles.h"
+#include "SuiteRegistry.h"
+
+struct PaintFieldObject {
+  bool fill = true;
+  host::Color color;
+  double width = 0;
+};
+
+struct StyleParserObject {
+  bool parsed = false;
+  bool evenOdd = false;
+  std::vector<std::unique_ptr<PaintFieldObject>> fields;
+};
+
+namespace host {
+namespace {
+
+constexpr const char* kSuite = kAIArtStyleParserSuite.name;
+
+// Parsers live until disposed; the host keeps them apart from documents.
+std::set<std::unique_ptr<StyleParserObject>>& Parsers() {
+  static std::set<std::unique_ptr<StyleParserObject>> parsers;
+  return parsers;
+}
+
+StyleParserObject* LiveParser(AIStyleParser parser) {
+  for (const auto& live : Parsers())
+    if (live.get() == parser) return parser;
+  return nullptr;
+}
+
+// A field of a live parser.
+PaintFieldObject* LiveField(AIParserPaintField field) {
+  for (const auto& parser : Parsers())
+    for (const auto& live : parser->fields)
+      if (live.get() == field) return field;
+  return nullptr;
+}
+
+AIErr NewParser(AIStyleParser* parser) {
+  if (AIErr err = Fault(kSuite, "NewParser")) return err;
+  if (parser == nullptr) return kBadParameterErr;
+  *parser = Parsers().insert(std::make_unique<StyleParserObject>()).first->get();
+  return kNoErr;
+}
+
+AIErr DisposeParser(AIStyleParser parser) {
+  if (AIErr err = Fault(kSuite, "DisposeParser")) return err;
+  auto& parsers = Parsers();
+  auto found = std::find_if(parsers.begin(), parsers.end(), [&](const auto& live) { return live.get() == parser; });
+  if (found == parsers.end()) return kInvalidHandleErr;
+  parsers.erase(found);
+  return kNoErr;
+}
+
+AIErr ParseStyle(AIStyleParser parser, AIArtStyleHandle style) {
+  if (AIErr err = Fault(kSuite, "ParseStyle")) return err;
+  if (LiveParser(parser) == nullptr || LiveArtStyle(style) == nullptr) return kInvalidHandleErr;
+  const PathStyle& paint = style->paint;
+  parser->fields.clear();
+  parser->fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{true, paint.fill, 0}));
+  parser->fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{false, paint.stroke, paint.strokeWidth}));
+  parser->evenOdd = paint.evenOdd;
+  parser->parsed = true;
+  return kNoErr;
+}
+
+AIErr IsStyleParseable(AIStyleParser parser, bool* parseable) {
+  if (AIErr err = Fault(kSuite, "IsStyleParseable")) return err;
+  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  if (parseable == nullptr) return kBadParameterErr;
+  *parseable = parser->parsed;
+  return kNoErr;
+}
+
+AIErr RemoveAllEffects(AIStyleParser parser) {
+  if (AIErr err = Fault(kSuite, "RemoveAllEffects")) return err;
+  return LiveParser(parser) != nullptr ? kNoErr : kInvalidHandleErr;
+}
+
+AIErr CountPaintFields(AIStyleParser parser, int32_t* count) {
+  if (AIErr err = Fault(kSuite, "CountPaintFields")) return err;
+  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(parser->fields.size());
+  return kNoErr;
+}
+
+AIErr GetNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintField* field) {
+  if (AIErr err = Fault(kSuite, "GetNthPaintField")) return err;
+  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  if (field == nullptr || index < 0 || index >= std::ssize(parser->fields)) return kBadParameterErr;
+  *field = parser->fields[static_cast<size_t>(index)].get();
+  return kNoErr;
+}
+
+// The stand-in's fields belong to their parser, so a removed field is always deleted.
+AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
+  if (AIErr err = Fault(kSuite, "RemovePaintField")) return err;
+  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  auto& fields = parser->fields;
+  auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& live) { return live.get() == field; });
+  if (found == fields.end()) return kInvalidHandleErr;
+  fields.erase(found);
+  return kNoErr;
+}
+
+AIErr IsFill(AIParserPaintField field, bool* fill) {
+  if (AIErr err = Fault(kSuite, "IsFill")) return err;
+  if (LiveField(field) == nullptr) return kInvalidHandleErr;
+  if (fill == nullptr) return kBadParameterErr;
+  *fill = field->fill;
+  return kNoErr;
+}
+
+AIErr SetPaint(const char* function, AIParserPaintField field, bool fill, const AIColor* color, double width) {
+  if (AIErr err = Fault(kSuite, function)) return err;
+  if (LiveField(field) == nullptr) return kInvalidHandleErr;
+  if (color == nullptr || field->fill != fill) return kBadParameterErr;
+  const std::optional<Color> paint = FromAIColor(*color);
+  if (!paint) return kBadParameterErr;
+  field->color = *paint;
+  field->width = width;
+  return kNoErr;
+}
+
+AIErr SetFill(AIParserPaintField field, const AIFillStyle* fill, const AIArtStylePaintData*) {
+  return SetPaint("SetFill", field, true, fill != nullptr ? &fill->color : nullptr, 0);
+}
+
+AIErr SetStroke(AIParserPaintField field, const AIStrokeStyle* stroke, const AIArtStylePaintData*) {
+  return SetPaint("SetStroke", field, false, stroke != nullptr ? &stroke->color : nullptr,
+                  stroke != nullptr ? stroke->width : 0);
+}
+
+// The first fill field paints the fill and the first stroke field the stroke; later fields are
+// more than the stand-in's paint can show.
+AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
+  if (AIErr err = Fault(kSuite, "CreateNewStyle")) return err;
+  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  if (style == nullptr) return kBadParameterErr;
+  PathStyle paint{{}, {}, 0, parser->evenOdd};
+  auto firstOf = [&](bool fill) {
+    return std::find_if(parser->fields.begin(), parser->fields.end(), [&](const auto& f) { return f->fill == fill; });
+  };
+  if (auto fill = firstOf(true); fill != parser->fields.end()) paint.fill = (*fill)->color;
+  if (auto stroke = firstOf(false); stroke != parser->fields.end()) {
+    paint.stroke = (*stroke)->color;
+    paint.strokeWidth = (*stroke)->width;
+  }
+  *style = &NewUnnamedStyle(*document, paint);
+  return kNoErr;
+}
+
+const AIArtStyleParserSuite kArtStyleParserSuite = {
+    NewParser,        DisposeParser,    ParseStyle,       IsStyleParseable, RemoveAllEffects, CountPaintFields,
+    GetNthPaintField, RemovePaintField, IsFill,           SetFill,          SetStroke,        CreateNewStyle,
+};
+
+}  // namespace
+
+void RegisterArtStyleParserSuites(SuiteRegistry& registry) {
+  registry.Register(kAIArtStyleParserSuite, &kArtStyleParserSuite);
+}
+
+}  // namespace host

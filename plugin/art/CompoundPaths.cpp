@@ -1,0 +1,65 @@
+#include "art/CompoundPaths.h"
+
+#include <algorithm>
+
+#include "art/ArtGrouping.h"
+#include "art/PathOperations.h"
+#include "art/StyleParsing.h"
+#include "suites/AIArt.h"
+#include "suites/AIPathStyle.h"
+
+namespace {
+
+AIArtHandle CopyChildrenToCompoundPath(AIArtHandle group) {
+  const std::optional<ArtList> children = ReadGroupChildren(group);
+  if (!children) return nullptr;
+  AIArtHandle compound = nullptr;
+  if (sAIArt->NewArt(kCompoundPathArt, kPlaceAboveAll, nullptr, &compound) != kNoErr) return nullptr;
+  // Each copy goes on top, so the first child ends at the bottom.
+  for (AIArtHandle child : *children) sAIArt->DuplicateArt(child, kPlaceInsideOnTop, compound, nullptr);
+  return compound;
+}
+
+// The objects made only of path types, text outlined; empty when one is made of something else.
+ArtList OutlinedPathArt(const ArtList& arts) {
+  const ArtList processed = ProcessArtForGrouping(arts);
+  const bool allPaths = std::all_of(processed.begin(), processed.end(),
+                                    [](AIArtHandle art) { return MadeFromArtOfType(art, kPathTypes); });
+  if (!allPaths) return {};
+  ArtList outlined = OutlineArt(processed);
+  std::erase(outlined, nullptr);
+  return outlined;
+}
+
+bool SwitchEvenOddOn(AIArtHandle compound) {
+  AIPathStyle style;
+  if (sAIPathStyle->GetPathStyle(compound, &style) != kNoErr) return false;
+  style.evenOdd = true;
+  return sAIPathStyle->SetPathStyle(compound, &style) == kNoErr;
+}
+
+}  // namespace
+
+AIArtHandle MakeCompoundPathArt(const ArtList& arts) {
+  const ArtList members = OutlinedPathArt(arts);
+  if (members.empty()) return nullptr;
+  const ArtList lastTree = GetObjectsTree(members.back());
+  if (lastTree.empty()) return nullptr;
+  const ParsedStyle appearance(lastTree.back());
+  if (!appearance.Ready()) return nullptr;
+  AIArtHandle compound = nullptr;
+  if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, members.front(), &compound) != kNoErr) return nullptr;
+  for (AIArtHandle member : members) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
+  if (!appearance.SetOn(compound) || !SwitchEvenOddOn(compound)) return nullptr;
+  return compound;
+}
+
+AIArtHandle CopyToCompoundPath(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  if (sAIArt->GetArtType(art, &type) != kNoErr) return nullptr;
+  if (type == kGroupArt) return CopyChildrenToCompoundPath(art);
+  if (type != kPathArt && type != kCompoundPathArt) return nullptr;
+  AIArtHandle copy = nullptr;
+  if (sAIArt->DuplicateArt(art, kPlaceAbove, art, &copy) != kNoErr) return nullptr;
+  return copy;
+}

@@ -1,0 +1,114 @@
+#include "art/PathConversion.h"
+
+#include "art/Appearance.h"
+#include "art/ArtGrouping.h"
+#include "suites/AIArt.h"
+#include "suites/AIGroup.h"
+#include "suites/AIShapeConstruction.h"
+
+namespace {
+
+bool IsValid(AIArtHandle art) {
+  bool valid = false;
+  return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;
+}
+
+bool IsClippedGroup(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  bool clipped = false;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type == kGroupArt &&
+         sAIGroup->GetGroupClipped(art, &clipped) == kNoErr && clipped;
+}
+
+// Moves the group's first marked child directly above it as a plain path; null when none.
+AIArtHandle ReleaseMask(AIArtHandle group) {
+  const std::optional<ArtList> children = ReadGroupChildren(group);
+  if (!children) return nullptr;
+  for (AIArtHandle child : *children) {
+    int32_t attributes = 0;
+    if (sAIArt->GetArtUserAttr(child, kArtIsClipMask, &attributes) != kNoErr) return nullptr;
+    if ((attributes & kArtIsClipMask) == 0) continue;
+    if (sAIArt->ReorderArt(child, kPlaceAbove, group) != kNoErr) return nullptr;
+    sAIArt->SetArtUserAttr(child, kArtIsClipMask, 0);
+    return child;
+  }
+  return nullptr;
+}
+
+// Every clip group of the tree gives up its mask and goes with the content it masked. Objects
+// inside a clip group disposed before their turn are passed over. Returns the mask that took the
+// place of `top` when `top` itself was a clip group.
+AIArtHandle ReleaseClipGroups(AIArtHandle top) {
+  AIArtHandle topMask = nullptr;
+  for (AIArtHandle art : GetArtTree(top)) {
+    if (!IsValid(art) || !IsClippedGroup(art) || GetGroupSize(art) < 1) continue;
+    const AIArtHandle mask = ReleaseMask(art);
+    if (art == top) topMask = mask;
+    sAIArt->DisposeArt(art);
+  }
+  return topMask;
+}
+
+// A rectangle of the object's bounds directly above it; null (nothing left behind) on failure.
+AIArtHandle BoundsRectangle(AIArtHandle art) {
+  AIRealRect bounds;
+  if (sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds, &bounds) != kNoErr) return nullptr;
+  AIArtHandle rect = nullptr;
+  if (sAIShapeConstruction->NewRect(bounds.top, bounds.left, bounds.bottom, bounds.right, false, &rect) != kNoErr)
+    return nullptr;
+  if (sAIArt->ReorderArt(rect, kPlaceAbove, art) == kNoErr) return rect;
+  sAIArt->DisposeArt(rect);
+  return nullptr;
+}
+
+// Groups, paths and compound paths stay, and so does text (the host gives no frame paths yet);
+// anything else becomes a rectangle of its bounds with the basic appearance. The object that
+// ends in its place.
+AIArtHandle ConvertObject(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  if (sAIArt->GetArtType(art, &type) != kNoErr) {
+    sAIArt->DisposeArt(art);
+    return nullptr;
+  }
+  if (type == kGroupArt || type == kPathArt || type == kCompoundPathArt || type == kTextFrameArt) return art;
+  const AIArtHandle rect = BoundsRectangle(art);
+  if (rect == nullptr) return art;
+  sAIArt->DisposeArt(art);
+  ReduceArtToBasicAppearance(rect, false);
+  return rect;
+}
+
+}  // namespace
+
+bool ConvertToPath(AIArtHandle& art) {
+  AIArtHandle copy = nullptr;
+  if (sAIArt->DuplicateArt(art, kPlaceAbove, art, &copy) != kNoErr || copy == nullptr) return false;
+  const AIArtHandle topMask = ReleaseClipGroups(copy);
+  if (!IsValid(copy)) copy = topMask;  // a clip group is replaced by its mask
+  if (copy == nullptr) return false;
+  ArtList tree = GetArtTree(copy);
+  for (AIArtHandle& member : tree) member = ConvertObject(member);
+  const AIArtHandle replacement = tree.size() == 1 ? tree.front() : copy;
+  if (replacement == nullptr) return false;
+  sAIArt->DisposeArt(art);
+  art = replacement;
+  return true;
+}
+
+AIArtHandle CopyToGroup(const ArtList& arts) {
+  if (arts.empty()) return nullptr;
+  AIArtHandle group = nullptr;
+  if (sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &group) != kNoErr) return nullptr;
+  int copied = 0;
+  for (AIArtHandle art : arts) {
+    AIArtHandle copy = nullptr;
+    if (sAIArt->DuplicateArt(art, kPlaceInsideOnTop, group, &copy) != kNoErr) continue;
+    ConvertToPath(copy);
+    ++copied;
+  }
+  if (copied == 0) {
+    sAIArt->DisposeArt(group);
+    return nullptr;
+  }
+  return IsValid(group) ? group : nullptr;
+}

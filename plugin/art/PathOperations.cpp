@@ -1,0 +1,110 @@
+#include "art/PathOperations.h"
+
+#include <algorithm>
+#include <map>
+
+#include "art/ArtEnumeration.h"
+#include "art/ArtOrdering.h"
+#include "art/PathfinderRecord.h"
+#include "art/TagEntries.h"
+#include "suites/AIArt.h"
+#include "suites/AITextFrame.h"
+
+namespace {
+
+using PathfinderCall = AIErr (*)(AIPathfinderData*, AIPathfinderMessage*);
+
+struct Mode {
+  PathfinderCall AIPathfinderSuite::*call;
+  bool resultIsAdded;  // the result is found by comparing snapshots, not in the record
+};
+
+const std::map<std::string, Mode>& Modes() {
+  static const std::map<std::string, Mode> modes{
+      {"unite", {&AIPathfinderSuite::Unite, true}},
+      {"intersect", {&AIPathfinderSuite::Intersect, true}},
+      {"exclude", {&AIPathfinderSuite::Exclude, true}},
+      {"minusFront", {&AIPathfinderSuite::BackMinusFront, true}},
+      {"minusBack", {&AIPathfinderSuite::FrontMinusBack, true}},
+      {"divide", {&AIPathfinderSuite::Divide, false}},
+      {"trim", {&AIPathfinderSuite::Trim, false}},
+      {"merge", {&AIPathfinderSuite::Merge, false}},
+      {"crop", {&AIPathfinderSuite::Crop, false}},
+      {"outline", {&AIPathfinderSuite::Outline, false}},
+  };
+  return modes;
+}
+
+bool IsTextFrame(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type == kTextFrameArt;
+}
+
+// The frame's outlines carrying its tags, the frame disposed; null (frame kept) when the host
+// cannot outline it.
+AIArtHandle OutlineFrame(AIArtHandle frame) {
+  const TagSet tags = ReadTags(frame);
+  AIArtHandle outline = nullptr;
+  if (sAITextFrame->CreateOutline(frame, &outline) != kNoErr || outline == nullptr) return nullptr;
+  sAIArt->DisposeArt(frame);
+  WriteTags(outline, tags);
+  return outline;
+}
+
+}  // namespace
+
+AIArtHandle OutlineArt(AIArtHandle art) {
+  if (art == nullptr) return nullptr;
+  AIArtHandle lastOutline = nullptr;
+  for (AIArtHandle member : GetArtTree(art))
+    if (IsTextFrame(member)) lastOutline = OutlineFrame(member);
+  bool valid = false;
+  if (sAIArt->ValidArt(art, false, &valid) == kNoErr && valid) return art;
+  return lastOutline;
+}
+
+ArtList OutlineArt(const ArtList& arts) {
+  ArtList outlined;
+  for (AIArtHandle art : arts) outlined.push_back(OutlineArt(art));
+  return outlined;
+}
+
+ArtList FindAddedArt(const ArtList& earlier) {
+  const ArtSet known(earlier.begin(), earlier.end());
+  ArtList added;
+  for (AIArtHandle art : GetAllObjects(false))
+    if (!known.contains(art)) added.push_back(art);
+  if (added.empty()) return added;
+  return SortArtByPaintOrder(added, false);
+}
+
+AIArtHandle Pathfinder2(const ArtList& arts, const std::string& mode, std::string& error) {
+  if (arts.empty()) return nullptr;
+  const TagSet tags = ReadTags(arts);
+  ArtList sources = SortArtByPaintOrder(RemoveLeaves2(arts), true);
+  if (sources.empty()) {
+    error = "Tagged art not found";
+    return nullptr;
+  }
+  if (mode == "crop") std::rotate(sources.begin(), sources.end() - 1, sources.end());
+  sources = OutlineArt(sources);
+  const auto found = Modes().find(mode);
+  if (found == Modes().end()) {
+    error = "Invalid mode";
+    return nullptr;
+  }
+  const ArtList snapshot = found->second.resultIsAdded ? GetAllObjects(false) : ArtList{};
+  AIPathfinderData data = MakePathfinderData(sources);
+  AIPathfinderMessage message;
+  if ((sAIPathfinder->*found->second.call)(&data, &message) != kNoErr) {
+    error = "Can't combine objects";
+    return nullptr;
+  }
+  AIArtHandle result = data.result;
+  if (found->second.resultIsAdded) {
+    const ArtList added = FindAddedArt(snapshot);
+    result = added.empty() ? nullptr : added.front();
+  }
+  if (result != nullptr) WriteTags(result, tags);
+  return result;
+}

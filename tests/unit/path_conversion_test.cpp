@@ -1,0 +1,70 @@
+// Converting art to plain paths and copying converted art into a group, checked on the tree and
+// the geometry left behind.
+#include "art/PathConversion.h"
+#include "art_structure_fixture.h"
+
+namespace {
+
+class PathConversionTest : public ArtStructureTest {
+ protected:
+  static AIRealRect Bounds(AIArtHandle art) {
+    AIRealRect bounds;
+    EXPECT_EQ(sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds, &bounds), kNoErr);
+    return bounds;
+  }
+};
+
+TEST_F(PathConversionTest, PlacedArtBecomesARectangleOfItsBounds) {
+  AIArtHandle art = Named("image");
+  ASSERT_TRUE(ConvertToPath(art));
+  EXPECT_FALSE(Alive(Named("image")));
+  int16_t type = kUnknownArt;
+  ASSERT_EQ(sAIArt->GetArtType(art, &type), kNoErr);
+  EXPECT_EQ(type, kPathArt);
+  EXPECT_TRUE(Bounds(art) == (AIRealRect{0, 10, 10, 0}));
+  EXPECT_EQ(Layer().substr(Layer().size() - 2), " ?");  // where the image was, at the bottom
+}
+
+TEST_F(PathConversionTest, NestedClipGroupsGiveUpTheirMasks) {
+  const AIArtHandle pdf = Named("pdf");
+  AIArtHandle art = pdf;
+  ASSERT_TRUE(ConvertToPath(art));
+  EXPECT_FALSE(Alive(pdf));
+  EXPECT_EQ(Tree(art), "pdf(m)");
+}
+
+TEST_F(PathConversionTest, AClipGroupItselfIsReplacedByItsMask) {
+  const AIArtHandle clip = Named("clip");
+  AIArtHandle art = clip;
+  ASSERT_TRUE(ConvertToPath(art));
+  EXPECT_FALSE(Alive(clip));
+  EXPECT_EQ(Tree(art), "mask");
+  EXPECT_TRUE(Bounds(art) == (AIRealRect{0, 50, 50, 0}));
+}
+
+TEST_F(PathConversionTest, NothingChangesWhenTheCopyFails) {
+  Fail("AI Art Suite", "DuplicateArt");
+  const std::string before = Layer();
+  AIArtHandle art = Named("image");
+  EXPECT_FALSE(ConvertToPath(art));
+  EXPECT_EQ(art, Named("image"));
+  EXPECT_EQ(Layer(), before);
+}
+
+TEST_F(PathConversionTest, CopyToGroupHoldsConvertedCopiesOnTop) {
+  const AIArtHandle group = CopyToGroup(List({"image", "a"}));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(Layer().substr(0, 12), "?(a ?) a b t");
+  EXPECT_TRUE(Alive(Named("image")));
+}
+
+TEST_F(PathConversionTest, CopyToGroupLeavesNoEmptyGroup) {
+  const std::string before = Layer();
+  EXPECT_EQ(CopyToGroup({}), nullptr);
+  EXPECT_EQ(Layer(), before);
+  Fail("AI Art Suite", "DuplicateArt");
+  EXPECT_EQ(CopyToGroup(List({"a"})), nullptr);
+  EXPECT_EQ(Layer(), before);
+}
+
+}  // namespace
