@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/NativeFormat.h"
+#include "test_documents.h"
 #include "model/Application.h"
 #include "suites/AIArt.h"
 #include "suites/AIDictionary.h"
@@ -33,10 +34,7 @@ class HostDocumentTest : public ::testing::Test {
   }
 
   // Opens the layers (a JSON list) as a document of the native format.
-  DocumentObject& Open(const std::string& layers, const std::string& more = "") {
-    std::string text = R"({"format": "tolv-document", "version": 1, "layers": )" + layers + more + "}";
-    return host::App().documents.Adopt(host::io::ReadDocument(text, "test.json"));
-  }
+  DocumentObject& Open(const std::string& layers, const std::string& more = "") { return OpenTestDocument(layers, more); }
 
   // A request of its own: the changes made in `body` form one undo step (or join the step
   // before when the body sets the undo kind 2).

@@ -11,6 +11,7 @@
 #include "model/Tree.h"
 #include "sdk/Suites.h"
 #include "suites/SuiteRegistry.h"
+#include "test_documents.h"
 
 class PluginDocumentTest : public ::testing::Test {
  protected:
@@ -28,8 +29,7 @@ class PluginDocumentTest : public ::testing::Test {
 
   // Opens the layers (a JSON list) and any further document keys as the current document.
   static DocumentObject& Open(const std::string& layers, const std::string& more = "") {
-    const std::string text = R"({"format": "tolv-document", "version": 1, "layers": )" + layers + more + "}";
-    return host::App().documents.Adopt(host::io::ReadDocument(text, "test.json"));
+    return OpenTestDocument(layers, more);
   }
 
   // The attached art of that name in the current document; null when none.

@@ -8,28 +8,22 @@
 
 #include "art/ArtEnumeration.h"
 #include "art/TagEntries.h"
-#include "model/Application.h"
-#include "sdk/Suites.h"
+#include "plugin_document_fixture.h"
 #include "suites/AIArt.h"
 #include "suites/AILayer.h"
-#include "suites/SuiteRegistry.h"
 
-class TagHostTest : public ::testing::Test {
+class TagHostTest : public PluginDocumentTest {
  protected:
   void SetUp() override {
-    host::ResetApp();
+    PluginDocumentTest::SetUp();
     host::App().documents.New(host::ColorModel::RGB, 600, 400);
-    sSPBasic = &host::BasicSuite();
-    ASSERT_EQ(sdk::AcquireSuites(gImportSuites), kNoErr);
     gUseLiveArtTraversal = 0;
   }
 
   void TearDown() override {
     EXPECT_EQ(host::App().memory.Outstanding(), 0u) << "matching-art blocks not given back";
     gUseLiveArtTraversal = 0;
-    sdk::ReleaseSuites(gImportSuites);
-    sSPBasic = nullptr;
-    host::ResetApp();
+    PluginDocumentTest::TearDown();
   }
 
   static AIArtHandle LayerGroup(AILayerHandle layer = nullptr) {
