@@ -9,17 +9,15 @@
 namespace host {
 namespace {
 
-// Clipper works on integers: a thousandth of a point keeps the error far below what shows.
-constexpr double kScale = 1000.0;
 constexpr int kStepsPerCurve = 16;
 
 ClipperLib::IntPoint ToInt(AIRealPoint p) {
-  return {static_cast<ClipperLib::cInt>(std::llround(p.h * kScale)),
-          static_cast<ClipperLib::cInt>(std::llround(p.v * kScale))};
+  return {static_cast<ClipperLib::cInt>(std::llround(p.h * kGridScale)),
+          static_cast<ClipperLib::cInt>(std::llround(p.v * kGridScale))};
 }
 
 AIRealPoint ToReal(const ClipperLib::IntPoint& p) {
-  return {static_cast<double>(p.X) / kScale, static_cast<double>(p.Y) / kScale};
+  return {static_cast<double>(p.X) / kGridScale, static_cast<double>(p.Y) / kGridScale};
 }
 
 AIRealPoint Cubic(AIRealPoint p0, AIRealPoint c0, AIRealPoint c1, AIRealPoint p1, double t) {
@@ -103,6 +101,16 @@ ClipperLib::ClipType ClipTypeOf(BooleanOp op) {
   return ClipperLib::ctUnion;
 }
 
+// An outline's part: the outline and its holes; the outlines inside the holes make parts of their own.
+void CollectParts(const ClipperLib::PolyNode& outline, std::vector<Polygons>& parts) {
+  ClipperLib::Paths part{outline.Contour};
+  for (const ClipperLib::PolyNode* hole : outline.Childs) {
+    part.push_back(hole->Contour);
+    for (const ClipperLib::PolyNode* inner : hole->Childs) CollectParts(*inner, parts);
+  }
+  parts.push_back(FromClipper(part));
+}
+
 }  // namespace
 
 Polygons AreaOf(const ArtObject& art) {
@@ -123,6 +131,17 @@ Polygons Combine(const std::vector<Polygons>& shapes, BooleanOp op) {
     result = std::move(next);
   }
   return FromClipper(result);
+}
+
+std::vector<Polygons> ConnectedParts(const Polygons& area) {
+  ClipperLib::Clipper clipper;
+  clipper.StrictlySimple(true);
+  clipper.AddPaths(ToClipper(area), ClipperLib::ptSubject, true);
+  ClipperLib::PolyTree tree;
+  clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  std::vector<Polygons> parts;
+  for (const ClipperLib::PolyNode* outline : tree.Childs) CollectParts(*outline, parts);
+  return parts;
 }
 
 std::vector<Segment> SegmentsOf(const Polygon& polygon) {

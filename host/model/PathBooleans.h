@@ -11,6 +11,10 @@ namespace host {
 using Polygon = std::vector<AIRealPoint>;
 using Polygons = std::vector<Polygon>;
 
+// Clipper works on integers: results lie on a grid of a thousandth of a point, which keeps the
+// error far below what shows.
+constexpr double kGridScale = 1000.0;
+
 // The filled area of the art's tree: closed or not, every path counts as closed (as painting a
 // fill does); a compound path with the even-odd rule keeps its holes. Empty for art without
 // paths.
@@ -22,7 +26,11 @@ enum class BooleanOp { Unite, Intersect, Exclude, Subtract };
 // first.
 Polygons Combine(const std::vector<Polygons>& shapes, BooleanOp op);
 
-// Straight closed path segments of one polygon.
+// The area split into its connected parts, each an outline with its holes; parts that touch at a
+// point only are apart.
+std::vector<Polygons> ConnectedParts(const Polygons& area);
+
+// Straight path segments through the points of one polygon or line.
 std::vector<Segment> SegmentsOf(const Polygon& polygon);
 
 }  // namespace host

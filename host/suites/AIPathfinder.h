@@ -35,7 +35,16 @@ struct AIPathfinderMessage {
 // (images, empty groups) takes no part and stays; an empty result changes nothing. The area
 // operations (unite, intersect, exclude, the two minus operations) put one path or compound path
 // directly above the front-most source; divide, trim, merge, crop and outline put a group of
-// their pieces there and name it in the result field.
+// their pieces there and name it in the result field. A piece takes the paint of the source it
+// comes from (its first path's paint).
+// - Divide: every region bounded by the sources' edges and covered by one of them, one piece
+//   each (a compound path when it has holes), from the front-most source covering it.
+// - Trim: each source's visible part; Crop: those parts cut by the front-most source, which goes.
+// - Merge: the visible parts united where their sources share a fill; every connected piece one
+//   object, from the front-most source it holds.
+// - Outline: the edges of divide's regions as open, unfilled paths stroked one point wide in the
+//   region's fill colour, split where regions meet; an edge two regions share is made once, with
+//   the front region.
 struct AIPathfinderSuite {
   AIErr (*Unite)(AIPathfinderData* data, AIPathfinderMessage* message);
   AIErr (*Intersect)(AIPathfinderData* data, AIPathfinderMessage* message);

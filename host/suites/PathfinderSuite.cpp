@@ -1,6 +1,7 @@
-// "AI Pathfinder Suite": boolean operations on the areas of the listed art (model/PathBooleans.h).
-// The stand-in makes straight-segment results; empty results change nothing, and art without
-// area (images, empty groups) is left where it is.
+// "AI Pathfinder Suite": boolean operations on the areas of the listed art (model/PathBooleans.h)
+// and the pieces of their planar arrangement (model/PlanarFaces.h, model/FaceEdges.h). The
+// stand-in makes straight-segment results; empty results change nothing, and art without area
+// (images, empty groups) is left where it is.
 #include <algorithm>
 
 #include "AIPathfinder.h"
@@ -8,7 +9,9 @@
 #include "ModelHandles.h"
 #include "SuiteRegistry.h"
 #include "model/ArtEditing.h"
+#include "model/FaceEdges.h"
 #include "model/PaintOrder.h"
+#include "model/PlanarFaces.h"
 #include "model/ShapeResults.h"
 
 namespace host {
@@ -66,23 +69,29 @@ AIErr ReplaceByArea(const char* function, AIPathfinderData* data, BooleanOp op, 
   return kNoErr;
 }
 
-// Pieces of every source (cut by `piece`) collected in a new group above the front-most.
-template <typename Piece>
-AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, Piece piece) {
+// Fills the group with the pieces cut from the sources' areas; paints[i] is source i's paint.
+using PieceMaker = void (*)(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group);
+
+// The pieces collected in a new group above the front-most source.
+AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker makePieces) {
   if (AIErr err = Fault(kSuite, function)) return err;
   std::vector<ArtObject*> sources;
   if (AIErr err = ReadSources(data, sources)) return err;
   const std::vector<Polygons> areas = TakeAreas(sources);
   if (sources.empty()) return kNoErr;
-  DocumentObject& document = *sources.front()->document;
+  std::vector<PathStyle> paints;
+  for (ArtObject* source : sources) paints.push_back(FirstStyleIn(*source));
   ArtObject* group = nullptr;
-  if (AIErr err = NewArt(document, ArtKind::Group, kPlaceAbove, sources.front(), &group)) return err;
-  for (size_t i = 0; i < sources.size(); ++i)
-    MakeShape(document, piece(areas, i), FirstStyleIn(*sources[i]), kPlaceInsideOnBottom, group);
+  if (AIErr err = NewArt(*sources.front()->document, ArtKind::Group, kPlaceAbove, sources.front(), &group)) return err;
+  makePieces(areas, paints, *group);
   if (group->firstChild == nullptr) return DisposeArt(*group);  // no piece: nothing changes
   DisposeAll(sources);
   data->result = group;
   return kNoErr;
+}
+
+void AddShape(ArtObject& group, const Polygons& area, const PathStyle& paint) {
+  MakeShape(*group.document, area, paint, kPlaceInsideOnBottom, &group);
 }
 
 // What is left of source i once the sources from `first` up to it are taken away.
@@ -101,6 +110,59 @@ Polygons CroppedPart(const std::vector<Polygons>& areas, size_t i) {
   return Combine({UncoveredPart(areas, 1, i), areas.front()}, BooleanOp::Intersect);
 }
 
+using PartOfSource = Polygons (*)(const std::vector<Polygons>& areas, size_t i);
+
+// Each source's part as `part` cuts it out of the areas.
+std::vector<Polygons> PartsOf(const std::vector<Polygons>& areas, PartOfSource part) {
+  std::vector<Polygons> parts;
+  for (size_t i = 0; i < areas.size(); ++i) parts.push_back(part(areas, i));
+  return parts;
+}
+
+void AddParts(ArtObject& group, const std::vector<Polygons>& parts, const std::vector<PathStyle>& paints) {
+  for (size_t i = 0; i < parts.size(); ++i) AddShape(group, parts[i], paints[i]);
+}
+
+void TrimPieces(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group) {
+  AddParts(group, PartsOf(areas, VisiblePart), paints);
+}
+
+void CropPieces(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group) {
+  AddParts(group, PartsOf(areas, CroppedPart), paints);
+}
+
+void AddFaces(ArtObject& group, const std::vector<Face>& faces, const std::vector<PathStyle>& paints) {
+  for (const Face& face : faces) AddShape(group, face.area, paints[face.source]);
+}
+
+void DividePieces(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group) {
+  AddFaces(group, DivideIntoFaces(areas), paints);
+}
+
+// For each source, the front-most source with the same fill (itself when none is in front).
+std::vector<size_t> SameFillGroups(const std::vector<PathStyle>& paints) {
+  std::vector<size_t> groups;
+  for (const PathStyle& paint : paints) {
+    const auto same = [&](const PathStyle& other) { return other.fill == paint.fill; };
+    groups.push_back(static_cast<size_t>(std::find_if(paints.begin(), paints.end(), same) - paints.begin()));
+  }
+  return groups;
+}
+
+// The visible parts, as trim leaves them, united where they share a fill.
+void MergePieces(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group) {
+  AddFaces(group, MergeByGroup(PartsOf(areas, VisiblePart), SameFillGroups(paints)), paints);
+}
+
+// Outline lines are unfilled and stroked one point wide in their face's fill colour, so that
+// they show the faces' colours as lines.
+PathStyle OutlineStyle(const PathStyle& facePaint) { return PathStyle{{}, facePaint.fill, 1, false}; }
+
+void OutlinePieces(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group) {
+  for (const EdgeRun& run : EdgesOf(DivideIntoFaces(areas)))
+    MakeLine(*group.document, run.points, OutlineStyle(paints[run.source]), kPlaceInsideOnBottom, &group);
+}
+
 AIErr Unite(AIPathfinderData* data, AIPathfinderMessage*) {
   return ReplaceByArea("Unite", data, BooleanOp::Unite, false);
 }
@@ -116,24 +178,12 @@ AIErr BackMinusFront(AIPathfinderData* data, AIPathfinderMessage*) {
 AIErr FrontMinusBack(AIPathfinderData* data, AIPathfinderMessage*) {
   return ReplaceByArea("FrontMinusBack", data, BooleanOp::Subtract, false);
 }
-AIErr Trim(AIPathfinderData* data, AIPathfinderMessage*) {
-  return ReplaceByPieces("Trim", data, VisiblePart);
-}
-AIErr Crop(AIPathfinderData* data, AIPathfinderMessage*) {
-  return ReplaceByPieces("Crop", data, CroppedPart);
-}
-// Divide, merge and outline need the planar arrangement of all edges; the stand-in refuses them.
-AIErr Divide(AIPathfinderData*, AIPathfinderMessage*) {
-  if (AIErr err = Fault(kSuite, "Divide")) return err;
-  return kUnhandledMsgErr;
-}
-AIErr Merge(AIPathfinderData*, AIPathfinderMessage*) {
-  if (AIErr err = Fault(kSuite, "Merge")) return err;
-  return kUnhandledMsgErr;
-}
-AIErr Outline(AIPathfinderData*, AIPathfinderMessage*) {
-  if (AIErr err = Fault(kSuite, "Outline")) return err;
-  return kUnhandledMsgErr;
+AIErr Divide(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Divide", data, DividePieces); }
+AIErr Trim(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Trim", data, TrimPieces); }
+AIErr Merge(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Merge", data, MergePieces); }
+AIErr Crop(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Crop", data, CropPieces); }
+AIErr Outline(AIPathfinderData* data, AIPathfinderMessage*) {
+  return ReplaceByPieces("Outline", data, OutlinePieces);
 }
 
 const AIPathfinderSuite kPathfinderSuite = {

@@ -7,6 +7,7 @@
 #include "art/TagEntries.h"
 #include "art_structure_fixture.h"
 #include "shape_geometry.h"
+#include "suites/AIPathStyle.h"
 
 namespace {
 
@@ -20,6 +21,42 @@ class PathOperationsTest : public ArtStructureTest {
     EXPECT_EQ(sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds, &bounds), kNoErr);
     return bounds;
   }
+
+  static AIPathStyle Style(AIArtHandle art) {
+    AIPathStyle style;
+    EXPECT_EQ(sAIPathStyle->GetPathStyle(art, &style), kNoErr);
+    return style;
+  }
+
+  static void Fill(const char* name, const AIColor& color) {
+    AIPathStyle style = Style(Named(name));
+    style.fillOn = true;
+    style.fillColor = color;
+    ASSERT_EQ(sAIPathStyle->SetPathStyle(Named(name), &style), kNoErr);
+  }
+
+  static ArtList Children(AIArtHandle group) {
+    ArtList children;
+    AIArtHandle child = nullptr;
+    sAIArt->GetArtFirstChild(group, &child);
+    for (; child != nullptr; sAIArt->GetArtSibling(child, &child)) children.push_back(child);
+    return children;
+  }
+
+  // The length of an open path of straight segments.
+  static double Length(AIArtHandle path) {
+    int32_t count = 0;
+    sAIPath->GetPathSegmentCount(path, &count);
+    std::vector<AIPathSegment> segments(static_cast<size_t>(count));
+    if (count > 0) sAIPath->GetPathSegments(path, 0, count, segments.data());
+    double length = 0;
+    for (size_t i = 1; i < segments.size(); ++i)
+      length += std::hypot(segments[i].p.h - segments[i - 1].p.h, segments[i].p.v - segments[i - 1].p.v);
+    return length;
+  }
+
+  const AIColor red_{kRGBColorKind, {1, 0, 0, 0}};
+  const AIColor blue_{kRGBColorKind, {0, 0, 1, 0}};
 };
 
 // a: [0, 10] x [0, 10] in front of b: [5, 15] x [5, 15].
@@ -77,6 +114,98 @@ TEST_F(PathOperationsTest, CropCutsTheBackObjectsByTheFrontOne) {
   EXPECT_NEAR(Area(result), 25, 1e-6);
 }
 
+// The front source is filled red, the back one red or blue; pieces come front-most first. c1 lies
+// behind a and around it.
+TEST_F(PathOperationsTest, DivideAndMergeCutTheSourcesIntoPaintedPieces) {
+  struct Piece {
+    double area;
+    bool red;
+  };
+  struct Case {
+    const char* mode;
+    const char* front;
+    const char* back;
+    bool backRed;
+    std::vector<Piece> pieces;
+  };
+  const Case cases[] = {
+      {"divide", "a", "b", false, {{75, true}, {25, true}, {75, false}}},  // a - b, a & b, b - a
+      {"divide", "a", "c1", false, {{100, true}, {4800, false}}},         // c1 keeps a hole where a is
+      {"merge", "a", "b", true, {{175, true}}},
+      {"merge", "a", "b", false, {{100, true}, {75, false}}},
+      {"merge", "a", "p1", true, {{100, true}, {100, true}}},  // apart: one object each
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Fill(c.front, red_);
+    Fill(c.back, c.backRed ? red_ : blue_);
+    AIArtHandle front = Named(c.front);
+    AIArtHandle back = Named(c.back);
+    WriteTags(front, {"front"});
+    WriteTags(back, {"back"});
+    std::string error;
+    const AIArtHandle result = Pathfinder2({front, back}, c.mode, error);
+    ASSERT_NE(result, nullptr) << c.mode << " " << c.back;
+    EXPECT_EQ(ReadTags(result), (TagSet{"back", "front"}));
+    const ArtList pieces = Children(result);
+    ASSERT_EQ(pieces.size(), c.pieces.size()) << c.mode << " " << c.back;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_NEAR(Area(pieces[i]), c.pieces[i].area, 1e-6) << c.mode << " " << c.back << " " << i;
+      EXPECT_EQ(Style(pieces[i]).fillColor, c.pieces[i].red ? red_ : blue_) << c.mode << " " << c.back << " " << i;
+    }
+    EXPECT_FALSE(Alive(front));
+    EXPECT_FALSE(Alive(back));
+  }
+}
+
+// Outline lines are open and unfilled, stroked in their region's fill; an edge two regions
+// share is drawn once, with the front region. Moved to touch a's right side, b meets a along an
+// edge that only b has a corner on.
+TEST_F(PathOperationsTest, OutlineDrawsEveryEdgeOnce) {
+  struct Case {
+    AIRealRect back;
+    double redLength;
+    double blueLength;
+  };
+  const Case cases[] = {
+      {{5, 15, 15, 5}, 50, 30},  // a's outline and the two edges of a & b, then the rest of b
+      {{10, 5, 20, 0}, 40, 25},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    const AIRealRect& r = c.back;
+    const AIPathSegment corners[] = {{{r.left, r.top}, {r.left, r.top}, {r.left, r.top}},
+                                     {{r.right, r.top}, {r.right, r.top}, {r.right, r.top}},
+                                     {{r.right, r.bottom}, {r.right, r.bottom}, {r.right, r.bottom}},
+                                     {{r.left, r.bottom}, {r.left, r.bottom}, {r.left, r.bottom}}};
+    ASSERT_EQ(sAIPath->SetPathSegments(Named("b"), 0, 4, corners), kNoErr);
+    Fill("a", red_);
+    Fill("b", blue_);
+    AIArtHandle a = Named("a");
+    AIArtHandle b = Named("b");
+    WriteTags(b, {"back"});
+    std::string error;
+    const AIArtHandle result = Pathfinder2({a, b}, "outline", error);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(ReadTags(result), TagSet{"back"});
+    double red = 0, blue = 0;
+    for (AIArtHandle line : Children(result)) {
+      bool closed = true;
+      sAIPath->GetPathClosed(line, &closed);
+      EXPECT_FALSE(closed);
+      const AIPathStyle style = Style(line);
+      EXPECT_FALSE(style.fillOn);
+      EXPECT_TRUE(style.strokeOn);
+      (style.strokeColor == red_ ? red : blue) += Length(line);
+    }
+    EXPECT_NEAR(red, c.redLength, 1e-6) << r.left;
+    EXPECT_NEAR(blue, c.blueLength, 1e-6) << r.left;
+    EXPECT_FALSE(Alive(a));
+  }
+}
+
 TEST_F(PathOperationsTest, ArtWithoutAreaAndEmptyResultsAreLeftAlone) {
   std::string error;
   const AIArtHandle result = Pathfinder2(List({"a", "image"}), "unite", error);
@@ -98,7 +227,6 @@ TEST_F(PathOperationsTest, FailuresAreWorded) {
   };
   const Case cases[] = {
       {List({"a", "b"}), "Unite", "Invalid mode"},
-      {List({"a", "b"}), "divide", "Can't combine objects"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -108,11 +236,13 @@ TEST_F(PathOperationsTest, FailuresAreWorded) {
   std::string untouched = "as before";
   EXPECT_EQ(Pathfinder2({}, "unite", untouched), nullptr);
   EXPECT_EQ(untouched, "as before");
-  Fail("AI Pathfinder Suite", "Unite");
-  std::string error;
-  EXPECT_EQ(Pathfinder2(List({"a", "b"}), "unite", error), nullptr);
-  EXPECT_EQ(error, "Can't combine objects");
-  EXPECT_TRUE(Alive(Named("a")));
+  for (const auto& [mode, function] : {std::pair{"unite", "Unite"}, std::pair{"divide", "Divide"}}) {
+    Fail("AI Pathfinder Suite", function);
+    std::string error;
+    EXPECT_EQ(Pathfinder2(List({"a", "b"}), mode, error), nullptr);
+    EXPECT_EQ(error, "Can't combine objects") << mode;
+    EXPECT_TRUE(Alive(Named("a")));
+  }
 }
 
 TEST_F(PathOperationsTest, FindAddedArtOfTheCurrentListIsEmpty) {
