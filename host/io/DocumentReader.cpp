@@ -7,6 +7,9 @@
 #include "FormatNames.h"
 #include "NativeFormat.h"
 #include "ValueReaders.h"
+#include "model/FramePaths.h"
+#include "model/Geometry.h"
+#include "model/ParagraphFeatures.h"
 #include "model/Tree.h"
 #include "model/Uuid.h"
 
@@ -26,6 +29,11 @@ class Reader {
   ArtObject& ReadArt(const Json& json, const std::string& where);
   void ReadCommon(const Json& json, ArtObject& art, const std::string& where);
   void ReadContent(const Json& json, ArtObject& art, const std::string& where);
+  void ReadTextFrame(const Json& json, ArtObject& art, const std::string& where);
+  void ReadFrameShape(const Json& json, ArtObject& art, const std::string& where);
+  void ReadFramePath(const Json& json, ArtObject& frame, const std::string& where);
+  std::vector<ParaFeatures> ReadParagraphs(const Json& json, int32_t count, const std::string& where);
+  static std::optional<int32_t> ReadChoice(const Json& json, const char* key, int32_t count, const std::string& where);
   void ReadChildren(const Json& json, const char* key, ArtObject& parent, const std::string& where, const char* part);
   void ReadHostTags(const Json& json, ArtObject& art, const std::string& where);
   void ReadEntries(const Json& json, DictionaryObject& dictionary, const std::string& where);
@@ -33,6 +41,7 @@ class Reader {
   const std::string* ReadUUID(const Json& json, const std::string& where);
   void ReadResourceLists(const Json& root);
   void ThreadTextFrames();
+  void GiveRectangleFramePaths();
   template <typename T, typename ReadRest>
   void ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
                      ResourceList<T>& list, ReadRest read);
@@ -46,6 +55,7 @@ class Reader {
   };
   std::map<std::string, ArtObject*> textFrames_;
   std::vector<Continuation> continuations_;
+  std::vector<ArtObject*> framesWithoutPaths_;  // area text of files written before frame paths
 };
 
 void Reader::Read(const Json& root) {
@@ -67,6 +77,7 @@ void Reader::Read(const Json& root) {
   // After the layers, so that symbols take no generated UUIDs away from the layers' art.
   ReadResourceLists(root);
   ThreadTextFrames();
+  GiveRectangleFramePaths();
 }
 
 void Reader::ThreadTextFrames() {
@@ -254,8 +265,9 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& wh
   };
   switch (art.kind) {
     case ArtKind::Group:
-      allow({"clipped", "children"});
+      allow({"clipped", "envelope", "children"});
       art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
+      art.As<GroupContent>().envelope = ReadBool(json, "envelope", where, false);
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::CompoundPath:
       allow({"children", "fill", "stroke", "strokeWidth", "evenOdd"});
@@ -272,24 +284,9 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& wh
       path.style = ReadStyle(json, where);
       return;
     }
-    case ArtKind::Text: {
-      allow({"text", "threadAfter", "frame", "matrix"});
-      TextContent& text = art.As<TextContent>();
-      text.story->text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
-      textFrames_[*art.uuid] = &art;
-      if (Find(json, "threadAfter") != nullptr) {
-        if (Find(json, "text") != nullptr) Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
-        continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where});
-      }
-      const Json* frame = Find(json, "frame");
-      if (frame == nullptr) Fail(where, "\"frame\" is missing");
-      auto n = ReadNumbers(*frame, where, "\"frame\" (an anchor point or a rectangle)", {2, 4});
-      text.kind = n.size() == 2 ? TextContent::Kind::Point : TextContent::Kind::Area;
-      if (n.size() == 2) text.anchor = {n[0], n[1]};
-      else text.area = {n[0], n[1], n[2], n[3]};
-      text.matrix = ReadMatrix(json, where);
-      return;
-    }
+    case ArtKind::Text:
+      allow({"text", "paragraphs", "threadAfter", "frame", "path", "matrix"});
+      return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
       allow({"file", "rect", "matrix"});
       art.As<PlacedContent>().file = ReadText(json, "file", where, "");
@@ -303,6 +300,92 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& wh
       break;
   }
   *art.PlacementOf() = {rect("rect"), ReadMatrix(json, where)};
+}
+
+void Reader::ReadTextFrame(const Json& json, ArtObject& art, const std::string& where) {
+  StoryObject& story = *art.As<TextContent>().story;
+  story.text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
+  story.paragraphs = ReadParagraphs(json, ParagraphCount(story.text), where);
+  textFrames_[*art.uuid] = &art;
+  if (Find(json, "threadAfter") != nullptr) {
+    if (Find(json, "text") != nullptr || Find(json, "paragraphs") != nullptr)
+      Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
+    continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where});
+  }
+  art.As<TextContent>().matrix = ReadMatrix(json, where);
+  ReadFrameShape(json, art, where);
+}
+
+// Point text has an anchor, area text a rectangle and a frame path, text on a path only its
+// path. Area text of files written before frame paths gets a rectangle path of its frame.
+void Reader::ReadFrameShape(const Json& json, ArtObject& art, const std::string& where) {
+  TextContent& text = art.As<TextContent>();
+  const Json* frame = Find(json, "frame");
+  const Json* path = Find(json, "path");
+  if (frame == nullptr && path == nullptr) Fail(where, "\"frame\" is missing");
+  if (frame == nullptr) {
+    text.kind = TextContent::Kind::OnPath;
+    return ReadFramePath(*path, art, where);
+  }
+  auto n = ReadNumbers(*frame, where, "\"frame\" (an anchor point or a rectangle)", {2, 4});
+  if (n.size() == 2) {
+    if (path != nullptr) Fail(where, "point text has no \"path\"");
+    text.anchor = {n[0], n[1]};
+    return;
+  }
+  text.kind = TextContent::Kind::Area;
+  text.area = {n[0], n[1], n[2], n[3]};
+  if (path != nullptr) return ReadFramePath(*path, art, where);
+  framesWithoutPaths_.push_back(&art);
+}
+
+// After all other art, so that these paths take no generated UUIDs away from the file's art.
+void Reader::GiveRectangleFramePaths() {
+  for (ArtObject* frame : framesWithoutPaths_) {
+    const TextContent& text = frame->As<TextContent>();
+    PathContent rectangle;
+    rectangle.segments = RectSegments(text.area);
+    for (Segment& s : rectangle.segments)
+      s = {Apply(text.matrix, s.anchor), Apply(text.matrix, s.in), Apply(text.matrix, s.out)};
+    rectangle.closed = true;
+    GiveFramePath(*frame, rectangle);
+  }
+}
+
+void Reader::ReadFramePath(const Json& json, ArtObject& frame, const std::string& where) {
+  const std::string pathWhere = Within(where, "path");
+  ArtObject& path = ReadArt(json, pathWhere);
+  if (path.kind != ArtKind::Path) Fail(pathWhere, "a frame path must be a path");
+  SetFramePath(frame, path);
+}
+
+// A list with one object per paragraph, from the first: {"composer": 0-2, "direction": 0-1},
+// each key absent when the value is unassigned.
+std::vector<ParaFeatures> Reader::ReadParagraphs(const Json& json, int32_t count, const std::string& where) {
+  const Json* list = Find(json, "paragraphs");
+  if (list == nullptr) return {};
+  if (!list->is_array()) Fail(where, "\"paragraphs\" must be a list");
+  if (list->size() > size_t(count)) Fail(where, "\"paragraphs\" lists more paragraphs than the text has");
+  std::vector<ParaFeatures> paragraphs;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const Json& item = (*list)[i];
+    const std::string itemWhere = Within(where, "paragraph " + std::to_string(i + 1));
+    CheckObject(item, itemWhere);
+    CheckKeys(item, itemWhere, {"composer", "direction"});
+    paragraphs.push_back({ReadChoice(item, "composer", kComposerEngineCount, itemWhere),
+                          ReadChoice(item, "direction", kParagraphDirectionCount, itemWhere)});
+  }
+  return paragraphs;
+}
+
+// An integer from 0 up to (not including) count, or nullopt when absent.
+std::optional<int32_t> Reader::ReadChoice(const Json& json, const char* key, int32_t count, const std::string& where) {
+  const Json* value = Find(json, key);
+  if (value == nullptr) return std::nullopt;
+  const int32_t choice = ReadInteger(*value, where, Quoted(key));
+  if (choice < 0 || choice >= count)
+    Fail(where, Quoted(key) + " must be from 0 to " + std::to_string(count - 1));
+  return choice;
 }
 
 void Reader::ReadHostTags(const Json& json, ArtObject& art, const std::string& where) {

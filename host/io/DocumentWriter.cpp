@@ -17,6 +17,8 @@ class Writer {
   void Layer(const LayerObject& layer);
   void Art(const ArtObject& art);
   void Content(const ArtObject& art);
+  void TextFrame(const ArtObject& art);
+  void Paragraphs(const std::vector<ParaFeatures>& paragraphs);
   void Children(const ArtObject& parent);
   void Child(const ArtObject& child);
   void Entries(const DictionaryObject& dictionary);
@@ -119,6 +121,7 @@ void Writer::Content(const ArtObject& art) {
   switch (art.kind) {
     case ArtKind::Group:
       Flag("clipped", art.As<GroupContent>().clipped, false);
+      Flag("envelope", art.As<GroupContent>().envelope, false);
       return Children(art);
     case ArtKind::CompoundPath:
       Style(art.As<CompoundContent>().style);
@@ -130,20 +133,42 @@ void Writer::Content(const ArtObject& art) {
       Flag("guide", path.guide, false);
       return Style(path.style);
     }
-    case ArtKind::Text: {
-      const TextContent& text = art.As<TextContent>();
-      if (const ArtObject* previous = PreviousInThread(art)) Key("threadAfter").Text(*previous->uuid);
-      else Key("text").Text(ai::UnicodeString(text.story->text).as_UTF8());
-      if (text.kind == TextContent::Kind::Point) Key("frame").Reals({text.anchor.h, text.anchor.v});
-      else Rect("frame", text.area);
-      return Matrix(text.matrix);
-    }
+    case ArtKind::Text: return TextFrame(art);
     case ArtKind::Placed: Key("file").Text(art.As<PlacedContent>().file); break;
     case ArtKind::Symbol: Key("symbol").Text(art.As<SymbolContent>().symbol); break;
     case ArtKind::Raster: break;
   }
   Rect("rect", art.PlacementOf()->rect);
   Matrix(art.PlacementOf()->matrix);
+}
+
+void Writer::TextFrame(const ArtObject& art) {
+  const TextContent& text = art.As<TextContent>();
+  if (const ArtObject* previous = PreviousInThread(art)) {
+    Key("threadAfter").Text(*previous->uuid);
+  } else {
+    Key("text").Text(ai::UnicodeString(text.story->text).as_UTF8());
+    Paragraphs(text.story->paragraphs);
+  }
+  if (text.kind == TextContent::Kind::Point) Key("frame").Reals({text.anchor.h, text.anchor.v});
+  if (text.kind == TextContent::Kind::Area) Rect("frame", text.area);
+  if (text.path != nullptr) {
+    Key("path");
+    Art(*text.path);
+  }
+  Matrix(text.matrix);
+}
+
+void Writer::Paragraphs(const std::vector<ParaFeatures>& paragraphs) {
+  if (paragraphs.empty()) return;
+  Key("paragraphs").BeginList();
+  for (const ParaFeatures& features : paragraphs) {
+    json_.BeginObject();
+    if (features.composerEngine) Key("composer").Integer(*features.composerEngine);
+    if (features.paragraphDirection) Key("direction").Integer(*features.paragraphDirection);
+    json_.EndObject();
+  }
+  json_.EndList();
 }
 
 void Writer::Art(const ArtObject& art) {

@@ -3,6 +3,7 @@
 #include "ArtEditing.h"
 #include "Bounds.h"
 #include "Edit.h"
+#include "FramePaths.h"
 #include "Story.h"
 
 namespace host {
@@ -41,6 +42,7 @@ AIErr NewAreaTextInPath(ArtObject& path, int16_t paintOrder, ArtObject* prep, Ar
   TextContent& text = frame->As<TextContent>();
   Set(path.document, text.kind, TextContent::Kind::Area);
   Set(path.document, text.area, *area);
+  GiveFramePath(*frame, path.As<PathContent>());
   if (previous != nullptr) {
     if (!CanJoin(*previous, *frame)) {
       DisposeArt(*frame);

@@ -5,8 +5,9 @@
 
 namespace host {
 
-// A new area-text frame at the paint order whose area is the path's geometric bounds (the
-// stand-in's area text flows in rectangles); with `previous` it continues that frame's thread.
+// A new area-text frame at the paint order whose frame path is a copy of the path and whose area
+// is the path's geometric bounds (the stand-in's area text flows in rectangles); with `previous`
+// it continues that frame's thread.
 // kBadParameterErr for a path without bounds or a thread that cannot continue into the frame.
 AIErr NewAreaTextInPath(ArtObject& path, int16_t paintOrder, ArtObject* prep, ArtObject* previous, ArtObject** made);
 

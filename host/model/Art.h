@@ -39,8 +39,11 @@ struct Segment {
   friend bool operator==(const Segment&, const Segment&) = default;
 };
 
+// An envelope is a group whose contents the host draws through a distortion; the stand-in has
+// no distortion and draws the contents as they are.
 struct GroupContent {
   bool clipped = false;
+  bool envelope = false;
 };
 
 struct PathContent {
@@ -74,15 +77,17 @@ struct SymbolContent {
   Placement placement;
 };
 
-// Point text has an anchor, area text a frame rectangle; both are placed by the matrix. Every
-// text frame has a story; threaded frames share one (Story.h).
+// Point text has an anchor, area text a frame rectangle; both are placed by the matrix. Area text
+// and text on a path also have a frame path (FramePaths.h), in page coordinates. Every text frame
+// has a story; threaded frames share one (Story.h).
 struct TextContent {
-  enum class Kind { Point, Area };
+  enum class Kind { Point, Area, OnPath };
   Kind kind = Kind::Point;
   AIRealPoint anchor;
   AIRealRect area;
   AIRealMatrix matrix;
   Ref<StoryObject> story;
+  ArtObject* path = nullptr;
 };
 
 using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,
@@ -112,6 +117,7 @@ struct ArtObject {
   ArtObject* next = nullptr;
 
   LayerObject* layer = nullptr;  // on a layer group: the layer whose content it holds
+  ArtObject* framed = nullptr;   // on a frame path: the text frame it shapes
   uint32_t flags = 0;            // the stored user attributes (kStoredFlags)
   const std::string* uuid;       // interned
   std::string name;              // empty: the host's default name

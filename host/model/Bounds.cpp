@@ -33,7 +33,9 @@ AIRealRect PlacementBounds(const Placement& placement, const AIRealMatrix& m) {
   return TransformRect(Concat(placement.matrix, m), placement.rect);
 }
 
-AIRealRect TextBounds(const TextContent& text, const AIRealMatrix& m) {
+std::optional<AIRealRect> TextBounds(const TextContent& text, const AIRealMatrix& m) {
+  // The frame path of text on a path is in page coordinates, outside the text's matrix.
+  if (text.kind == TextContent::Kind::OnPath) return ArtBounds(*text.path, m, BoundsKind::Geometric);
   AIRealMatrix full = Concat(text.matrix, m);
   if (text.kind == TextContent::Kind::Area) return TransformRect(full, text.area);
   return PointRect(Apply(full, text.anchor));

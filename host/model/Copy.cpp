@@ -1,5 +1,6 @@
 #include "Copy.h"
 
+#include "FramePaths.h"
 #include "Tree.h"
 
 namespace host {
@@ -26,7 +27,10 @@ ArtObject& NewLike(const ArtObject& source, DocumentObject& target) {
 ArtObject& CopyArt(const ArtObject& source, DocumentObject& target) {
   ArtObject& copy = NewLike(source, target);
   copy.content = source.content;
-  if (copy.kind == ArtKind::Text) GiveOwnStory(copy, source);
+  if (copy.kind == ArtKind::Text) {
+    GiveOwnStory(copy, source);
+    if (const ArtObject* path = source.As<TextContent>().path) SetFramePath(copy, CopyArt(*path, target));
+  }
   copy.flags = source.flags;
   copy.name = source.name;
   copy.note = source.note;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -66,6 +67,8 @@ struct DocumentObject {
   host::ResourceList<SymbolObject> symbols;
   host::ResourceList<ArtStyleObject> artStyles;  // the named ones
   host::ResourceList<ArtStyleObject> unnamedArtStyles;  // read from art or made by style parsers
+  // The detached styled art handed out for art objects (GetStyledArt), each with its object.
+  std::unordered_map<const ArtObject*, ArtObject*> styledArtSources;
   LayerObject* currentLayer = nullptr;  // see CurrentLayer() in Layers.h
   host::UndoHistory history;
 

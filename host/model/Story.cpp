@@ -1,6 +1,9 @@
 #include "Story.h"
 
+#include <algorithm>
+
 #include "Art.h"
+#include "ParagraphFeatures.h"
 
 namespace host {
 namespace {
@@ -59,7 +62,12 @@ bool ContinueThread(ArtObject& last, ArtObject& next) {
 
 void GiveOwnStory(ArtObject& copy, const ArtObject& source) {
   const auto [start, end] = FrameSpan(source);
-  StoryOf(copy) = NewStory(copy, StoryOf(source).text.substr(start, end - start));
+  const StoryObject& from = StoryOf(source);
+  Ref<StoryObject> own = NewStory(copy, from.text.substr(start, end - start));
+  const auto first = std::min<size_t>(size_t(ParagraphAt(from.text, start)), from.paragraphs.size());
+  const auto count = std::min<size_t>(size_t(ParagraphCount(own->text)), from.paragraphs.size() - first);
+  own->paragraphs.assign(from.paragraphs.begin() + first, from.paragraphs.begin() + first + count);
+  StoryOf(copy) = std::move(own);
 }
 
 }  // namespace host

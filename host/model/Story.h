@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +12,23 @@
 #include "Counted.h"
 #include "sdk/AITypes.h"
 
+namespace host {
+
+// The paragraph features a plug-in set on one paragraph; a value without one is unassigned.
+struct ParaFeatures {
+  std::optional<int32_t> composerEngine;      // 0 Latin and CJK, 1 Optyca, 2 adornment
+  std::optional<int32_t> paragraphDirection;  // 0 left to right, 1 right to left
+  friend bool operator==(const ParaFeatures&, const ParaFeatures&) = default;
+};
+
+}  // namespace host
+
 struct StoryObject : host::Counted<StoryObject> {
   DocumentObject* document = nullptr;
   std::u16string text;  // changed only through the journalled primitives of Edit.h
+  // Local paragraph features by paragraph (ParagraphFeatures.h); paragraphs past the end have
+  // none assigned.
+  std::vector<host::ParaFeatures> paragraphs;
   // Thread order. Frames stay listed when they are disposed or stored in an entry (undo brings
   // the same frames back); a thread is made of the listed frames that sit in one tree.
   std::vector<ArtObject*> frames;
@@ -44,7 +59,8 @@ std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame);
 // text of its own; false, with nothing changed, otherwise (a loop included).
 bool ContinueThread(ArtObject& last, ArtObject& next);
 
-// A copied frame gets a story of its own, holding the text its source frame shows.
+// A copied frame gets a story of its own, holding the text its source frame shows and the
+// paragraph features of that text.
 void GiveOwnStory(ArtObject& copy, const ArtObject& source);
 
 }  // namespace host

@@ -1,8 +1,7 @@
 #include "TextOutlines.h"
 
-#include "ArtEditing.h"
-#include "Edit.h"
 #include "Geometry.h"
+#include "PaintOrder.h"
 #include "Story.h"
 #include "io/GlyphOutlines.h"
 
@@ -13,16 +12,18 @@ Segment Transformed(const AIRealMatrix& m, const Segment& s) {
   return {Apply(m, s.anchor), Apply(m, s.in), Apply(m, s.out)};
 }
 
-void AddContour(DocumentObject& document, ArtObject& compound, const Contour& contour, const AIRealMatrix& m,
-                const PathStyle& style) {
-  ArtObject* path = nullptr;
-  if (NewArt(document, ArtKind::Path, kPlaceInsideOnBottom, &compound, &path) != kNoErr) return;
-  std::vector<Segment> segments;
-  for (const Segment& s : contour) segments.push_back(Transformed(m, s));
-  PathContent& content = path->As<PathContent>();
-  Set(&document, content.segments, std::move(segments));
-  Set(&document, content.closed, true);
-  Set(&document, content.style, style);
+// A new detached object of the document linked last into `parent`.
+ArtObject& AddInside(ArtObject& parent, ArtKind kind) {
+  ArtObject& art = parent.document->NewArt(kind);
+  Link(art, {&parent, nullptr});
+  return art;
+}
+
+void AddContour(ArtObject& compound, const Contour& contour, const AIRealMatrix& m, const PathStyle& style) {
+  PathContent& path = AddInside(compound, ArtKind::Path).As<PathContent>();
+  for (const Segment& s : contour) path.segments.push_back(Transformed(m, s));
+  path.closed = true;
+  path.style = style;
 }
 
 std::u16string ShownText(const ArtObject& frame) {
@@ -31,24 +32,40 @@ std::u16string ShownText(const ArtObject& frame) {
   return text.story->text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
 }
 
+struct TextLayout {
+  TextPlacement placement;
+  AIRealMatrix matrix;
+};
+
+// Text on a path is set as one straight line from the start of its path, which is in page
+// coordinates already.
+TextLayout LayoutOf(const TextContent& text) {
+  if (text.kind != TextContent::Kind::OnPath)
+    return {{text.kind == TextContent::Kind::Area, text.anchor, text.area}, text.matrix};
+  const std::vector<Segment>& segments = text.path->As<PathContent>().segments;
+  return {{false, segments.empty() ? AIRealPoint{} : segments.front().anchor, {}}, AIRealMatrix{}};
+}
+
 }  // namespace
 
-ArtObject* MakeTextOutlines(ArtObject& frame) {
-  const TextContent& text = frame.As<TextContent>();
-  const TextPlacement placement{text.kind == TextContent::Kind::Area, text.anchor, text.area};
-  const std::optional<std::vector<GlyphOutline>> glyphs = OutlineText(ShownText(frame), placement);
+ArtObject* MakeDetachedTextOutlines(const ArtObject& frame) {
+  const TextLayout layout = LayoutOf(frame.As<TextContent>());
+  const std::optional<std::vector<GlyphOutline>> glyphs = OutlineText(ShownText(frame), layout.placement);
   if (!glyphs || glyphs->empty()) return nullptr;
-  DocumentObject& document = *frame.document;
-  ArtObject* group = nullptr;
-  if (NewArt(document, ArtKind::Group, kPlaceAbove, &frame, &group) != kNoErr) return nullptr;
+  ArtObject& group = frame.document->NewArt(ArtKind::Group);
   PathStyle black;
   black.fill = {Color::Space::Gray, {0, 0, 0, 0}};
   for (const GlyphOutline& glyph : *glyphs) {
-    ArtObject* compound = nullptr;
-    if (NewArt(document, ArtKind::CompoundPath, kPlaceInsideOnBottom, group, &compound) != kNoErr) continue;
-    Set(&document, compound->As<CompoundContent>().style, black);
-    for (const Contour& contour : glyph.contours) AddContour(document, *compound, contour, text.matrix, black);
+    ArtObject& compound = AddInside(group, ArtKind::CompoundPath);
+    compound.As<CompoundContent>().style = black;
+    for (const Contour& contour : glyph.contours) AddContour(compound, contour, layout.matrix, black);
   }
+  return &group;
+}
+
+ArtObject* MakeTextOutlines(ArtObject& frame) {
+  ArtObject* group = MakeDetachedTextOutlines(frame);
+  if (group == nullptr || MoveToPaintOrder(*group, kPlaceAbove, &frame) != kNoErr) return nullptr;
   return group;
 }
 

@@ -5,8 +5,13 @@
 
 namespace host {
 
-// A group directly above the frame holding one filled compound path per glyph the frame shows;
-// the frame stays. Null, with nothing made, when no glyph could be drawn.
+// A detached group of the frame's document holding one filled compound path per glyph the
+// frame shows; nothing is recorded, since nothing attached changes until it is linked. Null
+// when no glyph could be drawn.
+ArtObject* MakeDetachedTextOutlines(const ArtObject& frame);
+
+// The outlines placed directly above the frame; the frame stays. Null, with nothing made, when
+// no glyph could be drawn or the group can't go there.
 ArtObject* MakeTextOutlines(ArtObject& frame);
 
 }  // namespace host

@@ -15,6 +15,9 @@ void TransformPath(ArtObject& art, PathContent& path, const AIRealMatrix& m) {
 
 void TransformGeometry(ArtObject& art, const AIRealMatrix& m) {
   if (art.kind == ArtKind::Path) return TransformPath(art, art.As<PathContent>(), m);
+  // A frame path is in page coordinates: it moves with its frame.
+  if (art.kind == ArtKind::Text && art.As<TextContent>().path != nullptr)
+    TransformGeometry(*art.As<TextContent>().path, m);
   AIRealMatrix* placed = art.kind == ArtKind::Text ? &art.As<TextContent>().matrix
                          : art.PlacementOf()       ? &art.PlacementOf()->matrix
                                                    : nullptr;

@@ -11,10 +11,22 @@ void AddRef(StoryRef story) { Check(sATEStory->AddRef(story)); }
 void Release(StoryRef story) noexcept { sATEStory->Release(story); }
 void AddRef(TextRangeRef range) { Check(sATETextRange->AddRef(range)); }
 void Release(TextRangeRef range) noexcept { sATETextRange->Release(range); }
+void AddRef(ParaFeaturesRef features) { Check(sATEParaFeatures->AddRef(features)); }
+void Release(ParaFeaturesRef features) noexcept { sATEParaFeatures->Release(features); }
 
 }  // namespace detail
 
 using detail::Check;
+
+namespace {
+
+ParaFeaturesRef NewParaFeatures() {
+  ParaFeaturesRef features = nullptr;
+  Check(sATEParaFeatures->New(&features));
+  return features;
+}
+
+}  // namespace
 
 int32_t ITextRange::GetSize() const {
   int32_t size = 0;
@@ -26,6 +38,32 @@ int32_t ITextRange::GetContents(char16_t* buffer, int32_t maxLength) const {
   int32_t copied = 0;
   Check(sATETextRange->GetContents(Checked(), buffer, maxLength, &copied));
   return copied;
+}
+
+void ITextRange::SetLocalParaFeatures(const IParaFeatures& features) {
+  Check(sATETextRange->SetLocalParaFeatures(Checked(), detail::Checked(features.GetRef())));
+}
+
+IParaFeatures::IParaFeatures() : Holder(NewParaFeatures()) {}
+
+void IParaFeatures::SetComposerEngine(ComposerEngine engine) {
+  Check(sATEParaFeatures->SetComposerEngine(Checked(), engine));
+}
+
+void IParaFeatures::SetParagraphDirection(ParagraphDirection direction) {
+  Check(sATEParaFeatures->SetParagraphDirection(Checked(), direction));
+}
+
+ComposerEngine IParaFeatures::GetComposerEngine(bool* isAssigned) const {
+  ComposerEngine engine = kLatinCJKComposer;
+  Check(sATEParaFeatures->GetComposerEngine(Checked(), isAssigned, &engine));
+  return engine;
+}
+
+ParagraphDirection IParaFeatures::GetParagraphDirection(bool* isAssigned) const {
+  ParagraphDirection direction = kLeftToRightParagraph;
+  Check(sATEParaFeatures->GetParagraphDirection(Checked(), isAssigned, &direction));
+  return direction;
 }
 
 IStory ITextFrame::GetStory() const {

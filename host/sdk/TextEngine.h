@@ -1,7 +1,7 @@
-// ATE::ITextFrame, ATE::IStory and ATE::ITextRange: the text engine's frames, stories and text
-// ranges as wrapper objects over the text-engine suites, which the plug-in acquires. Every call
-// throws ATE::Exception when the host answers an error; so does any call of a null wrapper
-// (default-constructed, or moved from).
+// ATE::ITextFrame, ATE::IStory, ATE::ITextRange and ATE::IParaFeatures: the text engine's frames,
+// stories, text ranges and paragraph features as wrapper objects over the text-engine suites,
+// which the plug-in acquires. Every call throws ATE::Exception when the host answers an error; so
+// does any call of a null wrapper (default-constructed, or moved from).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,8 @@ void AddRef(StoryRef story);
 void Release(StoryRef story) noexcept;
 void AddRef(TextRangeRef range);
 void Release(TextRangeRef range) noexcept;
+void AddRef(ParaFeaturesRef features);
+void Release(ParaFeaturesRef features) noexcept;
 
 // Holds one reference to a counted text-engine object: a copy takes one more, destruction gives
 // it back. Made from a ref, it takes over the reference the host handed out with it.
@@ -70,6 +72,20 @@ class Holder {
 
 }  // namespace detail
 
+// Paragraph features, each value assigned or not.
+class IParaFeatures : public detail::Holder<ParaFeaturesRef> {
+ public:
+  // New features that assign nothing.
+  IParaFeatures();
+  explicit IParaFeatures(ParaFeaturesRef ref) : Holder(ref) {}
+
+  void SetComposerEngine(ComposerEngine engine);
+  void SetParagraphDirection(ParagraphDirection direction);
+  // The value, and in isAssigned whether the features assign it.
+  ComposerEngine GetComposerEngine(bool* isAssigned) const;
+  ParagraphDirection GetParagraphDirection(bool* isAssigned) const;
+};
+
 class ITextRange : public detail::Holder<TextRangeRef> {
  public:
   using Holder::Holder;
@@ -78,6 +94,8 @@ class ITextRange : public detail::Holder<TextRangeRef> {
   int32_t GetSize() const;
   // Copies up to maxLength code units from the start of the range; answers how many it copied.
   int32_t GetContents(char16_t* buffer, int32_t maxLength) const;
+  // Sets the values the features assign on every paragraph the range touches.
+  void SetLocalParaFeatures(const IParaFeatures& features);
 };
 
 class IStory;

@@ -61,6 +61,7 @@ struct AIArtSuite {
   AIErr (*NewArt)(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt);
   AIErr (*DisposeArt)(AIArtHandle art);
   AIErr (*ReorderArt)(AIArtHandle art, int16_t paintOrder, AIArtHandle prep);
+  // The source may also be a text frame's path (AITextFrameSuite::GetPathObject).
   AIErr (*DuplicateArt)(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt);
   // Whether new art of the type, or the given art, may go to the paint order; no change made.
   AIErr (*CanInsertArtType)(int16_t type, int16_t paintOrder, AIArtHandle prep, bool* allowed);

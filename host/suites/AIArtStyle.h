@@ -20,6 +20,11 @@ struct AIArtStyleSuite {
   AIErr (*GetArtStyle)(AIArtHandle art, AIArtStyleHandle* style);
   // Paints the art as the style says; art without paint of its own takes no paint and no error.
   AIErr (*SetArtStyle)(AIArtHandle art, AIArtStyleHandle style);
+  // The art as its appearance draws it, where that is other art than the object itself: for a
+  // text frame a new detached group of the document holding the outlines of the glyphs it shows
+  // (invisible to art queries; the art converter suite puts it in place). Null with kNoErr for
+  // other art, whose appearance is its own paint, and for a frame that shows no glyph.
+  AIErr (*GetStyledArt)(AIArtHandle art, AIArtHandle* styledArt);
 };
 
 extern const AIArtStyleSuite* sAIArtStyle;

@@ -18,6 +18,10 @@ struct AITextFrameSuite {
   // bounds; kBadParameterErr for art that is no path or a base frame whose thread can't go on.
   AIErr (*NewInPathText)(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIArtHandle path,
                          AIArtHandle baseFrame, bool append, AIArtHandle* newFrame);
+  // The frame path of area text or text on a path: the path that gives the frame its shape,
+  // outside the art tree, so that only DuplicateArt takes it (as the source). Point text
+  // answers null.
+  AIErr (*GetPathObject)(AIArtHandle art, AIArtHandle* pathObject);
 };
 
 extern const AITextFrameSuite* sAITextFrame;

@@ -1,6 +1,6 @@
-// The text engine's frames, stories and text ranges. Text positions and lengths count UTF-16
-// code units. Stories and ranges are counted: a call that hands one out gives the caller a
-// reference, which it gives back with Release. Frames are the text frame art itself and stay
+// The text engine's frames, stories, text ranges and paragraph features. Text positions and
+// lengths count UTF-16 code units. Stories, ranges and paragraph features are counted: a call
+// that hands one out gives the caller a reference, which it gives back with Release. Frames are the text frame art itself and stay
 // valid as long as that art does.
 #pragma once
 
@@ -12,11 +12,16 @@
 struct TextFrameObject;
 struct StoryObject;
 struct TextRangeObject;
+struct ParaFeaturesObject;
 
 namespace ATE {
 using TextFrameRef = TextFrameObject*;
 using StoryRef = StoryObject*;
 using TextRangeRef = TextRangeObject*;
+using ParaFeaturesRef = ParaFeaturesObject*;
+
+enum ComposerEngine : int32_t { kLatinCJKComposer = 0, kOptycaComposer = 1, kAdornmentComposer = 2 };
+enum ParagraphDirection : int32_t { kLeftToRightParagraph = 0, kRightToLeftParagraph = 1 };
 }  // namespace ATE
 
 // A frame that is not live text frame art, and a released story or range, answer
@@ -44,8 +49,29 @@ struct ATETextRangeSuite {
   AIErr (*GetSize)(ATE::TextRangeRef range, int32_t* size);
   // Copies up to `capacity` code units from the start of the range; `copied` tells how many.
   AIErr (*GetContents)(ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* copied);
+  // Sets the values the features assign, and only those, as local features of every paragraph
+  // the range touches (an empty range: the paragraph it sits in). A paragraph ends after a
+  // carriage return (U+000D).
+  AIErr (*SetLocalParaFeatures)(ATE::TextRangeRef range, ATE::ParaFeaturesRef features);
+};
+
+// Paragraph features: a composer engine and a paragraph direction, each assigned or not. New
+// features assign nothing. A released features object answers kInvalidHandleErr, a value
+// outside its enumeration or a null out-argument kBadParameterErr.
+struct ATEParaFeaturesSuite {
+  // Hands out new features with one reference.
+  AIErr (*New)(ATE::ParaFeaturesRef* features);
+  AIErr (*AddRef)(ATE::ParaFeaturesRef features);
+  AIErr (*Release)(ATE::ParaFeaturesRef features);
+  AIErr (*SetComposerEngine)(ATE::ParaFeaturesRef features, ATE::ComposerEngine engine);
+  AIErr (*SetParagraphDirection)(ATE::ParaFeaturesRef features, ATE::ParagraphDirection direction);
+  // An unassigned value reads as not assigned with the value 0.
+  AIErr (*GetComposerEngine)(ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ComposerEngine* engine);
+  AIErr (*GetParagraphDirection)(ATE::ParaFeaturesRef features, bool* isAssigned,
+                                 ATE::ParagraphDirection* direction);
 };
 
 extern const ATETextFrameSuite* sATETextFrame;
 extern const ATEStorySuite* sATEStory;
 extern const ATETextRangeSuite* sATETextRange;
+extern const ATEParaFeaturesSuite* sATEParaFeatures;

@@ -53,6 +53,7 @@ AIErr ReorderArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep) {
 AIErr DuplicateArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt) {
   if (AIErr err = Fault(kSuite, "DuplicateArt")) return err;
   ArtObject* live = LiveArt(art);
+  if (live == nullptr) live = LiveFramePath(art);  // copied into the tree as an ordinary path
   DocumentObject* document = TargetDocument(prep);
   if (live == nullptr || document == nullptr) return kInvalidHandleErr;
   return host::DuplicateArt(*live, *document, paintOrder, LiveArt(prep), newArt);

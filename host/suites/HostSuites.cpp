@@ -19,6 +19,8 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterPathfinderSuites(registry);
   RegisterShapeConstructionSuites(registry);
   RegisterArtStyleParserSuites(registry);
+  RegisterExpandSuites(registry);
+  RegisterStyledArtSuites(registry);
 }
 
 }  // namespace host

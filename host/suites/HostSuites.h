@@ -21,6 +21,8 @@ void RegisterTextSuites(SuiteRegistry& registry);
 void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtStyleParserSuites(SuiteRegistry& registry);
+void RegisterExpandSuites(SuiteRegistry& registry);
+void RegisterStyledArtSuites(SuiteRegistry& registry);
 
 // Calls every registration function above.
 void RegisterHostSuites(SuiteRegistry& registry);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Application.h"
+#include "model/FramePaths.h"
 #include "model/Uuid.h"
 
 namespace host {
@@ -12,6 +13,14 @@ inline ArtObject* LiveArt(AIArtHandle art) { return App().documents.FindArt(art)
 inline LayerObject* LiveLayer(AILayerHandle layer) { return App().documents.FindLayer(layer); }
 inline DocumentObject* LiveDocument(AIDocumentHandle document) { return App().documents.Find(document); }
 inline DocumentObject* CurrentDocument() { return App().documents.Current(); }
+
+// The frame path of a live text frame (model/FramePaths.h), else null. It stands outside the
+// tree, so the suites take it only as the source of a copy.
+inline ArtObject* LiveFramePath(AIArtHandle art) {
+  for (const auto& document : App().documents.All())
+    if (document->Owns(art)) return IsFramePathOfLiveFrame(*art) ? art : nullptr;
+  return nullptr;
+}
 
 template <typename T>
 T* Live(T* object) {

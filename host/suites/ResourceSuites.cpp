@@ -7,6 +7,7 @@
 #include "ColorValues.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "StyledArt.h"
 
 namespace host {
 namespace {
@@ -123,7 +124,7 @@ AIErr GetArtStyleName(AIArtStyleHandle style, ai::UnicodeString* name, bool* isD
 }
 
 const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles, GetNthNamedArtStyle, GetArtStyleName, GetArtStyle,
-                                         SetArtStyle};
+                                         SetArtStyle,         GetStyledArt};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// "AI Text Frame Suite" and the text engine's "ATE TextFrame Suite", "ATE Story Suite" and
-// "ATE TextRange Suite" over the model's stories (model/Story.h). A text-engine frame is the text
-// frame art object itself.
+// "AI Text Frame Suite" and the text engine's "ATE TextFrame Suite", "ATE Story Suite",
+// "ATE TextRange Suite" and "ATE ParaFeatures Suite" over the model's stories (model/Story.h).
+// A text-engine frame is the text frame art object itself.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "model/AreaText.h"
+#include "model/ParagraphFeatures.h"
 #include "model/TextOutlines.h"
 
 namespace host {
@@ -104,7 +105,17 @@ AIErr NewInPathText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, A
   return kNoErr;
 }
 
-const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt, CreateOutline, NewInPathText};
+AIErr GetPathObject(AIArtHandle art, AIArtHandle* pathObject) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "GetPathObject")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (live->kind != ArtKind::Text || pathObject == nullptr) return kBadParameterErr;
+  *pathObject = live->As<TextContent>().path;
+  return kNoErr;
+}
+
+const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt, CreateOutline, NewInPathText,
+                                          GetPathObject};
 
 // ---- text-engine frames
 
@@ -195,11 +206,77 @@ AIErr GetContents(ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, i
   return kNoErr;
 }
 
+// The story must still belong to an open document, whose undo history records the change.
+AIErr SetLocalParaFeatures(ATE::TextRangeRef range, ATE::ParaFeaturesRef features) {
+  if (AIErr err = Fault(kRangeSuite, "SetLocalParaFeatures")) return err;
+  TextRangeObject* live = Live(range);
+  ParaFeaturesObject* liveFeatures = Live(features);
+  if (live == nullptr || liveFeatures == nullptr || LiveDocument(live->story->document) == nullptr)
+    return kInvalidHandleErr;
+  SetLocalParaFeatures(*live->story, live->start, live->end, liveFeatures->features);
+  return kNoErr;
+}
+
 const ATETextRangeSuite kATETextRange = {
     [](ATE::TextRangeRef range) { return AddRef(kRangeSuite, range); },
     [](ATE::TextRangeRef range) { return Release(kRangeSuite, range); },
     GetSize,
     GetContents,
+    SetLocalParaFeatures,
+};
+
+// ---- paragraph features
+
+constexpr const char* kFeaturesSuite = kATEParaFeaturesSuite.name;
+
+AIErr NewParaFeatures(ATE::ParaFeaturesRef* features) {
+  if (AIErr err = Fault(kFeaturesSuite, "New")) return err;
+  if (features == nullptr) return kBadParameterErr;
+  *features = HandOut(new ParaFeaturesObject);
+  return kNoErr;
+}
+
+// Sets one value of live features; values from 0 up to (not including) count.
+AIErr SetFeature(const char* function, ATE::ParaFeaturesRef features, std::optional<int32_t> ParaFeatures::*field,
+                 int32_t value, int32_t count) {
+  if (AIErr err = Fault(kFeaturesSuite, function)) return err;
+  ParaFeaturesObject* live = Live(features);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (value < 0 || value >= count) return kBadParameterErr;
+  live->features.*field = value;
+  return kNoErr;
+}
+
+template <typename Value>
+AIErr GetFeature(const char* function, ATE::ParaFeaturesRef features, std::optional<int32_t> ParaFeatures::*field,
+                 bool* isAssigned, Value* value) {
+  if (AIErr err = Fault(kFeaturesSuite, function)) return err;
+  ParaFeaturesObject* live = Live(features);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (isAssigned == nullptr || value == nullptr) return kBadParameterErr;
+  const std::optional<int32_t>& assigned = live->features.*field;
+  *isAssigned = assigned.has_value();
+  *value = static_cast<Value>(assigned.value_or(0));
+  return kNoErr;
+}
+
+const ATEParaFeaturesSuite kATEParaFeatures = {
+    NewParaFeatures,
+    [](ATE::ParaFeaturesRef features) { return AddRef(kFeaturesSuite, features); },
+    [](ATE::ParaFeaturesRef features) { return Release(kFeaturesSuite, features); },
+    [](ATE::ParaFeaturesRef features, ATE::ComposerEngine engine) {
+      return SetFeature("SetComposerEngine", features, &ParaFeatures::composerEngine, engine, kComposerEngineCount);
+    },
+    [](ATE::ParaFeaturesRef features, ATE::ParagraphDirection direction) {
+      return SetFeature("SetParagraphDirection", features, &ParaFeatures::paragraphDirection, direction,
+                        kParagraphDirectionCount);
+    },
+    [](ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ComposerEngine* engine) {
+      return GetFeature("GetComposerEngine", features, &ParaFeatures::composerEngine, isAssigned, engine);
+    },
+    [](ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ParagraphDirection* direction) {
+      return GetFeature("GetParagraphDirection", features, &ParaFeatures::paragraphDirection, isAssigned, direction);
+    },
 };
 
 }  // namespace
@@ -209,6 +286,7 @@ void RegisterTextSuites(SuiteRegistry& registry) {
   registry.Register(kATETextFrameSuite, &kATETextFrame);
   registry.Register(kATEStorySuite, &kATEStory);
   registry.Register(kATETextRangeSuite, &kATETextRange);
+  registry.Register(kATEParaFeaturesSuite, &kATEParaFeatures);
 }
 
 }  // namespace host

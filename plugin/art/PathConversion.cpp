@@ -5,6 +5,7 @@
 #include "suites/AIArt.h"
 #include "suites/AIGroup.h"
 #include "suites/AIShapeConstruction.h"
+#include "suites/AITextFrame.h"
 
 namespace {
 
@@ -61,21 +62,31 @@ AIArtHandle BoundsRectangle(AIArtHandle art) {
   return nullptr;
 }
 
-// Groups, paths and compound paths stay, and so does text (the host gives no frame paths yet);
-// anything else becomes a rectangle of its bounds with the basic appearance. The object that
-// ends in its place.
+// A copy of the text frame's path (area text, text on a path) directly above it; null for point
+// text, which has none, and on failure.
+AIArtHandle FramePathCopy(AIArtHandle frame) {
+  AIArtHandle path = nullptr;
+  if (sAITextFrame->GetPathObject(frame, &path) != kNoErr || path == nullptr) return nullptr;
+  AIArtHandle copy = nullptr;
+  if (sAIArt->DuplicateArt(path, kPlaceAbove, frame, &copy) != kNoErr) return nullptr;
+  return copy;
+}
+
+// Groups, paths and compound paths stay; a text frame becomes a copy of its frame path and
+// anything else a rectangle of its bounds, both with the basic appearance. Point text, and an
+// object whose replacement can't be made, stay too. The object that ends in its place.
 AIArtHandle ConvertObject(AIArtHandle art) {
   int16_t type = kUnknownArt;
   if (sAIArt->GetArtType(art, &type) != kNoErr) {
     sAIArt->DisposeArt(art);
     return nullptr;
   }
-  if (type == kGroupArt || type == kPathArt || type == kCompoundPathArt || type == kTextFrameArt) return art;
-  const AIArtHandle rect = BoundsRectangle(art);
-  if (rect == nullptr) return art;
+  if (type == kGroupArt || type == kPathArt || type == kCompoundPathArt) return art;
+  const AIArtHandle replacement = type == kTextFrameArt ? FramePathCopy(art) : BoundsRectangle(art);
+  if (replacement == nullptr) return art;
   sAIArt->DisposeArt(art);
-  ReduceArtToBasicAppearance(rect, false);
-  return rect;
+  ReduceArtToBasicAppearance(replacement, false);
+  return replacement;
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 #include "art/ArtTrees.h"
 
-// Replaces the object by a converted copy (clip groups released, placed, raster and symbol art
-// replaced by rectangles of their bounds) and points the handle at it. The caller's object is
-// disposed only once its replacement stands; false, with nothing changed, when there is none.
+// Replaces the object by a converted copy (clip groups released, area text and text on a path
+// replaced by copies of their frame paths, placed, raster and symbol art by rectangles of their
+// bounds) and points the handle at it. The caller's object is disposed only once its
+// replacement stands; false, with nothing changed, when there is none.
 bool ConvertToPath(AIArtHandle& art);
 
 // A new group on top of the current layer holding converted copies of the objects, the first

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "art/ArtGrouping.h"
 #include "art/TextRanges.h"
@@ -72,6 +73,26 @@ AIArtHandle ThreadThroughGroup(AIArtHandle group, ATE::ITextRange& range) {
   return FilledFrom(frame, group, range);
 }
 
+std::optional<ATE::ComposerEngine> ComposerNamed(const std::string& name) {
+  static const std::pair<const char*, ATE::ComposerEngine> kComposers[] = {
+      {"LatinCJKComposer", ATE::kLatinCJKComposer},
+      {"OptycaComposer", ATE::kOptycaComposer},
+      {"Adornment", ATE::kAdornmentComposer},
+  };
+  for (const auto& [composerName, engine] : kComposers)
+    if (name == composerName) return engine;
+  return std::nullopt;
+}
+
+// Runs one step; the text engine's refusal ends only that step.
+template <typename Step>
+void Attempt(Step step) {
+  try {
+    step();
+  } catch (const ATE::Exception&) {
+  }
+}
+
 }  // namespace
 
 bool CompareArtHorizontal(AIArtHandle a, AIArtHandle b) {
@@ -92,4 +113,15 @@ AIArtHandle MakeTextContainer(AIArtHandle art, ATE::ITextRange& range) {
   if (type != kPathArt) return nullptr;
   const AIArtHandle frame = AreaTextIn(art, nullptr);
   return frame != nullptr ? FilledFrom(frame, frame, range) : nullptr;
+}
+
+void SetParagraphDirection(const std::string& composer, bool setDirection, bool leftToRight, ATE::ITextRange& range) {
+  if (composer.empty() && !setDirection) return;
+  ATE::IParaFeatures features{nullptr};
+  Attempt([&] { features = ATE::IParaFeatures(); });
+  if (const std::optional<ATE::ComposerEngine> engine = ComposerNamed(composer))
+    Attempt([&] { features.SetComposerEngine(*engine); });
+  const ATE::ParagraphDirection direction = leftToRight ? ATE::kLeftToRightParagraph : ATE::kRightToLeftParagraph;
+  if (setDirection) Attempt([&] { features.SetParagraphDirection(direction); });
+  Attempt([&] { range.SetLocalParaFeatures(features); });
 }

@@ -3,6 +3,7 @@
 #include "sdk/Suites.h"
 #include "suites/AIArray.h"
 #include "suites/AIArt.h"
+#include "suites/AIArtConverter.h"
 #include "suites/AIArtStyle.h"
 #include "suites/AIArtStyleParser.h"
 #include "suites/AIArtboard.h"
@@ -11,6 +12,8 @@
 #include "suites/AIDocument.h"
 #include "suites/AIDocumentList.h"
 #include "suites/AIEntry.h"
+#include "suites/AIEnvelope.h"
+#include "suites/AIExpand.h"
 #include "suites/AIGroup.h"
 #include "suites/AILayer.h"
 #include "suites/AIMatchingArt.h"
@@ -84,7 +87,7 @@ const void* sAISwatchLibraries = nullptr;
 const void* sAICustomColor = nullptr;
 const void* sAIBlendStyle = nullptr;
 const void* sAIDocumentView = nullptr;
-const void* sAIEnvelope = nullptr;
+const AIEnvelopeSuite* sAIEnvelope = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIPathfinderSuite* sAIPathfinder = nullptr;
 const void* sAIPluginGroup = nullptr;
@@ -93,7 +96,7 @@ const AIArtboardSuite* sAIArtboard = nullptr;
 const void* sAIAssertion = nullptr;
 const void* sAIColor = nullptr;
 const void* sAIATETextUtil = nullptr;
-const void* sAIExpand = nullptr;
+const AIExpandSuite* sAIExpand = nullptr;
 const void* sAIRasterExport = nullptr;
 const void* sAIRasterize = nullptr;
 const void* sAIRaster = nullptr;
@@ -103,7 +106,7 @@ const void* sAICloudDocument = nullptr;
 const void* sAIArtboardRange = nullptr;
 const void* sAIColorConversion = nullptr;
 const void* sAIIntertwine = nullptr;
-const void* sAIArtConverter = nullptr;
+const AIArtConverterSuite* sAIArtConverter = nullptr;
 const void* sATEApplicationPaint = nullptr;
 const void* sATECompFont = nullptr;
 const void* sATECompFontClass = nullptr;
@@ -175,7 +178,7 @@ const void* sATEGlyphs = nullptr;
 const void* sATEGlyphsIterator = nullptr;
 const void* sATEKinsoku = nullptr;
 const void* sATEKinsokuSet = nullptr;
-const void* sATEParaFeatures = nullptr;
+const ATEParaFeaturesSuite* sATEParaFeatures = nullptr;
 const void* sATEParagraph = nullptr;
 const void* sATEParagraphsIterator = nullptr;
 const void* sATEParaInspector = nullptr;

@@ -36,6 +36,11 @@ const char* kEveryField = R"({
          {"type": "compound", "fill": {"gray": 1}, "children": [{"type": "path", "rect": [1, 2, 3, 0]}]}]},
        {"type": "text", "name": "point", "text": "Hi \u00e9\ud83d\ude00", "frame": [5, 6], "matrix": [1, 0, 0, 1, 2, 3]},
        {"type": "text", "text": "Area", "frame": [0, 50, 40, 0]},
+       {"type": "text", "text": "Shaped\rtext\r", "paragraphs": [{"composer": 1, "direction": 1}, {}, {"direction": 0}],
+        "frame": [0, 50, 40, 0], "path": {"type": "path", "uuid": "frame-path", "name": "shape",
+                                          "points": [[0, 0], [20, 50], [40, 0]], "closed": true, "fill": {"gray": 0.2}}},
+       {"type": "text", "text": "Along", "path": {"type": "path", "uuid": "on-path", "points": [[0, 0], [9, 9, 4, 4, 6, 6]]},
+        "matrix": [1, 0, 0, 1, 5, 0]},
        {"type": "placed", "file": "/tmp/a.pdf", "rect": [0, 10, 20, 0], "matrix": [2, 0, 0, 2, 0, 0]},
        {"type": "raster", "rect": [0, 4, 4, 0]},
        {"type": "symbol", "symbol": "Star", "rect": [0, 1, 1, 0],
@@ -43,7 +48,8 @@ const char* kEveryField = R"({
                        "u": {"unicode": "\u00fcber"}, "list": {"array": [1, "two", {"unicode": "3"}]},
                        "nested": {"dictionary": {"deep": true}},
                        "snapshot": {"art": {"type": "path", "uuid": "kept", "rect": [0, 1, 1, 0]}}}}]},
-    {"name": "Bottom", "sublayers": [{"name": "Inner", "art": [{"type": "group", "children": []}]}], "art": []}],
+    {"name": "Bottom", "sublayers": [{"name": "Inner", "art": [{"type": "group", "envelope": true, "children": []}]}],
+     "art": []}],
   "dictionary": {"com.zelvo.TolvUtils_Tag": true},
   "symbols": [{"name": "Star", "art": [{"type": "path", "uuid": "star-art", "rect": [0, 1, 1, 0], "fill": {"gray": 0}}]},
               {"name": "Spare", "listed": false, "art": []}],
@@ -82,6 +88,10 @@ TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes
   EXPECT_NE(saved.find("\"sublayers\""), std::string::npos);
   EXPECT_NE(saved.find("\"uuid\": \"kept\""), std::string::npos) << "stored art keeps its UUID";
   EXPECT_NE(saved.find("\"uuid\": \"star-art\""), std::string::npos) << "a symbol keeps its art";
+  EXPECT_NE(saved.find("\"uuid\": \"frame-path\""), std::string::npos) << "area text keeps its frame path";
+  EXPECT_NE(saved.find("\"uuid\": \"on-path\""), std::string::npos) << "text on a path keeps its path";
+  EXPECT_NE(saved.find("\"composer\": 1"), std::string::npos) << "paragraph features stay";
+  EXPECT_NE(saved.find("\"envelope\": true"), std::string::npos) << "an envelope stays one";
   auto pending = host::io::FindPendingTags(opened);
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].tags, R"(["b",{"series":"row","n":1}])");
@@ -134,6 +144,14 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
        "doc.json: layer 1, art 2, art 1: a layer can only sit in a layer"},
       {head + layers + R"({"type": "text", "frame": [1, 2, 3]}]}]})",
        "doc.json: layer 1, art 2: \"frame\" (an anchor point or a rectangle) must be a list of 2 numbers"},
+      {head + layers + R"({"type": "text", "frame": [1, 2], "path": {"type": "path", "rect": [0, 1, 1, 0]}}]}]})",
+       "doc.json: layer 1, art 2: point text has no \"path\""},
+      {head + layers + R"({"type": "text", "path": {"type": "group", "children": []}}]}]})",
+       "doc.json: layer 1, art 2, path: a frame path must be a path"},
+      {head + layers + R"({"type": "text", "text": "one\rtwo", "paragraphs": [{}, {}, {}], "frame": [1, 2]}]}]})",
+       "doc.json: layer 1, art 2: \"paragraphs\" lists more paragraphs than the text has"},
+      {head + layers + R"({"type": "text", "paragraphs": [{"composer": 3}], "frame": [1, 2]}]}]})",
+       "doc.json: layer 1, art 2, paragraph 1: \"composer\" must be from 0 to 2"},
       {head + R"("dictionary": {"n": 4294967296}, "layers": [{}]})",
        "doc.json: dictionary, \"n\": an integer entry must be a 32-bit integer"},
       {head + layers + R"({"type": "path", "rect": [0, 1, 1, 0], "hostTags": [["a", "string"]]}]}]})",

@@ -67,4 +67,48 @@ TEST_F(PathConversionTest, CopyToGroupLeavesNoEmptyGroup) {
   EXPECT_EQ(Layer(), before);
 }
 
+// Text frames in place of the structure fixture: area text, point text and a path in a group,
+// and text on a path alone. The frame paths are named, so that their copies are recognised.
+class TextConversionTest : public ArtStructureTest {
+ protected:
+  void SetUp() override {
+    PluginDocumentTest::SetUp();
+    Open(R"([{"art": [
+      {"type": "group", "name": "g", "children": [
+        {"type": "text", "name": "area", "text": "Area", "frame": [0, 50, 40, 0],
+         "path": {"type": "path", "name": "shape", "points": [[0, 0], [20, 50], [40, 0]], "closed": true,
+                  "fill": {"gray": 0.5}, "stroke": {"gray": 0}}},
+        {"type": "text", "name": "point", "text": "Hi", "frame": [5, 5]},
+        {"type": "path", "name": "p", "rect": [0, 10, 10, 0]}]},
+      {"type": "text", "name": "along", "text": "On", "path": {"type": "path", "name": "curve", "points": [[0, 0], [30, 10]]}}
+    ]}])");
+  }
+
+  static const host::PathContent& FramePathOf(const char* frame) {
+    return Named(frame)->As<host::TextContent>().path->As<host::PathContent>();
+  }
+};
+
+TEST_F(TextConversionTest, AreaTextBecomesACopyOfItsFramePathAndPointTextStays) {
+  const AIArtHandle group = Named("g");
+  const host::PathContent& framePath = FramePathOf("area");
+  AIArtHandle art = group;
+  ASSERT_TRUE(ConvertToPath(art));
+  EXPECT_FALSE(Alive(group));
+  EXPECT_EQ(Tree(art), "g(shape point p)");
+  const host::PathContent& copy = Named("shape")->As<host::PathContent>();
+  EXPECT_EQ(copy.segments, framePath.segments);
+  using Space = host::Color::Space;
+  EXPECT_EQ(copy.style.fill.space, Space::None) << "reduced: its fill and stroke are gone";
+  EXPECT_EQ(copy.style.stroke.space, Space::None);
+  EXPECT_EQ(framePath.style.fill.space, Space::Gray) << "the frame path itself is untouched";
+}
+
+TEST_F(TextConversionTest, TextOnAPathAloneIsReplacedByItsPath) {
+  AIArtHandle art = Named("along");
+  ASSERT_TRUE(ConvertToPath(art));
+  EXPECT_EQ(art, Named("curve"));
+  EXPECT_EQ(Layer(), "g(area point p) curve");
+}
+
 }  // namespace

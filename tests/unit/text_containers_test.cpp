@@ -1,9 +1,11 @@
 // Area text made in shapes and threaded through the members of groups in column order, checked
 // on the frames and the thread the host holds.
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "art/TextContainers.h"
+#include "model/ParagraphFeatures.h"
 #include "plugin_document_fixture.h"
 #include "suites/AIArt.h"
 #include "suites/AIDocument.h"
@@ -91,6 +93,59 @@ TEST_F(TextContainersTest, ExistingTextAndFailures) {
   host::App().faults.Add({"AI Text Frame Suite", "NewInPathText", kCantHappenErr, 2});
   EXPECT_EQ(MakeTextContainer(Named("grid"), range), nullptr);
   EXPECT_EQ(Thread(Above("bottomLeft")), (std::vector<Corner>{{0, 30}, {0, 10}}));  // what was made stays
+}
+
+// The point text's one paragraph after SetParagraphDirection over its story.
+class ParagraphDirectionTest : public TextContainersTest {
+ protected:
+  host::ParaFeatures Set(const std::string& composer, bool setDirection, bool leftToRight) {
+    StoryObject& story = *Named("point")->As<host::TextContent>().story;
+    story.paragraphs.clear();
+    ATE::ITextRange range;
+    MakeTextContainer(Named("point"), range);
+    SetParagraphDirection(composer, setDirection, leftToRight, range);
+    return host::LocalParaFeatures(story, 0);
+  }
+};
+
+TEST_F(ParagraphDirectionTest, ComposerByExactNameAndDirectionWhenAsked) {
+  struct Case {
+    const char* composer;
+    bool setDirection;
+    bool leftToRight;
+    host::ParaFeatures expected;
+  };
+  const Case cases[] = {
+      {"LatinCJKComposer", false, false, {0, std::nullopt}},
+      {"OptycaComposer", true, false, {1, 1}},
+      {"Adornment", true, true, {2, 0}},
+      {"optycaComposer", true, false, {std::nullopt, 1}},  // names are case-sensitive
+      {"Unknown", false, true, {}},
+      {"", true, true, {std::nullopt, 0}},
+      {"", false, false, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Set(c.composer, c.setDirection, c.leftToRight), c.expected)
+        << "\"" << c.composer << "\" " << c.setDirection << c.leftToRight;
+}
+
+TEST_F(ParagraphDirectionTest, EachStepOutlivesTheFailureOfAnother) {
+  Fail("ATE ParaFeatures Suite", "SetComposerEngine");
+  EXPECT_EQ(Set("Adornment", true, false), (host::ParaFeatures{std::nullopt, 1}));
+  host::App().faults.Clear();
+  Fail("ATE ParaFeatures Suite", "New");
+  EXPECT_EQ(Set("Adornment", true, false), host::ParaFeatures{});
+  host::App().faults.Clear();
+  Fail("ATE TextRange Suite", "SetLocalParaFeatures");
+  EXPECT_EQ(Set("Adornment", true, false), host::ParaFeatures{});
+}
+
+TEST_F(ParagraphDirectionTest, UndoTakesTheFeaturesBack) {
+  host::App().documents.BeginRequest();
+  EXPECT_EQ(Set("OptycaComposer", true, true), (host::ParaFeatures{1, 0}));
+  host::App().documents.EndRequest();
+  ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+  EXPECT_EQ(host::LocalParaFeatures(*Named("point")->As<host::TextContent>().story, 0), host::ParaFeatures{});
 }
 
 }  // namespace

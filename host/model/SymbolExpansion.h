@@ -1,0 +1,18 @@
+// Symbol instances expanded into plain art: a group of copies of the symbol's art, placed where
+// the instance stands.
+#pragma once
+
+#include "Document.h"
+
+namespace host {
+
+// The instance's placement rectangle is where the geometric bounds of the symbol's art go, and
+// the placement matrix carries it from there; so the copies cover the instance's bounds
+// (Bounds.h), and stroke widths scale with the matrix. A symbol without art gives an empty
+// group. The group takes the instance's place and the instance is disposed. kNotFoundErr when
+// the document has no symbol of the instance's name, kBadParameterErr for a symbol whose art
+// holds an instance of itself (its expansion would never end), kArtLockedErr for art that is
+// not editable; nothing changes on an error.
+AIErr ExpandSymbolInstance(ArtObject& instance);
+
+}  // namespace host

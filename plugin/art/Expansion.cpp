@@ -1,0 +1,55 @@
+#include "art/Expansion.h"
+
+#include "art/ArtEnumeration.h"
+#include "suites/AIArt.h"
+#include "suites/AIArtConverter.h"
+#include "suites/AIArtStyle.h"
+#include "suites/AIEnvelope.h"
+#include "suites/AIExpand.h"
+
+namespace {
+
+constexpr int32_t kEnvelopeExpansion = kExpandEnvelopes | kExpandFurtherOption;
+constexpr int32_t kSymbolExpansion = kExpandSymbolInstances | kExpandFurtherOption;
+constexpr int32_t kExpansionSteps = 2;
+
+bool IsEnvelope(AIArtHandle art) {
+  bool envelope = false;
+  return sAIEnvelope->IsEnvelope(art, &envelope) == kNoErr && envelope;
+}
+
+bool IsOfType(AIArtHandle art, int16_t wanted) {
+  int16_t type = kUnknownArt;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type == wanted;
+}
+
+// Back to front, so that art inside an object is expanded before the object.
+void ExpandEach(const std::vector<AIArtHandle>& objects) {
+  for (auto art = objects.rbegin(); art != objects.rend(); ++art) {
+    if (IsEnvelope(*art)) sAIExpand->Expand(*art, kEnvelopeExpansion, kExpansionSteps);
+    else if (IsOfType(*art, kSymbolArt)) sAIExpand->Expand(*art, kSymbolExpansion, kExpansionSteps);
+  }
+}
+
+}  // namespace
+
+// Expanding a symbol can bring out further symbol instances: passes go on while the document
+// keeps growing.
+bool ExpandEnvelopesAndSymbols() {
+  size_t before = 0;
+  for (auto objects = GetAllObjects(false); objects.size() > before; objects = GetAllObjects(false)) {
+    before = objects.size();
+    ExpandEach(objects);
+  }
+  return true;
+}
+
+bool ExpandTexts() {
+  for (AIArtHandle art : GetAllObjects(false)) {
+    if (!IsOfType(art, kTextFrameArt)) continue;
+    AIArtHandle styled = nullptr;
+    if (sAIArtStyle->GetStyledArt(art, &styled) == kNoErr && styled != nullptr)
+      sAIArtConverter->ReplaceArtWithStyledArt(styled);
+  }
+  return true;
+}
