@@ -87,23 +87,28 @@ std::vector<Contour> GlyphContours(FT_Face face, AIRealPoint origin) {
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 // Lays the glyphs out line by line; area text wraps before a word that would cross the right
-// edge (a word longer than the line stays on it).
+// edge (a word longer than the line stays on it) and shows no line whose descent would reach
+// below the bottom edge: the rest of the text overflows.
 class Layout {
  public:
   Layout(FT_Face face, const TextPlacement& placement) : face_(face), placement_(placement) {
     const double ascent = face->size->metrics.ascender / 64.0;
+    descent_ = -face->size->metrics.descender / 64.0;
     pen_ = placement.area ? AIRealPoint{placement.rect.left, placement.rect.top - ascent} : placement.anchor;
     lineStart_ = pen_.h;
   }
 
   std::vector<GlyphOutline> Run(const std::u16string& text) {
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size() && !Overflows(); ++i) {
       if (IsLineBreak(text[i])) {
         NewLine();
         continue;
       }
-      if (placement_.area && StartsWord(text, i) && pen_.h > lineStart_ && pen_.h + WordWidth(text, i) > placement_.rect.right)
+      if (placement_.area && StartsWord(text, i) && pen_.h > lineStart_ &&
+          pen_.h + WordWidth(text, i) > placement_.rect.right) {
         NewLine();
+        if (Overflows()) break;
+      }
       Place(text[i]);
     }
     return std::move(glyphs_);
@@ -123,6 +128,7 @@ class Layout {
     for (; i < text.size() && text[i] != u' ' && !IsLineBreak(text[i]); ++i) width += Advance(text[i]);
     return width;
   }
+  bool Overflows() const { return placement_.area && pen_.v - descent_ < placement_.rect.bottom; }
   void NewLine() {
     pen_ = {lineStart_, pen_.v - kLineHeight * kDefaultSize};
   }
@@ -137,6 +143,7 @@ class Layout {
   TextPlacement placement_;
   AIRealPoint pen_;
   double lineStart_ = 0;
+  double descent_ = 0;
   std::vector<GlyphOutline> glyphs_;
 };
 
