@@ -86,7 +86,7 @@ std::vector<Contour> GlyphContours(FT_Face face, AIRealPoint origin) {
 
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-// Lays the glyphs out line by line; area text wraps before a word that would cross the right
+// Lays the glyphs out line by line with the font's kerning between neighbours; area text wraps before a word that would cross the right
 // edge (a word longer than the line stays on it) and shows no line whose descent would reach
 // below the bottom edge: the rest of the text overflows.
 class Layout {
@@ -123,16 +123,31 @@ class Layout {
   static bool StartsWord(const std::u16string& text, size_t i) {
     return text[i] != u' ' && (i == 0 || text[i - 1] == u' ');
   }
+  // The font's kerning between two neighbouring characters (negative: closer together).
+  double Kerning(char16_t left, char16_t right) const {
+    if (left == 0 || !FT_HAS_KERNING(face_)) return 0;
+    FT_Vector kerning{};
+    if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right), FT_KERNING_UNFITTED,
+                       &kerning) != 0)
+      return 0;
+    return kerning.x / 64.0;
+  }
   double WordWidth(const std::u16string& text, size_t i) {
     double width = 0;
-    for (; i < text.size() && text[i] != u' ' && !IsLineBreak(text[i]); ++i) width += Advance(text[i]);
+    for (char16_t previous = previous_; i < text.size() && text[i] != u' ' && !IsLineBreak(text[i]); ++i) {
+      width += Kerning(previous, text[i]) + Advance(text[i]);
+      previous = text[i];
+    }
     return width;
   }
   bool Overflows() const { return placement_.area && pen_.v - descent_ < placement_.rect.bottom; }
   void NewLine() {
     pen_ = {lineStart_, pen_.v - kLineHeight * kDefaultSize};
+    previous_ = 0;
   }
   void Place(char16_t c) {
+    pen_.h += Kerning(previous_, c);
+    previous_ = c;
     if (!Load(c)) return;
     std::vector<Contour> contours = GlyphContours(face_, pen_);
     pen_.h += face_->glyph->advance.x / 64.0;
@@ -144,6 +159,7 @@ class Layout {
   AIRealPoint pen_;
   double lineStart_ = 0;
   double descent_ = 0;
+  char16_t previous_ = 0;  // the character placed last on this line; 0 at a line's start
   std::vector<GlyphOutline> glyphs_;
 };
 

@@ -1,4 +1,4 @@
-// Glyph outlines from a real font (FreeType reads it), laid out on
+// Glyph outlines from a real font (FreeType reads it), kerned and laid out on
 // baselines: the shapes that outlined text is made of.
 #pragma once
 

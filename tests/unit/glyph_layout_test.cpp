@@ -1,5 +1,5 @@
-// Text laid out from the default font: area text wraps at its right edge and shows only the lines
-// that fit above its bottom edge; point text has no edges.
+// Text laid out from the default font: neighbours kerned, area text wrapped at its right edge and
+// showing only the lines that fit above its bottom edge; point text has no edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,15 @@ double LowestPoint(const GlyphOutline& glyph) {
   for (const host::Contour& contour : glyph.contours)
     for (const host::Segment& segment : contour) lowest = std::min(lowest, segment.anchor.v);
   return lowest;
+}
+
+// The right-most (or left-most) anchor among a glyph's contours.
+double Extreme(const GlyphOutline& glyph, bool rightMost) {
+  double extreme = rightMost ? -1e9 : 1e9;
+  for (const host::Contour& contour : glyph.contours)
+    for (const host::Segment& segment : contour)
+      extreme = rightMost ? std::max(extreme, segment.anchor.h) : std::min(extreme, segment.anchor.h);
+  return extreme;
 }
 
 TextPlacement AreaDownTo(double bottom, double right = 1000) {
@@ -49,6 +58,16 @@ TEST(GlyphLayout, AreaTextWrapsAWordThatWouldCrossTheRightEdge) {
   EXPECT_GT(LowestPoint((*glyphs)[1]), 85);  // first line: baseline 88.9
   EXPECT_LT(LowestPoint((*glyphs)[2]), 75);  // second line: baseline 74.5
   EXPECT_TRUE(host::OutlineText(u"aa aa", AreaDownTo(80, 20))->size() == 2u);  // the wrapped word overflows
+}
+
+// "T" and "o" are a kerned pair: the o tucks under the T's bar.
+TEST(GlyphLayout, NeighboursAreKerned) {
+  TextPlacement point;
+  point.anchor = {0, 100};
+  const auto glyphs = host::OutlineText(u"To", point);
+  ASSERT_TRUE(glyphs.has_value());
+  ASSERT_EQ(glyphs->size(), 2u);
+  EXPECT_LT(Extreme((*glyphs)[1], false), Extreme((*glyphs)[0], true));
 }
 
 }  // namespace
