@@ -61,7 +61,8 @@ class Reader {
 void Reader::Read(const Json& root) {
   CheckObject(root, "document");
   CheckKeys(root, "document", {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
-                               "layers", "dictionary", "symbols", "swatches", "artStyles", "xmp"});
+                               "isolationMode", "editingPattern", "layers", "dictionary", "symbols", "swatches",
+                               "artStyles", "xmp"});
   const Json* format = Find(root, "format");
   if (format == nullptr || *format != kFormatName) Fail("document", "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
   const Json* version = Find(root, "version");
@@ -140,6 +141,8 @@ void Reader::ReadProperties(const Json& root) {
   document_.scale = ReadNumber(root, "scale", "document", 1);
   if (!(document_.scale > 0)) Fail("document", "\"scale\" must be above 0");
   document_.xmp = ReadText(root, "xmp", "document", "");
+  if (const Json* kind = Find(root, "isolationMode")) document_.isolationModeKind = ReadInteger(*kind, "document", "\"isolationMode\"");
+  document_.editingPattern = ReadBool(root, "editingPattern", "document", false);
 }
 
 void Reader::ReadArtboards(const Json& root) {
@@ -265,9 +268,11 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& wh
   };
   switch (art.kind) {
     case ArtKind::Group:
-      allow({"clipped", "envelope", "children"});
+      allow({"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd"});
       art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
       art.As<GroupContent>().envelope = ReadBool(json, "envelope", where, false);
+      art.As<GroupContent>().intertwined = ReadBool(json, "intertwined", where, false);
+      art.As<GroupContent>().paint = ReadStyle(json, where);
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::CompoundPath:
       allow({"children", "fill", "stroke", "strokeWidth", "evenOdd"});

@@ -122,6 +122,8 @@ void Writer::Content(const ArtObject& art) {
     case ArtKind::Group:
       Flag("clipped", art.As<GroupContent>().clipped, false);
       Flag("envelope", art.As<GroupContent>().envelope, false);
+      Flag("intertwined", art.As<GroupContent>().intertwined, false);
+      Style(art.As<GroupContent>().paint);
       return Children(art);
     case ArtKind::CompoundPath:
       Style(art.As<CompoundContent>().style);
@@ -293,6 +295,8 @@ std::string Writer::Write(const DocumentObject& document) {
   for (const host::Artboard& artboard : document.artboards) Artboard(artboard);
   json_.EndList();
   Key("activeArtboard").Integer(document.activeArtboard);
+  if (document.isolationModeKind != 0) Key("isolationMode").Integer(document.isolationModeKind);
+  Flag("editingPattern", document.editingPattern, false);
   Key("layers").BeginList();
   for (const ArtObject* group = document.Root().firstChild; group != nullptr; group = group->next) Layer(*group->layer);
   json_.EndList();

@@ -40,10 +40,15 @@ struct Segment {
 };
 
 // An envelope is a group whose contents the host draws through a distortion; the stand-in has
-// no distortion and draws the contents as they are.
+// no distortion and draws the contents as they are. Its contents object is its first child.
+// An intertwined group weaves its children over and under each other; the stand-in draws them
+// in paint order. A group paints nothing of its own until an art style with paint is set on it;
+// the renderer draws only its children.
 struct GroupContent {
   bool clipped = false;
   bool envelope = false;
+  bool intertwined = false;
+  PathStyle paint;
 };
 
 struct PathContent {

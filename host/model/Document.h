@@ -70,6 +70,9 @@ struct DocumentObject {
   // The detached styled art handed out for art objects (GetStyledArt), each with its object.
   std::unordered_map<const ArtObject*, ArtObject*> styledArtSources;
   LayerObject* currentLayer = nullptr;  // see CurrentLayer() in Layers.h
+  // The editing modes the document was given ("AI Isolation Mode", "AI Pattern Suite").
+  int32_t isolationModeKind = 0;
+  bool editingPattern = false;
   host::UndoHistory history;
 
   // The parent of the top-level layer groups; not a layer group itself.

@@ -5,6 +5,7 @@
 
 #include "Suites.h"
 #include "suites/AIAppContext.h"
+#include "suites/AIFilePath.h"
 #include "suites/AINotifier.h"
 #include "suites/SPPlugins.h"
 
@@ -15,6 +16,7 @@ ImportSuite gFrameworkSuites[] = {
     {kAINotifierSuite.name, kAINotifierSuite.version, reinterpret_cast<const void**>(&sAINotifier)},
     {kAIAppContextSuite.name, kAIAppContextSuite.version, reinterpret_cast<const void**>(&sAIAppContext)},
     {kSPPluginsSuite.name, kSPPluginsSuite.version, reinterpret_cast<const void**>(&sSPPlugins)},
+    {kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath)},
     {nullptr, 0, nullptr},
 };
 

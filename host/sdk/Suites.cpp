@@ -1,6 +1,7 @@
 #include "Suites.h"
 
 #include "suites/AIAppContext.h"
+#include "suites/AIFilePath.h"
 #include "suites/AINotifier.h"
 #include "suites/SPPlugins.h"
 
@@ -8,6 +9,7 @@ const SPBasicSuite* sSPBasic = nullptr;
 const AINotifierSuite* sAINotifier = nullptr;
 const AIAppContextSuite* sAIAppContext = nullptr;
 const SPPluginsSuite* sSPPlugins = nullptr;
+const AIFilePathSuite* sAIFilePath = nullptr;
 
 namespace sdk {
 

@@ -31,10 +31,24 @@ std::string UnicodeString::as_UTF8() const {
   return out;
 }
 
+namespace {
+
+// Runs one of ICU's case mappings over the units with the root locale.
+void MapCase(std::u16string& units, icu::UnicodeString& (icu::UnicodeString::*map)(const icu::Locale&)) {
+  icu::UnicodeString text(units.data(), static_cast<int32_t>(units.size()));
+  (text.*map)(icu::Locale::getRoot());
+  units.assign(text.getBuffer(), text.getBuffer() + text.length());
+}
+
+}  // namespace
+
 UnicodeString& UnicodeString::tolower() {
-  icu::UnicodeString text(units_.data(), static_cast<int32_t>(units_.size()));
-  text.toLower(icu::Locale::getRoot());
-  units_.assign(text.getBuffer(), text.getBuffer() + text.length());
+  MapCase(units_, &icu::UnicodeString::toLower);
+  return *this;
+}
+
+UnicodeString& UnicodeString::toupper() {
+  MapCase(units_, &icu::UnicodeString::toUpper);
   return *this;
 }
 

@@ -24,6 +24,8 @@ class UnicodeString {
 
   // Lower-cases the text in place with the host's Unicode rules (root locale); returns *this.
   UnicodeString& tolower();
+  // Upper-cases the text in place by the same rules; returns *this.
+  UnicodeString& toupper();
 
   UnicodeString& append(const UnicodeString& other) {
     units_ += other.units_;

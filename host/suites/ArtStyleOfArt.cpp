@@ -23,12 +23,27 @@ ArtStyleObject& NewUnnamedStyle(DocumentObject& document, const PathStyle& paint
   return style;
 }
 
+namespace {
+
+// The paint an art style reads and writes: a path's or compound path's paint, a group's own
+// paint; null for art that takes no paint.
+PathStyle* OwnPaint(ArtObject& art) {
+  if (art.kind == ArtKind::Group) return &art.As<GroupContent>().paint;
+  return art.StyleOf();
+}
+
+bool PaintsNothing(const PathStyle& paint) {
+  return paint.fill.space == Color::Space::None && paint.stroke.space == Color::Space::None;
+}
+
+}  // namespace
+
 AIErr GetArtStyle(AIArtHandle art, AIArtStyleHandle* style) {
   if (AIErr err = Fault(kAIArtStyleSuite.name, "GetArtStyle")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (style == nullptr) return kBadParameterErr;
-  const PathStyle* paint = live->StyleOf();
+  const PathStyle* paint = OwnPaint(*live);
   *style = &NewUnnamedStyle(*live->document, paint != nullptr ? *paint : PathStyle{{}, {}, 0, false});
   return kNoErr;
 }
@@ -37,11 +52,19 @@ AIErr SetArtStyle(AIArtHandle art, AIArtStyleHandle style) {
   if (AIErr err = Fault(kAIArtStyleSuite.name, "SetArtStyle")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr || LiveArtStyle(style) == nullptr) return kInvalidHandleErr;
-  PathStyle* paint = live->StyleOf();
+  PathStyle* paint = OwnPaint(*live);
   if (paint == nullptr) return kNoErr;
   if (!IsEditable(*live)) return kArtLockedErr;
   Set(live->document, *paint, style->paint);
   return kNoErr;
+}
+
+bool PaintsNothingOfItsOwn(AIArtHandle art) {
+  if (Fault(kAIArtStyleSuite.name, "PaintsNothingOfItsOwn")) return false;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return false;
+  const PathStyle* paint = OwnPaint(*live);
+  return paint == nullptr || PaintsNothing(*paint);
 }
 
 }  // namespace host

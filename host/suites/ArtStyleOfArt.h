@@ -8,6 +8,7 @@ namespace host {
 
 AIErr GetArtStyle(AIArtHandle art, AIArtStyleHandle* style);
 AIErr SetArtStyle(AIArtHandle art, AIArtStyleHandle style);
+bool PaintsNothingOfItsOwn(AIArtHandle art);
 
 // A style of any open document, named or unnamed; null when not live.
 ArtStyleObject* LiveArtStyle(AIArtStyleHandle style);

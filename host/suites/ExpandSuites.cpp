@@ -1,6 +1,6 @@
-// "AI Envelope Suite" and "AI Expand Suite": envelopes are groups flagged so (GroupContent);
-// expanding one clears the flag, expanding a symbol instance replaces it by its art
-// (model/SymbolExpansion.h).
+// "AI Envelope Suite" and "AI Expand Suite": envelopes are groups flagged so (GroupContent),
+// whose first child is their contents; expanding one clears the flag, expanding a symbol
+// instance replaces it by its art (model/SymbolExpansion.h).
 #include "AIEnvelope.h"
 #include "AIExpand.h"
 #include "HostSuites.h"
@@ -24,7 +24,16 @@ AIErr IsEnvelope(AIArtHandle art, bool* isEnvelope) {
   return kNoErr;
 }
 
-const AIEnvelopeSuite kEnvelopeSuite = {IsEnvelope};
+AIErr GetEnvelopeContents(AIArtHandle envelope, AIArtHandle* contents) {
+  if (AIErr err = Fault(kAIEnvelopeSuite.name, "GetEnvelopeContents")) return err;
+  ArtObject* live = LiveArt(envelope);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (contents == nullptr || !IsEnvelopeArt(*live)) return kBadParameterErr;
+  *contents = live->firstChild;
+  return kNoErr;
+}
+
+const AIEnvelopeSuite kEnvelopeSuite = {IsEnvelope, GetEnvelopeContents};
 
 AIErr ExpandEnvelope(ArtObject& envelope) {
   if (!IsEditable(envelope)) return kArtLockedErr;

@@ -21,6 +21,9 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterArtStyleParserSuites(registry);
   RegisterExpandSuites(registry);
   RegisterStyledArtSuites(registry);
+  RegisterIntertwineSuites(registry);
+  RegisterEditingModeSuites(registry);
+  RegisterFilePathSuites(registry);
 }
 
 }  // namespace host

@@ -23,6 +23,9 @@ void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtStyleParserSuites(SuiteRegistry& registry);
 void RegisterExpandSuites(SuiteRegistry& registry);
 void RegisterStyledArtSuites(SuiteRegistry& registry);
+void RegisterIntertwineSuites(SuiteRegistry& registry);
+void RegisterEditingModeSuites(SuiteRegistry& registry);
+void RegisterFilePathSuites(SuiteRegistry& registry);
 
 // Calls every registration function above.
 void RegisterHostSuites(SuiteRegistry& registry);

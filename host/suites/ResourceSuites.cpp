@@ -8,6 +8,7 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "StyledArt.h"
+#include "model/SymbolMaking.h"
 
 namespace host {
 namespace {
@@ -93,7 +94,42 @@ AIErr GetSymbolName(AISymbolHandle symbol, ai::UnicodeString* name) {
   return kNoErr;
 }
 
-const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol, GetSymbolName};
+AIErr NewSymbol(AIArtHandle art, int16_t registrationPoint, bool copyArt, int32_t options, AISymbolHandle* symbol) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "NewSymbol")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (symbol == nullptr) return kBadParameterErr;
+  return NewSymbolFromArt(*live, registrationPoint, copyArt, options, symbol);
+}
+
+// The open document that defines the symbol, or null.
+DocumentObject* DocumentOfSymbol(AISymbolHandle symbol) {
+  for (const auto& document : App().documents.All()) {
+    if (document->symbols.Contains(symbol)) return document.get();
+  }
+  return nullptr;
+}
+
+AIErr SetSymbolName(AISymbolHandle symbol, const ai::UnicodeString* name) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "SetSymbolName")) return err;
+  DocumentObject* document = symbol ? DocumentOfSymbol(symbol) : nullptr;
+  if (document == nullptr) return kInvalidHandleErr;
+  if (name == nullptr) return kBadParameterErr;
+  return RenameSymbol(*document, *symbol, name->as_UTF8());
+}
+
+AIErr NewInstance(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* instance) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "NewInstance")) return err;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  ArtObject* reference = LiveArt(prep);
+  bool foreign = prep != nullptr && (reference == nullptr || reference->document != document);
+  if (symbol == nullptr || !document->symbols.Contains(symbol) || foreign) return kInvalidHandleErr;
+  if (instance == nullptr) return kBadParameterErr;
+  return NewSymbolInstance(*document, *symbol, paintOrder, reference, instance);
+}
+
+const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol, GetSymbolName, NewSymbol, SetSymbolName, NewInstance};
 
 // ---- named art styles
 
@@ -124,7 +160,7 @@ AIErr GetArtStyleName(AIArtStyleHandle style, ai::UnicodeString* name, bool* isD
 }
 
 const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles, GetNthNamedArtStyle, GetArtStyleName, GetArtStyle,
-                                         SetArtStyle,         GetStyledArt};
+                                         SetArtStyle,         GetStyledArt,        PaintsNothingOfItsOwn};
 
 }  // namespace
 

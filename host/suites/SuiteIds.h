@@ -173,6 +173,7 @@ inline constexpr SuiteId kAINotifierSuite{"AI Notifier Suite", 4};
 inline constexpr SuiteId kAIAppContextSuite{"AI Context Suite", 1};
 inline constexpr SuiteId kSPPluginsSuite{"SP Plugins Suite", 4};
 inline constexpr SuiteId kPlatformServicesSuite{"Platform Services Suite", 1};
+inline constexpr SuiteId kAIFilePathSuite{"AI File Path Suite", 1};
 
 // Every suite of the host, in the order it registers them.
 inline constexpr SuiteId kAllHostSuites[] = {
@@ -341,4 +342,5 @@ inline constexpr SuiteId kAllHostSuites[] = {
     kAIAppContextSuite,
     kSPPluginsSuite,
     kPlatformServicesSuite,
+    kAIFilePathSuite,
 };

@@ -1,9 +1,17 @@
 #include "art/ArtSelection.h"
 
+#include <optional>
+
 #include "art/ArtEnumeration.h"
+#include "art/Envelopes.h"
 #include "suites/AIArt.h"
+#include "suites/AIIsolationMode.h"
+#include "suites/AIPattern.h"
 
 namespace {
+
+// The isolation-mode kind in which the host lists the isolated art second in the selection.
+constexpr int32_t kIsolationKindWithRootSecond = 2;
 
 bool IsLayerGroup(AIArtHandle art, bool answerOnError) {
   bool layerGroup = answerOnError;
@@ -11,17 +19,14 @@ bool IsLayerGroup(AIArtHandle art, bool answerOnError) {
   return layerGroup;
 }
 
-std::vector<AIArtHandle> Children(AIArtHandle art) {
-  std::vector<AIArtHandle> children;
-  AIArtHandle child = nullptr;
-  sAIArt->GetArtFirstChild(art, &child);
-  while (child != nullptr) {
-    children.push_back(child);
-    AIArtHandle next = nullptr;
-    sAIArt->GetArtSibling(child, &next);
-    child = next;
-  }
-  return children;
+// While a pattern is edited, or art isolated in that kind of isolation mode, the selection is
+// walked from the object being edited: the host lists it at a fixed place of the selected art.
+std::optional<size_t> EditedRootPosition() {
+  int32_t kind = 0;
+  sAIIsolationMode->GetIsolationModeKind(&kind);
+  if (sAIPattern->IsEditingPattern(nullptr, nullptr)) return 2;
+  if (kind == kIsolationKindWithRootSecond) return 1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -36,11 +41,12 @@ ArtList GetAllSelectedObjects(bool includeLayerGroups) {
 
 // Selected art is told apart by handle, not by key, so objects without a UUID never stand for
 // each other. Each layer (sublayers too, whose groups are selected with their content) is a
-// root of its own.
+// root of its own, unless an edited pattern or isolated art is the one root.
 ArtList GetTopFullySelectedObjects() {
+  const ArtList selectedArt = QueryMatchingArt(kSelectedArtSpec);
   std::unordered_set<AIArtHandle> selected;
   ArtList layerGroups;
-  for (AIArtHandle art : QueryMatchingArt(kSelectedArtSpec)) {
+  for (AIArtHandle art : selectedArt) {
     if (IsLayerGroup(art, false)) {
       layerGroups.push_back(art);
     } else {
@@ -48,6 +54,10 @@ ArtList GetTopFullySelectedObjects() {
     }
   }
   ArtList top;
+  if (const std::optional<size_t> position = EditedRootPosition()) {
+    if (*position < selectedArt.size()) FindFullySelected(selectedArt[*position], selected, true, top);
+    return top;
+  }
   for (AIArtHandle layerGroup : layerGroups) FindFullySelected(layerGroup, selected, true, top);
   return top;
 }
@@ -58,7 +68,7 @@ bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& s
   int16_t type = kUnknownArt;
   if (sAIArt->GetArtType(art, &type) != kNoErr) return false;
   if (type != kGroupArt) return !layerGroup && selected.contains(art);
-  const std::vector<AIArtHandle> children = Children(art);
+  const ArtList children = ChildrenOf(art);
   if (children.empty()) return selected.contains(art);
 
   bool allFull = true;
@@ -76,7 +86,10 @@ bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& s
   return allFull;
 }
 
+// A host may keep an envelope's contents apart from its children, so they are selected too.
 void SelectSubTree(AIArtHandle art) {
-  for (AIArtHandle child : Children(art)) SelectSubTree(child);
+  for (AIArtHandle child : ChildrenOf(art)) SelectSubTree(child);
   sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
+  if (!IsEnvelope(art)) return;
+  if (AIArtHandle contents = EnvelopeContents(art)) SelectSubTree(contents);
 }

@@ -10,6 +10,7 @@
 ArtList GetAllSelectedObjects(bool includeLayerGroups);
 
 // The topmost fully selected objects: a group whose whole tree is selected stands for its tree.
+// While a pattern is edited or art isolated, only what lies below the edited object counts.
 ArtList GetTopFullySelectedObjects();
 
 // Whether the object is fully selected; appends to `findings` the topmost fully selected objects

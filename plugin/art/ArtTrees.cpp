@@ -1,7 +1,9 @@
 #include "art/ArtTrees.h"
 
 #include "art/ArtEnumeration.h"
+#include "art/Envelopes.h"
 #include "suites/AIArt.h"
+#include "suites/AIIntertwine.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ AIArtHandle FirstChild(AIArtHandle art) {
 AIArtHandle NextSibling(AIArtHandle art) {
   AIArtHandle next = nullptr;
   return sAIArt->GetArtSibling(art, &next) == kNoErr ? next : nullptr;
+}
+
+bool IsIntertwined(AIArtHandle art) {
+  bool intertwined = false;
+  return sAIIntertwine->IsIntertwined(art, &intertwined) == kNoErr && intertwined;
 }
 
 // A member of a compound path, or an object whose parent's type cannot be read.
@@ -68,12 +75,24 @@ ArtList FindGroups(AIArtHandle art) {
   return groups;
 }
 
+ArtList ChildrenOf(AIArtHandle art) {
+  ArtList children;
+  for (AIArtHandle child = FirstChild(art); child != nullptr; child = NextSibling(child)) children.push_back(child);
+  return children;
+}
+
+// An envelope's contents move and transform as one object with the envelope's distortion.
 void GetSubTree(AIArtHandle art, ArtList& leaves) {
+  if (IsEnvelope(art)) {
+    if (AIArtHandle contents = EnvelopeContents(art)) leaves.push_back(contents);
+    return;
+  }
   AIArtHandle child = FirstChild(art);
   if (child == nullptr) {
     leaves.push_back(art);
     return;
   }
+  if (IsIntertwined(art)) leaves.push_back(art);
   for (; child != nullptr; child = NextSibling(child)) GetSubTree(child, leaves);
 }
 

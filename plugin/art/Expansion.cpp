@@ -1,10 +1,10 @@
 #include "art/Expansion.h"
 
 #include "art/ArtEnumeration.h"
+#include "art/Envelopes.h"
 #include "suites/AIArt.h"
 #include "suites/AIArtConverter.h"
 #include "suites/AIArtStyle.h"
-#include "suites/AIEnvelope.h"
 #include "suites/AIExpand.h"
 
 namespace {
@@ -12,11 +12,6 @@ namespace {
 constexpr int32_t kEnvelopeExpansion = kExpandEnvelopes | kExpandFurtherOption;
 constexpr int32_t kSymbolExpansion = kExpandSymbolInstances | kExpandFurtherOption;
 constexpr int32_t kExpansionSteps = 2;
-
-bool IsEnvelope(AIArtHandle art) {
-  bool envelope = false;
-  return sAIEnvelope->IsEnvelope(art, &envelope) == kNoErr && envelope;
-}
 
 bool IsOfType(AIArtHandle art, int16_t wanted) {
   int16_t type = kUnknownArt;

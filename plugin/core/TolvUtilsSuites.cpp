@@ -15,12 +15,15 @@
 #include "suites/AIEnvelope.h"
 #include "suites/AIExpand.h"
 #include "suites/AIGroup.h"
+#include "suites/AIIntertwine.h"
+#include "suites/AIIsolationMode.h"
 #include "suites/AILayer.h"
 #include "suites/AIMatchingArt.h"
 #include "suites/AIMdMemory.h"
 #include "suites/AIPath.h"
 #include "suites/AIPathStyle.h"
 #include "suites/AIPathfinder.h"
+#include "suites/AIPattern.h"
 #include "suites/AIPreference.h"
 #include "suites/AIRealMath.h"
 #include "suites/AIShapeConstruction.h"
@@ -72,8 +75,8 @@ const void* sAILiveEffect = nullptr;
 const AIArraySuite* sAIArray = nullptr;
 const void* sAIBeautifulStrokes = nullptr;
 const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
-const void* sAIIsolationMode = nullptr;
-const void* sAIPattern = nullptr;
+const AIIsolationModeSuite* sAIIsolationMode = nullptr;
+const AIPatternSuite* sAIPattern = nullptr;
 const AIUUIDSuite* sAIUUID = nullptr;
 const AIRealMathSuite* sAIRealMath = nullptr;
 const AITransformArtSuite* sAITransformArt = nullptr;
@@ -105,7 +108,7 @@ const void* sAIImageOptimization = nullptr;
 const void* sAICloudDocument = nullptr;
 const void* sAIArtboardRange = nullptr;
 const void* sAIColorConversion = nullptr;
-const void* sAIIntertwine = nullptr;
+const AIIntertwineSuite* sAIIntertwine = nullptr;
 const AIArtConverterSuite* sAIArtConverter = nullptr;
 const void* sATEApplicationPaint = nullptr;
 const void* sATECompFont = nullptr;

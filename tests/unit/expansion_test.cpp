@@ -54,8 +54,6 @@ class ExpansionTest : public ArtStructureTest {
     EXPECT_EQ(sAIEnvelope->IsEnvelope(art, &envelope), kNoErr);
     return envelope;
   }
-
-  static std::string Saved() { return host::io::WriteDocument(*host::App().documents.Current()); }
 };
 
 TEST_F(ExpansionTest, EnvelopesAndNestedSymbolsBecomePlainArtWhereTheyWere) {
@@ -98,17 +96,10 @@ TEST_F(ExpansionTest, AnEmptyDocumentStaysAsItIs) {
 }
 
 TEST_F(ExpansionTest, UndoBringsTheDocumentBack) {
-  const std::string before = Saved();
-  host::App().documents.BeginRequest();
-  ExpandEnvelopesAndSymbols();
-  ExpandTexts();
-  host::App().documents.EndRequest();
-  const std::string after = Saved();
-  ASSERT_NE(after, before);
-  ASSERT_EQ(sAIDocument->Undo(), kNoErr);
-  EXPECT_EQ(Saved(), before);
-  ASSERT_EQ(sAIDocument->Redo(), kNoErr);
-  EXPECT_EQ(Saved(), after);
+  ExpectUndoAndRedo([] {
+    ExpandEnvelopesAndSymbols();
+    ExpandTexts();
+  });
 }
 
 // Styled art goes in place once, for the frame it was made for; art that draws itself has none.

@@ -19,7 +19,7 @@ const char* kEveryField = R"({
     {"name": "Front", "rect": [0, 100, 200, 0]},
     {"name": "Back", "rect": [300, 100, 500, 0], "rulerOrigin": [1, 2], "pixelAspectRatio": 1.5,
      "showCenter": true, "showCrossHairs": true, "showSafeAreas": true}],
-  "activeArtboard": 1,
+  "activeArtboard": 1, "isolationMode": 2, "editingPattern": true,
   "layers": [
     {"name": "Top", "uuid": "layer-top", "visible": false, "locked": true, "template": true, "printed": false,
      "preview": false, "dimPlacedImages": true, "dimmedPercent": 30, "color": [65535, 0, 257],
@@ -48,7 +48,8 @@ const char* kEveryField = R"({
                        "u": {"unicode": "\u00fcber"}, "list": {"array": [1, "two", {"unicode": "3"}]},
                        "nested": {"dictionary": {"deep": true}},
                        "snapshot": {"art": {"type": "path", "uuid": "kept", "rect": [0, 1, 1, 0]}}}}]},
-    {"name": "Bottom", "sublayers": [{"name": "Inner", "art": [{"type": "group", "envelope": true, "children": []}]}],
+    {"name": "Bottom", "sublayers": [{"name": "Inner", "art": [{"type": "group", "envelope": true, "children": []},
+       {"type": "group", "intertwined": true, "stroke": {"gray": 0.25}, "strokeWidth": 2, "children": []}]}],
      "art": []}],
   "dictionary": {"com.zelvo.TolvUtils_Tag": true},
   "symbols": [{"name": "Star", "art": [{"type": "path", "uuid": "star-art", "rect": [0, 1, 1, 0], "fill": {"gray": 0}}]},
@@ -92,6 +93,10 @@ TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes
   EXPECT_NE(saved.find("\"uuid\": \"on-path\""), std::string::npos) << "text on a path keeps its path";
   EXPECT_NE(saved.find("\"composer\": 1"), std::string::npos) << "paragraph features stay";
   EXPECT_NE(saved.find("\"envelope\": true"), std::string::npos) << "an envelope stays one";
+  EXPECT_NE(saved.find("\"intertwined\": true"), std::string::npos);
+  EXPECT_NE(saved.find("\"gray\": 0.25"), std::string::npos) << "a group keeps its own paint";
+  EXPECT_NE(saved.find("\"isolationMode\": 2"), std::string::npos);
+  EXPECT_NE(saved.find("\"editingPattern\": true"), std::string::npos);
   auto pending = host::io::FindPendingTags(opened);
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].tags, R"(["b",{"series":"row","n":1}])");

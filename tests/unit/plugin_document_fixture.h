@@ -10,6 +10,7 @@
 #include "model/Application.h"
 #include "model/Tree.h"
 #include "sdk/Suites.h"
+#include "suites/AIDocument.h"
 #include "suites/SuiteRegistry.h"
 #include "test_documents.h"
 
@@ -38,6 +39,25 @@ class PluginDocumentTest : public ::testing::Test {
     for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
       if (art->name == name) return art;
     return nullptr;
+  }
+
+  // The current document as saved.
+  static std::string Saved() { return host::io::WriteDocument(*host::App().documents.Current()); }
+
+  // Runs the change as one request; undo must bring back the document saved before it and redo
+  // the one saved after it.
+  template <typename Change>
+  static void ExpectUndoAndRedo(Change change) {
+    const std::string before = Saved();
+    host::App().documents.BeginRequest();
+    change();
+    host::App().documents.EndRequest();
+    const std::string after = Saved();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+    EXPECT_EQ(Saved(), before);
+    ASSERT_EQ(sAIDocument->Redo(), kNoErr);
+    EXPECT_EQ(Saved(), after);
   }
 
   // Makes every call of the suite function fail.
