@@ -42,4 +42,15 @@ AIErr ArtboardList::GetActive(int32_t& index) const {
   return sAIArtboard->GetActiveArtboard(&index);
 }
 
+AIErr ArtboardList::InsertArtboard(const ArtboardProperties& properties, int32_t& index) {
+  if (!open_ || !properties.valid_) return kBadParameterErr;
+  const ai::UnicodeString* name = properties.nameError_ == kNoErr ? &properties.name_ : nullptr;
+  return sAIArtboard->InsertArtboard(&properties.properties_, name, &index);
+}
+
+AIErr ArtboardList::DeleteArtboards(int32_t first, int32_t last) {
+  if (!open_) return kBadParameterErr;
+  return sAIArtboard->DeleteArtboards(first, last);
+}
+
 }  // namespace ai

@@ -39,6 +39,13 @@ class ArtboardList {
   // The index of the active artboard, from 0.
   AIErr GetActive(int32_t& index) const;
 
+  // Inserts a board of the properties (and their name, when it was read) at the index, which
+  // answers where it went (-1 or the count: at the end); kBadParameterErr for properties that
+  // are not valid.
+  AIErr InsertArtboard(const ArtboardProperties& properties, int32_t& index);
+  // Deletes the boards first to last, inclusive, in one change; the host keeps at least one.
+  AIErr DeleteArtboards(int32_t first, int32_t last);
+
  private:
   bool open_ = false;
 };

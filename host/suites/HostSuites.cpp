@@ -19,11 +19,13 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterPathfinderSuites(registry);
   RegisterShapeConstructionSuites(registry);
   RegisterArtStyleParserSuites(registry);
+  RegisterLiveEffectSuites(registry);
   RegisterExpandSuites(registry);
   RegisterStyledArtSuites(registry);
   RegisterIntertwineSuites(registry);
   RegisterEditingModeSuites(registry);
   RegisterFilePathSuites(registry);
+  RegisterArtboardRangeSuites(registry);
 }
 
 }  // namespace host

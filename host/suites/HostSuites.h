@@ -21,11 +21,13 @@ void RegisterTextSuites(SuiteRegistry& registry);
 void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtStyleParserSuites(SuiteRegistry& registry);
+void RegisterLiveEffectSuites(SuiteRegistry& registry);
 void RegisterExpandSuites(SuiteRegistry& registry);
 void RegisterStyledArtSuites(SuiteRegistry& registry);
 void RegisterIntertwineSuites(SuiteRegistry& registry);
 void RegisterEditingModeSuites(SuiteRegistry& registry);
 void RegisterFilePathSuites(SuiteRegistry& registry);
+void RegisterArtboardRangeSuites(SuiteRegistry& registry);
 
 // Calls every registration function above.
 void RegisterHostSuites(SuiteRegistry& registry);

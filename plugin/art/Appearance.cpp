@@ -1,17 +1,12 @@
 #include "art/Appearance.h"
 
 #include <limits>
+#include <optional>
 
 #include "art/StyleParsing.h"
 #include "suites/AIArtStyleParser.h"
 
 namespace {
-
-bool RemoveFirstPaintField(AIStyleParser parser) {
-  AIParserPaintField field = nullptr;
-  return sAIArtStyleParser->GetNthPaintField(parser, 0, &field) == kNoErr &&
-         sAIArtStyleParser->RemovePaintField(parser, field, true) == kNoErr;
-}
 
 AIArtStylePaintData UnsetPaintData() {
   constexpr AIReal kUnset = std::numeric_limits<AIReal>::max();
@@ -42,7 +37,7 @@ bool ForWholeTree(AIArtHandle art, Single single) {
 bool ReduceArtToBasicAppearance(AIArtHandle art, bool keepPaintFields) {
   ParsedStyle parsed(art);
   if (!parsed.Ready() || !parsed.RemoveEffects()) return false;
-  if (!keepPaintFields && !(RemoveFirstPaintField(parsed.Parser()) && RemoveFirstPaintField(parsed.Parser())))
+  if (!keepPaintFields && !(parsed.RemovePaintField(0) && parsed.RemovePaintField(0)))
     return false;
   return parsed.SetOn(art);
 }
@@ -51,11 +46,11 @@ bool SetNoneStyle(AIArtHandle art) {
   if (art == nullptr) return false;
   ParsedStyle parsed(art);
   if (!parsed.Ready() || !parsed.RemoveEffects()) return false;
-  int32_t count = 0;
-  if (sAIArtStyleParser->CountPaintFields(parsed.Parser(), &count) != kNoErr) return false;
-  for (int32_t i = 0; i < count; ++i) {
-    AIParserPaintField field = nullptr;
-    if (sAIArtStyleParser->GetNthPaintField(parsed.Parser(), i, &field) != kNoErr || !PaintNothing(field)) return false;
+  const std::optional<int32_t> count = parsed.CountPaintFields();
+  if (!count) return false;
+  for (int32_t i = 0; i < *count; ++i) {
+    AIParserPaintField field = parsed.PaintField(i);
+    if (field == nullptr || !PaintNothing(field)) return false;
   }
   return parsed.SetOn(art);
 }

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "art/LayerLookups.h"
 #include "art/MatchingArtStoreGuard.h"
 #include "suites/AIArt.h"
 #include "suites/AILayer.h"
@@ -87,4 +88,12 @@ std::vector<AIArtHandle> QueryMatchingArt(const AIMatchingArtSpec& spec, AIArtHa
                                         : sAIMatchingArt->GetMatchingArtFromArt(within, &spec, 1, &store, &count);
   if (error != kNoErr || count < 1 || store == nullptr) return {};
   return std::vector<AIArtHandle>(store, store + count);
+}
+
+AIArtHandle GetRootArt() {
+  AIArtHandle layerGroup = GetFirstLayerArt();
+  if (layerGroup == nullptr) return nullptr;
+  AIArtHandle parent = nullptr;
+  if (sAIArt->GetArtParent(layerGroup, &parent) != kNoErr) return nullptr;
+  return parent;
 }

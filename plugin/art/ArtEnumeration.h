@@ -24,6 +24,10 @@ std::vector<EnumeratedArt> EnumerateArt();
 // The art of EnumerateArt, layer groups only when asked for.
 std::vector<AIArtHandle> GetAllObjects(bool includeLayerGroups);
 
+// The art above the layers: the parent of the first layer's layer group (this host's document
+// root, which is no layer group and is not enumerated). Null without layers or on a host error.
+AIArtHandle GetRootArt();
+
 // The handles of one matching-art query over the document, or within the tree of `within` (the
 // object itself included), in the host's order; empty on failure.
 std::vector<AIArtHandle> QueryMatchingArt(const AIMatchingArtSpec& spec, AIArtHandle within = nullptr);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "art/ArtEnumeration.h"
+#include "art/ArtKeys.h"
 #include "art/Envelopes.h"
 #include "suites/AIArt.h"
 #include "suites/AIIsolationMode.h"
@@ -92,4 +93,9 @@ void SelectSubTree(AIArtHandle art) {
   sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
   if (!IsEnvelope(art)) return;
   if (AIArtHandle contents = EnvelopeContents(art)) SelectSubTree(contents);
+}
+
+bool GetArtSelected(AIArtHandle art, const ArtKeySet& keys) {
+  const ArtKey key = ArtCRC(art);
+  return key != kNoArtKey && keys.contains(key);
 }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "art/ArtTrees.h"
+#include "art/TagSearchValues.h"
 
 // The fully selected objects in the host's order, layer groups only when asked for.
 ArtList GetAllSelectedObjects(bool includeLayerGroups);
@@ -19,3 +20,6 @@ bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& s
 
 // Selects the object and everything below it.
 void SelectSubTree(AIArtHandle art);
+
+// Whether the object's key is among the keys; an object without a key is in no set.
+bool GetArtSelected(AIArtHandle art, const ArtKeySet& keys);

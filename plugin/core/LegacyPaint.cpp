@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/LegacyXml.h"
+#include "suites/AIArt.h"
 #include "suites/AISwatchList.h"
 #include "suites/AITag.h"
 
@@ -109,6 +110,11 @@ bool PaintPathStyle(AIArtHandle art, AIPathStyle& style, const LegacyPaint& pain
   (stroke ? style.strokeOn : style.fillOn) = true;
   (stroke ? style.strokeColor : style.fillColor) = paint.color;
   return true;
+}
+
+bool IsNonGroupArt(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type != kGroupArt;
 }
 
 int hasNamedTag(AIArtHandle art, const ai::UnicodeString& tagList) {

@@ -28,6 +28,10 @@ std::optional<LegacyPaint> ReadLegacyPaint(const ai::UnicodeString& text, bool s
 // Puts the paint into the style as its stroke or fill; false when the host refuses the colour.
 bool PaintPathStyle(AIArtHandle art, AIPathStyle& style, const LegacyPaint& paint, bool stroke);
 
+// The art's type can be read and it is not a group: the legacy requests never work on a group
+// itself, only on what it holds.
+bool IsNonGroupArt(AIArtHandle art);
+
 // 1 when the art carries a host tag whose name equals one of the list's comma-separated items
 // (not trimmed, case-sensitive), else 0; also 0 when the tags can't be read.
 int hasNamedTag(AIArtHandle art, const ai::UnicodeString& tagList);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sdk/HtmlUIController.h"
 #include "sdk/UnicodeString.h"
@@ -35,6 +36,11 @@ class TolvPanelController : public HtmlUIController {
   // Sends the interface theme colours; returns the code of the last theme query.
   AIErr SendTheme();
   static std::string AIRGBColorToXML(const AIUIThemeColor& color);
+  // The legacy form's value of the parameter (getParam's searches, "no_match" without the
+  // opening tag) with its first "&amp;" read as "&".
+  static ai::UnicodeString GetElement(const ai::UnicodeString& xml, std::string_view name);
+  // The text with its first "&amp;" replaced by "&"; every other escape stays as it is.
+  static ai::UnicodeString UnescapeXML(const ai::UnicodeString& text);
   // Broadcasts an election message; 'CANT' when the panel library did not dispatch it.
   AIErr BroadcastVersionElection(const std::string& message);
 

@@ -75,6 +75,21 @@ class TolvUtilsPlugin : public Plugin {
   // The current document's named graphic styles as quoted names separated by ","; "false" when
   // they can't be counted.
   ai::UnicodeString getArtStyleList();
+  // Members of the same family that no listener calls.
+  // The application's live effects as quoted names separated by ","; "false" when they can't be
+  // counted.
+  ai::UnicodeString getLiveEffectList();
+  // Removes, from every selected object that is not a group and carries a host tag named by one
+  // of the list's items, the host tag named by the whole list text; answers "true".
+  ai::UnicodeString removeTagSelected(const ai::UnicodeString& tagList);
+  // Removes the 0-based n-th paint field (fill or stroke) from the art's style; "true", or
+  // "false" for a group, a style that can't be read, parsed or rebuilt, or an index outside the
+  // fields. A style the parser doesn't understand completely is left alone and answers "true".
+  ai::UnicodeString removeNthPaint(AIArtHandle art, int32_t index);
+  // The art's paint fields in order, as "{'paints':['fill','stroke']}"; "{'paint':[]}" for a
+  // style the parser doesn't understand completely; "false" for a group or a style that can't be
+  // read or parsed.
+  ai::UnicodeString getFillsAndStrokes(AIArtHandle art);
 
   // Re-initialises the object in place when the host reloads the plug-in.
   void ResetForReload();

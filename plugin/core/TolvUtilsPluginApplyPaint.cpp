@@ -7,7 +7,6 @@
 #include "core/LegacyPaint.h"
 #include "core/LegacyXml.h"
 #include "core/TolvUtilsPlugin.h"
-#include "suites/AIArt.h"
 
 namespace {
 
@@ -36,9 +35,7 @@ std::optional<PaintRequest> ReadPaintRequest(const ai::UnicodeString& parameters
 
 // Groups are never painted themselves; an object the host can't paint is passed over.
 void PaintArt(AIArtHandle art, const PaintRequest& request) {
-  int16_t type = kUnknownArt;
-  if (sAIArt->GetArtType(art, &type) != kNoErr || type == kGroupArt) return;
-  if (hasNamedTag(art, request.tag) <= 0) return;
+  if (!IsNonGroupArt(art) || hasNamedTag(art, request.tag) <= 0) return;
   AIPathStyle style;
   if (sAIPathStyle->GetPathStyle(art, &style) != kNoErr) return;
   if (request.stroke && !PaintPathStyle(art, style, *request.stroke, true)) return;

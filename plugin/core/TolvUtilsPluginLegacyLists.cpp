@@ -1,7 +1,8 @@
 // getSymbolList and getArtStyleList, the legacy requests that list the names of the current
-// document's symbols and named graphic styles.
+// document's symbols and named graphic styles, and getLiveEffectList beside them.
 #include "core/TolvUtilsPlugin.h"
 #include "suites/AIArtStyle.h"
+#include "suites/AILiveEffect.h"
 #include "suites/AISymbol.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr bool kIncludeUnlisted = true;
 ai::UnicodeString WithoutLastCharacter(const std::u16string& list) {
   return ai::UnicodeString(list.empty() ? list : list.substr(0, list.size() - 1));
 }
+
+// The name between single quotes, which are not escaped inside it, and the separator.
+void AppendQuoted(std::u16string& list, const ai::UnicodeString& name) { list += u"'" + name.as_UTF16() + u"',"; }
+
+ai::UnicodeString False() { return ai::UnicodeString(std::string("false")); }
 
 }  // namespace
 
@@ -30,11 +36,10 @@ ai::UnicodeString TolvUtilsPlugin::getSymbolList() {
   return WithoutLastCharacter(list);
 }
 
-// Each name between single quotes, which are not escaped inside it; the document's basic style
-// is left out.
+// The document's basic style is left out.
 ai::UnicodeString TolvUtilsPlugin::getArtStyleList() {
   int32_t count = 0;
-  if (sAIArtStyle->CountNamedArtStyles(&count) != kNoErr) return ai::UnicodeString(std::string("false"));
+  if (sAIArtStyle->CountNamedArtStyles(&count) != kNoErr) return False();
   std::u16string list;
   for (int32_t index = 0; index < count; ++index) {
     AIArtStyleHandle style = nullptr;
@@ -42,7 +47,22 @@ ai::UnicodeString TolvUtilsPlugin::getArtStyleList() {
     bool isDefault = false;
     if (sAIArtStyle->GetNthNamedArtStyle(index, &style) != kNoErr) continue;
     sAIArtStyle->GetArtStyleName(style, &name, &isDefault);
-    if (!isDefault) list += u"'" + name.as_UTF16() + u"',";
+    if (!isDefault) AppendQuoted(list, name);
+  }
+  return WithoutLastCharacter(list);
+}
+
+// An effect that can't be reached or named is left out.
+ai::UnicodeString TolvUtilsPlugin::getLiveEffectList() {
+  int32_t count = 0;
+  if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return False();
+  std::u16string list;
+  for (int32_t index = 0; index < count; ++index) {
+    AILiveEffectHandle effect = nullptr;
+    ai::UnicodeString name;
+    if (sAILiveEffect->GetNthLiveEffect(index, &effect) != kNoErr) continue;
+    if (sAILiveEffect->GetLiveEffectName(effect, &name) != kNoErr) continue;
+    AppendQuoted(list, name);
   }
   return WithoutLastCharacter(list);
 }

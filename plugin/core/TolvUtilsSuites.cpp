@@ -7,6 +7,7 @@
 #include "suites/AIArtStyle.h"
 #include "suites/AIArtStyleParser.h"
 #include "suites/AIArtboard.h"
+#include "suites/AIArtboardRange.h"
 #include "suites/AIDictionary.h"
 #include "suites/AIDictionaryIterator.h"
 #include "suites/AIDocument.h"
@@ -18,6 +19,7 @@
 #include "suites/AIIntertwine.h"
 #include "suites/AIIsolationMode.h"
 #include "suites/AILayer.h"
+#include "suites/AILiveEffect.h"
 #include "suites/AIMatchingArt.h"
 #include "suites/AIMdMemory.h"
 #include "suites/AIPath.h"
@@ -71,7 +73,7 @@ const void* sAIMenu = nullptr;
 const AIArtStyleSuite* sAIArtStyle = nullptr;
 const void* sAIActionManager = nullptr;
 const AISymbolSuite* sAISymbol = nullptr;
-const void* sAILiveEffect = nullptr;
+const AILiveEffectSuite* sAILiveEffect = nullptr;
 const AIArraySuite* sAIArray = nullptr;
 const void* sAIBeautifulStrokes = nullptr;
 const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
@@ -106,7 +108,7 @@ const void* sAIRaster = nullptr;
 const void* sAICountedObject = nullptr;
 const void* sAIImageOptimization = nullptr;
 const void* sAICloudDocument = nullptr;
-const void* sAIArtboardRange = nullptr;
+const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 const void* sAIColorConversion = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
 const AIArtConverterSuite* sAIArtConverter = nullptr;

@@ -36,6 +36,7 @@ TEST_F(TagHostTest, GetLayerCountsInPreOrderAndFallsBackToTheTitle) {
   EXPECT_EQ(GetLayerArt(top), LayerGroup(top));
   EXPECT_EQ(GetLayerArt(nullptr), nullptr);
   EXPECT_EQ(GetFirstLayerArt(), LayerGroup(top));
+  EXPECT_EQ(GetRootArt(), &host::App().documents.Current()->Root());  // the layer groups' parent
 }
 
 TEST_F(TagHostTest, LocationNamesAreExact) {

@@ -1,5 +1,5 @@
-// The text form of the legacy panel requests: parameter extraction, percent-encoding and the
-// reading of a process colour's numbers.
+// The text form of the legacy panel requests: parameter extraction, percent-encoding, the
+// controller's element reader and the reading of a process colour's numbers.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "core/LegacyPaint.h"
 #include "core/LegacyXml.h"
+#include "core/TolvPanelController.h"
 
 namespace {
 
@@ -33,6 +34,27 @@ TEST(LegacyXml, GetParaTakesTheTextBetweenTheFirstOpeningAndTheFirstClosingTag) 
     SCOPED_TRACE(ai::UnicodeString(c.text).as_UTF8());
     EXPECT_EQ(getPara(Text(c.text), c.name), Text(c.value));
   }
+}
+
+TEST(LegacyXml, GetElementUnescapesOnlyTheFirstAmpersandOfTheValue) {
+  struct Case {
+    std::u16string xml;
+    std::u16string value;
+  };
+  const Case cases[] = {
+      {u"<e>a&amp;b&amp;c</e>", u"a&b&amp;c"},
+      {u"<e>&amp;amp;</e>", u"&amp;"},       // the result is not unescaped again
+      {u"<e>&lt;&amp;</e>", u"&lt;&"},       // other escapes stay
+      {u"<e>&AMP;&amp</e>", u"&AMP;&amp"},
+      {u"<e></e><e>x</e>", u""},             // closing tag right after the opening tag
+      {u"<e>a&amp;", u"a&"},                 // no closing tag: to the end
+      {u"x&amp;y", u"no_match"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ai::UnicodeString(c.xml).as_UTF8());
+    EXPECT_EQ(TolvPanelController::GetElement(Text(c.xml), "e"), Text(c.value));
+  }
+  EXPECT_EQ(TolvPanelController::UnescapeXML(Text(u"&amp;&amp;")), Text(u"&&amp;"));
 }
 
 TEST(LegacyXml, EncodeUTF8EscapesPercentSpaceAndEveryByteOfOtherCharacters) {

@@ -1,0 +1,60 @@
+// "AI Live Effect Suite": the application's effects. The stand-in's appearance model draws no
+// effect, so the list only names them; it is fixed for the life of the application.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "AILiveEffect.h"
+#include "HostSuites.h"
+#include "SuiteRegistry.h"
+
+struct LiveEffectObject {
+  const char* name;
+};
+
+namespace host {
+namespace {
+
+constexpr const char* kSuite = kAILiveEffectSuite.name;
+
+constexpr std::array<LiveEffectObject, 5> kLiveEffects{{
+    {"Drop Shadow"},
+    {"Feather"},
+    {"Inner Glow"},
+    {"Outer Glow"},
+    {"Gaussian Blur"},
+}};
+
+bool IsLiveEffect(AILiveEffectHandle effect) {
+  return std::any_of(kLiveEffects.begin(), kLiveEffects.end(), [&](const auto& live) { return &live == effect; });
+}
+
+AIErr CountLiveEffects(int32_t* count) {
+  if (AIErr err = Fault(kSuite, "CountLiveEffects")) return err;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(kLiveEffects.size());
+  return kNoErr;
+}
+
+AIErr GetNthLiveEffect(int32_t index, AILiveEffectHandle* effect) {
+  if (AIErr err = Fault(kSuite, "GetNthLiveEffect")) return err;
+  if (effect == nullptr || index < 0 || index >= std::ssize(kLiveEffects)) return kBadParameterErr;
+  *effect = &kLiveEffects[static_cast<size_t>(index)];
+  return kNoErr;
+}
+
+AIErr GetLiveEffectName(AILiveEffectHandle effect, ai::UnicodeString* name) {
+  if (AIErr err = Fault(kSuite, "GetLiveEffectName")) return err;
+  if (!IsLiveEffect(effect)) return kInvalidHandleErr;
+  if (name == nullptr) return kBadParameterErr;
+  *name = ai::UnicodeString(std::string(effect->name));
+  return kNoErr;
+}
+
+const AILiveEffectSuite kLiveEffectSuite = {CountLiveEffects, GetNthLiveEffect, GetLiveEffectName};
+
+}  // namespace
+
+void RegisterLiveEffectSuites(SuiteRegistry& registry) { registry.Register(kAILiveEffectSuite, &kLiveEffectSuite); }
+
+}  // namespace host

@@ -1,0 +1,23 @@
+// The current document's artboards as whole lists: the boards a range text names, replacing
+// every board by given ones, and the top-level art standing on each board.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/ArtTrees.h"
+#include "sdk/ArtboardList.h"
+
+// The properties of the boards the range text names (the host's range syntax, "" for all), in
+// the text's order; empty when the text is not valid or on a host error.
+std::vector<ai::ArtboardProperties> GetArtboardsFromCurDocument(const std::string& rangeText);
+
+// Replaces the current document's boards by the given ones, in their order. False for an empty
+// list, when the document has no board to start from, or when the host refuses a step; the
+// request's undo then restores the boards.
+bool CopyArtboardsToCurDocument(const std::vector<ai::ArtboardProperties>& artboards);
+
+// For each board whose rectangle can be read, in board order: the top-level objects whose
+// geometric centre lies on it, in the order of GetTopObjects. An object on no board is in no
+// list; an object on overlapping boards is in each. Empty without top-level art or boards.
+std::vector<ArtList> GetArtFromAllArtboards();
