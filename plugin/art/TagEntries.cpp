@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "art/ArtEnumeration.h"
 #include "art/ArtOrdering.h"
 #include "art/TagNames.h"
 #include "suites/AITag.h"
@@ -57,6 +58,18 @@ TagSet NormalForms(const TagSet& tags) {
   return normal;
 }
 
+// How many of the wanted entry names the object's own entries hold; nullopt when the host cannot
+// count its entries.
+std::optional<size_t> CountWantedEntries(AIArtHandle art, const std::set<std::string>& wanted) {
+  int32_t count = 0;
+  if (!CountEntries(art, count)) return std::nullopt;
+  std::set<std::string> found;
+  std::string name;
+  for (int32_t index = 0; index < count; ++index)
+    if (EntryName(art, index, name) && OwnTag(name) && wanted.contains(name)) found.insert(name);
+  return found.size();
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art) {
@@ -68,6 +81,17 @@ std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art) {
     if (EntryName(art, index, name) && OwnTag(name) && EntryValue(art, name, value)) values.push_back(std::move(value));
   }
   return values;
+}
+
+ArtList GetTaggedArt(const std::vector<std::string>& tags, bool all) {
+  std::set<std::string> wanted;
+  for (const std::string& tag : tags) wanted.insert(TagName(tag));
+  ArtList tagged;
+  for (AIArtHandle art : GetAllObjects(false)) {
+    const std::optional<size_t> found = CountWantedEntries(art, wanted);
+    if (found && (all ? *found == wanted.size() : *found > 0)) tagged.push_back(art);
+  }
+  return tagged;
 }
 
 TagSet ReadTags(AIArtHandle art) {

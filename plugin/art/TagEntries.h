@@ -36,5 +36,9 @@ void RemoveTags(AIArtHandle& art, const std::vector<std::string>& tags);
 // Either form on every object: all own entries when `all`, else those of the texts.
 void RemoveTags(ArtList& arts, const std::vector<std::string>& tags, bool all);
 
+// The objects, in document order, whose own entries hold every one (all) or any one (!all) of the
+// tags' entries; the texts are taken as given.
+ArtList GetTaggedArt(const std::vector<std::string>& tags, bool all);
+
 // Tags each object base + (its place in document order among the listed objects + start).
 void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t start);

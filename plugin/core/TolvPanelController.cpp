@@ -111,8 +111,12 @@ AIErr TolvPanelController::SendResult(const std::string& reply, const char* exte
   return kNoErr;
 }
 
-AIErr TolvPanelController::SendResult(const ai::UnicodeString& result) {
-  return SendResult(LegacyReply(result), kTolvExtensionId);
+AIErr TolvPanelController::SendResult(const std::string& reply) { return SendResult(reply, kTolvExtensionId); }
+
+AIErr TolvPanelController::SendResult(const ai::UnicodeString& result) { return SendResult(result, kTolvExtensionId); }
+
+AIErr TolvPanelController::SendResult(const ai::UnicodeString& result, const char* extensionId) {
+  return SendResult(LegacyReply(result), extensionId);
 }
 
 AIErr TolvPanelController::SendTheme() {

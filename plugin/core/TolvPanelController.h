@@ -30,9 +30,13 @@ class TolvPanelController : public HtmlUIController {
   AIErr StartupMessageToPanel();
   // Answers a request: the result event addressed to the given extension (null passes on).
   AIErr SendResult(const std::string& reply, const char* extensionId);
+  // The result event addressed to the plug-in's own extension id.
+  AIErr SendResult(const std::string& reply);
   // Answers a legacy request, or sends the symbol list unasked: the legacy reply, always to the
   // plug-in's own extension id, whoever asked.
   AIErr SendResult(const ai::UnicodeString& result);
+  // The legacy reply addressed to the given extension.
+  AIErr SendResult(const ai::UnicodeString& result, const char* extensionId);
   // Sends the interface theme colours; returns the code of the last theme query.
   AIErr SendTheme();
   static std::string AIRGBColorToXML(const AIUIThemeColor& color);

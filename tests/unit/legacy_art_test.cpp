@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "core/TolvPanelController.h"
 #include "core/TolvUtilsPlugin.h"
+#include "model/Application.h"
 #include "plugin_document_fixture.h"
 #include "suites/AIArtStyleParser.h"
 #include "suites/AITag.h"
@@ -133,6 +135,26 @@ TEST_F(LegacyArtTest, FillsAndStrokesListsTheReadableFieldsInOrder) {
   EXPECT_EQ(Text(plugin_.getFillsAndStrokes(Named("p"))), "{'paints':['stroke']}");
   Fail("AI Art Style Suite", "GetArtStyle");
   EXPECT_EQ(Text(plugin_.getFillsAndStrokes(Named("p"))), "false");
+}
+
+// Every form of the result event: JSON replies as they are, legacy replies wrapped; to the
+// plug-in's own extension id unless another is given.
+TEST_F(LegacyArtTest, ResultEventsGoToTheGivenOrTheOwnExtension) {
+  TolvPanelController controller;
+  const ai::UnicodeString legacy(std::string("true"));
+  controller.SendResult(std::string("{}"));
+  controller.SendResult(legacy);
+  controller.SendResult(legacy, "com.zelvo.panel");
+  const std::vector<host::PanelEvent>& sent = host::App().panel.Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  const std::pair<const char*, const char*> expected[] = {{"{}", "com.zelvo.TolvUtils"},
+                                                          {"<payload><result>true</result></payload>", "com.zelvo.TolvUtils"},
+                                                          {"<payload><result>true</result></payload>", "com.zelvo.panel"}};
+  for (size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_EQ(sent[i].type, "com.zelvo.event.result");
+    EXPECT_EQ(sent[i].data, expected[i].first);
+    EXPECT_EQ(sent[i].extensionId, expected[i].second);
+  }
 }
 
 }  // namespace

@@ -76,4 +76,24 @@ TEST_F(TagHostTest, SeriesTagsFollowDocumentOrder) {
   EXPECT_EQ(ReadTags(third), TagSet{"row3"});
 }
 
+TEST_F(TagHostTest, TaggedArtHoldsAllOrAnyOfTheTagsInDocumentOrder) {
+  AIArtHandle group = Group(LayerGroup(), {"a"});
+  AIArtHandle both = Path(group, {"a", "b"});
+  AIArtHandle onlyB = Path(LayerGroup(), {"b"});
+  Path(LayerGroup(), {"c"});
+  const struct {
+    std::vector<std::string> tags;
+    bool all;
+    ArtList expected;
+  } cases[] = {
+      {{"a", "b"}, true, {both}},
+      {{"a", "b"}, false, {group, both, onlyB}},
+      {{"A"}, false, {}},  // texts are taken as given, not normalised
+      {{"x"}, false, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetTaggedArt(c.tags, c.all), c.expected) << c.tags.front() << " all " << c.all;
+  }
+}
+
 }  // namespace
