@@ -6,6 +6,7 @@
 
 #include "art/TagSearchFunctions.h"
 #include "art/TagSearchOperators.h"
+#include "art/TagSearchShunting.h"
 #include "art/UnicodeText.h"
 
 namespace {
@@ -58,47 +59,26 @@ const Operation* FindOperation(const Operation (&table)[N], const std::u32string
   return nullptr;
 }
 
-tokenSet Pop(std::vector<tokenSet>& values) {
-  tokenSet top = std::move(values.back());
-  values.pop_back();
-  return top;
-}
+// Operands are the objects carrying the tag; operators work on the search's two indexes. An
+// unlisted binary operator keeps its left value and an unlisted function its argument.
+struct SearchRules {
+  const ArtIndex& artIndex;
+  const TagIndex& tagIndex;
 
-void ApplyBinary(const std::u32string& op, std::vector<tokenSet>& values, const ArtIndex& artIndex) {
-  if (values.size() < 2) return;
-  tokenSet right = Pop(values);
-  tokenSet left = Pop(values);
-  const BinaryOperation* operation = FindOperation(kBinaryOperations, op);
-  values.push_back(operation ? operation->apply(left, right, artIndex) : std::move(left));
-}
-
-// An unlisted function passes its argument on unchanged.
-void ApplyUnary(const std::u32string& op, std::vector<tokenSet>& values, const ArtIndex& artIndex,
-                const TagIndex& tagIndex) {
-  if (values.empty()) return;
-  const UnaryOperation* operation = FindOperation(kUnaryOperations, op);
-  if (operation) values.back() = operation->apply(values.back(), artIndex, tagIndex);
-}
-
-// ")" applies operators down to its "(" and then the function that the bracket belongs to.
-void CloseBracket(std::vector<tokenSet>& values, Tokens& ops, const ArtIndex& artIndex, const TagIndex& tagIndex) {
-  while (!ops.empty()) {
-    if (ops.back() != U"(") {
-      ProcessOp(values, ops, artIndex, tagIndex);
-      continue;
-    }
-    ops.pop_back();
-    if (!ops.empty() && TokenClass(ops.back()) == U':') ProcessOp(values, ops, artIndex, tagIndex);
-    return;
+  tokenSet Operand(std::u32string token) const {
+    tokenSet operand(std::move(token), false);
+    InitTokenSet(operand, tagIndex);
+    return operand;
   }
-}
-
-// Operators of equal kind group from the right: only a strictly higher kind is applied first.
-void PushOperator(std::u32string op, int64_t kind, std::vector<tokenSet>& values, Tokens& ops,
-                  const ArtIndex& artIndex, const TagIndex& tagIndex) {
-  while (!ops.empty() && GetTokenType(ops.back(), vpTokens).kind > kind) ProcessOp(values, ops, artIndex, tagIndex);
-  ops.push_back(std::move(op));
-}
+  tokenSet Binary(const std::u32string& op, tokenSet left, tokenSet right) const {
+    const BinaryOperation* operation = FindOperation(kBinaryOperations, op);
+    return operation ? operation->apply(left, right, artIndex) : std::move(left);
+  }
+  void Unary(const std::u32string& op, tokenSet& value) const {
+    const UnaryOperation* operation = FindOperation(kUnaryOperations, op);
+    if (operation) value = operation->apply(value, artIndex, tagIndex);
+  }
+};
 
 }  // namespace
 
@@ -110,41 +90,14 @@ std::optional<Tokens> ReadTagSearch(const std::string& text) {
 }
 
 tokenSet Shunting(Tokens tokens, const ArtIndex& artIndex, const TagIndex& tagIndex) {
-  std::vector<tokenSet> values;
-  Tokens ops;
-  for (std::u32string& token : tokens) {
-    const vpToken row = GetTokenType(token, vpTokens);
-    switch (row.text.front()) {
-      case U' ': {
-        tokenSet operand(std::move(token), false);
-        InitTokenSet(operand, tagIndex);
-        values.push_back(std::move(operand));
-        break;
-      }
-      case U'(': ops.push_back(std::move(token)); break;
-      case U',':
-        while (!ops.empty() && ops.back() != U"(") ProcessOp(values, ops, artIndex, tagIndex);
-        break;
-      case U')': CloseBracket(values, ops, artIndex, tagIndex); break;
-      default: PushOperator(std::move(token), row.kind, values, ops, artIndex, tagIndex); break;
-    }
-  }
-  while (!ops.empty()) ProcessOp(values, ops, artIndex, tagIndex);
+  SearchRules rules{artIndex, tagIndex};
+  std::vector<tokenSet> values = tag_search::RunShunting<tokenSet>(std::move(tokens), rules);
   return values.size() == 1 ? std::move(values.front()) : tokenSet(U"", false);
 }
 
 void ProcessOp(std::vector<tokenSet>& values, Tokens& ops, const ArtIndex& artIndex, const TagIndex& tagIndex) {
-  if (ops.empty()) return;
-  const std::u32string op = std::move(ops.back());
-  ops.pop_back();
-  const vpToken row = GetTokenType(op, vpTokens);
-  const char32_t tokenClass = row.text.front();
-  if (tokenClass == U' ' || tokenClass == U'(' || tokenClass == U')') return;
-  if (row.binary) {
-    ApplyBinary(op, values, artIndex);
-  } else {
-    ApplyUnary(op, values, artIndex, tagIndex);
-  }
+  SearchRules rules{artIndex, tagIndex};
+  tag_search::ProcessOp(values, ops, rules);
 }
 
 void InitTokenSet(tokenSet& value, const TagIndex& tagIndex) {

@@ -1,0 +1,33 @@
+// The preview and self-test routines of the tag-search language: the shunting-yard over plain
+// texts shows how a search groups.
+#include <gtest/gtest.h>
+
+#include "art/TagSearchPreview.h"
+#include "art/UnicodeText.h"
+
+namespace {
+
+TEST(TagSearchPreview, ShuntingOverTextsShowsTheGrouping) {
+  const struct {
+    std::u32string search;
+    std::u32string answer;
+  } cases[] = {
+      {U"ab&bc", U"b b"},          // the characters in both
+      {U"(ab|c)&b", U"b b"},       // brackets first
+      {U"!a", U"b b"},             // every character raised by one
+      {U"!(a|b)", U"bc bc"},
+      {U"a>b", U"a a"},            // other operators keep their left text
+      {U":parent(a)", U"a a"},     // other functions their operand
+      {U"a,b", U"a b "},           // two values left: no repeat
+      {U"", U""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToUtf8(TestShunting(Tokenize(c.search))), ToUtf8(c.answer)) << ToUtf8(c.search);
+}
+
+TEST(TagSearchPreview, TokensPreviewAsAList) {
+  EXPECT_EQ(PreviewTokens(Tokenize(U"a&(b|c)")), "a, &, (, b, |, c, )");
+  EXPECT_EQ(PreviewTokens({}), "");
+  EXPECT_EQ(GetTokenType(U'&', vpTokens).text, GetTokenType(std::u32string(U"&"), vpTokens).text);
+}
+
+}  // namespace
