@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "art/ArtEnumeration.h"
+#include "art/ArtGrouping.h"
 #include "art/ArtKeys.h"
 #include "art/Envelopes.h"
 #include "suites/AIArt.h"
@@ -69,7 +70,7 @@ bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& s
   int16_t type = kUnknownArt;
   if (sAIArt->GetArtType(art, &type) != kNoErr) return false;
   if (type != kGroupArt) return !layerGroup && selected.contains(art);
-  const ArtList children = ChildrenOf(art);
+  const ArtList children = GetGroupObjects(art);
   if (children.empty()) return selected.contains(art);
 
   bool allFull = true;
@@ -89,7 +90,7 @@ bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& s
 
 // A host may keep an envelope's contents apart from its children, so they are selected too.
 void SelectSubTree(AIArtHandle art) {
-  for (AIArtHandle child : ChildrenOf(art)) SelectSubTree(child);
+  for (AIArtHandle child : GetGroupObjects(art)) SelectSubTree(child);
   sAIArt->SetArtUserAttr(art, kArtSelected, kArtSelected);
   if (!IsEnvelope(art)) return;
   if (AIArtHandle contents = EnvelopeContents(art)) SelectSubTree(contents);

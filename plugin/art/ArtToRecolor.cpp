@@ -1,5 +1,6 @@
 #include "art/ArtToRecolor.h"
 
+#include "art/ArtGrouping.h"
 #include "suites/AIArt.h"
 #include "suites/AIArtStyle.h"
 
@@ -14,7 +15,7 @@ bool IsGroupWithoutPaint(AIArtHandle art) {
 
 ArtSet FindArtToRecolor(AIArtHandle art) {
   if (!IsGroupWithoutPaint(art)) return {art};
-  const ArtList children = ChildrenOf(art);
+  const ArtList children = GetGroupObjects(art);
   if (children.empty()) return {art};
   ArtSet found;
   for (AIArtHandle child : children) found.merge(FindArtToRecolor(child));

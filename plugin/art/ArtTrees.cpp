@@ -75,12 +75,6 @@ ArtList FindGroups(AIArtHandle art) {
   return groups;
 }
 
-ArtList ChildrenOf(AIArtHandle art) {
-  ArtList children;
-  for (AIArtHandle child = FirstChild(art); child != nullptr; child = NextSibling(child)) children.push_back(child);
-  return children;
-}
-
 // An envelope's contents move and transform as one object with the envelope's distortion.
 void GetSubTree(AIArtHandle art, ArtList& leaves) {
   if (IsEnvelope(art)) {

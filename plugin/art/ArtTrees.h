@@ -19,8 +19,6 @@ ArtSet GetArtTree(const ArtList& arts);
 ArtList FindLeaves(const ArtList& arts);
 // The groups of the object's tree, in the host's order.
 ArtList FindGroups(AIArtHandle art);
-// The object's children, front-most first.
-ArtList ChildrenOf(AIArtHandle art);
 
 // Appends the childless objects of the tree in pre-order: an envelope gives its contents object
 // alone, an intertwined object comes before its leaves.
