@@ -74,6 +74,8 @@ std::string LegacyBytes(const ai::UnicodeString& text) {
   return bytes.substr(0, bytes.find('\0'));
 }
 
+ai::UnicodeString LegacyAnswer(const char* text) { return ai::UnicodeString(std::string(text)); }
+
 std::string LegacyReply(const ai::UnicodeString& result) {
   return "<payload><result>" + LegacyBytes(result) + "</result></payload>";
 }

@@ -29,6 +29,9 @@ bool IsNoMatch(const ai::UnicodeString& value);
 // character; a lone surrogate is encoded as U+FFFD, so that a standard decoder reads the result.
 ai::UnicodeString encodeUTF8(const ai::UnicodeString& text);
 
+// A legacy request's plain answer, such as "true" or "false".
+ai::UnicodeString LegacyAnswer(const char* text);
+
 // The text as UTF-8 bytes, cut at its first zero byte.
 std::string LegacyBytes(const ai::UnicodeString& text);
 // "<payload><result>" + LegacyBytes(result) + "</result></payload>".

@@ -47,7 +47,7 @@ void PaintArt(AIArtHandle art, const PaintRequest& request) {
 
 ai::UnicodeString TolvUtilsPlugin::applyPaint(const ai::UnicodeString& parameters) {
   const std::optional<PaintRequest> request = ReadPaintRequest(parameters);
-  if (!request) return ai::UnicodeString(std::string("false"));
+  if (!request) return LegacyAnswer("false");
   for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) PaintArt(art, *request);
   return request->tag;
 }

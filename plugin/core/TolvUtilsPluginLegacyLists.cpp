@@ -1,5 +1,6 @@
 // getSymbolList and getArtStyleList, the legacy requests that list the names of the current
 // document's symbols and named graphic styles, and getLiveEffectList beside them.
+#include "core/LegacyXml.h"
 #include "core/TolvUtilsPlugin.h"
 #include "suites/AIArtStyle.h"
 #include "suites/AILiveEffect.h"
@@ -16,8 +17,6 @@ ai::UnicodeString WithoutLastCharacter(const std::u16string& list) {
 
 // The name between single quotes, which are not escaped inside it, and the separator.
 void AppendQuoted(std::u16string& list, const ai::UnicodeString& name) { list += u"'" + name.as_UTF16() + u"',"; }
-
-ai::UnicodeString False() { return ai::UnicodeString(std::string("false")); }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ ai::UnicodeString TolvUtilsPlugin::getSymbolList() {
 // The document's basic style is left out.
 ai::UnicodeString TolvUtilsPlugin::getArtStyleList() {
   int32_t count = 0;
-  if (sAIArtStyle->CountNamedArtStyles(&count) != kNoErr) return False();
+  if (sAIArtStyle->CountNamedArtStyles(&count) != kNoErr) return LegacyAnswer("false");
   std::u16string list;
   for (int32_t index = 0; index < count; ++index) {
     AIArtStyleHandle style = nullptr;
@@ -55,7 +54,7 @@ ai::UnicodeString TolvUtilsPlugin::getArtStyleList() {
 // An effect that can't be reached or named is left out.
 ai::UnicodeString TolvUtilsPlugin::getLiveEffectList() {
   int32_t count = 0;
-  if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return False();
+  if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return LegacyAnswer("false");
   std::u16string list;
   for (int32_t index = 0; index < count; ++index) {
     AILiveEffectHandle effect = nullptr;

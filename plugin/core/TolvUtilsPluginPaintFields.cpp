@@ -4,11 +4,10 @@
 
 #include "art/StyleParsing.h"
 #include "core/LegacyPaint.h"
+#include "core/LegacyXml.h"
 #include "core/TolvUtilsPlugin.h"
 
 namespace {
-
-ai::UnicodeString Answer(const char* text) { return ai::UnicodeString(std::string(text)); }
 
 // "'fill'" or "'stroke'"; nullopt when the field can't be read.
 std::optional<std::u16string> PaintKind(const ParsedStyle& parsed, int32_t index) {
@@ -23,24 +22,24 @@ std::optional<std::u16string> PaintKind(const ParsedStyle& parsed, int32_t index
 // A field that can't be removed, or a style that can't be rebuilt and set, answers "false": the
 // art then keeps its paint.
 ai::UnicodeString TolvUtilsPlugin::removeNthPaint(AIArtHandle art, int32_t index) {
-  if (!IsNonGroupArt(art)) return Answer("false");
+  if (!IsNonGroupArt(art)) return LegacyAnswer("false");
   const ParsedStyle parsed(art);
-  if (!parsed.Parsed()) return Answer("false");
-  if (!parsed.Ready()) return Answer("true");
+  if (!parsed.Parsed()) return LegacyAnswer("false");
+  if (!parsed.Ready()) return LegacyAnswer("true");
   const std::optional<int32_t> count = parsed.CountPaintFields();
-  if (!count || index < 0 || index >= *count) return Answer("false");
-  if (!parsed.RemovePaintField(index) || !parsed.SetOn(art)) return Answer("false");
-  return Answer("true");
+  if (!count || index < 0 || index >= *count) return LegacyAnswer("false");
+  if (!parsed.RemovePaintField(index) || !parsed.SetOn(art)) return LegacyAnswer("false");
+  return LegacyAnswer("true");
 }
 
 // Fields that can't be read are left out of the list.
 ai::UnicodeString TolvUtilsPlugin::getFillsAndStrokes(AIArtHandle art) {
-  if (!IsNonGroupArt(art)) return Answer("false");
+  if (!IsNonGroupArt(art)) return LegacyAnswer("false");
   const ParsedStyle parsed(art);
-  if (!parsed.Parsed()) return Answer("false");
-  if (!parsed.Ready()) return Answer("{'paint':[]}");
+  if (!parsed.Parsed()) return LegacyAnswer("false");
+  if (!parsed.Ready()) return LegacyAnswer("{'paint':[]}");
   const std::optional<int32_t> count = parsed.CountPaintFields();
-  if (!count) return Answer("false");
+  if (!count) return LegacyAnswer("false");
   std::u16string paints;
   for (int32_t index = 0; index < *count; ++index) {
     const std::optional<std::u16string> kind = PaintKind(parsed, index);

@@ -1,6 +1,7 @@
 // removeTagSelected: the legacy removal of a host tag from the selected art.
 #include "art/ArtEnumeration.h"
 #include "core/LegacyPaint.h"
+#include "core/LegacyXml.h"
 #include "core/TolvUtilsPlugin.h"
 #include "suites/AITag.h"
 
@@ -13,5 +14,5 @@ ai::UnicodeString TolvUtilsPlugin::removeTagSelected(const ai::UnicodeString& ta
     if (!IsNonGroupArt(art) || hasNamedTag(art, tagList) <= 0) continue;
     sAITag->RemoveTag(art, tagName.c_str());
   }
-  return ai::UnicodeString(std::string("true"));
+  return LegacyAnswer("true");
 }
