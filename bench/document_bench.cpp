@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "AIArt.h"
+#include "AIDocument.h"
+#include "AIMatchingArt.h"
+#include "AIMdMemory.h"
 #include "io/NativeFormat.h"
-#include "model/Application.h"
-#include "suites/AIArt.h"
-#include "suites/AIDocument.h"
-#include "suites/AIMatchingArt.h"
-#include "suites/AIMdMemory.h"
+#include "runtime/Application.h"
 
 namespace {
 
@@ -62,14 +62,14 @@ const Suite* Acquire(SuiteId id) {
 
 DocumentObject& OpenFresh(int count) {
   host::ResetApp();
-  return host::io::OpenDocument(DocumentFile(count));
+  return host::OpenDocument(DocumentFile(count));
 }
 
 void BM_Open(benchmark::State& state) {
   const std::string& file = DocumentFile(int(state.range(0)));
   host::ResetApp();
   for (auto _ : state) {
-    DocumentObject& document = host::io::OpenDocument(file);
+    DocumentObject& document = host::OpenDocument(file);
     state.PauseTiming();
     host::App().documents.Close(document);
     state.ResumeTiming();

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "art/TagEntries.h"
-#include "art/TagSearch.h"
-#include "art/TagSearchEvaluation.h"
+#include "AIArt.h"
+#include "AILayer.h"
+#include "Suites.h"
 #include "art/UnicodeText.h"
-#include "model/Application.h"
-#include "sdk/Suites.h"
-#include "suites/AIArt.h"
-#include "suites/AILayer.h"
-#include "suites/SuiteRegistry.h"
+#include "runtime/Application.h"
+#include "runtime/SuiteRegistry.h"
+#include "tags/TagEntries.h"
+#include "tags/TagSearch.h"
+#include "tags/TagSearchEvaluation.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "AINotifier.h"
 #include "FixtureTags.h"
 #include "UserSelection.h"
 #include "io/NativeFormat.h"
-#include "suites/AINotifier.h"
 
 namespace host {
 
 HostSession::~HostSession() { Stop(); }
 
-void HostSession::Open(const std::string& path) { io::OpenDocument(path); }
+void HostSession::Open(const std::string& path) { OpenDocument(path); }
 
 void HostSession::SaveCurrent(const std::string& path) {
   DocumentObject* document = App().documents.Current();

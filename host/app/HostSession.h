@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Application.h"
+#include "runtime/Application.h"
 
 namespace host {
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommandLine.h"
 #include "DocumentChecks.h"
 #include "HostSession.h"
-#include "app/CommandLine.h"
 
 namespace host {
 namespace {

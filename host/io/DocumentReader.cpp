@@ -7,11 +7,11 @@
 #include "FormatNames.h"
 #include "NativeFormat.h"
 #include "ValueReaders.h"
-#include "model/FramePaths.h"
 #include "model/Geometry.h"
-#include "model/ParagraphFeatures.h"
 #include "model/Tree.h"
 #include "model/Uuid.h"
+#include "model/text/FramePaths.h"
+#include "model/text/ParagraphFeatures.h"
 
 namespace host::io {
 namespace {

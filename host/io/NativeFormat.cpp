@@ -5,19 +5,18 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/Application.h"
 #include "model/Tree.h"
 
 namespace host::io {
 
-DocumentObject& OpenDocument(const std::string& path) {
+std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error(path + ": cannot be read");
   std::stringstream text;
   text << file.rdbuf();
   auto document = ReadDocument(text.str(), std::filesystem::path(path).filename().string());
   document->filePath = std::filesystem::absolute(path).lexically_normal().string();
-  return App().documents.Adopt(std::move(document));
+  return document;
 }
 
 void SaveDocument(const DocumentObject& document, const std::string& path) {

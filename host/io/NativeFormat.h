@@ -20,9 +20,9 @@ std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std:
 // Every field in a fixed order: writing the same document twice gives the same text.
 std::string WriteDocument(const DocumentObject& document);
 
-// Opens the file as a new document, which becomes the current one; throws as ReadDocument, or
-// when the file cannot be read.
-DocumentObject& OpenDocument(const std::string& path);
+// Reads the file as a document whose file path is the file's absolute path; throws as
+// ReadDocument, or when the file cannot be read.
+std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path);
 // Writes the document to the file; the document's own path and modified flag stay as they are.
 void SaveDocument(const DocumentObject& document, const std::string& path);
 

@@ -9,12 +9,13 @@
 #include <variant>
 #include <vector>
 
+#include "AIArt.h"
+#include "AITypes.h"
 #include "Dictionary.h"
 #include "Geometry.h"
 #include "Paint.h"
-#include "Story.h"
-#include "sdk/AITypes.h"
-#include "suites/AIArt.h"
+#include "model/text/Story.h"
+#include "Handles.h"
 
 namespace host {
 
@@ -108,7 +109,7 @@ struct TagEntry {
 
 }  // namespace host
 
-struct ArtObject {
+struct ArtObject : AIArtOpaque {
   ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id);
 
   DocumentObject* const document;

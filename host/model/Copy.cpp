@@ -1,7 +1,7 @@
 #include "Copy.h"
 
-#include "FramePaths.h"
 #include "Tree.h"
+#include "model/text/FramePaths.h"
 
 namespace host {
 namespace {

@@ -10,9 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "AITypes.h"
 #include "Counted.h"
-#include "sdk/AITypes.h"
-#include "sdk/UnicodeString.h"
+#include "UnicodeString.h"
+#include "Handles.h"
 
 struct ArrayObject;
 
@@ -39,18 +40,18 @@ bool IsInternedKey(const std::string* key);
 
 }  // namespace host
 
-struct DictionaryObject : host::Counted<DictionaryObject> {
+struct DictionaryObject : AIDictionaryOpaque, host::Counted<DictionaryObject> {
   DocumentObject* document = nullptr;
   std::map<std::string, host::Value> entries;  // iterated in key order
 };
 
-struct ArrayObject : host::Counted<ArrayObject> {
+struct ArrayObject : AIArrayOpaque, host::Counted<ArrayObject> {
   DocumentObject* document = nullptr;
   std::vector<host::Value> items;
 };
 
 // A value handed to a plug-in on its own (an entry reference).
-struct EntryObject : host::Counted<EntryObject> {
+struct EntryObject : AIEntryOpaque, host::Counted<EntryObject> {
   explicit EntryObject(host::Value v) : value(std::move(v)) {}
   host::Value value;
 };

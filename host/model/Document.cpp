@@ -11,6 +11,16 @@ DocumentObject::DocumentObject() : dictionary(host::MakeRef<DictionaryObject>())
   root_ = &NewArt(host::ArtKind::Group);
 }
 
+DocumentObject::~DocumentObject() {
+  for (ArtObject& art : art_) {
+    if (art.kind != host::ArtKind::Text) continue;
+    StoryObject* story = art.As<host::TextContent>().story.get();
+    if (story == nullptr || story->document != this) continue;
+    story->document = nullptr;
+    story->frames.clear();
+  }
+}
+
 ArtObject& DocumentObject::NewArt(host::ArtKind kind, const std::string* uuid) {
   if (uuid == nullptr) uuid = host::InternUUID(host::GeneratedUUID(++lastUUIDNumber_));
   ArtObject& art = art_.emplace_back(*this, kind, uuid);

@@ -15,6 +15,7 @@
 #include "Layer.h"
 #include "Resources.h"
 #include "UndoHistory.h"
+#include "Handles.h"
 
 namespace host {
 
@@ -48,9 +49,11 @@ struct Artboard {
 
 }  // namespace host
 
-struct DocumentObject {
+struct DocumentObject : AIDocumentOpaque {
   // An empty document: the root art and the document dictionary, no layer, no artboard.
   DocumentObject();
+  // Stories that plug-ins still hold forget the closed document and its frames.
+  ~DocumentObject();
   DocumentObject(const DocumentObject&) = delete;
   DocumentObject& operator=(const DocumentObject&) = delete;
 

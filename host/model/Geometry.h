@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 namespace host {
 

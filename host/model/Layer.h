@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
+#include "Handles.h"
 
 namespace host {
 
@@ -19,7 +20,7 @@ struct LayerColor {
 
 }  // namespace host
 
-struct LayerObject {
+struct LayerObject : AILayerOpaque {
   LayerObject(DocumentObject& owner, ArtObject& layerGroup) : document(&owner), group(&layerGroup) {}
 
   DocumentObject* const document;

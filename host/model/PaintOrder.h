@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "AIArt.h"
 #include "Document.h"
 #include "Tree.h"
-#include "suites/AIArt.h"
 
 namespace host {
 

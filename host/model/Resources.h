@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "Paint.h"
+#include "Handles.h"
 
-struct ArtObject;
 
-struct SwatchObject {
+
+struct SwatchObject : AISwatchOpaque {
   std::string name;
   host::Color color;  // space None: the swatch paints nothing
 };
 
-struct SymbolObject {
+struct SymbolObject : AISymbolOpaque {
   std::string name;
   // Unlisted symbols are defined but not shown in the document's symbol list; only queries
   // that ask for them see them.
@@ -28,7 +29,7 @@ struct SymbolObject {
   ArtObject* definition = nullptr;
 };
 
-struct ArtStyleObject {
+struct ArtStyleObject : AIArtStyleOpaque {
   std::string name;
   host::PathStyle paint;  // what the style paints (the host's appearance is fill and stroke)
   // The document's basic style: a named style that the lists of styles meant for people leave out.

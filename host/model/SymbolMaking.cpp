@@ -1,11 +1,11 @@
 #include "SymbolMaking.h"
 
+#include "AISymbol.h"
 #include "Bounds.h"
 #include "Copy.h"
 #include "Edit.h"
 #include "PaintOrder.h"
 #include "Tree.h"
-#include "suites/AISymbol.h"
 
 namespace host {
 namespace {
@@ -41,7 +41,7 @@ AIErr NewSymbolFromArt(ArtObject& art, int16_t registrationPoint, bool copyArt, 
   ArtObject& definition = document.NewArt(ArtKind::Group);
   if (copyArt) Link(CopyArt(art, document), {&definition, nullptr});  // detached: nothing to record
   else Move(art, {&definition, nullptr});
-  SymbolObject& symbol = document.symbols.Make(SymbolObject{FreeSymbolName(document), true, &definition});
+  SymbolObject& symbol = document.symbols.Make(SymbolObject{{}, FreeSymbolName(document), true, &definition});
   AddSymbol(document, symbol);
   if (made != nullptr) *made = &symbol;
   return kNoErr;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "AITransformArt.h"
 #include "Art.h"
-#include "suites/AITransformArt.h"
 
 namespace host {
 

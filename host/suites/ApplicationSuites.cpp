@@ -11,7 +11,7 @@
 #include "HostSuites.h"
 #include "PlatformServices.h"
 #include "SPPlugins.h"
-#include "model/Application.h"
+#include "runtime/Application.h"
 
 namespace host {
 namespace {
@@ -21,15 +21,15 @@ namespace {
 AIErr AddNotifier(SPPluginRef self, const char* owner, const char* type, AINotifierHandle* notifier) {
   if (AIErr err = Fault(kAINotifierSuite.name, "AddNotifier")) return err;
   if (self == nullptr || type == nullptr) return kBadParameterErr;
-  AINotifierHandle added = App().notifiers.Add(self, owner ? owner : "", type);
+  AINotifierHandle added = App().notifiers.Add(ObjectOf(self), owner ? owner : "", type);
   if (notifier != nullptr) *notifier = added;
   return kNoErr;
 }
 
 AIErr SetNotifierActive(AINotifierHandle notifier, bool active) {
   if (AIErr err = Fault(kAINotifierSuite.name, "SetNotifierActive")) return err;
-  if (!App().notifiers.Owns(notifier)) return kBadParameterErr;
-  notifier->active = active;
+  if (!App().notifiers.Owns(ObjectOf(notifier))) return kBadParameterErr;
+  ObjectOf(notifier)->active = active;
   return kNoErr;
 }
 
@@ -40,29 +40,29 @@ const AINotifierSuite kNotifierSuite = {AddNotifier, SetNotifierActive};
 AIErr AddTimer(SPPluginRef self, const char* name, int32_t period, AITimerHandle* timer) {
   if (AIErr err = Fault(kAITimerSuite.name, "AddTimer")) return err;
   if (self == nullptr || name == nullptr || period <= 0) return kBadParameterErr;
-  AITimerHandle added = App().timers.Add(self, name, period);
+  AITimerHandle added = App().timers.Add(ObjectOf(self), name, period);
   if (timer != nullptr) *timer = added;
   return kNoErr;
 }
 
 AIErr SetTimerActive(AITimerHandle timer, bool active) {
   if (AIErr err = Fault(kAITimerSuite.name, "SetTimerActive")) return err;
-  if (!App().timers.Owns(timer)) return kBadParameterErr;
-  App().timers.SetActive(timer, active);
+  if (!App().timers.Owns(ObjectOf(timer))) return kBadParameterErr;
+  App().timers.SetActive(ObjectOf(timer), active);
   return kNoErr;
 }
 
 AIErr GetTimerActive(AITimerHandle timer, bool* active) {
   if (AIErr err = Fault(kAITimerSuite.name, "GetTimerActive")) return err;
-  if (!App().timers.Owns(timer) || active == nullptr) return kBadParameterErr;
-  *active = timer->active;
+  if (!App().timers.Owns(ObjectOf(timer)) || active == nullptr) return kBadParameterErr;
+  *active = ObjectOf(timer)->active;
   return kNoErr;
 }
 
 AIErr GetTimerPeriod(AITimerHandle timer, int32_t* period) {
   if (AIErr err = Fault(kAITimerSuite.name, "GetTimerPeriod")) return err;
-  if (!App().timers.Owns(timer) || period == nullptr) return kBadParameterErr;
-  *period = timer->period;
+  if (!App().timers.Owns(ObjectOf(timer)) || period == nullptr) return kBadParameterErr;
+  *period = ObjectOf(timer)->period;
   return kNoErr;
 }
 
@@ -89,7 +89,7 @@ AIErr PopAppContext(AIAppContextHandle context) {
 
 AIErr SuspendDocumentContext(AIDocumentHandle document, AIAppContextHandle* context) {
   if (AIErr err = Fault(kAIAppContextSuite.name, "SuspendDocumentContext")) return err;
-  DocumentObject* found = App().documents.Find(document);
+  DocumentObject* found = App().documents.Find(ObjectOf(document));
   if (found == nullptr || context == nullptr) return kBadParameterErr;
   *context = ContextHandle(App().contexts.Suspend(*found, App().documents.Undo().lastSequence));
   return kNoErr;
@@ -99,7 +99,7 @@ AIErr SuspendDocumentContext(AIDocumentHandle document, AIAppContextHandle* cont
 // opened and made current other documents.
 AIErr ResumeDocumentContext(AIDocumentHandle document, AIAppContextHandle context) {
   if (AIErr err = Fault(kAIAppContextSuite.name, "ResumeDocumentContext")) return err;
-  DocumentObject* found = App().documents.Find(document);
+  DocumentObject* found = App().documents.Find(ObjectOf(document));
   if (found == nullptr || !App().contexts.Resume(ContextDepth(context), *found)) return kBadParameterErr;
   App().documents.MakeCurrent(*found);
   return kNoErr;
@@ -113,21 +113,21 @@ const AIAppContextSuite kAppContextSuite = {PushAppContext, PopAppContext, Suspe
 AIErr SetPluginName(SPPluginRef self, const char* name) {
   if (AIErr err = Fault(kSPPluginsSuite.name, "SetPluginName")) return err;
   if (self == nullptr || name == nullptr) return kBadParameterErr;
-  self->name = name;
+  ObjectOf(self)->name = name;
   return kNoErr;
 }
 
 AIErr GetPluginName(SPPluginRef self, const char** name) {
   if (AIErr err = Fault(kSPPluginsSuite.name, "GetPluginName")) return err;
   if (self == nullptr || name == nullptr) return kBadParameterErr;
-  *name = self->name.c_str();
+  *name = ObjectOf(self)->name.c_str();
   return kNoErr;
 }
 
 AIErr SetPluginLocked(SPPluginRef self, bool locked) {
   if (AIErr err = Fault(kSPPluginsSuite.name, "SetPluginLocked")) return err;
   if (self == nullptr) return kBadParameterErr;
-  self->locked = locked;
+  ObjectOf(self)->locked = locked;
   return kNoErr;
 }
 
@@ -232,7 +232,7 @@ const PlatformServicesSuite kPlatformServicesSuiteTable = {
     [](char* buffer, std::size_t size) { return CopyText(App().world.TemporaryFolder(), buffer, size); },
     [](SPPluginRef self, const char*, char* buffer, std::size_t size) -> AIErr {
       if (self == nullptr) return kBadParameterErr;
-      return CopyText(self->path, buffer, size);
+      return CopyText(ObjectOf(self)->path, buffer, size);
     },
 };
 

@@ -2,13 +2,14 @@
 
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 
-ArtStyleObject* LiveArtStyle(AIArtStyleHandle style) {
+ArtStyleObject* LiveArtStyle(AIArtStyleHandle handle) {
+  ArtStyleObject* style = ObjectOf(handle);
   if (style == nullptr) return nullptr;
   for (const auto& document : App().documents.All())
     if (document->artStyles.Contains(style) || document->unnamedArtStyles.Contains(style)) return style;
@@ -51,11 +52,12 @@ AIErr GetArtStyle(AIArtHandle art, AIArtStyleHandle* style) {
 AIErr SetArtStyle(AIArtHandle art, AIArtStyleHandle style) {
   if (AIErr err = Fault(kAIArtStyleSuite.name, "SetArtStyle")) return err;
   ArtObject* live = LiveArt(art);
-  if (live == nullptr || LiveArtStyle(style) == nullptr) return kInvalidHandleErr;
+  const ArtStyleObject* liveStyle = LiveArtStyle(style);
+  if (live == nullptr || liveStyle == nullptr) return kInvalidHandleErr;
   PathStyle* paint = OwnPaint(*live);
   if (paint == nullptr) return kNoErr;
   if (!IsEditable(*live)) return kArtLockedErr;
-  Set(live->document, *paint, style->paint);
+  Set(live->document, *paint, liveStyle->paint);
   return kNoErr;
 }
 

@@ -10,18 +10,29 @@
 #include "ColorValues.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
+#include "runtime/SuiteRegistry.h"
+#include "model/Handles.h"
 
-struct PaintFieldObject {
+struct PaintFieldObject : AIPaintFieldOpaque {
   bool fill = true;
   host::Color color;
   double width = 0;
 };
 
-struct StyleParserObject {
+template <>
+struct host::HandleTraits<AIPaintFieldOpaque> {
+  using Object = PaintFieldObject;
+};
+
+struct StyleParserObject : AIStyleParserOpaque {
   bool parsed = false;
   bool evenOdd = false;
   std::vector<std::unique_ptr<PaintFieldObject>> fields;
+};
+
+template <>
+struct host::HandleTraits<AIStyleParserOpaque> {
+  using Object = StyleParserObject;
 };
 
 namespace host {
@@ -37,7 +48,7 @@ std::set<std::unique_ptr<StyleParserObject>>& Parsers() {
 
 StyleParserObject* LiveParser(AIStyleParser parser) {
   for (const auto& live : Parsers())
-    if (live.get() == parser) return parser;
+    if (live.get() == parser) return live.get();
   return nullptr;
 }
 
@@ -45,7 +56,7 @@ StyleParserObject* LiveParser(AIStyleParser parser) {
 PaintFieldObject* LiveField(AIParserPaintField field) {
   for (const auto& parser : Parsers())
     for (const auto& live : parser->fields)
-      if (live.get() == field) return field;
+      if (live.get() == field) return live.get();
   return nullptr;
 }
 
@@ -67,21 +78,25 @@ AIErr DisposeParser(AIStyleParser parser) {
 
 AIErr ParseStyle(AIStyleParser parser, AIArtStyleHandle style) {
   if (AIErr err = Fault(kSuite, "ParseStyle")) return err;
-  if (LiveParser(parser) == nullptr || LiveArtStyle(style) == nullptr) return kInvalidHandleErr;
-  const PathStyle& paint = style->paint;
-  parser->fields.clear();
-  parser->fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{true, paint.fill, 0}));
-  parser->fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{false, paint.stroke, paint.strokeWidth}));
-  parser->evenOdd = paint.evenOdd;
-  parser->parsed = true;
+  StyleParserObject* parserObject = LiveParser(parser);
+  const ArtStyleObject* styleObject = LiveArtStyle(style);
+  if (parserObject == nullptr || styleObject == nullptr) return kInvalidHandleErr;
+  const PathStyle& paint = styleObject->paint;
+  parserObject->fields.clear();
+  parserObject->fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{{}, true, paint.fill, 0}));
+  parserObject->fields.push_back(
+      std::make_unique<PaintFieldObject>(PaintFieldObject{{}, false, paint.stroke, paint.strokeWidth}));
+  parserObject->evenOdd = paint.evenOdd;
+  parserObject->parsed = true;
   return kNoErr;
 }
 
 AIErr IsStyleParseable(AIStyleParser parser, bool* parseable) {
   if (AIErr err = Fault(kSuite, "IsStyleParseable")) return err;
-  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
   if (parseable == nullptr) return kBadParameterErr;
-  *parseable = parser->parsed;
+  *parseable = parserObject->parsed;
   return kNoErr;
 }
 
@@ -92,25 +107,28 @@ AIErr RemoveAllEffects(AIStyleParser parser) {
 
 AIErr CountPaintFields(AIStyleParser parser, int32_t* count) {
   if (AIErr err = Fault(kSuite, "CountPaintFields")) return err;
-  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
   if (count == nullptr) return kBadParameterErr;
-  *count = static_cast<int32_t>(parser->fields.size());
+  *count = static_cast<int32_t>(parserObject->fields.size());
   return kNoErr;
 }
 
 AIErr GetNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintField* field) {
   if (AIErr err = Fault(kSuite, "GetNthPaintField")) return err;
-  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
-  if (field == nullptr || index < 0 || index >= std::ssize(parser->fields)) return kBadParameterErr;
-  *field = parser->fields[static_cast<size_t>(index)].get();
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  if (field == nullptr || index < 0 || index >= std::ssize(parserObject->fields)) return kBadParameterErr;
+  *field = parserObject->fields[static_cast<size_t>(index)].get();
   return kNoErr;
 }
 
 // The stand-in's fields belong to their parser, so a removed field is always deleted.
 AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
   if (AIErr err = Fault(kSuite, "RemovePaintField")) return err;
-  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
-  auto& fields = parser->fields;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  auto& fields = parserObject->fields;
   auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& live) { return live.get() == field; });
   if (found == fields.end()) return kInvalidHandleErr;
   fields.erase(found);
@@ -119,20 +137,22 @@ AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
 
 AIErr IsFill(AIParserPaintField field, bool* fill) {
   if (AIErr err = Fault(kSuite, "IsFill")) return err;
-  if (LiveField(field) == nullptr) return kInvalidHandleErr;
+  auto* const fieldObject = LiveField(field);
+  if (fieldObject == nullptr) return kInvalidHandleErr;
   if (fill == nullptr) return kBadParameterErr;
-  *fill = field->fill;
+  *fill = fieldObject->fill;
   return kNoErr;
 }
 
 AIErr SetPaint(const char* function, AIParserPaintField field, bool fill, const AIColor* color, double width) {
   if (AIErr err = Fault(kSuite, function)) return err;
-  if (LiveField(field) == nullptr) return kInvalidHandleErr;
-  if (color == nullptr || field->fill != fill) return kBadParameterErr;
+  auto* const fieldObject = LiveField(field);
+  if (fieldObject == nullptr) return kInvalidHandleErr;
+  if (color == nullptr || fieldObject->fill != fill) return kBadParameterErr;
   const std::optional<Color> paint = FromAIColor(*color);
   if (!paint) return kBadParameterErr;
-  field->color = *paint;
-  field->width = width;
+  fieldObject->color = *paint;
+  fieldObject->width = width;
   return kNoErr;
 }
 
@@ -149,16 +169,17 @@ AIErr SetStroke(AIParserPaintField field, const AIStrokeStyle* stroke, const AIA
 // more than the stand-in's paint can show.
 AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
   if (AIErr err = Fault(kSuite, "CreateNewStyle")) return err;
-  if (LiveParser(parser) == nullptr) return kInvalidHandleErr;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   if (style == nullptr) return kBadParameterErr;
-  PathStyle paint{{}, {}, 0, parser->evenOdd};
+  PathStyle paint{{}, {}, 0, parserObject->evenOdd};
   auto firstOf = [&](bool fill) {
-    return std::find_if(parser->fields.begin(), parser->fields.end(), [&](const auto& f) { return f->fill == fill; });
+    return std::find_if(parserObject->fields.begin(), parserObject->fields.end(), [&](const auto& f) { return f->fill == fill; });
   };
-  if (auto fill = firstOf(true); fill != parser->fields.end()) paint.fill = (*fill)->color;
-  if (auto stroke = firstOf(false); stroke != parser->fields.end()) {
+  if (auto fill = firstOf(true); fill != parserObject->fields.end()) paint.fill = (*fill)->color;
+  if (auto stroke = firstOf(false); stroke != parserObject->fields.end()) {
     paint.stroke = (*stroke)->color;
     paint.strokeWidth = (*stroke)->width;
   }

@@ -34,7 +34,7 @@ AIErr NewArt(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* ne
   if (!KnownType(type) || newArt == nullptr) return kBadParameterErr;
   DocumentObject* document = TargetDocument(prep);
   if (document == nullptr) return prep ? kInvalidHandleErr : kNoDocumentErr;
-  return host::NewArt(*document, static_cast<ArtKind>(type), paintOrder, LiveArt(prep), newArt);
+  return host::NewArt(*document, static_cast<ArtKind>(type), paintOrder, LiveArt(prep), HandleOut(newArt));
 }
 
 AIErr DisposeArt(AIArtHandle art) {
@@ -56,7 +56,7 @@ AIErr DuplicateArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtH
   if (live == nullptr) live = LiveFramePath(art);  // copied into the tree as an ordinary path
   DocumentObject* document = TargetDocument(prep);
   if (live == nullptr || document == nullptr) return kInvalidHandleErr;
-  return host::DuplicateArt(*live, *document, paintOrder, LiveArt(prep), newArt);
+  return host::DuplicateArt(*live, *document, paintOrder, LiveArt(prep), HandleOut(newArt));
 }
 
 AIErr AnswerPlace(const ArtObject& art, int16_t paintOrder, AIArtHandle prep, bool* allowed) {

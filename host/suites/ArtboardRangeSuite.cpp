@@ -8,17 +8,28 @@
 #include "AIArtboardRange.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
 #include "model/Counted.h"
+#include "runtime/SuiteRegistry.h"
+#include "model/Handles.h"
 
-struct ArtboardRangeObject : host::Counted<ArtboardRangeObject> {
+struct ArtboardRangeObject : AIArtboardRangeOpaque, host::Counted<ArtboardRangeObject> {
   DocumentObject* document = nullptr;
   std::vector<int32_t> indices;
 };
 
-struct ArtboardRangeIteratorObject : host::Counted<ArtboardRangeIteratorObject> {
+template <>
+struct host::HandleTraits<AIArtboardRangeOpaque> {
+  using Object = ArtboardRangeObject;
+};
+
+struct ArtboardRangeIteratorObject : AIArtboardRangeIteratorOpaque, host::Counted<ArtboardRangeIteratorObject> {
   host::Ref<ArtboardRangeObject> range;
   size_t next = 0;
+};
+
+template <>
+struct host::HandleTraits<AIArtboardRangeIteratorOpaque> {
+  using Object = ArtboardRangeIteratorObject;
 };
 
 namespace host {
@@ -109,8 +120,9 @@ AIErr CreateRange(AIDocumentHandle document, const ai::UnicodeString* text, AIAr
 template <typename Act>
 AIErr WithRange(const char* function, AIArtboardRangeHandle range, Act act) {
   if (AIErr err = Fault(kSuite, function)) return err;
-  if (Live(range) == nullptr) return kInvalidHandleErr;
-  return act(*range);
+  ArtboardRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  return act(*live);
 }
 
 AIErr DisposeRange(AIArtboardRangeHandle range) {
@@ -150,18 +162,20 @@ AIErr NewIterator(AIArtboardRangeHandle range, AIArtboardRangeIterator* iterator
 
 AIErr DisposeIterator(AIArtboardRangeIterator iterator) {
   if (AIErr err = Fault(kSuite, "DisposeIterator")) return err;
-  if (Live(iterator) == nullptr) return kInvalidHandleErr;
-  ArtboardRangeIteratorObject::Release(iterator);
+  ArtboardRangeIteratorObject* live = Live(iterator);
+  if (live == nullptr) return kInvalidHandleErr;
+  ArtboardRangeIteratorObject::Release(live);
   return kNoErr;
 }
 
 AIErr NextIndex(AIArtboardRangeIterator iterator, int32_t* index) {
   if (AIErr err = Fault(kSuite, "NextIndex")) return err;
-  if (Live(iterator) == nullptr) return kInvalidHandleErr;
+  ArtboardRangeIteratorObject* live = Live(iterator);
+  if (live == nullptr) return kInvalidHandleErr;
   if (index == nullptr) return kBadParameterErr;
-  const std::vector<int32_t>& indices = iterator->range->indices;
-  if (iterator->next >= indices.size()) return kArtboardRangeEndErr;
-  *index = indices[iterator->next++];
+  const std::vector<int32_t>& indices = live->range->indices;
+  if (live->next >= indices.size()) return kArtboardRangeEndErr;
+  *index = indices[live->next++];
   return kNoErr;
 }
 

@@ -8,12 +8,18 @@
 #include "model/ArtEditing.h"
 #include "model/Copy.h"
 #include "model/Edit.h"
+#include "model/Handles.h"
 
 // A walk over the keys a dictionary had when the walk began.
-struct DictionaryIteratorObject : host::Counted<DictionaryIteratorObject> {
+struct DictionaryIteratorObject : AIDictionaryIteratorOpaque, host::Counted<DictionaryIteratorObject> {
   host::Ref<DictionaryObject> dictionary;
   std::vector<std::string> keys;
   size_t index = 0;
+};
+
+template <>
+struct host::HandleTraits<AIDictionaryIteratorOpaque> {
+  using Object = DictionaryIteratorObject;
 };
 
 namespace host {
@@ -77,16 +83,18 @@ AIErr CreateDictionary(AIDictionaryRef* dictionary) {
 
 AIErr CopyDictionary(AIDictionaryRef source, AIDictionaryRef* copy) {
   if (AIErr err = Fault(kDictionary, "CopyDictionary")) return err;
-  if (Live(source) == nullptr) return kInvalidHandleErr;
+  auto* const sourceObject = Live(source);
+  if (sourceObject == nullptr) return kInvalidHandleErr;
   if (copy == nullptr) return kBadParameterErr;
-  *copy = HandOut(host::CopyDictionary(*source, nullptr).get());
+  *copy = HandOut(host::CopyDictionary(*sourceObject, nullptr).get());
   return kNoErr;
 }
 
 AIErr Release(AIDictionaryRef dictionary) {
   if (AIErr err = Fault(kDictionary, "Release")) return err;
-  if (Live(dictionary) == nullptr) return kInvalidHandleErr;
-  DictionaryObject::Release(dictionary);
+  auto* const dictionaryObject = Live(dictionary);
+  if (dictionaryObject == nullptr) return kInvalidHandleErr;
+  DictionaryObject::Release(dictionaryObject);
   return kNoErr;
 }
 
@@ -117,9 +125,10 @@ AIErr IsKnown(AIDictionaryRef dictionary, AIDictKey key, bool* known) {
 
 AIErr Count(AIDictionaryRef dictionary, int32_t* count) {
   if (AIErr err = Fault(kDictionary, "Count")) return err;
-  if (Live(dictionary) == nullptr) return kInvalidHandleErr;
+  auto* const dictionaryObject = Live(dictionary);
+  if (dictionaryObject == nullptr) return kInvalidHandleErr;
   if (count == nullptr) return kBadParameterErr;
-  *count = static_cast<int32_t>(dictionary->entries.size());
+  *count = static_cast<int32_t>(dictionaryObject->entries.size());
   return kNoErr;
 }
 
@@ -127,7 +136,7 @@ AIErr DeleteEntry(AIDictionaryRef dictionary, AIDictKey key) {
   if (AIErr err = Fault(kDictionary, "DeleteEntry")) return err;
   const Value* value;
   if (AIErr err = Lookup(dictionary, key, &value)) return err;
-  SetEntry(*dictionary, *KeyText(key), std::nullopt);
+  SetEntry(*ObjectOf(dictionary), *KeyText(key), std::nullopt);
   return kNoErr;
 }
 
@@ -173,7 +182,7 @@ AIErr PlaceArtEntry(AIDictionaryRef dictionary, AIDictKey key, int16_t paintOrde
   if (prep != nullptr && reference == nullptr) return kInvalidHandleErr;
   DocumentObject* document = reference ? reference->document : CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
-  return DuplicateArt(*stored->art, *document, paintOrder, reference, newArt);
+  return DuplicateArt(*stored->art, *document, paintOrder, reference, HandleOut(newArt));
 }
 
 const AIDictionarySuite kDictionarySuite = {
@@ -214,19 +223,23 @@ constexpr const char* kIterator = kAIDictionaryIteratorSuite.name;
 
 // The iterator moved past keys deleted since it began; null when it is not live.
 DictionaryIteratorObject* Settled(AIDictionaryIterator iterator) {
-  if (Live(iterator) == nullptr) return nullptr;
-  const auto& entries = iterator->dictionary->entries;
-  while (iterator->index < iterator->keys.size() && !entries.count(iterator->keys[iterator->index])) ++iterator->index;
-  return iterator;
+  auto* const iteratorObject = Live(iterator);
+  if (iteratorObject == nullptr) return nullptr;
+  const auto& entries = iteratorObject->dictionary->entries;
+  while (iteratorObject->index < iteratorObject->keys.size() &&
+         !entries.count(iteratorObject->keys[iteratorObject->index]))
+    ++iteratorObject->index;
+  return iteratorObject;
 }
 
 AIErr NewIterator(AIDictionaryRef dictionary, AIDictionaryIterator* iterator) {
   if (AIErr err = Fault(kIterator, "NewIterator")) return err;
-  if (Live(dictionary) == nullptr) return kInvalidHandleErr;
+  auto* const dictionaryObject = Live(dictionary);
+  if (dictionaryObject == nullptr) return kInvalidHandleErr;
   if (iterator == nullptr) return kBadParameterErr;
   auto made = new DictionaryIteratorObject;
-  made->dictionary = Ref(dictionary);
-  for (const auto& [key, value] : dictionary->entries) made->keys.push_back(key);
+  made->dictionary = Ref(dictionaryObject);
+  for (const auto& [key, value] : dictionaryObject->entries) made->keys.push_back(key);
   *iterator = HandOut(made);
   return kNoErr;
 }
@@ -248,8 +261,9 @@ const AIDictionaryIteratorSuite kIteratorSuite = {
     NewIterator,
     [](AIDictionaryIterator iterator) -> AIErr {
       if (AIErr err = Fault(kIterator, "DisposeIterator")) return err;
-      if (Live(iterator) == nullptr) return kInvalidHandleErr;
-      DictionaryIteratorObject::Release(iterator);
+      auto* const iteratorObject = Live(iterator);
+      if (iteratorObject == nullptr) return kInvalidHandleErr;
+      DictionaryIteratorObject::Release(iteratorObject);
       return kNoErr;
     },
     [](AIDictionaryIterator iterator, bool* atEnd) -> AIErr {

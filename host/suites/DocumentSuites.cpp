@@ -169,7 +169,7 @@ AIErr New(int16_t colorModel, AIReal width, AIReal height, AIDocumentHandle* doc
 AIErr OpenFile(const std::string& path, int16_t colorModel, bool asCopy, DocumentObject** opened) {
   if (!std::filesystem::is_regular_file(path)) return kNotFoundErr;
   try {
-    *opened = &io::OpenDocument(path);
+    *opened = &OpenDocument(path);
   } catch (const std::runtime_error&) {
     return kCantOpenErr;
   }

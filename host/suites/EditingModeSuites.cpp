@@ -4,7 +4,7 @@
 #include "AIPattern.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

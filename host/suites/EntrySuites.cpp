@@ -18,9 +18,10 @@ constexpr const char* kEntry = kAIEntrySuite.name;
 template <typename Out>
 AIErr To(const char* function, AIEntryRef entry, Out* out) {
   if (AIErr err = Fault(kEntry, function)) return err;
-  if (Live(entry) == nullptr) return kInvalidHandleErr;
+  auto* const entryObject = Live(entry);
+  if (entryObject == nullptr) return kInvalidHandleErr;
   if (out == nullptr) return kBadParameterErr;
-  return Read(entry->value, out);
+  return Read(entryObject->value, out);
 }
 
 template <typename In>
@@ -35,15 +36,17 @@ AIErr From(const char* function, In in, AIEntryRef* entry) {
 const AIEntrySuite kEntrySuite = {
     [](AIEntryRef entry) -> AIErr {
       if (AIErr err = Fault(kEntry, "Release")) return err;
-      if (Live(entry) == nullptr) return kInvalidHandleErr;
-      EntryObject::Release(entry);
+      auto* const entryObject = Live(entry);
+      if (entryObject == nullptr) return kInvalidHandleErr;
+      EntryObject::Release(entryObject);
       return kNoErr;
     },
     [](AIEntryRef entry, int16_t* type) -> AIErr {
       if (AIErr err = Fault(kEntry, "GetType")) return err;
-      if (Live(entry) == nullptr) return kInvalidHandleErr;
+      auto* const entryObject = Live(entry);
+      if (entryObject == nullptr) return kInvalidHandleErr;
       if (type == nullptr) return kBadParameterErr;
-      *type = static_cast<int16_t>(TypeOf(entry->value));
+      *type = static_cast<int16_t>(TypeOf(entryObject->value));
       return kNoErr;
     },
     [](AIEntryRef e, int32_t* v) { return To("ToInteger", e, v); },
@@ -68,9 +71,10 @@ constexpr const char* kArray = kAIArraySuite.name;
 
 // The live array and the item at the index, or the error to answer.
 AIErr Item(AIArrayRef array, int32_t index, const Value** item) {
-  if (Live(array) == nullptr) return kInvalidHandleErr;
-  if (index < 0 || size_t(index) >= array->items.size()) return kBadParameterErr;
-  *item = &array->items[index];
+  auto* const arrayObject = Live(array);
+  if (arrayObject == nullptr) return kInvalidHandleErr;
+  if (index < 0 || size_t(index) >= arrayObject->items.size()) return kBadParameterErr;
+  *item = &arrayObject->items[index];
   return kNoErr;
 }
 
@@ -87,21 +91,23 @@ AIErr GetItem(const char* function, AIArrayRef array, int32_t index, Out* out) {
 template <typename In>
 AIErr PutItem(const char* function, AIArrayRef array, int32_t index, In in, bool insert) {
   if (AIErr err = Fault(kArray, function)) return err;
-  if (Live(array) == nullptr) return kInvalidHandleErr;
+  auto* const arrayObject = Live(array);
+  if (arrayObject == nullptr) return kInvalidHandleErr;
   std::optional<Value> value = Make(in);
-  size_t limit = array->items.size() + (insert ? 1 : 0);
+  size_t limit = arrayObject->items.size() + (insert ? 1 : 0);
   if (!value || index < 0 || size_t(index) >= limit) return kBadParameterErr;
-  std::vector<Value> items = array->items;
-  Value copy = CopyValue(*value, array->document);
+  std::vector<Value> items = arrayObject->items;
+  Value copy = CopyValue(*value, arrayObject->document);
   if (insert) items.insert(items.begin() + index, std::move(copy));
   else items[index] = std::move(copy);
-  SetItems(*array, std::move(items));
+  SetItems(*arrayObject, std::move(items));
   return kNoErr;
 }
 
 template <typename In>
 AIErr Append(const char* function, AIArrayRef array, In in) {
-  int32_t end = Live(array) ? static_cast<int32_t>(array->items.size()) : 0;
+  const ArrayObject* live = Live(array);
+  int32_t end = live ? static_cast<int32_t>(live->items.size()) : 0;
   return PutItem(function, array, end, in, true);
 }
 
@@ -114,15 +120,17 @@ const AIArraySuite kArraySuite = {
     },
     [](AIArrayRef array) -> AIErr {
       if (AIErr err = Fault(kArray, "Release")) return err;
-      if (Live(array) == nullptr) return kInvalidHandleErr;
-      ArrayObject::Release(array);
+      auto* const arrayObject = Live(array);
+      if (arrayObject == nullptr) return kInvalidHandleErr;
+      ArrayObject::Release(arrayObject);
       return kNoErr;
     },
     [](AIArrayRef array, int32_t* count) -> AIErr {
       if (AIErr err = Fault(kArray, "Count")) return err;
-      if (Live(array) == nullptr) return kInvalidHandleErr;
+      auto* const arrayObject = Live(array);
+      if (arrayObject == nullptr) return kInvalidHandleErr;
       if (count == nullptr) return kBadParameterErr;
-      *count = static_cast<int32_t>(array->items.size());
+      *count = static_cast<int32_t>(arrayObject->items.size());
       return kNoErr;
     },
     [](AIArrayRef array, int32_t index, int16_t* type) -> AIErr {
@@ -147,9 +155,10 @@ const AIArraySuite kArraySuite = {
       if (AIErr err = Fault(kArray, "DeleteEntry")) return err;
       const Value* item;
       if (AIErr err = Item(array, index, &item)) return err;
-      std::vector<Value> items = array->items;
+      ArrayObject& live = *ObjectOf(array);
+      std::vector<Value> items = live.items;
       items.erase(items.begin() + index);
-      SetItems(*array, std::move(items));
+      SetItems(live, std::move(items));
       return kNoErr;
     },
     [](AIArrayRef a, int32_t i, int32_t* v) { return GetItem("GetIntegerEntry", a, i, v); },

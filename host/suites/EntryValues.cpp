@@ -30,10 +30,12 @@ AIErr Read(const Value& v, ai::UnicodeString* out) {
   return ReadAs<ai::UnicodeString, ai::UnicodeString>(v, out, [](const ai::UnicodeString& x) { return x; });
 }
 AIErr Read(const Value& v, AIDictionaryRef* out) {
-  return ReadAs<Ref<DictionaryObject>, AIDictionaryRef>(v, out, [](const Ref<DictionaryObject>& x) { return HandOut(x.get()); });
+  return ReadAs<Ref<DictionaryObject>, AIDictionaryRef>(
+      v, out, [](const Ref<DictionaryObject>& x) -> AIDictionaryRef { return HandOut(x.get()); });
 }
 AIErr Read(const Value& v, AIArrayRef* out) {
-  return ReadAs<Ref<ArrayObject>, AIArrayRef>(v, out, [](const Ref<ArrayObject>& x) { return HandOut(x.get()); });
+  return ReadAs<Ref<ArrayObject>, AIArrayRef>(v, out,
+                                              [](const Ref<ArrayObject>& x) -> AIArrayRef { return HandOut(x.get()); });
 }
 
 std::optional<Value> Make(int32_t v) { return v; }
@@ -41,8 +43,8 @@ std::optional<Value> Make(bool v) { return v; }
 std::optional<Value> Make(double v) { return v; }
 std::optional<Value> Make(const char* v) { return v ? std::optional<Value>(std::string(v)) : std::nullopt; }
 std::optional<Value> Make(const ai::UnicodeString* v) { return v ? std::optional<Value>(*v) : std::nullopt; }
-std::optional<Value> Make(AIDictionaryRef v) { return Live(v) ? std::optional<Value>(Ref(v)) : std::nullopt; }
-std::optional<Value> Make(AIArrayRef v) { return Live(v) ? std::optional<Value>(Ref(v)) : std::nullopt; }
-std::optional<Value> Make(AIEntryRef v) { return Live(v) ? std::optional<Value>(v->value) : std::nullopt; }
+std::optional<Value> Make(AIDictionaryRef v) { return Live(v) ? std::optional<Value>(Ref(Live(v))) : std::nullopt; }
+std::optional<Value> Make(AIArrayRef v) { return Live(v) ? std::optional<Value>(Ref(Live(v))) : std::nullopt; }
+std::optional<Value> Make(AIEntryRef v) { return Live(v) ? std::optional<Value>(Live(v)->value) : std::nullopt; }
 
 }  // namespace host

@@ -5,10 +5,10 @@
 #include "AIExpand.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
 #include "model/SymbolExpansion.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

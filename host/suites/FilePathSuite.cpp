@@ -4,7 +4,7 @@
 
 #include "AIFilePath.h"
 #include "HostSuites.h"
-#include "SuiteRegistry.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

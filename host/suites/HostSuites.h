@@ -1,9 +1,9 @@
 // Registration of the suites that have functions. Each area's source registers its own.
 #pragma once
 
-namespace host {
+#include "runtime/SuiteRegistry.h"
 
-class SuiteRegistry;
+namespace host {
 
 void RegisterApplicationSuites(SuiteRegistry& registry);
 void RegisterArtSuites(SuiteRegistry& registry);
@@ -28,8 +28,5 @@ void RegisterIntertwineSuites(SuiteRegistry& registry);
 void RegisterEditingModeSuites(SuiteRegistry& registry);
 void RegisterFilePathSuites(SuiteRegistry& registry);
 void RegisterArtboardRangeSuites(SuiteRegistry& registry);
-
-// Calls every registration function above.
-void RegisterHostSuites(SuiteRegistry& registry);
 
 }  // namespace host

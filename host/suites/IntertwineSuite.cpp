@@ -2,7 +2,7 @@
 #include "AIIntertwine.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

@@ -74,13 +74,13 @@ AIErr InsertLayer(AILayerHandle layer, int16_t paintOrder, AILayerHandle* newLay
   if (layer != nullptr && reference == nullptr) return kInvalidHandleErr;
   DocumentObject* document = reference ? reference->document : CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
-  return host::InsertLayer(*document, reference, paintOrder, newLayer);
+  return host::InsertLayer(*document, reference, paintOrder, HandleOut(newLayer));
 }
 
 AIErr InsertLayerAtArt(AIArtHandle art, int16_t paintOrder, AILayerHandle* newLayer) {
   if (AIErr err = Fault(kSuite, "InsertLayerAtArt")) return err;
   ArtObject* live = LiveArt(art);
-  return live ? host::InsertLayerAtArt(*live, paintOrder, newLayer) : kInvalidHandleErr;
+  return live ? host::InsertLayerAtArt(*live, paintOrder, HandleOut(newLayer)) : kInvalidHandleErr;
 }
 
 AIErr DeleteLayer(AILayerHandle layer) {

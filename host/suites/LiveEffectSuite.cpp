@@ -6,10 +6,16 @@
 
 #include "AILiveEffect.h"
 #include "HostSuites.h"
-#include "SuiteRegistry.h"
+#include "runtime/SuiteRegistry.h"
+#include "model/Handles.h"
 
-struct LiveEffectObject {
+struct LiveEffectObject : AILiveEffectOpaque {
   const char* name;
+};
+
+template <>
+struct host::HandleTraits<AILiveEffectOpaque> {
+  using Object = LiveEffectObject;
 };
 
 namespace host {
@@ -18,11 +24,11 @@ namespace {
 constexpr const char* kSuite = kAILiveEffectSuite.name;
 
 constexpr std::array<LiveEffectObject, 5> kLiveEffects{{
-    {"Drop Shadow"},
-    {"Feather"},
-    {"Inner Glow"},
-    {"Outer Glow"},
-    {"Gaussian Blur"},
+    {{}, "Drop Shadow"},
+    {{}, "Feather"},
+    {{}, "Inner Glow"},
+    {{}, "Outer Glow"},
+    {{}, "Gaussian Blur"},
 }};
 
 bool IsLiveEffect(AILiveEffectHandle effect) {
@@ -47,7 +53,7 @@ AIErr GetLiveEffectName(AILiveEffectHandle effect, ai::UnicodeString* name) {
   if (AIErr err = Fault(kSuite, "GetLiveEffectName")) return err;
   if (!IsLiveEffect(effect)) return kInvalidHandleErr;
   if (name == nullptr) return kBadParameterErr;
-  *name = ai::UnicodeString(std::string(effect->name));
+  *name = ai::UnicodeString(std::string(ObjectOf(effect)->name));
   return kNoErr;
 }
 

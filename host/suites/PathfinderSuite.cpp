@@ -7,12 +7,12 @@
 #include "AIPathfinder.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
 #include "model/ArtEditing.h"
 #include "model/FaceEdges.h"
 #include "model/PaintOrder.h"
 #include "model/PlanarFaces.h"
 #include "model/ShapeResults.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

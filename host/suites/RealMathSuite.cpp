@@ -3,8 +3,8 @@
 
 #include "AIRealMath.h"
 #include "HostSuites.h"
-#include "SuiteRegistry.h"
 #include "model/Geometry.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

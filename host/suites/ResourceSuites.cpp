@@ -1,9 +1,9 @@
 // "AI Swatch List Suite", "AI Symbol Suite" and "AI Art Style Suite": the named things a document
 // defines beside its art (model/Resources.h).
 #include "AIArtStyle.h"
-#include "ArtStyleOfArt.h"
 #include "AISwatchList.h"
 #include "AISymbol.h"
+#include "ArtStyleOfArt.h"
 #include "ColorValues.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
@@ -18,11 +18,12 @@ using ListOf = ResourceList<T> DocumentObject::*;
 
 // The object when it is in the list of an open document, else null. Only addresses are
 // compared, so a handle of a closed document is never read.
-template <typename T>
-T* LiveResource(T* handle, ListOf<T> list) {
-  if (handle == nullptr) return nullptr;
+template <typename T, typename Opaque>
+T* LiveResource(Opaque* handle, ListOf<T> list) {
+  T* object = static_cast<T*>(handle);
+  if (object == nullptr) return nullptr;
   for (const auto& document : App().documents.All()) {
-    if (((*document).*list).Contains(handle)) return handle;
+    if (((*document).*list).Contains(object)) return object;
   }
   return nullptr;
 }
@@ -99,11 +100,11 @@ AIErr NewSymbol(AIArtHandle art, int16_t registrationPoint, bool copyArt, int32_
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (symbol == nullptr) return kBadParameterErr;
-  return NewSymbolFromArt(*live, registrationPoint, copyArt, options, symbol);
+  return NewSymbolFromArt(*live, registrationPoint, copyArt, options, HandleOut(symbol));
 }
 
 // The open document that defines the symbol, or null.
-DocumentObject* DocumentOfSymbol(AISymbolHandle symbol) {
+DocumentObject* DocumentOfSymbol(const SymbolObject* symbol) {
   for (const auto& document : App().documents.All()) {
     if (document->symbols.Contains(symbol)) return document.get();
   }
@@ -112,10 +113,11 @@ DocumentObject* DocumentOfSymbol(AISymbolHandle symbol) {
 
 AIErr SetSymbolName(AISymbolHandle symbol, const ai::UnicodeString* name) {
   if (AIErr err = Fault(kAISymbolSuite.name, "SetSymbolName")) return err;
-  DocumentObject* document = symbol ? DocumentOfSymbol(symbol) : nullptr;
+  SymbolObject* live = ObjectOf(symbol);
+  DocumentObject* document = live ? DocumentOfSymbol(live) : nullptr;
   if (document == nullptr) return kInvalidHandleErr;
   if (name == nullptr) return kBadParameterErr;
-  return RenameSymbol(*document, *symbol, name->as_UTF8());
+  return RenameSymbol(*document, *live, name->as_UTF8());
 }
 
 AIErr NewInstance(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* instance) {
@@ -124,9 +126,10 @@ AIErr NewInstance(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, A
   if (document == nullptr) return kNoDocumentErr;
   ArtObject* reference = LiveArt(prep);
   bool foreign = prep != nullptr && (reference == nullptr || reference->document != document);
-  if (symbol == nullptr || !document->symbols.Contains(symbol) || foreign) return kInvalidHandleErr;
+  SymbolObject* live = ObjectOf(symbol);
+  if (live == nullptr || !document->symbols.Contains(live) || foreign) return kInvalidHandleErr;
   if (instance == nullptr) return kBadParameterErr;
-  return NewSymbolInstance(*document, *symbol, paintOrder, reference, instance);
+  return NewSymbolInstance(*document, *live, paintOrder, reference, HandleOut(instance));
 }
 
 const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol, GetSymbolName, NewSymbol, SetSymbolName, NewInstance};

@@ -4,10 +4,10 @@
 #include "AIShapeConstruction.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "SuiteRegistry.h"
 #include "model/ArtEditing.h"
 #include "model/Edit.h"
 #include "model/PathBooleans.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 namespace {

@@ -7,10 +7,10 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "StyledArt.h"
-#include "SuiteRegistry.h"
 #include "model/ArtEditing.h"
 #include "model/PaintOrder.h"
-#include "model/TextOutlines.h"
+#include "model/text/TextOutlines.h"
+#include "runtime/SuiteRegistry.h"
 
 namespace host {
 
@@ -19,8 +19,9 @@ AIErr GetStyledArt(AIArtHandle art, AIArtHandle* styledArt) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (styledArt == nullptr) return kBadParameterErr;
-  *styledArt = live->kind == ArtKind::Text ? MakeDetachedTextOutlines(*live) : nullptr;
-  if (*styledArt != nullptr) live->document->styledArtSources[*styledArt] = live;
+  ArtObject* styled = live->kind == ArtKind::Text ? MakeDetachedTextOutlines(*live) : nullptr;
+  if (styled != nullptr) live->document->styledArtSources[styled] = live;
+  *styledArt = styled;
   return kNoErr;
 }
 
@@ -29,7 +30,7 @@ namespace {
 // Styled art of an open document and the art it was made for; nulls when the handle is none.
 std::pair<const ArtObject*, ArtObject*> FindStyledArt(AIArtHandle handle) {
   for (const auto& document : App().documents.All()) {
-    auto found = document->styledArtSources.find(handle);
+    auto found = document->styledArtSources.find(ObjectOf(handle));
     if (found != document->styledArtSources.end()) return *found;
   }
   return {nullptr, nullptr};

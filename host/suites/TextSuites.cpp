@@ -9,9 +9,9 @@
 #include "ATEText.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include "model/AreaText.h"
-#include "model/ParagraphFeatures.h"
-#include "model/TextOutlines.h"
+#include "model/text/AreaText.h"
+#include "model/text/ParagraphFeatures.h"
+#include "model/text/TextOutlines.h"
 
 namespace host {
 namespace {
@@ -44,19 +44,21 @@ ATE::TextRangeRef HandOutRange(StoryObject& story, int32_t start, int32_t end) {
 }
 
 // Counted references: taking one more, giving one back.
-template <typename Object>
-AIErr AddRef(const char* suite, Object* object) {
+template <typename Opaque>
+AIErr AddRef(const char* suite, Opaque* handle) {
   if (AIErr err = Fault(suite, "AddRef")) return err;
-  if (Live(object) == nullptr) return kInvalidHandleErr;
+  auto* const object = Live(handle);
+  if (object == nullptr) return kInvalidHandleErr;
   object->Retain();
   return kNoErr;
 }
 
-template <typename Object>
-AIErr Release(const char* suite, Object* object) {
+template <typename Opaque>
+AIErr Release(const char* suite, Opaque* handle) {
   if (AIErr err = Fault(suite, "Release")) return err;
-  if (Live(object) == nullptr) return kInvalidHandleErr;
-  Object::Release(object);
+  auto* const object = Live(handle);
+  if (object == nullptr) return kInvalidHandleErr;
+  std::remove_pointer_t<decltype(object)>::Release(object);
   return kNoErr;
 }
 

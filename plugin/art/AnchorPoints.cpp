@@ -1,10 +1,10 @@
-#include "art/AnchorPoints.h"
+#include "AnchorPoints.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "art/ArtBounds.h"
+#include "ArtBounds.h"
 #include "core/TextHelpers.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "sdk/AITypes.h"
-#include "sdk/PlaceOptions.h"
+#include "AITypes.h"
+#include "PlaceOptions.h"
 
 // Callers that move art by the point pass this mode; every other mode text (compared exactly)
 // asks for a fixed point.

@@ -1,10 +1,10 @@
-#include "art/Appearance.h"
+#include "Appearance.h"
 
 #include <limits>
 #include <optional>
 
-#include "art/StyleParsing.h"
-#include "suites/AIArtStyleParser.h"
+#include "AIArtStyleParser.h"
+#include "StyleParsing.h"
 
 namespace {
 

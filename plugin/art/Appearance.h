@@ -2,7 +2,7 @@
 // set to paint nothing.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // Removes all effects and, unless keepPaintFields, the first two paint fields; true when the new
 // style was set.

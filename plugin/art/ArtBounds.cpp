@@ -1,12 +1,12 @@
-#include "art/ArtBounds.h"
+#include "ArtBounds.h"
 
-#include "art/ClippingMasks.h"
-#include "art/LayerLookups.h"
-#include "art/TagSearch.h"
+#include "AIArt.h"
+#include "AIRealMath.h"
+#include "ArtboardList.h"
+#include "ClippingMasks.h"
+#include "LayerLookups.h"
 #include "core/TextHelpers.h"
-#include "sdk/ArtboardList.h"
-#include "suites/AIArt.h"
-#include "suites/AIRealMath.h"
+#include "tags/TagSearch.h"
 
 namespace {
 

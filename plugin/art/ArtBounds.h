@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "art/ArtTrees.h"
-#include "sdk/AITypes.h"
+#include "AITypes.h"
+#include "ArtTrees.h"
 
 // One object's own bounds; nullopt when the host cannot tell them.
 std::optional<AIDoubleRect> ReadArtBounds(AIArtHandle art, bool previewBounds);

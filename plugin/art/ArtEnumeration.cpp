@@ -1,11 +1,11 @@
-#include "art/ArtEnumeration.h"
+#include "ArtEnumeration.h"
 
 #include <unordered_set>
 
-#include "art/LayerLookups.h"
-#include "art/MatchingArtStoreGuard.h"
-#include "suites/AIArt.h"
-#include "suites/AILayer.h"
+#include "AIArt.h"
+#include "AILayer.h"
+#include "LayerLookups.h"
+#include "MatchingArtStoreGuard.h"
 
 uint8_t gUseLiveArtTraversal = 0;
 

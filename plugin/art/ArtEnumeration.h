@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "sdk/AITypes.h"
-#include "suites/AIMatchingArt.h"
+#include "AIMatchingArt.h"
+#include "AITypes.h"
 
 // 1: GetAllObjects walks layers and art trees live; anything else: it asks the matching-art
 // query. A batch switches to the live walk once an item has changed the document's structure.

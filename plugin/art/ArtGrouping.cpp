@@ -1,10 +1,10 @@
-#include "art/ArtGrouping.h"
+#include "ArtGrouping.h"
 
 #include <algorithm>
 
-#include "art/ArtEnumeration.h"
-#include "suites/AIArt.h"
-#include "suites/AIRealMath.h"
+#include "AIArt.h"
+#include "AIRealMath.h"
+#include "ArtEnumeration.h"
 
 namespace {
 

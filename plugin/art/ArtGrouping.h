@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 using ArtTypeList = std::vector<int16_t>;
 

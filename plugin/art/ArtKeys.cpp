@@ -1,9 +1,9 @@
-#include "art/ArtKeys.h"
+#include "ArtKeys.h"
 
-#include "art/Crc32.h"
-#include "suites/AIUUID.h"
+#include "AIUUID.h"
+#include "Crc32.h"
 
-std::string ArtUUID(ArtObject* art) {
+std::string ArtUUID(AIArtHandle art) {
   AIUUIDRef uuid = nullptr;
   ai::UnicodeString text;
   if (sAIUUID->GetArtUUID(art, &uuid) != kNoErr) return {};
@@ -11,7 +11,7 @@ std::string ArtUUID(ArtObject* art) {
   return text.as_UTF8();
 }
 
-ArtKey ArtCRC(ArtObject* art) {
+ArtKey ArtCRC(AIArtHandle art) {
   const std::string uuid = ArtUUID(art);
   return uuid.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32(uuid));
 }

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "art/TagSearchValues.h"
-#include "sdk/AITypes.h"
+#include "AITypes.h"
+#include "tags/TagSearchValues.h"
 
 // The object's key; kNoArtKey when it has no UUID or the host cannot tell it.
-ArtKey ArtCRC(ArtObject* art);
+ArtKey ArtCRC(AIArtHandle art);
 // The text of the object's UUID; empty when it has none or the host cannot tell it.
-std::string ArtUUID(ArtObject* art);
+std::string ArtUUID(AIArtHandle art);

@@ -1,6 +1,6 @@
-#include "art/ArtNameParts.h"
+#include "ArtNameParts.h"
 
-#include "art/TagNames.h"
+#include "tags/TagNames.h"
 
 std::vector<std::u32string> Tokenize(const std::u32string& text, const std::u32string& separators) {
   if (text.empty() || separators.empty()) return {std::u32string()};

@@ -1,12 +1,12 @@
-#include "art/ArtOrdering.h"
+#include "ArtOrdering.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "art/ArtEnumeration.h"
-#include "art/ArtKeys.h"
-#include "suites/AIArt.h"
+#include "AIArt.h"
+#include "ArtEnumeration.h"
+#include "ArtKeys.h"
 
 namespace {
 

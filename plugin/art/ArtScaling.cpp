@@ -1,12 +1,12 @@
-#include "art/ArtScaling.h"
+#include "ArtScaling.h"
 
 #include <cmath>
 #include <optional>
 
-#include "art/ArtBounds.h"
-#include "art/ScaleMatrices.h"
-#include "suites/AIPreference.h"
-#include "suites/AITransformArt.h"
+#include "AIPreference.h"
+#include "AITransformArt.h"
+#include "ArtBounds.h"
+#include "ScaleMatrices.h"
 
 namespace {
 

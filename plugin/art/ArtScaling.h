@@ -1,8 +1,8 @@
 // Scaling lists of art by a matrix or a factor, strokes scaled with them.
 #pragma once
 
-#include "art/ArtTrees.h"
-#include "sdk/AITypes.h"
+#include "AITypes.h"
+#include "ArtTrees.h"
 
 // Transforms each object with the matrix (children, patterns, linked masks and line widths
 // too; lines by sqrt(|a·d|)), in order, and stops at the first failure: false then. While it

@@ -1,14 +1,14 @@
-#include "art/ArtSelection.h"
+#include "ArtSelection.h"
 
 #include <optional>
 
-#include "art/ArtEnumeration.h"
-#include "art/ArtGrouping.h"
-#include "art/ArtKeys.h"
-#include "art/Envelopes.h"
-#include "suites/AIArt.h"
-#include "suites/AIIsolationMode.h"
-#include "suites/AIPattern.h"
+#include "AIArt.h"
+#include "AIIsolationMode.h"
+#include "AIPattern.h"
+#include "ArtEnumeration.h"
+#include "ArtGrouping.h"
+#include "ArtKeys.h"
+#include "Envelopes.h"
 
 namespace {
 

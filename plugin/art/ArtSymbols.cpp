@@ -1,7 +1,7 @@
-#include "art/ArtSymbols.h"
+#include "ArtSymbols.h"
 
-#include "suites/AIArt.h"
-#include "suites/AISymbol.h"
+#include "AIArt.h"
+#include "AISymbol.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "sdk/AITypes.h"
-#include "sdk/FilePath.h"
+#include "AITypes.h"
+#include "FilePath.h"
 
 // Makes a new symbol from a copy of the object, disposes of the object and puts an instance of
 // the symbol above all art of the current layer, covering the object's old place; `art` then

@@ -1,8 +1,8 @@
-#include "art/ArtToRecolor.h"
+#include "ArtToRecolor.h"
 
-#include "art/ArtGrouping.h"
-#include "suites/AIArt.h"
-#include "suites/AIArtStyle.h"
+#include "AIArt.h"
+#include "AIArtStyle.h"
+#include "ArtGrouping.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The objects whose colours a graphic-style edit changes.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // A group that paints nothing of its own is recoloured through its children, each as its own
 // answer says; an empty group, and any other object, is recoloured as a whole.

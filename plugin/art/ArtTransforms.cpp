@@ -1,9 +1,9 @@
-#include "art/ArtTransforms.h"
+#include "ArtTransforms.h"
 
 #include <cmath>
 
-#include "art/ArtTrees.h"
-#include "suites/AITransformArt.h"
+#include "AITransformArt.h"
+#include "ArtTrees.h"
 
 namespace {
 

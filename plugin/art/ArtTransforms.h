@@ -2,7 +2,7 @@
 // their own and strokes and patterns follow.
 #pragma once
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 // Moves the object's leaves by (dx, dy) points; errors are passed over.
 void MoveWithSubTree(AIArtHandle art, double dx, double dy);

@@ -1,9 +1,9 @@
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
-#include "art/ArtEnumeration.h"
-#include "art/Envelopes.h"
-#include "suites/AIArt.h"
-#include "suites/AIIntertwine.h"
+#include "AIArt.h"
+#include "AIIntertwine.h"
+#include "ArtEnumeration.h"
+#include "Envelopes.h"
 
 namespace {
 

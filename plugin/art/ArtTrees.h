@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 using ArtList = std::vector<AIArtHandle>;
 using ArtSet = std::set<AIArtHandle>;  // handle order, no document order

@@ -1,10 +1,10 @@
-#include "art/ArtboardHelpers.h"
+#include "ArtboardHelpers.h"
 
-#include "art/ArtBounds.h"
-#include "art/LayerLookups.h"
-#include "suites/AIArtboardRange.h"
-#include "suites/AIDocument.h"
-#include "suites/AIRealMath.h"
+#include "AIArtboardRange.h"
+#include "AIDocument.h"
+#include "AIRealMath.h"
+#include "ArtBounds.h"
+#include "LayerLookups.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "art/ArtTrees.h"
-#include "sdk/ArtboardList.h"
+#include "ArtTrees.h"
+#include "ArtboardList.h"
 
 // The properties of the boards the range text names (the host's range syntax, "" for all), in
 // the text's order; empty when the text is not valid or on a host error.

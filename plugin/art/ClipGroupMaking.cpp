@@ -1,14 +1,14 @@
-#include "art/ClipGroupMaking.h"
+#include "ClipGroupMaking.h"
 
 #include <algorithm>
 
-#include "art/Appearance.h"
-#include "art/ArtGrouping.h"
-#include "art/CompoundPaths.h"
-#include "art/FitArtIntoFrame.h"
-#include "art/PathOperations.h"
-#include "suites/AIArt.h"
-#include "suites/AIGroup.h"
+#include "AIArt.h"
+#include "AIGroup.h"
+#include "Appearance.h"
+#include "ArtGrouping.h"
+#include "CompoundPaths.h"
+#include "FitArtIntoFrame.h"
+#include "PathOperations.h"
 
 namespace {
 

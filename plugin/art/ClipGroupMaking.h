@@ -1,9 +1,9 @@
 // Clip groups made from found art or a whole layer, with the clipping object prepared by options.
 #pragma once
 
-#include "art/ArtTrees.h"
-#include "sdk/AITypes.h"
-#include "sdk/PlaceOptions.h"
+#include "AITypes.h"
+#include "ArtTrees.h"
+#include "PlaceOptions.h"
 
 struct ClipGroupMakingOptions {
   bool fitContent = false;      // content fitted into the clipping object's bounds first

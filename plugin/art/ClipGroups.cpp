@@ -1,11 +1,11 @@
-#include "art/ClipGroups.h"
+#include "ClipGroups.h"
 
 #include <optional>
 
-#include "art/ArtGrouping.h"
-#include "art/Ungrouping.h"
-#include "suites/AIArt.h"
-#include "suites/AIGroup.h"
+#include "AIArt.h"
+#include "AIGroup.h"
+#include "ArtGrouping.h"
+#include "Ungrouping.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // apart again.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // A new clipped group directly above the clipping object holding the clipping object on top of
 // the content; null at any failure.

@@ -1,7 +1,7 @@
-#include "art/ClippingMasks.h"
+#include "ClippingMasks.h"
 
-#include "suites/AIArt.h"
-#include "suites/AIGroup.h"
+#include "AIArt.h"
+#include "AIGroup.h"
 
 namespace {
 

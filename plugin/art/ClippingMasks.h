@@ -2,7 +2,7 @@
 // carries the host's clip-mask attribute. Bounds, clip-group and mask helpers start from it.
 #pragma once
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 // The first child carrying the clip-mask attribute of a clipped group; null for null art, art
 // that is not a group (or whose type cannot be read), a group whose clip is off, or none found.

@@ -1,12 +1,12 @@
-#include "art/CompoundPaths.h"
+#include "CompoundPaths.h"
 
 #include <algorithm>
 
-#include "art/ArtGrouping.h"
-#include "art/PathOperations.h"
-#include "art/StyleParsing.h"
-#include "suites/AIArt.h"
-#include "suites/AIPathStyle.h"
+#include "AIArt.h"
+#include "AIPathStyle.h"
+#include "ArtGrouping.h"
+#include "PathOperations.h"
+#include "StyleParsing.h"
 
 namespace {
 

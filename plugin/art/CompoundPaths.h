@@ -1,7 +1,7 @@
 // Compound paths made from art.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // The objects that may be combined (ProcessArtForGrouping), made only of path types, their text
 // outlined, moved into a new even-odd compound path directly above the first of them; it takes

@@ -1,8 +1,8 @@
-#include "art/DocumentLookup.h"
+#include "DocumentLookup.h"
 
-#include "art/HostFilePaths.h"
-#include "suites/AIDocument.h"
-#include "suites/AIDocumentList.h"
+#include "AIDocument.h"
+#include "AIDocumentList.h"
+#include "HostFilePaths.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 // The document at the index when 0 <= index < the number of open documents; otherwise the first
 // open document, in list order, whose file's full path equals the path (as MakeAIFilePath finds

@@ -1,6 +1,6 @@
-#include "art/Envelopes.h"
+#include "Envelopes.h"
 
-#include "suites/AIEnvelope.h"
+#include "AIEnvelope.h"
 
 bool IsEnvelope(AIArtHandle art) {
   bool envelope = false;

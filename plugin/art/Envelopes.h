@@ -1,7 +1,7 @@
 // Envelopes as the host's envelope suite reports them.
 #pragma once
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 bool IsEnvelope(AIArtHandle art);
 

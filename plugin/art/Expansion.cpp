@@ -1,11 +1,11 @@
-#include "art/Expansion.h"
+#include "Expansion.h"
 
-#include "art/ArtEnumeration.h"
-#include "art/Envelopes.h"
-#include "suites/AIArt.h"
-#include "suites/AIArtConverter.h"
-#include "suites/AIArtStyle.h"
-#include "suites/AIExpand.h"
+#include "AIArt.h"
+#include "AIArtConverter.h"
+#include "AIArtStyle.h"
+#include "AIExpand.h"
+#include "ArtEnumeration.h"
+#include "Envelopes.h"
 
 namespace {
 

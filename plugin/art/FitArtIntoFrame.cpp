@@ -1,13 +1,13 @@
-#include "art/FitArtIntoFrame.h"
+#include "FitArtIntoFrame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "art/ArtBounds.h"
-#include "art/ArtTrees.h"
-#include "art/ScaleMatrices.h"
-#include "suites/AITransformArt.h"
+#include "AITransformArt.h"
+#include "ArtBounds.h"
+#include "ArtTrees.h"
+#include "ScaleMatrices.h"
 
 namespace {
 

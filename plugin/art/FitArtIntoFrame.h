@@ -3,8 +3,8 @@
 // that groups keep no transform of their own; a member of a compound path is left alone.
 #pragma once
 
-#include "sdk/AITypes.h"
-#include "sdk/PlaceOptions.h"
+#include "AITypes.h"
+#include "PlaceOptions.h"
 
 // With previewBounds the art is measured with its strokes and its fill gradients are left as
 // they are. False when the art cannot be measured before or after the scaling; transforms that

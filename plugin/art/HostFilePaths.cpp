@@ -1,6 +1,6 @@
-#include "art/HostFilePaths.h"
+#include "HostFilePaths.h"
 
-#include "art/UnicodeText.h"
+#include "UnicodeText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "sdk/FilePath.h"
+#include "FilePath.h"
 
 // True, with `out` set, when a file or folder exists under the text as given, lower-cased or
 // upper-cased (tried in that order, folders included; the first that exists is taken). False,

@@ -1,13 +1,13 @@
-#include "art/LayerLookups.h"
+#include "LayerLookups.h"
 
 #include <array>
 #include <string_view>
 #include <utility>
 
-#include "art/ArtEnumeration.h"
-#include "suites/AIArt.h"
-#include "sdk/ArtboardList.h"
-#include "suites/AILayer.h"
+#include "AIArt.h"
+#include "AILayer.h"
+#include "ArtEnumeration.h"
+#include "ArtboardList.h"
 
 namespace {
 

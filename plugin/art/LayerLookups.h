@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // The layer at the number (from 1, layers in pre-order: a layer, its sublayers, the next
 // layer); when there is none at that number, the first layer of the title; else null.

@@ -1,4 +1,4 @@
-#include "art/LengthUnits.h"
+#include "LengthUnits.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "suites/AIDocument.h"
+#include "AIDocument.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "art/LockScopes.h"
+#include "LockScopes.h"
 
-#include "art/ArtEnumeration.h"
-#include "suites/AIArt.h"
-#include "suites/AILayer.h"
+#include "AIArt.h"
+#include "AILayer.h"
+#include "ArtEnumeration.h"
 
 namespace {
 

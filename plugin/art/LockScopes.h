@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 // A layer a scope changed, with its layer group: the group's validity tells, in any document,
 // whether the layer still exists when the scope ends.

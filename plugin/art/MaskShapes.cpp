@@ -1,14 +1,14 @@
-#include "art/MaskShapes.h"
+#include "MaskShapes.h"
 
 #include <algorithm>
 
-#include "art/ArtGrouping.h"
-#include "art/ArtOrdering.h"
-#include "art/ClippingMasks.h"
-#include "art/PathfinderRecord.h"
-#include "suites/AIArt.h"
-#include "suites/AIRealMath.h"
-#include "suites/AIShapeConstruction.h"
+#include "AIArt.h"
+#include "AIRealMath.h"
+#include "AIShapeConstruction.h"
+#include "ArtGrouping.h"
+#include "ArtOrdering.h"
+#include "ClippingMasks.h"
+#include "PathfinderRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // rectangles from bounds.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // One shape made from the art by the host's unite; a path comes back as it is. Only the objects
 // the unite added are looked at, so other art of the layer is never touched; on failure they are

@@ -1,6 +1,6 @@
-#include "art/MatchingArtStoreGuard.h"
+#include "MatchingArtStoreGuard.h"
 
-#include "suites/AIMdMemory.h"
+#include "AIMdMemory.h"
 
 MatchingArtStoreGuard::~MatchingArtStoreGuard() {
   if (sAIMdMemory != nullptr && *store_ != nullptr) sAIMdMemory->DisposeBlock(*store_);

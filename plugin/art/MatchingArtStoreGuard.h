@@ -2,7 +2,7 @@
 // path out.
 #pragma once
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 class MatchingArtStoreGuard {
  public:

@@ -1,11 +1,11 @@
-#include "art/PathConversion.h"
+#include "PathConversion.h"
 
-#include "art/Appearance.h"
-#include "art/ArtGrouping.h"
-#include "suites/AIArt.h"
-#include "suites/AIGroup.h"
-#include "suites/AIShapeConstruction.h"
-#include "suites/AITextFrame.h"
+#include "AIArt.h"
+#include "AIGroup.h"
+#include "AIShapeConstruction.h"
+#include "AITextFrame.h"
+#include "Appearance.h"
+#include "ArtGrouping.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // use as masks and container outlines.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // Replaces the object by a converted copy (clip groups released, area text and text on a path
 // replaced by copies of their frame paths, placed, raster and symbol art by rectangles of their

@@ -1,14 +1,14 @@
-#include "art/PathOperations.h"
+#include "PathOperations.h"
 
 #include <algorithm>
 #include <map>
 
-#include "art/ArtEnumeration.h"
-#include "art/ArtOrdering.h"
-#include "art/PathfinderRecord.h"
-#include "art/TagEntries.h"
-#include "suites/AIArt.h"
-#include "suites/AITextFrame.h"
+#include "AIArt.h"
+#include "AITextFrame.h"
+#include "ArtEnumeration.h"
+#include "ArtOrdering.h"
+#include "PathfinderRecord.h"
+#include "tags/TagEntries.h"
 
 namespace {
 

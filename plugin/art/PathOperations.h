@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // The result of the mode's operation on the list (topmost members only), tagged with every
 // source's tags; null on failure, with the error text set for "Tagged art not found",

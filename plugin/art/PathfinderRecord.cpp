@@ -1,4 +1,4 @@
-#include "art/PathfinderRecord.h"
+#include "PathfinderRecord.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 // The pathfinder parameter record, filled the same way by every pathfinder call.
 #pragma once
 
-#include "art/ArtTrees.h"
-#include "suites/AIPathfinder.h"
+#include "AIPathfinder.h"
+#include "ArtTrees.h"
 
 // Points into `arts`, which must outlive the record.
 AIPathfinderData MakePathfinderData(ArtList& arts);

@@ -1,12 +1,12 @@
-#include "art/ScaleMatrices.h"
+#include "ScaleMatrices.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "art/ArtBounds.h"
-#include "suites/AIRealMath.h"
+#include "AIRealMath.h"
+#include "ArtBounds.h"
 
 // A real-math call that fails leaves its result as it was initialised: the identity, or the
 // matrix or point it was given, so every answer stays defined.

@@ -2,7 +2,7 @@
 // host's real-math suite.
 #pragma once
 
-#include "sdk/AITypes.h"
+#include "AITypes.h"
 
 // Scales by (sx, sy) and leaves the point where it is.
 AIRealMatrix CreateScaleMatrixWithStaticPoint(double sx, double sy, AIRealPoint point);

@@ -1,6 +1,6 @@
-#include "art/StyleParsing.h"
+#include "StyleParsing.h"
 
-#include "suites/AIArtStyle.h"
+#include "AIArtStyle.h"
 
 ParsedStyle::ParsedStyle(AIArtHandle art) {
   AIArtStyleHandle style = nullptr;

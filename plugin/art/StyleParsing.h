@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "sdk/AITypes.h"
-#include "suites/AIArtStyleParser.h"
+#include "AIArtStyleParser.h"
+#include "AITypes.h"
 
 class ParsedStyle {
  public:

@@ -1,14 +1,14 @@
-#include "art/TextContainers.h"
+#include "TextContainers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "art/ArtGrouping.h"
-#include "art/TextRanges.h"
-#include "suites/AIArt.h"
-#include "suites/AITextFrame.h"
+#include "AIArt.h"
+#include "AITextFrame.h"
+#include "ArtGrouping.h"
+#include "TextRanges.h"
 
 namespace {
 

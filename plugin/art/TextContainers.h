@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "art/ArtTrees.h"
-#include "sdk/TextEngine.h"
+#include "ArtTrees.h"
+#include "TextEngine.h"
 
 // Fills the range with the whole story of the (last) frame. Returns the new frame for a path,
 // the group for a group, null for an existing text frame (whose range is still filled) and on

@@ -1,11 +1,11 @@
-#include "art/TextRanges.h"
+#include "TextRanges.h"
 
 #include <vector>
 
-#include "art/ArtKeys.h"
-#include "art/UnicodeText.h"
-#include "suites/AIArt.h"
-#include "suites/AITextFrame.h"
+#include "AIArt.h"
+#include "AITextFrame.h"
+#include "ArtKeys.h"
+#include "UnicodeText.h"
 
 namespace {
 

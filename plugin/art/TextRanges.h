@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "sdk/AITypes.h"
-#include "sdk/TextEngine.h"
+#include "AITypes.h"
+#include "TextEngine.h"
 
 // The range of the whole story of a text frame (all its threaded frames), and the story's key:
 // the art key of its first frame's art, so that every frame of a story gives the same key.

@@ -1,11 +1,11 @@
-#include "art/TextUnits.h"
+#include "TextUnits.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include <utf8.h>
 
-#include "art/UnicodeText.h"
+#include "UnicodeText.h"
 
 std::vector<char16_t> AIUnicodeToASUnicode(const ai::UnicodeString& text) {
   std::vector<char16_t> units(text.as_UTF16().begin(), text.as_UTF16().end());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/UnicodeString.h"
+#include "UnicodeString.h"
 
 // The string's code units followed by one terminating 0.
 std::vector<char16_t> AIUnicodeToASUnicode(const ai::UnicodeString& text);

@@ -1,7 +1,7 @@
-#include "art/Ungrouping.h"
+#include "Ungrouping.h"
 
-#include "art/ArtGrouping.h"
-#include "suites/AIArt.h"
+#include "AIArt.h"
+#include "ArtGrouping.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Ungrouping: the group's children are copied to where the group was, then the group goes.
 #pragma once
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 // True when the group had a child and every child was copied out; only then is the group
 // disposed. When a copy fails, the copies already made are disposed and the group stays.

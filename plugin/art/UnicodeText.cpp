@@ -1,8 +1,8 @@
-#include "art/UnicodeText.h"
+#include "UnicodeText.h"
 
 #include <utf8.h>
 
-#include "sdk/UnicodeString.h"
+#include "UnicodeString.h"
 
 std::u32string ToUtf32(const std::string& utf8) { return utf8::utf8to32(utf8); }
 

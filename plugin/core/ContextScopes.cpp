@@ -1,7 +1,7 @@
 #include "ContextScopes.h"
 
-#include "core/TolvUtilsPlugin.h"
-#include "suites/AIDocument.h"
+#include "AIDocument.h"
+#include "TolvUtilsPlugin.h"
 
 namespace {
 

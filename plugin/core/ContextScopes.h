@@ -3,8 +3,8 @@
 // Both end only by an explicit call, never by their destruction.
 #pragma once
 
-#include "sdk/AITypes.h"
-#include "suites/AIAppContext.h"
+#include "AIAppContext.h"
+#include "AITypes.h"
 
 class SuspendedContext {
  public:

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/Platform.h"
+#include "Platform.h"
 
 namespace zelvo::instance_election {
 namespace {

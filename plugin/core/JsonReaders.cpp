@@ -1,4 +1,4 @@
-#include "core/JsonReaders.h"
+#include "JsonReaders.h"
 
 #include <type_traits>
 

@@ -1,6 +1,6 @@
-#include "core/LegacyListeners.h"
+#include "LegacyListeners.h"
 
-#include "core/LegacyXml.h"
+#include "LegacyXml.h"
 
 ai::UnicodeString ApplyPaint(TolvUtilsPlugin& plugin, const ai::UnicodeString& data) {
   return plugin.applyPaint(getPara(data, "payload"));

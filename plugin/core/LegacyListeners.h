@@ -3,8 +3,8 @@
 // legacy reply. None of them sets the undo kind.
 #pragma once
 
-#include "core/TolvUtilsPlugin.h"
-#include "sdk/UnicodeString.h"
+#include "TolvUtilsPlugin.h"
+#include "UnicodeString.h"
 
 // applyPaint of the data's "payload" parameter.
 ai::UnicodeString ApplyPaint(TolvUtilsPlugin& plugin, const ai::UnicodeString& data);

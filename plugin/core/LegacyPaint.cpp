@@ -1,4 +1,4 @@
-#include "core/LegacyPaint.h"
+#include "LegacyPaint.h"
 
 #include <array>
 #include <charconv>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/LegacyXml.h"
-#include "suites/AIArt.h"
-#include "suites/AISwatchList.h"
-#include "suites/AITag.h"
+#include "AIArt.h"
+#include "AISwatchList.h"
+#include "AITag.h"
+#include "LegacyXml.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "sdk/UnicodeString.h"
-#include "suites/AIColor.h"
-#include "suites/AIPathStyle.h"
+#include "AIColor.h"
+#include "AIPathStyle.h"
+#include "UnicodeString.h"
 
 // One side of the paint: the stroke or the fill.
 struct LegacyPaint {

@@ -1,4 +1,4 @@
-#include "core/LegacyXml.h"
+#include "LegacyXml.h"
 
 #include <iterator>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/UnicodeString.h"
+#include "UnicodeString.h"
 
 // What the extraction answers for a parameter whose opening tag is absent.
 inline constexpr std::string_view kNoMatch = "no_match";

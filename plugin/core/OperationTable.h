@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/LegacyListeners.h"
-#include "core/TolvUtilsPlugin.h"
-#include "sdk/UnicodeString.h"
+#include "LegacyListeners.h"
+#include "TolvUtilsPlugin.h"
+#include "UnicodeString.h"
 
 using Operation = std::string (*)(TolvUtilsPlugin& plugin, const std::string& request);
 // A legacy XML listener's work: the event's data text in, the result text out (LegacyListeners.h).

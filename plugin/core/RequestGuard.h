@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/OperationTable.h"
+#include "OperationTable.h"
 
 inline constexpr const char* kCantReadRequest = "Can't read the request";
 inline constexpr const char* kCantCompleteRequest = "Can't complete the request";

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
+#include "JsonReaders.h"
 
 template <typename T>
 T ReadPresent(const nlohmann::json& request, const std::string& key, T fallback) {

@@ -1,7 +1,7 @@
 #include "RequestRunner.h"
 
-#include "core/RequestGuard.h"
-#include "sdk/AppContext.h"
+#include "AppContext.h"
+#include "RequestGuard.h"
 
 std::string RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
                          const std::string& request) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/OperationTable.h"
+#include "OperationTable.h"
 
 // `preparation` is one of Common, KindKept, OpensContext, ClosesContextKindKept,
 // ClosesContextThenKind or NoContext. Nothing the operation throws leaves this function.

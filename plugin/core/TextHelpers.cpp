@@ -1,4 +1,4 @@
-#include "core/TextHelpers.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <utility>
 
-#include "core/LegacyXml.h"
-#include "core/OperationTable.h"
-#include "core/RequestRunner.h"
-#include "core/TolvUtilsPlugin.h"
-#include "sdk/AppContext.h"
+#include "AppContext.h"
+#include "LegacyXml.h"
+#include "OperationTable.h"
+#include "RequestRunner.h"
+#include "TolvUtilsPlugin.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/HtmlUIController.h"
-#include "sdk/UnicodeString.h"
-#include "suites/AIUITheme.h"
+#include "AIUITheme.h"
+#include "HtmlUIController.h"
+#include "UnicodeString.h"
 
 inline constexpr const char* TOLV_UI_EXTENSION = "com.zelvo.panel";
 inline constexpr const char* kTolvExtensionId = "com.zelvo.TolvUtils";

@@ -1,6 +1,6 @@
 // The panel controller's readers of the legacy XML-like form.
-#include "core/LegacyXml.h"
-#include "core/TolvPanelController.h"
+#include "LegacyXml.h"
+#include "TolvPanelController.h"
 
 ai::UnicodeString TolvPanelController::GetElement(const ai::UnicodeString& xml, std::string_view name) {
   return UnescapeXML(getParam(xml, name));

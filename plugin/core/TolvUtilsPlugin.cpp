@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "core/InstanceElection.h"
-#include "core/TolvPanelController.h"
+#include "InstanceElection.h"
+#include "TolvPanelController.h"
 #include "export/CountersRequest.h"
 
 TolvUtilsPlugin* gPlugin = nullptr;

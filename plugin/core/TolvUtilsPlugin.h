@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "Plugin.h"
+#include "UnicodeString.h"
 #include "export/Counters.h"
-#include "sdk/Plugin.h"
-#include "sdk/UnicodeString.h"
 
 class TolvPanelController;
 

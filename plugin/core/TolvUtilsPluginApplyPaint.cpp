@@ -3,10 +3,10 @@
 // carried out in full changes nothing and answers "false".
 #include <optional>
 
+#include "LegacyPaint.h"
+#include "LegacyXml.h"
+#include "TolvUtilsPlugin.h"
 #include "art/ArtEnumeration.h"
-#include "core/LegacyPaint.h"
-#include "core/LegacyXml.h"
-#include "core/TolvUtilsPlugin.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // them reported an error or a warning.
 #include <nlohmann/json.hpp>
 
+#include "AIDocument.h"
+#include "AILayer.h"
+#include "AppContext.h"
+#include "JsonReaders.h"
+#include "OperationTable.h"
+#include "RequestGuard.h"
+#include "TolvUtilsPlugin.h"
 #include "art/ArtEnumeration.h"
-#include "core/JsonReaders.h"
-#include "core/OperationTable.h"
-#include "core/RequestGuard.h"
-#include "core/TolvUtilsPlugin.h"
-#include "sdk/AppContext.h"
-#include "suites/AIDocument.h"
-#include "suites/AILayer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The election of one active copy: broadcast, compare, and the loser going silent.
 #include <nlohmann/json.hpp>
 
-#include "core/InstanceElection.h"
-#include "core/TolvPanelController.h"
-#include "core/TolvUtilsPlugin.h"
-#include "suites/AITimer.h"
+#include "AITimer.h"
+#include "InstanceElection.h"
+#include "TolvPanelController.h"
+#include "TolvUtilsPlugin.h"
 
 namespace election = zelvo::instance_election;
 

@@ -1,10 +1,10 @@
 // getSymbolList and getArtStyleList, the legacy requests that list the names of the current
 // document's symbols and named graphic styles, and getLiveEffectList beside them.
-#include "core/LegacyXml.h"
-#include "core/TolvUtilsPlugin.h"
-#include "suites/AIArtStyle.h"
-#include "suites/AILiveEffect.h"
-#include "suites/AISymbol.h"
+#include "AIArtStyle.h"
+#include "AILiveEffect.h"
+#include "AISymbol.h"
+#include "LegacyXml.h"
+#include "TolvUtilsPlugin.h"
 
 namespace {
 

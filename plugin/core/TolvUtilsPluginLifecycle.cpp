@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/TolvPanelController.h"
-#include "core/TolvUtilsPlugin.h"
-#include "sdk/Platform.h"
-#include "sdk/Suites.h"
-#include "suites/AINotifier.h"
-#include "suites/AITimer.h"
+#include "AINotifier.h"
+#include "AITimer.h"
+#include "Platform.h"
+#include "Suites.h"
+#include "TolvPanelController.h"
+#include "TolvUtilsPlugin.h"
 
 extern ImportSuite gPostStartupSuites[];
 

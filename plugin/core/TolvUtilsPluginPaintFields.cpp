@@ -2,10 +2,10 @@
 // host's style parser.
 #include <optional>
 
+#include "LegacyPaint.h"
+#include "LegacyXml.h"
+#include "TolvUtilsPlugin.h"
 #include "art/StyleParsing.h"
-#include "core/LegacyPaint.h"
-#include "core/LegacyXml.h"
-#include "core/TolvUtilsPlugin.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // removeTagSelected: the legacy removal of a host tag from the selected art.
+#include "AITag.h"
+#include "LegacyPaint.h"
+#include "LegacyXml.h"
+#include "TolvUtilsPlugin.h"
 #include "art/ArtEnumeration.h"
-#include "core/LegacyPaint.h"
-#include "core/LegacyXml.h"
-#include "core/TolvUtilsPlugin.h"
-#include "suites/AITag.h"
 
 // The tag removed is the one named by the whole list text, so a list of several names picks the
 // art by its items but removes only a tag named like the list itself. An object without that

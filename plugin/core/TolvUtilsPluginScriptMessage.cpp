@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/OperationTable.h"
-#include "core/RequestRunner.h"
-#include "core/TolvUtilsPlugin.h"
+#include "OperationTable.h"
+#include "RequestRunner.h"
+#include "TolvUtilsPlugin.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // tagged steps, and comment answers with its envelope alone.
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
-#include "suites/AIDictionary.h"
-#include "suites/AIDocument.h"
-#include "suites/AIUndo.h"
+#include "AIDictionary.h"
+#include "AIDocument.h"
+#include "AIUndo.h"
+#include "JsonReaders.h"
+#include "TolvUtilsPlugin.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The version request: build, SDK, where the plug-in was loaded from and this run's extension id.
 #include <nlohmann/json.hpp>
 
+#include "Platform.h"
 #include "core/InstanceElection.h"
 #include "core/JsonReaders.h"
 #include "core/TolvUtilsPlugin.h"
-#include "sdk/Platform.h"
 
 namespace {
 

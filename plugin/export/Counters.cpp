@@ -1,4 +1,4 @@
-#include "export/Counters.h"
+#include "Counters.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "export/CountersRequest.h"
+#include "CountersRequest.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "export/Counters.h"
+#include "Counters.h"
 
 // Request JSON text in, reply JSON text out. Throws the JSON library's exception for text that
 // is not JSON, a "uid" or "method" that is not text, or a "counters" element that is not text.

@@ -1,9 +1,9 @@
 // Appearance reduced through the host's style parser, and compound paths that take the
 // appearance of their last member, checked on the paint left on the art.
+#include "AIPathStyle.h"
 #include "art/Appearance.h"
 #include "art/CompoundPaths.h"
 #include "art_structure_fixture.h"
-#include "suites/AIPathStyle.h"
 
 namespace {
 

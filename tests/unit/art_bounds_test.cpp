@@ -4,8 +4,8 @@
 
 #include "art/AnchorPoints.h"
 #include "art/ArtBounds.h"
-#include "art/TagEntries.h"
 #include "plugin_document_fixture.h"
+#include "tags/TagEntries.h"
 
 namespace {
 

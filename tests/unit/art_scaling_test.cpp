@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "AIRealMath.h"
+#include "AITransformArt.h"
 #include "art/ArtBounds.h"
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIRealMath.h"
-#include "suites/AITransformArt.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "art/ArtTrees.h"
 
+#include "AIArt.h"
+#include "AIGroup.h"
+#include "AILayer.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIArt.h"
-#include "suites/AIGroup.h"
-#include "suites/AILayer.h"
 
 class ArtStructureTest : public PluginDocumentTest {
  protected:

@@ -17,7 +17,7 @@ class ArtSubtrees : public PluginDocumentTest {
  protected:
   static Strings Names(const ArtList& arts) {
     Strings names;
-    for (AIArtHandle art : arts) names.push_back(art->name);
+    for (AIArtHandle art : arts) names.push_back(host::ObjectOf(art)->name);
     return names;
   }
 

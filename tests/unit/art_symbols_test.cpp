@@ -2,11 +2,11 @@
 // symbol is called, undo, and the symbol suite's naming rules that the helper relies on.
 #include "art/ArtSymbols.h"
 
+#include "AIArt.h"
+#include "AIDocument.h"
+#include "AIExpand.h"
+#include "AISymbol.h"
 #include "plugin_file_path_fixture.h"
-#include "suites/AIArt.h"
-#include "suites/AIDocument.h"
-#include "suites/AIExpand.h"
-#include "suites/AISymbol.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(ArtSymbolsTest, AnInstanceTakesTheArtsPlaceAndExpandsBackToTheSameArt) {
   EXPECT_EQ(SymbolNames(), (std::vector<std::string>{"Star", "Badge"}));
 
   ASSERT_EQ(sAIExpand->Expand(art, kExpandSymbolInstances, 0), kNoErr);
-  ExpectRect(Bounds(Named("ring")->parent, kVisibleBounds), visible);
+  ExpectRect(Bounds(host::ObjectOf(Named("ring"))->parent, kVisibleBounds), visible);
   ExpectRect(Bounds(Named("dot"), kNoStrokeBounds), {20, 40, 30, 30});
 }
 
@@ -112,7 +112,7 @@ TEST_F(ArtSymbolsTest, RenamingASymbolRenamesItsInstances) {
   ASSERT_EQ(sAISymbol->GetNthSymbol(0, &star, true), kNoErr);
   const ai::UnicodeString comet("Comet");
   ASSERT_EQ(sAISymbol->SetSymbolName(star, &comet), kNoErr);
-  EXPECT_EQ(Named("old")->As<host::SymbolContent>().symbol, "Comet");
+  EXPECT_EQ(host::ObjectOf(Named("old"))->As<host::SymbolContent>().symbol, "Comet");
   EXPECT_EQ(sAIExpand->Expand(Named("old"), kExpandSymbolInstances, 0), kNoErr) << "the instance still finds it";
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "AIArtboard.h"
+#include "AIArtboardRange.h"
 #include "art/ArtKeys.h"
 #include "art/ArtSelection.h"
 #include "art/ArtboardHelpers.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIArtboard.h"
-#include "suites/AIArtboardRange.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(ArtboardHelpersTest, TopObjectsGoToTheBoardTheirCentreLiesOn) {
     std::vector<std::string> names;
     std::vector<ArtKey> keys;
     for (AIArtHandle art : perBoard[board]) {
-      names.push_back(art->name);
+      names.push_back(host::ObjectOf(art)->name);
       keys.push_back(ArtCRC(art));
     }
     std::sort(names.begin(), names.end());

@@ -1,5 +1,5 @@
+#include "ArtboardList.h"
 #include "plugin_document_fixture.h"
-#include "sdk/ArtboardList.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Clip groups made from listed art and from layers, with the clipping object's options, checked
 // on the resulting tree and paint.
+#include "AIPathStyle.h"
 #include "art/ClipGroupMaking.h"
 #include "art_structure_fixture.h"
 #include "shape_geometry.h"
-#include "suites/AIPathStyle.h"
 
 namespace {
 

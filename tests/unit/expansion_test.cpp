@@ -3,13 +3,13 @@
 // on where the new art sits, and on the saved document for what must not change.
 #include "art/Expansion.h"
 
+#include "AIArtConverter.h"
+#include "AIArtStyle.h"
+#include "AIDocument.h"
+#include "AIEnvelope.h"
+#include "AIExpand.h"
 #include "art_structure_fixture.h"
 #include "io/NativeFormat.h"
-#include "suites/AIArtConverter.h"
-#include "suites/AIArtStyle.h"
-#include "suites/AIDocument.h"
-#include "suites/AIEnvelope.h"
-#include "suites/AIExpand.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "io/GlyphOutlines.h"
+#include "model/text/GlyphOutlines.h"
 
 namespace {
 

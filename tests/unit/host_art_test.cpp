@@ -2,8 +2,8 @@
 // bounds and transforms.
 #include "host_fixture.h"
 
-#include "suites/AIPath.h"
-#include "suites/AITransformArt.h"
+#include "AIPath.h"
+#include "AITransformArt.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Dictionaries with typed entries and stored art, and the host's tag storage.
 #include "host_fixture.h"
 
-#include "suites/AIArray.h"
-#include "suites/AIDictionaryIterator.h"
-#include "suites/AIEntry.h"
+#include "AIArray.h"
+#include "AIDictionaryIterator.h"
+#include "AIEntry.h"
 
 namespace {
 

@@ -30,7 +30,8 @@ TEST_F(Enumeration, SortingInDocumentOrderFollowsTheWalkAfterChanges) {
   DocumentObject& document = Open(kTwoLayers);
   ASSERT_EQ(art_->ReorderArt(Named("b1"), kPlaceAbove, Named("g1")), kNoErr);
   std::vector<AIArtHandle> walk = Match({-1, 0, 0});
-  std::vector<ArtObject*> shuffled(walk.rbegin(), walk.rend());
+  std::vector<ArtObject*> shuffled;
+  for (auto art = walk.rbegin(); art != walk.rend(); ++art) shuffled.push_back(host::ObjectOf(*art));
   std::swap(shuffled[1], shuffled[4]);
   document.SortInDocumentOrder(shuffled);
   EXPECT_EQ(Names(std::vector<AIArtHandle>(shuffled.begin(), shuffled.end())),

@@ -49,7 +49,7 @@ class HostFilePathsTest : public PluginFilePathTest {
   DocumentObject& OpenFile(const std::string& name) {
     const std::string path =
         Touch(name, R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}]})");
-    return host::io::OpenDocument(path);
+    return host::OpenDocument(path);
   }
 
   fs::path folder_;

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "AIArt.h"
+#include "AIDictionary.h"
+#include "AIDocument.h"
+#include "AIDocumentList.h"
+#include "AILayer.h"
+#include "AIMatchingArt.h"
+#include "AIMdMemory.h"
+#include "AITag.h"
+#include "AIUUID.h"
+#include "AIUndo.h"
 #include "io/NativeFormat.h"
+#include "runtime/Application.h"
 #include "test_documents.h"
-#include "model/Application.h"
-#include "suites/AIArt.h"
-#include "suites/AIDictionary.h"
-#include "suites/AIDocument.h"
-#include "suites/AIDocumentList.h"
-#include "suites/AILayer.h"
-#include "suites/AIMatchingArt.h"
-#include "suites/AIMdMemory.h"
-#include "suites/AITag.h"
-#include "suites/AIUndo.h"
-#include "suites/AIUUID.h"
 
 class HostDocumentTest : public ::testing::Test {
  protected:

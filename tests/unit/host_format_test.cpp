@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "io/NativeFormat.h"
-#include "model/Application.h"
+#include "runtime/Application.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes
   auto folder = std::filesystem::temp_directory_path() / ("tolv-format-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "in.json") << saved;
-  DocumentObject& opened = host::io::OpenDocument((folder / "in.json").string());
+  DocumentObject& opened = host::OpenDocument((folder / "in.json").string());
   host::io::SaveDocument(opened, (folder / "once.json").string());
   host::io::SaveDocument(opened, (folder / "twice.json").string());
   EXPECT_EQ(ReadFile(folder / "once.json"), saved);
@@ -187,7 +187,7 @@ TEST(NativeFormat, OpeningAMissingFileNamesIt) {
   EXPECT_THROW(
       {
         try {
-          host::io::OpenDocument("/nonexistent/doc.json");
+          host::OpenDocument("/nonexistent/doc.json");
         } catch (const std::runtime_error& error) {
           EXPECT_STREQ(error.what(), "/nonexistent/doc.json: cannot be read");
           throw;

@@ -1,8 +1,8 @@
 // Frame paths of area text and text on a path: kept outside the tree, copied with their frames,
 // moved with them, and handed to plug-ins only to be copied.
+#include "AITextFrame.h"
 #include "host_fixture.h"
 #include "model/Transform.h"
-#include "suites/AITextFrame.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class FramePathTest : public HostDocumentTest {
     return path;
   }
 
-  static std::vector<host::Segment> Segments(AIArtHandle path) { return path->As<host::PathContent>().segments; }
+  static std::vector<host::Segment> Segments(AIArtHandle path) { return host::ObjectOf(path)->As<host::PathContent>().segments; }
 
   static AIRealPoint Corner(AIArtHandle path, size_t index) { return Segments(path).at(index).anchor; }
 
@@ -34,7 +34,7 @@ class FramePathTest : public HostDocumentTest {
 TEST_F(FramePathTest, AreaTextAndTextOnAPathHaveFramePathsPointTextNone) {
   const AIArtHandle old = PathOf(Named("old"));
   ASSERT_NE(old, nullptr);
-  EXPECT_TRUE(old->As<host::PathContent>().closed);
+  EXPECT_TRUE(host::ObjectOf(old)->As<host::PathContent>().closed);
   EXPECT_TRUE(Corner(old, 0) == (AIRealPoint{100, 50})) << "a rectangle of the frame, placed by the matrix";
   ASSERT_NE(PathOf(Named("along")), nullptr);
   EXPECT_EQ(Segments(PathOf(Named("along"))).size(), 2u);
@@ -76,7 +76,7 @@ TEST_F(FramePathTest, CopiesOfFramesGetFramePathsOfTheirOwn) {
   ASSERT_NE(PathOf(copy), nullptr);
   EXPECT_NE(PathOf(copy), PathOf(source));
   EXPECT_EQ(Segments(PathOf(copy)), Segments(PathOf(source)));
-  ASSERT_EQ(host::TransformArt(*copy, AIRealMatrix{1, 0, 0, 1, 0, 10}, 1, kTransformObjects), kNoErr);
+  ASSERT_EQ(host::TransformArt(*host::ObjectOf(copy), AIRealMatrix{1, 0, 0, 1, 0, 10}, 1, kTransformObjects), kNoErr);
   EXPECT_TRUE(Corner(PathOf(copy), 0) == (AIRealPoint{100, 60})) << "a frame path moves with its frame";
   EXPECT_TRUE(Corner(PathOf(source), 0) == (AIRealPoint{100, 50}));
 }
@@ -90,7 +90,7 @@ TEST_F(FramePathTest, AreaTextKeepsACopyOfItsPathThroughUndo) {
   ASSERT_NE(path, nullptr);
   EXPECT_NE(path, Named("shape"));
   EXPECT_EQ(Segments(path), Segments(Named("shape")));
-  EXPECT_TRUE(path->As<host::PathContent>().style == Named("shape")->As<host::PathContent>().style);
+  EXPECT_TRUE(host::ObjectOf(path)->As<host::PathContent>().style == host::ObjectOf(Named("shape"))->As<host::PathContent>().style);
   ASSERT_EQ(document_->Undo(), kNoErr);
   ASSERT_EQ(document_->Redo(), kNoErr);
   EXPECT_EQ(PathOf(frame), path);

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "suites/AIArtStyle.h"
-#include "suites/AIPathStyle.h"
-#include "suites/AISwatchList.h"
-#include "suites/AISymbol.h"
+#include "AIArtStyle.h"
+#include "AIPathStyle.h"
+#include "AISwatchList.h"
+#include "AISymbol.h"
 
 namespace {
 

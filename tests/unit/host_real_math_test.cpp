@@ -1,8 +1,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "AIRealMath.h"
 #include "host_fixture.h"
-#include "suites/AIRealMath.h"
 
 namespace {
 

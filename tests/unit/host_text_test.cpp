@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ATEText.h"
 #include "host_fixture.h"
 #include "model/ArtEditing.h"
-#include "model/ParagraphFeatures.h"
-#include "model/Story.h"
-#include "suites/ATEText.h"
+#include "model/text/ParagraphFeatures.h"
+#include "model/text/Story.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const char* kThreaded = R"([{"art": [
 
 class HostTextTest : public HostDocumentTest {
  protected:
-  ArtObject& Frame(const std::string& name) { return *Named(name); }
+  ArtObject& Frame(const std::string& name) { return *host::ObjectOf(Named(name)); }
   std::u16string Shown(const std::string& name) {
     const ArtObject& frame = Frame(name);
     const auto [start, end] = host::FrameSpan(frame);
@@ -83,9 +83,9 @@ TEST_F(HostTextTest, CopiesOfFramesHaveStoriesOfTheirOwn) {
   for (const auto& [source, text] : {std::pair{"first", u"story"}, std::pair{"second", u""}}) {
     AIArtHandle copy = nullptr;
     ASSERT_EQ(art_->DuplicateArt(Named(source), kPlaceAboveAll, nullptr, &copy), kNoErr);
-    const StoryObject& story = *copy->As<host::TextContent>().story;
+    const StoryObject& story = *host::ObjectOf(copy)->As<host::TextContent>().story;
     EXPECT_EQ(story.text, text);
-    EXPECT_EQ(story.frames, std::vector<ArtObject*>{copy});
+    EXPECT_EQ(story.frames, std::vector<ArtObject*>{host::ObjectOf(copy)});
   }
   EXPECT_EQ(original.frames.size(), 3u);
 }
@@ -187,7 +187,7 @@ TEST_F(ParagraphFeaturesTest, ACopiedFrameKeepsTheFeaturesOfItsText) {
   const StoryObject& original = Story();
   AIArtHandle copy = nullptr;
   ASSERT_EQ(art_->DuplicateArt(Named("t"), kPlaceAboveAll, nullptr, &copy), kNoErr);
-  const StoryObject& story = *copy->As<host::TextContent>().story;
+  const StoryObject& story = *host::ObjectOf(copy)->As<host::TextContent>().story;
   EXPECT_NE(&story, &original);
   EXPECT_EQ(host::LocalParaFeatures(story, 2), (host::ParaFeatures{0, 1}));
 }

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "suites/AIAppContext.h"
-#include "suites/AIArtboard.h"
-#include "suites/AIDocumentList.h"
-#include "suites/AIPath.h"
-#include "suites/AITransformArt.h"
+#include "AIAppContext.h"
+#include "AIArtboard.h"
+#include "AIDocumentList.h"
+#include "AIPath.h"
+#include "AITransformArt.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Layer and artboard lookups, top objects and clipping masks against the host stand-in.
 #include "tag_host_fixture.h"
 
+#include "AIArtboard.h"
+#include "AIGroup.h"
 #include "art/ClippingMasks.h"
 #include "art/LayerLookups.h"
-#include "suites/AIArtboard.h"
-#include "suites/AIGroup.h"
 
 namespace {
 

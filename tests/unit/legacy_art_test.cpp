@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "AIArtStyleParser.h"
+#include "AITag.h"
 #include "core/TolvPanelController.h"
 #include "core/TolvUtilsPlugin.h"
-#include "model/Application.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIArtStyleParser.h"
-#include "suites/AITag.h"
+#include "runtime/Application.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class LegacyArtTest : public PluginDocumentTest {
       {"type": "path", "name": "pinned", "rect": [0, 10, 10, 0], "locked": true, "fill": {"gray": 0.25}}]}])");
   }
 
-  static const host::PathStyle& Paint(const char* name) { return *Named(name)->StyleOf(); }
+  static const host::PathStyle& Paint(const char* name) { return *host::ObjectOf(Named(name))->StyleOf(); }
 
   static bool HasHostTag(const char* art, const char* tag) {
     const char* value = nullptr;

@@ -1,10 +1,10 @@
 // One shape from art by the host's unite, disposing ranges of children, and rectangles from
 // bounds, checked by the geometry and structure left behind.
+#include "AIPathfinder.h"
+#include "AIShapeConstruction.h"
 #include "art/MaskShapes.h"
 #include "art_structure_fixture.h"
 #include "shape_geometry.h"
-#include "suites/AIPathfinder.h"
-#include "suites/AIShapeConstruction.h"
 
 namespace {
 

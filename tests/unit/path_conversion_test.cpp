@@ -85,7 +85,7 @@ class TextConversionTest : public ArtStructureTest {
   }
 
   static const host::PathContent& FramePathOf(const char* frame) {
-    return Named(frame)->As<host::TextContent>().path->As<host::PathContent>();
+    return host::ObjectOf(Named(frame))->As<host::TextContent>().path->As<host::PathContent>();
   }
 };
 
@@ -96,7 +96,7 @@ TEST_F(TextConversionTest, AreaTextBecomesACopyOfItsFramePathAndPointTextStays) 
   ASSERT_TRUE(ConvertToPath(art));
   EXPECT_FALSE(Alive(group));
   EXPECT_EQ(Tree(art), "g(shape point p)");
-  const host::PathContent& copy = Named("shape")->As<host::PathContent>();
+  const host::PathContent& copy = host::ObjectOf(Named("shape"))->As<host::PathContent>();
   EXPECT_EQ(copy.segments, framePath.segments);
   using Space = host::Color::Space;
   EXPECT_EQ(copy.style.fill.space, Space::None) << "reduced: its fill and stroke are gone";

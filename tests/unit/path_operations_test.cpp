@@ -2,12 +2,12 @@
 // outlining and the snapshot comparison, checked by the geometry and structure left behind.
 #include <cmath>
 
+#include "AIPathStyle.h"
 #include "art/ArtEnumeration.h"
 #include "art/PathOperations.h"
-#include "art/TagEntries.h"
 #include "art_structure_fixture.h"
 #include "shape_geometry.h"
-#include "suites/AIPathStyle.h"
+#include "tags/TagEntries.h"
 
 namespace {
 

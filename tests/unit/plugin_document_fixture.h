@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "AIDocument.h"
+#include "Suites.h"
 #include "io/NativeFormat.h"
-#include "model/Application.h"
 #include "model/Tree.h"
-#include "sdk/Suites.h"
-#include "suites/AIDocument.h"
-#include "suites/SuiteRegistry.h"
+#include "runtime/Application.h"
+#include "runtime/SuiteRegistry.h"
 #include "test_documents.h"
 
 class PluginDocumentTest : public ::testing::Test {

@@ -1,8 +1,8 @@
 // PluginDocumentTest with the framework's file path suite acquired, for ai::FilePath.
 #pragma once
 
+#include "AIFilePath.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIFilePath.h"
 
 class PluginFilePathTest : public PluginDocumentTest {
  protected:

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "AIArt.h"
+#include "AIPath.h"
 #include "art/ArtTrees.h"
-#include "suites/AIArt.h"
-#include "suites/AIPath.h"
 
 namespace shape_geometry {
 

@@ -1,11 +1,11 @@
 #include <vector>
 
-#include "tag_host_fixture.h"
 #include "art/ArtKeys.h"
 #include "art/ArtOrdering.h"
 #include "art/ArtSelection.h"
 #include "art/ArtTransforms.h"
 #include "art/Crc32.h"
+#include "tag_host_fixture.h"
 
 namespace {
 

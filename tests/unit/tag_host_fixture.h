@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "AIArt.h"
+#include "AILayer.h"
 #include "art/ArtEnumeration.h"
-#include "art/TagEntries.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIArt.h"
-#include "suites/AILayer.h"
+#include "tags/TagEntries.h"
 
 class TagHostTest : public PluginDocumentTest {
  protected:

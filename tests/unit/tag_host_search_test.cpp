@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "tag_host_fixture.h"
+#include "AITag.h"
 #include "art/ArtKeys.h"
-#include "art/TagSearch.h"
-#include "art/TagNames.h"
-#include "art/TagSearchEvaluation.h"
-#include "suites/AITag.h"
+#include "tag_host_fixture.h"
+#include "tags/TagNames.h"
+#include "tags/TagSearch.h"
+#include "tags/TagSearchEvaluation.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <utf8.h>
 
-#include "art/TagNames.h"
+#include "tags/TagNames.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tag_search_test_document.h"
-#include "art/TagSearchValues.h"
+#include "tags/TagSearchValues.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ TEST(TagSearchEvaluation, SharedKeyBelongsToTheFirstListedObject) {
   const NodeId first = doc.Path(layer, 50, {"a"});
   doc.Path(layer, 50, {"b"});
   const std::optional<Tokens> tokens = ReadTagSearch("b");
-  EXPECT_EQ(EvaluateTagSearch(*tokens, doc.Index(), doc.Tags()), std::vector<ArtObject*>{doc.Handle(first)});
+  EXPECT_EQ(EvaluateTagSearch(*tokens, doc.Index(), doc.Tags()), std::vector<AIArtHandle>{doc.Handle(first)});
 }
 
 TEST(TagSearchValues, MoveEmptiesTheSourceAndKeepsValidity) {

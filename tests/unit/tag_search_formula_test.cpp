@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "art/TagSearchFunctions.h"
 #include "art/UnicodeText.h"
+#include "tags/TagSearchFunctions.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // texts shows how a search groups.
 #include <gtest/gtest.h>
 
-#include "art/TagSearchPreview.h"
 #include "art/UnicodeText.h"
+#include "tags/TagSearchPreview.h"
 
 namespace {
 

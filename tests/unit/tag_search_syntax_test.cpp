@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "art/TagSearchSyntax.h"
 #include "art/UnicodeText.h"
+#include "tags/TagSearchSyntax.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "art/TagSearchEvaluation.h"
-#include "art/TagSearchIndex.h"
 #include "art/UnicodeText.h"
+#include "tags/TagSearchEvaluation.h"
+#include "tags/TagSearchIndex.h"
 
 class TagSearchTestDocument {
  public:
@@ -26,14 +26,14 @@ class TagSearchTestDocument {
     const std::optional<Tokens> tokens = ReadTagSearch(search);
     if (!tokens) return {};
     std::vector<ArtKey> keys;
-    for (ArtObject* art : EvaluateTagSearch(*tokens, Index(), Tags())) keys.push_back(keyOf_.at(art));
+    for (AIArtHandle art : EvaluateTagSearch(*tokens, Index(), Tags())) keys.push_back(keyOf_.at(art));
     return keys;
   }
 
   // The value of a search, with the keys that find no art (layer groups).
   tokenSet Evaluate(const std::string& search) { return Shunting(ReadTagSearch(search).value(), Index(), Tags()); }
 
-  ArtObject* Handle(NodeId node) { return reinterpret_cast<ArtObject*>(&handles_.at(node)); }
+  AIArtHandle Handle(NodeId node) { return reinterpret_cast<AIArtHandle>(&handles_.at(node)); }
 
   const ArtIndex& Index() {
     Build();
@@ -47,7 +47,7 @@ class TagSearchTestDocument {
  private:
   NodeId Add(NodeId parent, ArtKey key, const TagList& tags, bool group, bool layerGroup) {
     handles_.push_back(0);
-    ArtObject* handle = reinterpret_cast<ArtObject*>(&handles_.back());
+    AIArtHandle handle = reinterpret_cast<AIArtHandle>(&handles_.back());
     const NodeId node = builder_.AddObject(handle, key, group, layerGroup);
     keyOf_[handle] = key;
     if (parent != kNoNode) builder_.AppendChild(parent, node);
@@ -67,5 +67,5 @@ class TagSearchTestDocument {
   bool built_ = false;
   ArtIndex artIndex_;
   TagIndex tagIndex_;
-  std::map<ArtObject*, ArtKey> keyOf_;
+  std::map<AIArtHandle, ArtKey> keyOf_;
 };

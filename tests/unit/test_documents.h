@@ -4,7 +4,7 @@
 #include <string>
 
 #include "io/NativeFormat.h"
-#include "model/Application.h"
+#include "runtime/Application.h"
 
 // Opens the layers (a JSON list) and any further document keys as the current document.
 inline DocumentObject& OpenTestDocument(const std::string& layers, const std::string& more = "") {

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "AIArt.h"
+#include "AIDocument.h"
 #include "art/TextContainers.h"
-#include "model/ParagraphFeatures.h"
+#include "model/text/ParagraphFeatures.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIArt.h"
-#include "suites/AIDocument.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class TextContainersTest : public PluginDocumentTest {
   // The frames of the frame's thread, in thread order, by their area's left and top.
   static std::vector<Corner> Thread(AIArtHandle frame) {
     std::vector<Corner> corners;
-    for (const ArtObject* threaded : frame->As<host::TextContent>().story->frames)
+    for (const ArtObject* threaded : host::ObjectOf(frame)->As<host::TextContent>().story->frames)
       corners.emplace_back(threaded->As<host::TextContent>().area.left, threaded->As<host::TextContent>().area.top);
     return corners;
   }
@@ -99,7 +99,7 @@ TEST_F(TextContainersTest, ExistingTextAndFailures) {
 class ParagraphDirectionTest : public TextContainersTest {
  protected:
   host::ParaFeatures Set(const std::string& composer, bool setDirection, bool leftToRight) {
-    StoryObject& story = *Named("point")->As<host::TextContent>().story;
+    StoryObject& story = *host::ObjectOf(Named("point"))->As<host::TextContent>().story;
     story.paragraphs.clear();
     ATE::ITextRange range;
     MakeTextContainer(Named("point"), range);
@@ -145,7 +145,7 @@ TEST_F(ParagraphDirectionTest, UndoTakesTheFeaturesBack) {
   EXPECT_EQ(Set("OptycaComposer", true, true), (host::ParaFeatures{1, 0}));
   host::App().documents.EndRequest();
   ASSERT_EQ(sAIDocument->Undo(), kNoErr);
-  EXPECT_EQ(host::LocalParaFeatures(*Named("point")->As<host::TextContent>().story, 0), host::ParaFeatures{});
+  EXPECT_EQ(host::LocalParaFeatures(*host::ObjectOf(Named("point"))->As<host::TextContent>().story, 0), host::ParaFeatures{});
 }
 
 }  // namespace

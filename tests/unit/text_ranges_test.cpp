@@ -1,11 +1,11 @@
 #include <string>
 
+#include "AIArt.h"
+#include "AIDocument.h"
+#include "AITextFrame.h"
 #include "art/ArtKeys.h"
 #include "art/TextRanges.h"
 #include "plugin_document_fixture.h"
-#include "suites/AIArt.h"
-#include "suites/AIDocument.h"
-#include "suites/AITextFrame.h"
 
 namespace {
 

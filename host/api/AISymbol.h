@@ -1,0 +1,39 @@
+// The current document's symbols, in the order of its symbol list.
+#pragma once
+
+#include "AITypes.h"
+#include "SuiteIds.h"
+#include "UnicodeString.h"
+
+struct AISymbolOpaque;
+using AISymbolHandle = AISymbolOpaque*;
+
+// A name another symbol of the document already has.
+inline constexpr AIErr kNameInUseErr = FourCharCode("NAME");
+
+// Symbols that the document defines but does not list are counted and indexed only with
+// includeUnlisted. kNoDocumentErr without a current document.
+struct AISymbolSuite {
+  AIErr (*CountSymbols)(int32_t* count, bool includeUnlisted);
+  // kBadParameterErr for an index outside the count.
+  AIErr (*GetNthSymbol)(int32_t index, AISymbolHandle* symbol, bool includeUnlisted);
+  // kInvalidHandleErr for a handle that is not a symbol of an open document.
+  AIErr (*GetSymbolName)(AISymbolHandle symbol, ai::UnicodeString* name);
+  // A new listed symbol of the art's document, named "New Symbol" (or "New Symbol N" when that
+  // is taken), whose definition is made from the art: a copy of it with `copyArt`, else the art
+  // itself, which then leaves the document's tree. The definition keeps the art's page
+  // coordinates. The registration point (1 top left to 9 bottom right, 5 the centre) is checked
+  // and otherwise unused here; no option bits are defined, so `options` must be 0.
+  // kInvalidHandleErr for art that is not live; kBadParameterErr for a layer group or an
+  // unknown registration point or option; kArtLockedErr for art that must move and can't.
+  AIErr (*NewSymbol)(AIArtHandle art, int16_t registrationPoint, bool copyArt, int32_t options, AISymbolHandle* symbol);
+  // Renames the symbol and its instances. kBadParameterErr for an empty name, kNameInUseErr for
+  // the name of another symbol of the document.
+  AIErr (*SetSymbolName)(AISymbolHandle symbol, const ai::UnicodeString* name);
+  // A new instance of a symbol of the current document at the paint order (AIPaintOrder; prep
+  // as for AIArtSuite::NewArt), placed so that it shows the symbol's art where its definition
+  // has it (the place the art was taken from, for a symbol made by NewSymbol).
+  AIErr (*NewInstance)(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* instance);
+};
+
+extern const AISymbolSuite* sAISymbol;

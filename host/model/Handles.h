@@ -1,0 +1,107 @@
+// The plug-in's handles and the stand-in's objects. The api declares every handle as a pointer to
+// an incomplete type; here those types become empty bases of the objects that stand behind them,
+// so handing an object out is a plain conversion and taking a handle back is `ObjectOf`, the one
+// place where a handle turns into an object.
+#pragma once
+
+#include <type_traits>
+
+#include "AIArtStyle.h"
+#include "AIArtStyleParser.h"
+#include "AIArtboardRange.h"
+#include "AIDictionary.h"
+#include "AIDictionaryIterator.h"
+#include "AILiveEffect.h"
+#include "AISwatchList.h"
+#include "AISymbol.h"
+#include "AITypes.h"
+#include "AIUUID.h"
+#include "ATEText.h"
+
+struct AIArtOpaque {};
+struct AILayerOpaque {};
+struct AIDocumentOpaque {};
+struct AIDictionaryOpaque {};
+struct AITimerOpaque {};
+struct AINotifierOpaque {};
+struct SPPluginOpaque {};
+struct AIArtStyleOpaque {};
+struct AIStyleParserOpaque {};
+struct AIPaintFieldOpaque {};
+struct AIArtboardRangeOpaque {};
+struct AIArtboardRangeIteratorOpaque {};
+struct AIDictKeyOpaque {};
+struct AIEntryOpaque {};
+struct AIArrayOpaque {};
+struct AIDictionaryIteratorOpaque {};
+struct AILiveEffectOpaque {};
+struct AISwatchOpaque {};
+struct AISymbolOpaque {};
+struct AIUUIDOpaque {};
+struct ATETextFrameOpaque {};
+struct ATEStoryOpaque {};
+struct ATETextRangeOpaque {};
+struct ATEParaFeaturesOpaque {};
+
+// The model's objects behind the handles, for headers that only pass them around.
+struct ArtObject;
+struct LayerObject;
+struct DocumentObject;
+struct DictionaryObject;
+struct ArrayObject;
+struct EntryObject;
+struct StoryObject;
+struct TextRangeObject;
+struct ParaFeaturesObject;
+struct SwatchObject;
+struct SymbolObject;
+struct ArtStyleObject;
+
+namespace host {
+
+// Which object stands behind each kind of handle. Objects defined above the model declare their
+// own entry beside their definition.
+template <typename Opaque>
+struct HandleTraits;
+template <> struct HandleTraits<AIArtOpaque> { using Object = ArtObject; };
+template <> struct HandleTraits<AILayerOpaque> { using Object = LayerObject; };
+template <> struct HandleTraits<AIDocumentOpaque> { using Object = DocumentObject; };
+template <> struct HandleTraits<AIDictionaryOpaque> { using Object = DictionaryObject; };
+template <> struct HandleTraits<AIArrayOpaque> { using Object = ArrayObject; };
+template <> struct HandleTraits<AIEntryOpaque> { using Object = EntryObject; };
+template <> struct HandleTraits<ATEStoryOpaque> { using Object = StoryObject; };
+template <> struct HandleTraits<ATETextRangeOpaque> { using Object = TextRangeObject; };
+template <> struct HandleTraits<ATEParaFeaturesOpaque> { using Object = ParaFeaturesObject; };
+template <> struct HandleTraits<AISwatchOpaque> { using Object = SwatchObject; };
+template <> struct HandleTraits<AISymbolOpaque> { using Object = SymbolObject; };
+template <> struct HandleTraits<AIArtStyleOpaque> { using Object = ArtStyleObject; };
+
+// The object behind a handle. Only the type is checked; a stale or foreign handle gives a pointer
+// that must not be followed before a liveness check (the suites' Live... lookups).
+template <typename Opaque>
+auto ObjectOf(Opaque* handle) {
+  using Object = typename HandleTraits<std::remove_const_t<Opaque>>::Object;
+  using Result = std::conditional_t<std::is_const_v<Opaque>, const Object*, Object*>;
+  return static_cast<Result>(handle);
+}
+
+// Lets a model call that makes an object write it through the plug-in's handle out-parameter:
+// `NewArt(..., HandleOut(newArt))`. A null out-parameter stays null.
+template <typename Opaque>
+class HandleOut {
+ public:
+  using Object = typename HandleTraits<Opaque>::Object;
+  explicit HandleOut(Opaque** handle) : handle_(handle), object_(handle ? ObjectOf(*handle) : nullptr) {}
+  ~HandleOut() {
+    if (handle_ != nullptr) *handle_ = object_;
+  }
+  HandleOut(const HandleOut&) = delete;
+  HandleOut& operator=(const HandleOut&) = delete;
+  operator Object**() { return handle_ != nullptr ? &object_ : nullptr; }
+
+ private:
+  Opaque** handle_;
+  Object* object_;
+};
+
+}  // namespace host

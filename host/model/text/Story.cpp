@@ -1,0 +1,73 @@
+#include "Story.h"
+
+#include <algorithm>
+
+#include "ParagraphFeatures.h"
+#include "model/Art.h"
+
+namespace host {
+namespace {
+
+const ArtObject& TopOf(const ArtObject& art) {
+  const ArtObject* node = &art;
+  while (node->parent != nullptr) node = node->parent;
+  return *node;
+}
+
+Ref<StoryObject>& StoryOf(ArtObject& frame) { return frame.As<TextContent>().story; }
+const StoryObject& StoryOf(const ArtObject& frame) { return *frame.As<TextContent>().story; }
+
+}  // namespace
+
+Ref<StoryObject> NewStory(ArtObject& frame, std::u16string text) {
+  auto story = MakeRef<StoryObject>();
+  story->document = frame.document;
+  story->text = std::move(text);
+  story->frames.push_back(&frame);
+  return story;
+}
+
+std::vector<ArtObject*> ThreadIn(const StoryObject& story, const ArtObject& top) {
+  std::vector<ArtObject*> thread;
+  for (ArtObject* frame : story.frames)
+    if (&TopOf(*frame) == &top) thread.push_back(frame);
+  return thread;
+}
+
+const ArtObject* PreviousInThread(const ArtObject& frame) {
+  const ArtObject* previous = nullptr;
+  for (const ArtObject* threaded : ThreadIn(StoryOf(frame), TopOf(frame))) {
+    if (threaded == &frame) return previous;
+    previous = threaded;
+  }
+  return nullptr;
+}
+
+std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame) {
+  const auto size = static_cast<int32_t>(StoryOf(frame).text.size());
+  return {PreviousInThread(frame) == nullptr ? 0 : size, size};
+}
+
+bool ContinueThread(ArtObject& last, ArtObject& next) {
+  Ref<StoryObject> into = StoryOf(last);
+  Ref<StoryObject> from = StoryOf(next);
+  bool fits = into != from && into->frames.back() == &last && from->frames.front() == &next && from->text.empty();
+  if (!fits) return false;
+  for (ArtObject* frame : from->frames) {
+    into->frames.push_back(frame);
+    StoryOf(*frame) = into;
+  }
+  return true;
+}
+
+void GiveOwnStory(ArtObject& copy, const ArtObject& source) {
+  const auto [start, end] = FrameSpan(source);
+  const StoryObject& from = StoryOf(source);
+  Ref<StoryObject> own = NewStory(copy, from.text.substr(start, end - start));
+  const auto first = std::min<size_t>(size_t(ParagraphAt(from.text, start)), from.paragraphs.size());
+  const auto count = std::min<size_t>(size_t(ParagraphCount(own->text)), from.paragraphs.size() - first);
+  own->paragraphs.assign(from.paragraphs.begin() + first, from.paragraphs.begin() + first + count);
+  StoryOf(copy) = std::move(own);
+}
+
+}  // namespace host

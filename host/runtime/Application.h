@@ -1,0 +1,54 @@
+// The host application: everything a running host holds besides the suites that serve it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "AIUITheme.h"
+#include "ASUserInteraction.h"
+#include "Contexts.h"
+#include "Faults.h"
+#include "MemoryBlocks.h"
+#include "Notifiers.h"
+#include "PanelBus.h"
+#include "Plugins.h"
+#include "Preferences.h"
+#include "SuiteRegistry.h"
+#include "Timers.h"
+#include "World.h"
+#include "model/Documents.h"
+
+namespace host {
+
+class Application {
+ public:
+  Faults faults;
+  SuiteRegistry suites;
+  Plugins plugins;
+  Timers timers;
+  Notifiers notifiers;
+  PanelBus panel;
+  Preferences preferences;
+  World world;
+  Documents documents;
+  MemoryBlocks memory;
+
+  ASInteractionAllowed interactionLevel = kASInteractWithAll;
+  // The interface theme, by colour number (0 background, 1 text, 2 focus, 3 input text,
+  // 4 input background).
+  std::array<AIUIThemeColor, 5> theme{{{1, 0.2, 0.2, 0.2}, {1, 0.9, 0.9, 0.9}, {1, 0.2, 0.5, 1.0},
+                                        {1, 1.0, 1.0, 1.0}, {1, 0.1, 0.1, 0.1}}};
+
+  // Application contexts pushed or suspended and not yet ended.
+  Contexts contexts;
+};
+
+// The process's one host. Tests start afresh with ResetApp().
+Application& App();
+void ResetApp();
+
+// Opens the native document file as a new document, which becomes the current one; throws as
+// io::ReadDocumentFile.
+DocumentObject& OpenDocument(const std::string& path);
+
+}  // namespace host

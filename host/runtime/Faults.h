@@ -1,0 +1,40 @@
+// Failure injection: tests make a suite call fail with a chosen code, or make a suite absent.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AITypes.h"
+
+namespace host {
+
+struct FaultRule {
+  std::string suite;     // suite name, e.g. "AI Timer Suite"
+  std::string function;  // function name, e.g. "AddTimer"; empty: every function of the suite
+  AIErr code = kCantHappenErr;
+  int skip = 0;          // calls that still succeed before the rule fires
+  int times = -1;        // how often it fires; -1 for ever
+};
+
+class Faults {
+ public:
+  void Add(FaultRule rule);
+  // A withheld suite can't be acquired; a suite served as null is acquired, but as a null table,
+  // which a plug-in reads as a suite the host doesn't have.
+  void Withhold(const std::string& suite) { withheld_.insert(suite); }
+  bool IsWithheld(const std::string& suite) const { return withheld_.count(suite) != 0; }
+  void ServeNull(const std::string& suite) { servedNull_.insert(suite); }
+  bool IsServedNull(const std::string& suite) const { return servedNull_.count(suite) != 0; }
+  void Clear();
+
+  // The code a call of suite/function must fail with, or kNoErr. Every suite function asks first.
+  AIErr Check(const char* suite, const char* function);
+
+ private:
+  std::vector<FaultRule> rules_;
+  std::set<std::string> withheld_;
+  std::set<std::string> servedNull_;
+};
+
+}  // namespace host

@@ -1,0 +1,164 @@
+#include "TagEntries.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "AITag.h"
+#include "TagNames.h"
+#include "art/ArtEnumeration.h"
+#include "art/ArtOrdering.h"
+
+namespace {
+
+constexpr const char* kTagEntryType = "string";
+
+// The number of entries of every kind on the object; false when the host cannot tell.
+bool CountEntries(AIArtHandle art, int32_t& count) { return sAITag->CountTags(art, &count) == kNoErr; }
+
+// The name of entry `index`, copied; false when it cannot be read.
+bool EntryName(AIArtHandle art, int32_t index, std::string& name) {
+  const char* text = nullptr;
+  if (sAITag->GetNthTagName(art, index, &text) != kNoErr || text == nullptr) return false;
+  name = text;
+  return true;
+}
+
+bool EntryValue(AIArtHandle art, const std::string& name, std::string& value) {
+  const char* text = nullptr;
+  if (sAITag->GetTag(art, name.c_str(), kTagEntryType, &text) != kNoErr || text == nullptr) return false;
+  value = text;
+  return true;
+}
+
+void SetEntry(AIArtHandle art, const std::string& normalTag) {
+  sAITag->SetTag(art, TagName(normalTag).c_str(), kTagEntryType, normalTag.c_str());
+}
+
+// Removes, from the last entry to the first so that lower indices stay valid, every own entry
+// whose name `remove` accepts.
+template <typename Accept>
+void RemoveOwnEntries(AIArtHandle art, int32_t count, Accept remove) {
+  for (int32_t index = count - 1; index >= 0; --index) {
+    std::string name;
+    if (EntryName(art, index, name) && OwnTag(name) && remove(name)) sAITag->RemoveTag(art, name.c_str());
+  }
+}
+
+template <typename Accept>
+void RemoveOwnEntries(AIArtHandle art, Accept remove) {
+  int32_t count = 0;
+  if (CountEntries(art, count)) RemoveOwnEntries(art, count, remove);
+}
+
+TagSet NormalForms(const TagSet& tags) {
+  TagSet normal;
+  for (const std::string& tag : tags) {
+    if (!tag.empty()) normal.insert(NormalizeTagName(tag));
+  }
+  return normal;
+}
+
+// How many of the wanted entry names the object's own entries hold; nullopt when the host cannot
+// count its entries.
+std::optional<size_t> CountWantedEntries(AIArtHandle art, const std::set<std::string>& wanted) {
+  int32_t count = 0;
+  if (!CountEntries(art, count)) return std::nullopt;
+  std::set<std::string> found;
+  std::string name;
+  for (int32_t index = 0; index < count; ++index)
+    if (EntryName(art, index, name) && OwnTag(name) && wanted.contains(name)) found.insert(name);
+  return found.size();
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art) {
+  int32_t count = 0;
+  if (!CountEntries(art, count)) return std::nullopt;
+  std::vector<std::string> values;
+  for (int32_t index = 0; index < count; ++index) {
+    std::string name, value;
+    if (EntryName(art, index, name) && OwnTag(name) && EntryValue(art, name, value)) values.push_back(std::move(value));
+  }
+  return values;
+}
+
+ArtList GetTaggedArt(const std::vector<std::string>& tags, bool all) {
+  std::set<std::string> wanted;
+  for (const std::string& tag : tags) wanted.insert(TagName(tag));
+  ArtList tagged;
+  for (AIArtHandle art : GetAllObjects(false)) {
+    const std::optional<size_t> found = CountWantedEntries(art, wanted);
+    if (found && (all ? *found == wanted.size() : *found > 0)) tagged.push_back(art);
+  }
+  return tagged;
+}
+
+TagSet ReadTags(AIArtHandle art) {
+  std::optional<std::vector<std::string>> values = ReadOwnTagValues(art);
+  if (!values) return {};
+  return TagSet(std::make_move_iterator(values->begin()), std::make_move_iterator(values->end()));
+}
+
+void WriteTagEntry(AIArtHandle art, const std::string& normalTag) { SetEntry(art, normalTag); }
+
+TagSet ReadTags(const ArtList& arts) {
+  TagSet tags;
+  for (AIArtHandle art : arts) tags.merge(ReadTags(art));
+  return tags;
+}
+
+TagSet GetNestedTags(AIArtHandle art) {
+  if (art == nullptr) return {};
+  ArtList below = GetArtTree(art);
+  std::erase(below, art);
+  return ReadTags(below);
+}
+
+void WriteTags(AIArtHandle& art, const TagSet& tags) {
+  for (const std::string& tag : tags) SetEntry(art, NormalizeTagName(tag));
+}
+
+void SetTags(const ArtList& arts, const TagSet& tags, bool replace) {
+  const TagSet normal = NormalForms(tags);
+  for (AIArtHandle art : arts) {
+    int32_t count = 0;
+    if (!CountEntries(art, count)) continue;
+    if (replace) RemoveOwnEntries(art, count, [](const std::string&) { return true; });
+    const TagSet present = replace ? TagSet{} : ReadTags(art);
+    for (const std::string& tag : normal) {
+      if (!present.contains(tag)) SetEntry(art, tag);
+    }
+  }
+}
+
+void RemoveTags(AIArtHandle& art) {
+  RemoveOwnEntries(art, [](const std::string&) { return true; });
+}
+
+void RemoveTags(AIArtHandle& art, const std::vector<std::string>& tags) {
+  std::set<std::string> names;
+  for (const std::string& tag : tags) names.insert(TagName(tag));
+  RemoveOwnEntries(art, [&](const std::string& name) { return names.contains(name); });
+}
+
+void RemoveTags(ArtList& arts, const std::vector<std::string>& tags, bool all) {
+  for (AIArtHandle& art : arts) {
+    if (all) {
+      RemoveTags(art);
+    } else {
+      RemoveTags(art, tags);
+    }
+  }
+}
+
+void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t start) {
+  const std::map<AIArtHandle, int> numbers = ArtOrderNumbers(arts);
+  for (AIArtHandle art : arts) {
+    const auto number = numbers.find(art);
+    if (number == numbers.end()) continue;
+    // The sum wraps as a 32-bit integer, as series numbers always have.
+    const int serial = static_cast<int32_t>(static_cast<uint64_t>(number->second) + start);
+    WriteTags(art, {SerialTag(base, serial)});
+  }
+}

@@ -1,0 +1,58 @@
+#include "TagNames.h"
+
+#include <cstdio>
+
+#include "TagSearchSyntax.h"
+#include "art/Crc32.h"
+#include "art/UnicodeText.h"
+
+const std::u32string notAllowedInTags = U" {},:+*";
+
+namespace {
+
+constexpr size_t kHexDigits = 8;
+
+// Follows the token table: a token added to the language makes its first character unfit for tags.
+const std::u32string& ReplacedCharacters() {
+  static const std::u32string characters = [] {
+    std::u32string all = notAllowedInTags;
+    for (const vpToken& row : vpTokens) all += row.text.front();
+    return all;
+  }();
+  return characters;
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+std::string TagName(const std::string& tag) {
+  char hex[kHexDigits + 1];
+  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(CRC32(tag)));
+  return PluginIdTag + hex;
+}
+
+bool OwnTag(const std::string& entryName) {
+  if (entryName.size() != PluginIdTag.size() + kHexDigits) return false;
+  if (entryName.compare(0, PluginIdTag.size(), PluginIdTag) != 0) return false;
+  for (size_t i = PluginIdTag.size(); i < entryName.size(); ++i) {
+    if (!IsHexDigit(entryName[i])) return false;
+  }
+  return true;
+}
+
+std::u32string NormalizeTagName(const std::u32string& tag) {
+  std::u32string replaced;
+  for (char32_t c : tag) {
+    if (ReplacedCharacters().find(c) == std::u32string::npos) {
+      replaced += c;
+    } else if (replaced.empty() || replaced.back() != U'_') {
+      replaced += U'_';
+    }
+  }
+  return HostLowerCase(replaced);
+}
+
+std::string NormalizeTagName(const std::string& tag) { return ToUtf8(NormalizeTagName(ToUtf32(tag))); }
+
+std::string SerialTag(const std::string& base, int number) { return base + std::to_string(number); }

@@ -1,0 +1,117 @@
+#include "TagSearch.h"
+
+#include <unordered_map>
+
+#include <utf8.h>
+
+#include "AIArt.h"
+#include "TagEntries.h"
+#include "TagSearchEvaluation.h"
+#include "art/ArtEnumeration.h"
+#include "art/ArtKeys.h"
+#include "art/UnicodeText.h"
+
+namespace {
+
+// Snapshots the host's art tree into the builder: the enumerated objects first, in document
+// order, then their children in child order and the parents above them, each object once.
+class HostTreeSnapshot {
+ public:
+  explicit HostTreeSnapshot(ArtIndexBuilder& builder) : builder_(builder) {}
+
+  void Take() {
+    for (const EnumeratedArt& found : EnumerateArt()) AddListed(found);
+    size_t expanded = 0;
+    size_t parentsAsked = 0;
+    while (expanded < handles_.size()) {
+      while (expanded < handles_.size()) LinkChildren(NodeId(expanded++));
+      while (parentsAsked < handles_.size() && expanded == handles_.size()) AskParent(NodeId(parentsAsked++));
+    }
+  }
+
+ private:
+  void AddListed(const EnumeratedArt& found) {
+    const NodeId node = Add(found.art, found.type == kGroupArt, found.layerGroup);
+    if (found.layerGroup) return;
+    builder_.List(node);
+    // A stored value that is not UTF-8 (written by someone else) can be named by no search.
+    for (const std::string& tag : ReadTags(found.art)) {
+      if (utf8::is_valid(tag.begin(), tag.end())) builder_.AddTag(node, ToUtf32(tag));
+    }
+  }
+
+  NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
+    const NodeId node = builder_.AddObject(art, ArtCRC(art), group, layerGroup);
+    nodeOf_.emplace(art, node);
+    handles_.push_back(art);
+    return node;
+  }
+
+  // An object the enumeration skipped but the tree holds (the root above the layers).
+  NodeId NodeFor(AIArtHandle art) {
+    if (auto known = nodeOf_.find(art); known != nodeOf_.end()) return known->second;
+    int16_t type = kUnknownArt;
+    const bool group = sAIArt->GetArtType(art, &type) != kNoErr || type == kGroupArt;
+    bool layerGroup = false;
+    sAIArt->IsArtLayerGroup(art, &layerGroup);
+    return Add(art, group, layerGroup);
+  }
+
+  void LinkChildren(NodeId node) {
+    AIArtHandle child = nullptr;
+    if (sAIArt->GetArtFirstChild(handles_[node], &child) != kNoErr) return;
+    while (child != nullptr) {
+      builder_.AppendChild(node, NodeFor(child));
+      AIArtHandle next = nullptr;
+      if (sAIArt->GetArtSibling(child, &next) != kNoErr) return;
+      child = next;
+    }
+  }
+
+  // A parent met here is new: linking its children places the node among its siblings.
+  void AskParent(NodeId node) {
+    if (builder_.HasParent(node)) return;
+    AIArtHandle parent = nullptr;
+    if (sAIArt->GetArtParent(handles_[node], &parent) != kNoErr || parent == nullptr) return;
+    if (!nodeOf_.contains(parent)) NodeFor(parent);
+  }
+
+  ArtIndexBuilder& builder_;
+  std::unordered_map<AIArtHandle, NodeId> nodeOf_;
+  std::vector<AIArtHandle> handles_;  // by node
+};
+
+}  // namespace
+
+void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex) {
+  ArtIndexBuilder builder;
+  HostTreeSnapshot(builder).Take();
+  builder.Build(artIndex, tagIndex);
+}
+
+std::vector<AIArtHandle> SearchTaggedArt(std::string text) {
+  std::vector<AIArtHandle> arts;
+  SearchTaggedArt(std::move(text), arts);
+  return arts;
+}
+
+bool SearchTaggedArt(std::string text, std::vector<AIArtHandle>& arts) {
+  if (text.empty()) return false;
+  const std::optional<Tokens> tokens = ReadTagSearch(text);
+  if (!tokens || tokens->empty()) return false;
+  ArtIndex artIndex;
+  TagIndex tagIndex;
+  MakeArtIndex(artIndex, tagIndex);
+  arts = EvaluateTagSearch(*tokens, artIndex, tagIndex);
+  return true;
+}
+
+std::vector<AIArtHandle> FilterByLayer(std::vector<AIArtHandle> arts, AILayerHandle layer) {
+  std::vector<AIArtHandle> onLayer;
+  if (layer == nullptr) return onLayer;
+  for (AIArtHandle art : arts) {
+    AILayerHandle artLayer = nullptr;
+    if (art != nullptr && sAIArt->GetLayerOfArt(art, &artLayer) == kNoErr && artLayer == layer) onLayer.push_back(art);
+  }
+  return onLayer;
+}

@@ -1,0 +1,170 @@
+#include "TagSearchIndex.h"
+
+#include <algorithm>
+
+namespace {
+
+using KeyedNodes = std::vector<std::pair<ArtKey, NodeId>>;
+
+bool KeyBefore(const std::pair<ArtKey, NodeId>& entry, ArtKey key) { return entry.first < key; }
+
+// The first entry at or after `from` whose key is not below `key`. Galloping from the previous
+// find makes a run of ascending look-ups cost O(k log(n/k)): a set of many keys is one pass.
+KeyedNodes::const_iterator SeekKey(KeyedNodes::const_iterator from, KeyedNodes::const_iterator end, ArtKey key) {
+  ptrdiff_t step = 1;
+  while (end - from > step && KeyBefore(from[step], key)) {
+    from += step;
+    step *= 2;
+  }
+  return std::lower_bound(from, end - from > step ? from + step + 1 : end, key, KeyBefore);
+}
+
+}  // namespace
+
+NodeId ArtIndex::Owner(ArtKey key) const {
+  auto entry = std::lower_bound(entries_.begin(), entries_.end(), key, KeyBefore);
+  return entry != entries_.end() && entry->first == key ? entry->second : kNoNode;
+}
+
+std::vector<NodeId> ArtIndex::Owners(const ArtKeySet& keys) const {
+  std::vector<NodeId> owners;
+  auto entry = entries_.cbegin();
+  for (ArtKey key : keys) {
+    entry = SeekKey(entry, entries_.cend(), key);
+    if (entry == entries_.cend()) break;
+    if (entry->first == key) owners.push_back(entry->second);
+  }
+  return owners;
+}
+
+std::span<const NodeId> ArtIndex::Children(NodeId node) const {
+  const ArtNode& n = nodes_[node];
+  return std::span<const NodeId>(children_).subspan(n.firstChildSlot, n.childCount);
+}
+
+NodeId ArtIndex::Sibling(NodeId node, int offset) const {
+  const ArtNode& n = nodes_[node];
+  if (n.parent == kNoNode) return kNoNode;
+  const int64_t position = int64_t(n.siblingPosition) + offset;
+  const std::span<const NodeId> siblings = Children(n.parent);
+  if (position < 0 || position >= int64_t(siblings.size())) return kNoNode;
+  return siblings[position];
+}
+
+std::span<const NodeId> ArtIndex::Subtree(NodeId node) const {
+  const ArtNode& n = nodes_[node];
+  return std::span<const NodeId>(preorder_).subspan(n.preorder, n.subtreeEnd - n.preorder);
+}
+
+std::vector<uint8_t> ArtIndex::MarkKeys(const ArtKeySet& keys) const {
+  std::vector<uint8_t> marks(nodes_.size(), 0);
+  auto node = nodesByKey_.cbegin();
+  for (ArtKey key : keys) {
+    node = SeekKey(node, nodesByKey_.cend(), key);
+    for (; node != nodesByKey_.cend() && node->first == key; ++node) marks[node->second] = 1;
+  }
+  return marks;
+}
+
+NodeId ArtIndexBuilder::AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup) {
+  ArtNode node;
+  node.art = art;
+  node.key = key;
+  node.group = group;
+  node.layerGroup = layerGroup;
+  nodes_.push_back(node);
+  return NodeId(nodes_.size() - 1);
+}
+
+void ArtIndexBuilder::AppendChild(NodeId parent, NodeId child) {
+  if (parent == child || HasParent(child)) return;
+  nodes_[child].parent = parent;
+  links_.emplace_back(parent, child);
+}
+
+void ArtIndexBuilder::List(NodeId node) { documentOrder_.push_back(node); }
+
+void ArtIndexBuilder::AddTag(NodeId node, std::u32string tag) { tags_.emplace_back(node, std::move(tag)); }
+
+void ArtIndexBuilder::Build(ArtIndex& artIndex, TagIndex& tagIndex) {
+  artIndex.nodes_ = std::move(nodes_);
+  artIndex.documentOrder_ = std::move(documentOrder_);
+  LinkChildren(artIndex);
+  NumberPreorder(artIndex);
+  IndexKeys(artIndex);
+  IndexTags(artIndex, tagIndex);
+}
+
+// Children of one parent become one run of ArtIndex::children_, in the order they were appended.
+void ArtIndexBuilder::LinkChildren(ArtIndex& index) const {
+  std::vector<ArtNode>& nodes = index.nodes_;
+  for (const auto& [parent, child] : links_) ++nodes[parent].childCount;
+  uint32_t slot = 0;
+  for (ArtNode& node : nodes) {
+    node.firstChildSlot = slot;
+    slot += node.childCount;
+  }
+  index.children_.assign(slot, kNoNode);
+  std::vector<uint32_t> filled(nodes.size(), 0);
+  for (const auto& [parent, child] : links_) {
+    nodes[child].siblingPosition = filled[parent]++;
+    index.children_[nodes[parent].firstChildSlot + nodes[child].siblingPosition] = child;
+  }
+}
+
+void ArtIndexBuilder::NumberPreorder(ArtIndex& index) const {
+  std::vector<ArtNode>& nodes = index.nodes_;
+  index.preorder_.clear();
+  index.preorder_.reserve(nodes.size());
+  // Entering a node pushes a marker that closes its subtree once its children are done.
+  std::vector<std::pair<NodeId, bool>> stack;
+  for (NodeId root = 0; root < NodeId(nodes.size()); ++root) {
+    if (nodes[root].parent != kNoNode) continue;
+    stack.emplace_back(root, false);
+    while (!stack.empty()) {
+      auto [node, closing] = stack.back();
+      stack.pop_back();
+      if (closing) {
+        nodes[node].subtreeEnd = uint32_t(index.preorder_.size());
+        continue;
+      }
+      nodes[node].preorder = uint32_t(index.preorder_.size());
+      index.preorder_.push_back(node);
+      stack.emplace_back(node, true);
+      const std::span<const NodeId> children = index.Children(node);
+      for (auto child = children.rbegin(); child != children.rend(); ++child) stack.emplace_back(*child, false);
+    }
+  }
+}
+
+// A key belongs to the first listed object that has it; objects without a UUID own nothing.
+void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
+  std::vector<std::pair<ArtKey, NodeId>>& byKey = index.nodesByKey_;
+  byKey.clear();
+  for (NodeId node = 0; node < NodeId(index.nodes_.size()); ++node) {
+    if (index.nodes_[node].key != kNoArtKey) byKey.emplace_back(index.nodes_[node].key, node);
+  }
+  std::sort(byKey.begin(), byKey.end());
+
+  std::vector<std::pair<ArtKey, uint32_t>> listed;  // key, place in document order
+  for (uint32_t place = 0; place < index.documentOrder_.size(); ++place) {
+    const ArtKey key = index.nodes_[index.documentOrder_[place]].key;
+    if (key != kNoArtKey) listed.emplace_back(key, place);
+  }
+  std::sort(listed.begin(), listed.end());
+  index.entries_.clear();
+  for (const auto& [key, place] : listed) {
+    if (index.entries_.empty() || index.entries_.back().first != key)
+      index.entries_.emplace_back(key, index.documentOrder_[place]);
+  }
+}
+
+void ArtIndexBuilder::IndexTags(const ArtIndex& index, TagIndex& tagIndex) const {
+  std::map<std::u32string, std::vector<ArtKey>> keysByTag;
+  for (const auto& [node, tag] : tags_) {
+    const ArtKey key = index.Node(node).key;
+    if (key != kNoArtKey) keysByTag[tag].push_back(key);
+  }
+  tagIndex.clear();
+  for (auto& [tag, keys] : keysByTag) tagIndex.emplace_hint(tagIndex.end(), tag, ArtKeySet(std::move(keys)));
+}
