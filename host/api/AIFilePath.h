@@ -1,4 +1,4 @@
-// Paths of the platform's file system, as ai::FilePath (sdk/FilePath.h) needs them: a full path
+// Paths of the platform's file system, as ai::FilePath (FilePath.h) needs them: a full path
 // made from text, whether something exists there, and the name of its file.
 #pragma once
 

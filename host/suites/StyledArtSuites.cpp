@@ -1,5 +1,5 @@
 // Styled art and "AI Art Converter Suite". A text frame's styled art is the outline of its
-// glyphs, made detached (model/TextOutlines.h); the document remembers which frame it was made
+// glyphs, made detached (model/text/TextOutlines.h); the document remembers which frame it was made
 // for, so that the converter can put it in that frame's place.
 #include <utility>
 

@@ -1,5 +1,5 @@
 // "AI Text Frame Suite" and the text engine's "ATE TextFrame Suite", "ATE Story Suite",
-// "ATE TextRange Suite" and "ATE ParaFeatures Suite" over the model's stories (model/Story.h).
+// "ATE TextRange Suite" and "ATE ParaFeatures Suite" over the model's stories (model/text/Story.h).
 // A text-engine frame is the text frame art object itself.
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,6 @@
 
 #include "InstanceElection.h"
 #include "TolvPanelController.h"
-#include "export/CountersRequest.h"
 
 TolvUtilsPlugin* gPlugin = nullptr;
 
@@ -29,8 +28,4 @@ void TolvUtilsPlugin::ResetForReload() {
 AIErr TolvUtilsPlugin::SetGlobal(Plugin* plugin) {
   gPlugin = static_cast<TolvUtilsPlugin*>(plugin);
   return kNoErr;
-}
-
-std::string TolvUtilsPlugin::ProcessCounters(const std::string& request) {
-  return ProcessCountersRequest(counters, request);
 }

@@ -40,7 +40,7 @@ class TolvUtilsPlugin : public Plugin {
   AIErr SetUndoKind(int32_t kind);
 
   // Operations.
-  // Tag requests (art/TolvUtilsPluginTags.cpp, art/TolvUtilsPluginTagSearchRequests.cpp).
+  // Tag requests (tags/TolvUtilsPluginTags.cpp, tags/TolvUtilsPluginTagSearchRequests.cpp).
   std::string setTags(const std::string& request);
   std::string getTags(const std::string& request);
   std::string GetAllTags(const std::string& request);
@@ -50,12 +50,13 @@ class TolvUtilsPlugin : public Plugin {
   std::string ValidateSearchStrings(const std::string& request);
   std::string RemoveTags(const std::string& request);
   std::string RemoveTagsSelected(const std::string& request);
-  // Art copies in the art dictionary (art/TolvUtilsPluginArtDictionary.cpp).
+  // Art copies in the art dictionary (tags/TolvUtilsPluginArtDictionary.cpp).
   std::string CopyToDictionary(const std::string& request);
   std::string RestoreFromDictionary(const std::string& request);
-  // Art names and tags (art/TolvUtilsPluginArtNames.cpp).
+  // Art names and tags (tags/TolvUtilsPluginArtNames.cpp).
   std::string TagsToName(const std::string& request);
   std::string NameToTags(const std::string& request);
+  // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);
   std::string TestTokens(const std::string& request);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonReaders.h"
+#include "core/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 
@@ -150,4 +151,8 @@ std::string ProcessCountersRequest(Counters& counters, const std::string& reques
   }
   entry->run(counters, request, reply);
   return DumpReply(reply);
+}
+
+std::string TolvUtilsPlugin::ProcessCounters(const std::string& request) {
+  return ProcessCountersRequest(counters, request);
 }

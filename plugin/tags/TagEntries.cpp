@@ -132,24 +132,14 @@ void SetTags(const ArtList& arts, const TagSet& tags, bool replace) {
   }
 }
 
-void RemoveTags(AIArtHandle& art) {
+void RemoveAllTags(AIArtHandle& art) {
   RemoveOwnEntries(art, [](const std::string&) { return true; });
 }
 
-void RemoveTags(AIArtHandle& art, const std::vector<std::string>& tags) {
+void RemoveListedTags(AIArtHandle& art, const std::vector<std::string>& tags) {
   std::set<std::string> names;
   for (const std::string& tag : tags) names.insert(TagName(tag));
   RemoveOwnEntries(art, [&](const std::string& name) { return names.contains(name); });
-}
-
-void RemoveTags(ArtList& arts, const std::vector<std::string>& tags, bool all) {
-  for (AIArtHandle& art : arts) {
-    if (all) {
-      RemoveTags(art);
-    } else {
-      RemoveTags(art, tags);
-    }
-  }
 }
 
 void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t start) {

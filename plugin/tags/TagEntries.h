@@ -30,11 +30,20 @@ void WriteTags(AIArtHandle& art, const TagSet& tags);
 void SetTags(const ArtList& arts, const TagSet& tags, bool replace);
 
 // Removes every own entry of the object.
-void RemoveTags(AIArtHandle& art);
+void RemoveAllTags(AIArtHandle& art);
 // Removes the entries of the texts, taken as stored (not normalised): "Foo" does not remove "foo".
-void RemoveTags(AIArtHandle& art, const std::vector<std::string>& tags);
-// Either form on every object: all own entries when `all`, else those of the texts.
-void RemoveTags(ArtList& arts, const std::vector<std::string>& tags, bool all);
+void RemoveListedTags(AIArtHandle& art, const std::vector<std::string>& tags);
+// Either form on every object of a list or set: all own entries when `all`, else those of the texts.
+template <typename Objects>
+void RemoveTagsFrom(const Objects& objects, const std::vector<std::string>& tags, bool all) {
+  for (AIArtHandle art : objects) {
+    if (all) {
+      RemoveAllTags(art);
+    } else {
+      RemoveListedTags(art, tags);
+    }
+  }
+}
 
 // The objects, in document order, whose own entries hold every one (all) or any one (!all) of the
 // tags' entries; the texts are taken as given.

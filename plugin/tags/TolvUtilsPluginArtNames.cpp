@@ -113,7 +113,7 @@ bool NameToTagsOf(AIArtHandle art, bool replace) {
   std::vector<std::string> toWrite;
   bool changed = false;
   if (replace) {
-    ::RemoveTags(art);
+    RemoveAllTags(art);
     int32_t left = 0;
     if (sAITag->CountTags(art, &left) != kNoErr) return false;
     for (const std::u32string& tag : nameTags) toWrite.push_back(ToUtf8(tag));

@@ -19,18 +19,6 @@ std::vector<std::string> ListedTags(const json& request) {
   return ReadPresent(request, "tags", std::vector<std::string>{});
 }
 
-// Removes from every object all own entries, or those of the texts as stored.
-template <typename Objects>
-void RemoveFrom(const Objects& objects, const std::vector<std::string>& tags, bool all) {
-  for (AIArtHandle art : objects) {
-    if (all) {
-      ::RemoveTags(art);
-    } else {
-      ::RemoveTags(art, tags);
-    }
-  }
-}
-
 }  // namespace
 
 std::string TolvUtilsPlugin::setTags(const std::string& request) {
@@ -125,10 +113,10 @@ std::string TolvUtilsPlugin::RemoveTags(const std::string& request) {
   if (applyToContents) {
     const ArtSet inside = GetArtTree(candidates);
     if (inside.empty()) reply["error"] = "No artwork found";
-    RemoveFrom(inside, tags, all);
+    RemoveTagsFrom(inside, tags, all);
   } else {
     if (candidates.empty()) reply["error"] = "No artwork found";
-    RemoveFrom(candidates, tags, all);
+    RemoveTagsFrom(candidates, tags, all);
   }
   return DumpReply(reply);
 }
@@ -141,12 +129,12 @@ std::string TolvUtilsPlugin::RemoveTagsSelected(const std::string& request) {
   const bool contents = ReadPresent(parsed, "contents", true);
 
   const ArtList selected = GetTopFullySelectedObjects();
-  RemoveFrom(selected, tags, all);
+  RemoveTagsFrom(selected, tags, all);
   if (contents) {
     for (AIArtHandle top : selected) {
       ArtList inside = GetArtTree(top);
       std::erase(inside, top);
-      RemoveFrom(inside, tags, all);
+      RemoveTagsFrom(inside, tags, all);
     }
   }
   reply["all"] = all;

@@ -41,13 +41,13 @@ TEST_F(TagHostTest, ForeignEntriesSurviveEveryRemoval) {
   sAITag->SetTag(art, "other_plugin", "string", "kept");
   sAITag->SetTag(art, "_t_tag_ca65985", "string", "kept too");
 
-  RemoveTags(art, std::vector<std::string>{"Foo"});
+  RemoveListedTags(art, {"Foo"});
   EXPECT_EQ(ReadTags(art), (TagSet{"bar", "foo"}));  // texts are taken as stored
-  RemoveTags(art, std::vector<std::string>{"foo"});
+  RemoveListedTags(art, {"foo"});
   EXPECT_EQ(ReadTags(art), TagSet{"bar"});
   SetTags({art}, {"New"}, true);
   EXPECT_EQ(ReadTags(art), TagSet{"new"});
-  RemoveTags(art);
+  RemoveAllTags(art);
   EXPECT_EQ(EntryNames(art), (std::vector<std::string>{"other_plugin", "_t_tag_ca65985"}));
 }
 
@@ -60,9 +60,9 @@ TEST_F(TagHostTest, ListFormsReadAndRemoveOnEveryObject) {
   EXPECT_EQ(GetNestedTags(nullptr), TagSet{});
   ArtList both{group, inner};
   EXPECT_EQ(ReadTags(both), (TagSet{"g", "p", "q"}));
-  RemoveTags(both, {"q", "g"}, false);
+  RemoveTagsFrom(both, {"q", "g"}, false);
   EXPECT_EQ(ReadTags(both), TagSet{"p"});
-  RemoveTags(both, {}, true);
+  RemoveTagsFrom(both, {}, true);
   EXPECT_EQ(ReadTags(both), TagSet{});
 }
 
