@@ -1,0 +1,5 @@
+// Compiles as a plug-in source: the host's api is all a plug-in needs to include.
+#include "AIArt.h"
+#include "core/TolvUtilsPlugin.h"
+
+AIArtHandle BorderCheckHandle() { return nullptr; }
