@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-std::string Value(int argc, char** argv, int& i) {
+std::string OptionValue(int argc, char** argv, int& i) {
   if (i + 1 >= argc) throw std::invalid_argument(std::string("missing value after ") + argv[i]);
   return argv[++i];
 }
@@ -44,11 +44,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   int i = 1;
   for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
     const std::string option = argv[i];
-    if (option == "--plugin") line.plugins.push_back(Value(argc, argv, i));
-    else if (option == "--open") line.open.push_back(Value(argc, argv, i));
-    else if (option == "--save") line.save = Value(argc, argv, i);
-    else if (option == "--fixed-clock") line.fixedClock = ParseIsoTime(Value(argc, argv, i));
-    else if (option == "--seed") line.seed = ParseSeed(Value(argc, argv, i));
+    if (option == "--plugin") line.plugins.push_back(OptionValue(argc, argv, i));
+    else if (option == "--open") line.open.push_back(OptionValue(argc, argv, i));
+    else if (option == "--save") line.save = OptionValue(argc, argv, i);
+    else if (option == "--fixed-clock") line.fixedClock = ParseIsoTime(OptionValue(argc, argv, i));
+    else if (option == "--seed") line.seed = ParseSeed(OptionValue(argc, argv, i));
     else if (option == "--help") line.command = "help";
     else throw std::invalid_argument("unknown option " + option);
   }

@@ -5,7 +5,7 @@
 namespace host {
 namespace {
 
-std::unordered_set<const std::string*>& InternedAddresses() {
+std::unordered_set<const std::string*>& InternedKeys() {
   static std::unordered_set<const std::string*> addresses;
   return addresses;
 }
@@ -15,10 +15,10 @@ std::unordered_set<const std::string*>& InternedAddresses() {
 const std::string& InternKey(std::string_view text) {
   static std::unordered_set<std::string> keys;
   const std::string& key = *keys.emplace(text).first;
-  InternedAddresses().insert(&key);
+  InternedKeys().insert(&key);
   return key;
 }
 
-bool IsInternedKey(const std::string* key) { return InternedAddresses().count(key) != 0; }
+bool IsInternedKey(const std::string* key) { return InternedKeys().count(key) != 0; }
 
 }  // namespace host

@@ -15,8 +15,8 @@ namespace {
 // an edge within one grid step.
 constexpr double kOnEdge = 1 / kGridScale;
 
-using Key = std::pair<double, double>;
-Key KeyOf(AIRealPoint p) { return {p.h, p.v}; }
+using PointKey = std::pair<double, double>;
+PointKey KeyOf(AIRealPoint p) { return {p.h, p.v}; }
 
 struct Edge {
   AIRealPoint from;
@@ -72,9 +72,9 @@ std::vector<Edge> EdgesOfContour(const Polygon& contour, const std::vector<AIRea
 }
 
 // Keeps the edges not made before, in either direction.
-void KeepNewEdges(std::vector<Edge>& edges, std::set<std::pair<Key, Key>>& made) {
+void KeepNewEdges(std::vector<Edge>& edges, std::set<std::pair<PointKey, PointKey>>& made) {
   for (Edge& edge : edges) {
-    const Key from = KeyOf(edge.from), to = KeyOf(edge.to);
+    const PointKey from = KeyOf(edge.from), to = KeyOf(edge.to);
     edge.kept = made.insert(std::minmax(from, to)).second;
   }
 }
@@ -108,7 +108,7 @@ void AddRuns(const std::vector<Edge>& edges, size_t source, std::vector<EdgeRun>
 
 std::vector<EdgeRun> EdgesOf(const std::vector<Face>& faces) {
   const std::vector<AIRealPoint> corners = CornersOf(faces);
-  std::set<std::pair<Key, Key>> made;
+  std::set<std::pair<PointKey, PointKey>> made;
   std::vector<EdgeRun> runs;
   for (const Face& face : faces)
     for (const Polygon& contour : face.area) {

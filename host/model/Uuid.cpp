@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kGeneratedPrefix = "00000000-0000-4000-8000-";
 constexpr size_t kGeneratedDigits = 12;
 
-std::unordered_set<const std::string*>& InternedAddresses() {
+std::unordered_set<const std::string*>& InternedUUIDs() {
   static std::unordered_set<const std::string*> addresses;
   return addresses;
 }
@@ -19,11 +19,11 @@ std::unordered_set<const std::string*>& InternedAddresses() {
 const std::string* InternUUID(std::string_view text) {
   static std::unordered_set<std::string> texts;
   const std::string* interned = &*texts.emplace(text).first;
-  InternedAddresses().insert(interned);
+  InternedUUIDs().insert(interned);
   return interned;
 }
 
-bool IsInternedUUID(const std::string* text) { return InternedAddresses().count(text) != 0; }
+bool IsInternedUUID(const std::string* text) { return InternedUUIDs().count(text) != 0; }
 
 std::string GeneratedUUID(uint64_t number) {
   char digits[kGeneratedDigits + 1];

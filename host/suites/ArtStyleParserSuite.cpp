@@ -38,7 +38,7 @@ struct host::HandleTraits<AIStyleParserOpaque> {
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAIArtStyleParserSuite.name;
+constexpr const char* kArtStyleParserSuiteName = kAIArtStyleParserSuite.name;
 
 // Parsers live until disposed; the host keeps them apart from documents.
 std::set<std::unique_ptr<StyleParserObject>>& Parsers() {
@@ -61,14 +61,14 @@ PaintFieldObject* LiveField(AIParserPaintField field) {
 }
 
 AIErr NewParser(AIStyleParser* parser) {
-  if (AIErr err = Fault(kSuite, "NewParser")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "NewParser")) return err;
   if (parser == nullptr) return kBadParameterErr;
   *parser = Parsers().insert(std::make_unique<StyleParserObject>()).first->get();
   return kNoErr;
 }
 
 AIErr DisposeParser(AIStyleParser parser) {
-  if (AIErr err = Fault(kSuite, "DisposeParser")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "DisposeParser")) return err;
   auto& parsers = Parsers();
   auto found = std::find_if(parsers.begin(), parsers.end(), [&](const auto& live) { return live.get() == parser; });
   if (found == parsers.end()) return kInvalidHandleErr;
@@ -77,7 +77,7 @@ AIErr DisposeParser(AIStyleParser parser) {
 }
 
 AIErr ParseStyle(AIStyleParser parser, AIArtStyleHandle style) {
-  if (AIErr err = Fault(kSuite, "ParseStyle")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "ParseStyle")) return err;
   StyleParserObject* parserObject = LiveParser(parser);
   const ArtStyleObject* styleObject = LiveArtStyle(style);
   if (parserObject == nullptr || styleObject == nullptr) return kInvalidHandleErr;
@@ -92,7 +92,7 @@ AIErr ParseStyle(AIStyleParser parser, AIArtStyleHandle style) {
 }
 
 AIErr IsStyleParseable(AIStyleParser parser, bool* parseable) {
-  if (AIErr err = Fault(kSuite, "IsStyleParseable")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "IsStyleParseable")) return err;
   auto* const parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
   if (parseable == nullptr) return kBadParameterErr;
@@ -101,12 +101,12 @@ AIErr IsStyleParseable(AIStyleParser parser, bool* parseable) {
 }
 
 AIErr RemoveAllEffects(AIStyleParser parser) {
-  if (AIErr err = Fault(kSuite, "RemoveAllEffects")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "RemoveAllEffects")) return err;
   return LiveParser(parser) != nullptr ? kNoErr : kInvalidHandleErr;
 }
 
 AIErr CountPaintFields(AIStyleParser parser, int32_t* count) {
-  if (AIErr err = Fault(kSuite, "CountPaintFields")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "CountPaintFields")) return err;
   auto* const parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
   if (count == nullptr) return kBadParameterErr;
@@ -115,7 +115,7 @@ AIErr CountPaintFields(AIStyleParser parser, int32_t* count) {
 }
 
 AIErr GetNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintField* field) {
-  if (AIErr err = Fault(kSuite, "GetNthPaintField")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "GetNthPaintField")) return err;
   auto* const parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
   if (field == nullptr || index < 0 || index >= std::ssize(parserObject->fields)) return kBadParameterErr;
@@ -125,7 +125,7 @@ AIErr GetNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintField* 
 
 // The stand-in's fields belong to their parser, so a removed field is always deleted.
 AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
-  if (AIErr err = Fault(kSuite, "RemovePaintField")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "RemovePaintField")) return err;
   auto* const parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
   auto& fields = parserObject->fields;
@@ -136,7 +136,7 @@ AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
 }
 
 AIErr IsFill(AIParserPaintField field, bool* fill) {
-  if (AIErr err = Fault(kSuite, "IsFill")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "IsFill")) return err;
   auto* const fieldObject = LiveField(field);
   if (fieldObject == nullptr) return kInvalidHandleErr;
   if (fill == nullptr) return kBadParameterErr;
@@ -145,7 +145,7 @@ AIErr IsFill(AIParserPaintField field, bool* fill) {
 }
 
 AIErr SetPaint(const char* function, AIParserPaintField field, bool fill, const AIColor* color, double width) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
   auto* const fieldObject = LiveField(field);
   if (fieldObject == nullptr) return kInvalidHandleErr;
   if (color == nullptr || fieldObject->fill != fill) return kBadParameterErr;
@@ -168,7 +168,7 @@ AIErr SetStroke(AIParserPaintField field, const AIStrokeStyle* stroke, const AIA
 // The first fill field paints the fill and the first stroke field the stroke; later fields are
 // more than the stand-in's paint can show.
 AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
-  if (AIErr err = Fault(kSuite, "CreateNewStyle")) return err;
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "CreateNewStyle")) return err;
   auto* const parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
   DocumentObject* document = CurrentDocument();

@@ -13,7 +13,7 @@
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAIArtSuite.name;
+constexpr const char* kArtSuiteName = kAIArtSuite.name;
 
 // The document a paint order refers to: the reference object's, or the current one.
 DocumentObject* TargetDocument(AIArtHandle prep) {
@@ -30,7 +30,7 @@ bool KnownType(int16_t type) {
 }
 
 AIErr NewArt(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt) {
-  if (AIErr err = Fault(kSuite, "NewArt")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "NewArt")) return err;
   if (!KnownType(type) || newArt == nullptr) return kBadParameterErr;
   DocumentObject* document = TargetDocument(prep);
   if (document == nullptr) return prep ? kInvalidHandleErr : kNoDocumentErr;
@@ -38,20 +38,20 @@ AIErr NewArt(int16_t type, int16_t paintOrder, AIArtHandle prep, AIArtHandle* ne
 }
 
 AIErr DisposeArt(AIArtHandle art) {
-  if (AIErr err = Fault(kSuite, "DisposeArt")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "DisposeArt")) return err;
   ArtObject* live = LiveArt(art);
   return live ? host::DisposeArt(*live) : kInvalidHandleErr;
 }
 
 AIErr ReorderArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep) {
-  if (AIErr err = Fault(kSuite, "ReorderArt")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "ReorderArt")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr || (prep != nullptr && LiveArt(prep) == nullptr)) return kInvalidHandleErr;
   return host::ReorderArt(*live, paintOrder, LiveArt(prep));
 }
 
 AIErr DuplicateArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtHandle* newArt) {
-  if (AIErr err = Fault(kSuite, "DuplicateArt")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "DuplicateArt")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) live = LiveFramePath(art);  // copied into the tree as an ordinary path
   DocumentObject* document = TargetDocument(prep);
@@ -67,7 +67,7 @@ AIErr AnswerPlace(const ArtObject& art, int16_t paintOrder, AIArtHandle prep, bo
 
 // Asks about a stand-in object of the type, which is never linked.
 AIErr CanInsertArtType(int16_t type, int16_t paintOrder, AIArtHandle prep, bool* allowed) {
-  if (AIErr err = Fault(kSuite, "CanInsertArtType")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "CanInsertArtType")) return err;
   if (!KnownType(type) || allowed == nullptr) return kBadParameterErr;
   DocumentObject* document = TargetDocument(prep);
   if (document == nullptr) return kInvalidHandleErr;
@@ -76,7 +76,7 @@ AIErr CanInsertArtType(int16_t type, int16_t paintOrder, AIArtHandle prep, bool*
 }
 
 AIErr CanInsertArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, bool* allowed) {
-  if (AIErr err = Fault(kSuite, "CanInsertArt")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "CanInsertArt")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (allowed == nullptr) return kBadParameterErr;
@@ -84,7 +84,7 @@ AIErr CanInsertArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, bool* 
 }
 
 AIErr GetFirstArtOfLayer(AILayerHandle layer, AIArtHandle* art) {
-  if (AIErr err = Fault(kSuite, "GetFirstArtOfLayer")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "GetFirstArtOfLayer")) return err;
   if (art == nullptr) return kBadParameterErr;
   LayerObject* found = layer ? LiveLayer(layer) : nullptr;
   if (layer == nullptr) {
@@ -100,7 +100,7 @@ AIErr GetFirstArtOfLayer(AILayerHandle layer, AIArtHandle* art) {
 // Reads one property of live art into an out value.
 template <typename Out, typename Read>
 AIErr Query(const char* function, AIArtHandle art, Out* out, Read read) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kArtSuiteName, function)) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (out == nullptr) return kBadParameterErr;
@@ -134,7 +134,7 @@ AIErr GetArtPriorSibling(AIArtHandle art, AIArtHandle* sibling) {
 }
 
 AIErr ValidArt(AIArtHandle art, bool searchAllLayerLists, bool* valid) {
-  if (AIErr err = Fault(kSuite, "ValidArt")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "ValidArt")) return err;
   if (valid == nullptr) return kBadParameterErr;
   ArtObject* live = LiveArt(art);
   *valid = live != nullptr && (searchAllLayerLists || live->document == CurrentDocument());
@@ -147,7 +147,7 @@ AIErr GetArtUserAttr(AIArtHandle art, int32_t whichAttr, int32_t* attr) {
 }
 
 AIErr SetArtUserAttr(AIArtHandle art, int32_t whichAttr, int32_t attr) {
-  if (AIErr err = Fault(kSuite, "SetArtUserAttr")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "SetArtUserAttr")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   SetUserAttributes(*live, whichAttr, attr);
@@ -179,7 +179,7 @@ AIErr GetArtName(AIArtHandle art, ai::UnicodeString* name, bool* isDefaultName) 
 
 // Sets one text property of live art from a Unicode string.
 AIErr SetText(const char* function, AIArtHandle art, const ai::UnicodeString* text, std::string ArtObject::*field) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kArtSuiteName, function)) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (text == nullptr) return kBadParameterErr;
@@ -213,7 +213,7 @@ AIErr GetDictionary(AIArtHandle art, AIDictionaryRef* dictionary) {
 }
 
 AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, int32_t flags, AIRealRect* bounds) {
-  if (AIErr err = Fault(kSuite, "GetArtTransformBounds")) return err;
+  if (AIErr err = Fault(kArtSuiteName, "GetArtTransformBounds")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (bounds == nullptr) return kBadParameterErr;

@@ -35,7 +35,7 @@ struct host::HandleTraits<AIArtboardRangeIteratorOpaque> {
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAIArtboardRangeSuite.name;
+constexpr const char* kArtboardRangeSuiteName = kAIArtboardRangeSuite.name;
 
 // Artboard numbers from 1, both ends included.
 struct Span {
@@ -95,13 +95,13 @@ std::optional<std::vector<int32_t>> IndicesOf(const std::vector<Span>& spans, in
 }
 
 AIErr ValidateRangeText(const ai::UnicodeString* text) {
-  if (AIErr err = Fault(kSuite, "ValidateRangeText")) return err;
+  if (AIErr err = Fault(kArtboardRangeSuiteName, "ValidateRangeText")) return err;
   if (text == nullptr || !ReadRangeText(text->as_UTF8())) return kBadParameterErr;
   return kNoErr;
 }
 
 AIErr CreateRange(AIDocumentHandle document, const ai::UnicodeString* text, AIArtboardRangeHandle* range) {
-  if (AIErr err = Fault(kSuite, "CreateRange")) return err;
+  if (AIErr err = Fault(kArtboardRangeSuiteName, "CreateRange")) return err;
   DocumentObject* owner = document ? LiveDocument(document) : CurrentDocument();
   if (owner == nullptr) return document ? kInvalidHandleErr : kNoDocumentErr;
   if (text == nullptr || range == nullptr) return kBadParameterErr;
@@ -119,7 +119,7 @@ AIErr CreateRange(AIDocumentHandle document, const ai::UnicodeString* text, AIAr
 // Runs the function on a live range.
 template <typename Act>
 AIErr WithRange(const char* function, AIArtboardRangeHandle range, Act act) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kArtboardRangeSuiteName, function)) return err;
   ArtboardRangeObject* live = Live(range);
   if (live == nullptr) return kInvalidHandleErr;
   return act(*live);
@@ -161,7 +161,7 @@ AIErr NewIterator(AIArtboardRangeHandle range, AIArtboardRangeIterator* iterator
 }
 
 AIErr DisposeIterator(AIArtboardRangeIterator iterator) {
-  if (AIErr err = Fault(kSuite, "DisposeIterator")) return err;
+  if (AIErr err = Fault(kArtboardRangeSuiteName, "DisposeIterator")) return err;
   ArtboardRangeIteratorObject* live = Live(iterator);
   if (live == nullptr) return kInvalidHandleErr;
   ArtboardRangeIteratorObject::Release(live);
@@ -169,7 +169,7 @@ AIErr DisposeIterator(AIArtboardRangeIterator iterator) {
 }
 
 AIErr NextIndex(AIArtboardRangeIterator iterator, int32_t* index) {
-  if (AIErr err = Fault(kSuite, "NextIndex")) return err;
+  if (AIErr err = Fault(kArtboardRangeSuiteName, "NextIndex")) return err;
   ArtboardRangeIteratorObject* live = Live(iterator);
   if (live == nullptr) return kInvalidHandleErr;
   if (index == nullptr) return kBadParameterErr;

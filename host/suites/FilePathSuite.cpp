@@ -11,14 +11,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSuite = kAIFilePathSuite.name;
+constexpr const char* kFilePathSuiteName = kAIFilePathSuite.name;
 
 fs::path PathOf(const ai::UnicodeString& text) { return fs::path(text.as_UTF8()); }
 
 ai::UnicodeString TextOf(const fs::path& path) { return ai::UnicodeString(path.string()); }
 
 AIErr MakeFullPath(const ai::UnicodeString* text, bool native, bool resolveLinks, ai::UnicodeString* fullPath) {
-  if (AIErr err = Fault(kSuite, "MakeFullPath")) return err;
+  if (AIErr err = Fault(kFilePathSuiteName, "MakeFullPath")) return err;
   if (text == nullptr || fullPath == nullptr || text->empty() || !native) return kBadParameterErr;
   std::error_code error;
   fs::path full = fs::absolute(PathOf(*text), error).lexically_normal();
@@ -30,7 +30,7 @@ AIErr MakeFullPath(const ai::UnicodeString* text, bool native, bool resolveLinks
 
 AIErr Exists(const ai::UnicodeString* fullPath, bool resolveLinks, bool* exists, ai::UnicodeString* longPath,
              bool* isFile) {
-  if (AIErr err = Fault(kSuite, "Exists")) return err;
+  if (AIErr err = Fault(kFilePathSuiteName, "Exists")) return err;
   if (fullPath == nullptr || exists == nullptr) return kBadParameterErr;
   const fs::path path = PathOf(*fullPath);
   std::error_code error;
@@ -45,7 +45,7 @@ AIErr Exists(const ai::UnicodeString* fullPath, bool resolveLinks, bool* exists,
 }
 
 AIErr GetFileNameNoExt(const ai::UnicodeString* fullPath, ai::UnicodeString* name) {
-  if (AIErr err = Fault(kSuite, "GetFileNameNoExt")) return err;
+  if (AIErr err = Fault(kFilePathSuiteName, "GetFileNameNoExt")) return err;
   if (fullPath == nullptr || name == nullptr) return kBadParameterErr;
   *name = TextOf(PathOf(*fullPath).stem());
   return kNoErr;

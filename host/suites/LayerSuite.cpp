@@ -9,12 +9,12 @@
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAILayerSuite.name;
+constexpr const char* kLayerSuiteName = kAILayerSuite.name;
 
 // Answers one question about the current document.
 template <typename Out, typename Read>
 AIErr AskDocument(const char* function, Out* out, Read read) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kLayerSuiteName, function)) return err;
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   if (out == nullptr) return kBadParameterErr;
@@ -25,7 +25,7 @@ AIErr AskDocument(const char* function, Out* out, Read read) {
 // Answers one question about a live layer.
 template <typename Out, typename Read>
 AIErr AskLayer(const char* function, AILayerHandle layer, Out* out, Read read) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kLayerSuiteName, function)) return err;
   LayerObject* live = LiveLayer(layer);
   if (live == nullptr) return kInvalidHandleErr;
   if (out == nullptr) return kBadParameterErr;
@@ -36,7 +36,7 @@ AIErr AskLayer(const char* function, AILayerHandle layer, Out* out, Read read) {
 // Sets one property of a live layer, recorded for undo.
 template <typename T>
 AIErr SetProperty(const char* function, AILayerHandle layer, T LayerObject::*field, T value, bool valid = true) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kLayerSuiteName, function)) return err;
   LayerObject* live = LiveLayer(layer);
   if (live == nullptr) return kInvalidHandleErr;
   if (!valid) return kBadParameterErr;
@@ -52,7 +52,7 @@ const LayerObject::Links& LinksOf(LayerObject& layer) {
 }
 
 AIErr GetLayerByTitle(const ai::UnicodeString* title, AILayerHandle* layer) {
-  if (AIErr err = Fault(kSuite, "GetLayerByTitle")) return err;
+  if (AIErr err = Fault(kLayerSuiteName, "GetLayerByTitle")) return err;
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   if (title == nullptr || layer == nullptr) return kBadParameterErr;
@@ -61,7 +61,7 @@ AIErr GetLayerByTitle(const ai::UnicodeString* title, AILayerHandle* layer) {
 }
 
 AIErr SetCurrentLayer(AILayerHandle layer) {
-  if (AIErr err = Fault(kSuite, "SetCurrentLayer")) return err;
+  if (AIErr err = Fault(kLayerSuiteName, "SetCurrentLayer")) return err;
   LayerObject* live = LiveLayer(layer);
   if (live == nullptr) return kInvalidHandleErr;
   live->document->currentLayer = live;  // a choice of the user interface, not a document change
@@ -69,7 +69,7 @@ AIErr SetCurrentLayer(AILayerHandle layer) {
 }
 
 AIErr InsertLayer(AILayerHandle layer, int16_t paintOrder, AILayerHandle* newLayer) {
-  if (AIErr err = Fault(kSuite, "InsertLayer")) return err;
+  if (AIErr err = Fault(kLayerSuiteName, "InsertLayer")) return err;
   LayerObject* reference = layer ? LiveLayer(layer) : nullptr;
   if (layer != nullptr && reference == nullptr) return kInvalidHandleErr;
   DocumentObject* document = reference ? reference->document : CurrentDocument();
@@ -78,13 +78,13 @@ AIErr InsertLayer(AILayerHandle layer, int16_t paintOrder, AILayerHandle* newLay
 }
 
 AIErr InsertLayerAtArt(AIArtHandle art, int16_t paintOrder, AILayerHandle* newLayer) {
-  if (AIErr err = Fault(kSuite, "InsertLayerAtArt")) return err;
+  if (AIErr err = Fault(kLayerSuiteName, "InsertLayerAtArt")) return err;
   ArtObject* live = LiveArt(art);
   return live ? host::InsertLayerAtArt(*live, paintOrder, HandleOut(newLayer)) : kInvalidHandleErr;
 }
 
 AIErr DeleteLayer(AILayerHandle layer) {
-  if (AIErr err = Fault(kSuite, "DeleteLayer")) return err;
+  if (AIErr err = Fault(kLayerSuiteName, "DeleteLayer")) return err;
   LayerObject* live = LiveLayer(layer);
   return live ? host::DeleteLayer(*live) : kInvalidHandleErr;
 }

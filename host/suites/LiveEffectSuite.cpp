@@ -21,7 +21,7 @@ struct host::HandleTraits<AILiveEffectOpaque> {
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAILiveEffectSuite.name;
+constexpr const char* kLiveEffectSuiteName = kAILiveEffectSuite.name;
 
 constexpr std::array<LiveEffectObject, 5> kLiveEffects{{
     {{}, "Drop Shadow"},
@@ -36,21 +36,21 @@ bool IsLiveEffect(AILiveEffectHandle effect) {
 }
 
 AIErr CountLiveEffects(int32_t* count) {
-  if (AIErr err = Fault(kSuite, "CountLiveEffects")) return err;
+  if (AIErr err = Fault(kLiveEffectSuiteName, "CountLiveEffects")) return err;
   if (count == nullptr) return kBadParameterErr;
   *count = static_cast<int32_t>(kLiveEffects.size());
   return kNoErr;
 }
 
 AIErr GetNthLiveEffect(int32_t index, AILiveEffectHandle* effect) {
-  if (AIErr err = Fault(kSuite, "GetNthLiveEffect")) return err;
+  if (AIErr err = Fault(kLiveEffectSuiteName, "GetNthLiveEffect")) return err;
   if (effect == nullptr || index < 0 || index >= std::ssize(kLiveEffects)) return kBadParameterErr;
   *effect = &kLiveEffects[static_cast<size_t>(index)];
   return kNoErr;
 }
 
 AIErr GetLiveEffectName(AILiveEffectHandle effect, ai::UnicodeString* name) {
-  if (AIErr err = Fault(kSuite, "GetLiveEffectName")) return err;
+  if (AIErr err = Fault(kLiveEffectSuiteName, "GetLiveEffectName")) return err;
   if (!IsLiveEffect(effect)) return kInvalidHandleErr;
   if (name == nullptr) return kBadParameterErr;
   *name = ai::UnicodeString(std::string(ObjectOf(effect)->name));

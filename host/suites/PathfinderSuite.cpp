@@ -17,7 +17,7 @@
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAIPathfinderSuite.name;
+constexpr const char* kPathfinderSuiteName = kAIPathfinderSuite.name;
 
 // The listed art, live, editable and of one document, front-most first; or the error to answer.
 AIErr ReadSources(const AIPathfinderData* data, std::vector<ArtObject*>& sources) {
@@ -48,12 +48,12 @@ std::vector<Polygons> TakeAreas(std::vector<ArtObject*>& sources) {
 }
 
 void DisposeAll(const std::vector<ArtObject*>& sources) {
-  for (ArtObject* art : sources) DisposeArt(*art);
+  for (ArtObject* art : sources) host::DisposeArt(*art);
 }
 
 // The result takes the paint of the source whose shape it keeps and goes above the front-most.
 AIErr ReplaceByArea(const char* function, AIPathfinderData* data, BooleanOp op, bool backFirst) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kPathfinderSuiteName, function)) return err;
   std::vector<ArtObject*> sources;
   if (AIErr err = ReadSources(data, sources)) return err;
   std::vector<Polygons> areas = TakeAreas(sources);
@@ -74,7 +74,7 @@ using PieceMaker = void (*)(const std::vector<Polygons>& areas, const std::vecto
 
 // The pieces collected in a new group above the front-most source.
 AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker makePieces) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kPathfinderSuiteName, function)) return err;
   std::vector<ArtObject*> sources;
   if (AIErr err = ReadSources(data, sources)) return err;
   const std::vector<Polygons> areas = TakeAreas(sources);
@@ -84,7 +84,7 @@ AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker m
   ArtObject* group = nullptr;
   if (AIErr err = NewArt(*sources.front()->document, ArtKind::Group, kPlaceAbove, sources.front(), &group)) return err;
   makePieces(areas, paints, *group);
-  if (group->firstChild == nullptr) return DisposeArt(*group);  // no piece: nothing changes
+  if (group->firstChild == nullptr) return host::DisposeArt(*group);  // no piece: nothing changes
   DisposeAll(sources);
   data->result = group;
   return kNoErr;

@@ -9,12 +9,12 @@
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAIRealMathSuite.name;
+constexpr const char* kRealMathSuiteName = kAIRealMathSuite.name;
 
 // Runs a computation after the fault check, refusing null arguments.
 template <typename Computation, typename... Pointers>
 AIErr Compute(const char* function, Computation compute, Pointers... pointers) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kRealMathSuiteName, function)) return err;
   if (((pointers == nullptr) || ...)) return kBadParameterErr;
   compute();
   return kNoErr;

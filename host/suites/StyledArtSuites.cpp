@@ -41,8 +41,8 @@ AIErr ReplaceArtWithStyledArt(AIArtHandle styledArt) {
   const auto [styled, source] = FindStyledArt(styledArt);
   if (styled == nullptr || LiveArt(source) == nullptr) return kInvalidHandleErr;
   if (!IsEditable(*source)) return kArtLockedErr;
-  if (AIErr err = DuplicateArt(*styled, *source->document, kPlaceAbove, source, nullptr)) return err;
-  return DisposeArt(*source);
+  if (AIErr err = host::DuplicateArt(*styled, *source->document, kPlaceAbove, source, nullptr)) return err;
+  return host::DisposeArt(*source);
 }
 
 const AIArtConverterSuite kArtConverterSuite = {ReplaceArtWithStyledArt};

@@ -7,11 +7,11 @@
 namespace host {
 namespace {
 
-constexpr const char* kSuite = kAIUndoSuite.name;
+constexpr const char* kUndoSuiteName = kAIUndoSuite.name;
 
 // The kind only decides how the request's first change enters the history (UndoHistory.h).
 AIErr SetUndoKind(int32_t kind) {
-  if (AIErr err = Fault(kSuite, "SetUndoKind")) return err;
+  if (AIErr err = Fault(kUndoSuiteName, "SetUndoKind")) return err;
   if (kind != kStandardUndo && kind != kAppendUndo) return kBadParameterErr;
   App().documents.Undo().undoKind = kind;
   return kNoErr;
@@ -19,7 +19,7 @@ AIErr SetUndoKind(int32_t kind) {
 
 template <typename Act>
 AIErr WithHistory(const char* function, Act act) {
-  if (AIErr err = Fault(kSuite, function)) return err;
+  if (AIErr err = Fault(kUndoSuiteName, function)) return err;
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   return act(document->history);
@@ -56,13 +56,13 @@ void RevertAllSince(uint64_t sequence) {
 }
 
 AIErr UndoChanges() {
-  if (AIErr err = Fault(kSuite, "UndoChanges")) return err;
+  if (AIErr err = Fault(kUndoSuiteName, "UndoChanges")) return err;
   RevertAllSince(App().contexts.InnermostStart().value_or(App().documents.RequestStart()));
   return kNoErr;
 }
 
 AIErr UndoEndedContextChanges() {
-  if (AIErr err = Fault(kSuite, "UndoEndedContextChanges")) return err;
+  if (AIErr err = Fault(kUndoSuiteName, "UndoEndedContextChanges")) return err;
   std::optional<uint64_t> start = App().contexts.LastEndedStart();
   if (!start) return kCantHappenErr;
   RevertAllSince(*start);

@@ -14,12 +14,6 @@ AIArtHandle ParentOf(AIArtHandle art) {
   return parent;
 }
 
-std::optional<bool> IsLayerGroup(AIArtHandle art) {
-  bool layerGroup = false;
-  if (sAIArt->IsArtLayerGroup(art, &layerGroup) != kNoErr) return std::nullopt;
-  return layerGroup;
-}
-
 // Every object must sit directly in a layer when the first does, else in the first's parent.
 bool ShareParent(const ArtList& arts) {
   const AIArtHandle firstParent = ParentOf(arts.front());

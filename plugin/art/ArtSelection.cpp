@@ -15,12 +15,6 @@ namespace {
 // The isolation-mode kind in which the host lists the isolated art second in the selection.
 constexpr int32_t kIsolationKindWithRootSecond = 2;
 
-bool IsLayerGroup(AIArtHandle art, bool answerOnError) {
-  bool layerGroup = answerOnError;
-  sAIArt->IsArtLayerGroup(art, &layerGroup);
-  return layerGroup;
-}
-
 // While a pattern is edited, or art isolated in that kind of isolation mode, the selection is
 // walked from the object being edited: the host lists it at a fixed place of the selected art.
 std::optional<size_t> EditedRootPosition() {
@@ -36,7 +30,7 @@ std::optional<size_t> EditedRootPosition() {
 ArtList GetAllSelectedObjects(bool includeLayerGroups) {
   ArtList selected;
   for (AIArtHandle art : QueryMatchingArt(kFullySelectedArtSpec)) {
-    if (includeLayerGroups || !IsLayerGroup(art, true)) selected.push_back(art);
+    if (includeLayerGroups || !IsLayerGroup(art).value_or(true)) selected.push_back(art);
   }
   return selected;
 }
@@ -49,7 +43,7 @@ ArtList GetTopFullySelectedObjects() {
   std::unordered_set<AIArtHandle> selected;
   ArtList layerGroups;
   for (AIArtHandle art : selectedArt) {
-    if (IsLayerGroup(art, false)) {
+    if (IsLayerGroup(art).value_or(false)) {
       layerGroups.push_back(art);
     } else {
       selected.insert(art);
@@ -65,7 +59,7 @@ ArtList GetTopFullySelectedObjects() {
 }
 
 bool FindFullySelected(AIArtHandle art, const std::unordered_set<AIArtHandle>& selected, bool top, ArtList& findings) {
-  const bool layerGroup = IsLayerGroup(art, false);
+  const bool layerGroup = IsLayerGroup(art).value_or(false);
   if (layerGroup && !top) return false;
   int16_t type = kUnknownArt;
   if (sAIArt->GetArtType(art, &type) != kNoErr) return false;

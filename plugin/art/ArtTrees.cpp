@@ -1,6 +1,7 @@
 #include "ArtTrees.h"
 
 #include "AIArt.h"
+#include "AIGroup.h"
 #include "AIIntertwine.h"
 #include "ArtEnumeration.h"
 #include "Envelopes.h"
@@ -111,4 +112,21 @@ AIArtHandle GetBottomObject() {
   if (sAIArt->GetFirstArtOfLayer(nullptr, &layerGroup) != kNoErr || layerGroup == nullptr) return nullptr;
   AIArtHandle last = nullptr;
   return sAIArt->GetArtLastChild(layerGroup, &last) == kNoErr ? last : nullptr;
+}
+
+std::optional<bool> IsLayerGroup(AIArtHandle art) {
+  bool layerGroup = false;
+  if (sAIArt->IsArtLayerGroup(art, &layerGroup) != kNoErr) return std::nullopt;
+  return layerGroup;
+}
+
+bool IsClippedGroup(AIArtHandle art) {
+  int16_t type = kUnknownArt;
+  bool clipped = false;
+  return sAIArt->GetArtType(art, &type) == kNoErr && type == kGroupArt &&
+         sAIGroup->GetGroupClipped(art, &clipped) == kNoErr && clipped;
+}
+
+void DisposeAll(const ArtList& arts) {
+  for (AIArtHandle art : arts) sAIArt->DisposeArt(art);
 }

@@ -2,6 +2,7 @@
 // the objects at the top and bottom of layers.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,13 @@ void GetSubTree(AIArtHandle art, ArtList& leaves);
 // As GetSubTree, but nothing for a member of a compound path (the compound path moves as one).
 void FindSubTree(AIArtHandle art, ArtList& leaves);
 ArtSet FindSubTree(const ArtList& arts);
+
+// Whether the object is a layer's group; nullopt when the host can't tell.
+std::optional<bool> IsLayerGroup(AIArtHandle art);
+// A group that clips its contents; false when the host can't tell.
+bool IsClippedGroup(AIArtHandle art);
+// Disposes every listed object; one the host refuses is passed over.
+void DisposeAll(const ArtList& arts);
 
 // The topmost object of a layer; null when it has none.
 AIArtHandle GetTopObject(AILayerHandle layer);

@@ -2,15 +2,9 @@
 
 #include "AIArt.h"
 #include "AIGroup.h"
+#include "ArtTrees.h"
 
 namespace {
-
-bool IsClippedGroup(AIArtHandle art) {
-  int16_t type = kUnknownArt;
-  if (sAIArt->GetArtType(art, &type) != kNoErr || type != kGroupArt) return false;
-  bool clipped = false;
-  return sAIGroup->GetGroupClipped(art, &clipped) == kNoErr && clipped;
-}
 
 enum class MaskRead { Found, NotMask, Failed };
 

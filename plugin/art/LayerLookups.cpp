@@ -23,11 +23,6 @@ AILayerHandle LayerInPreOrder(int number) {
   return layer;
 }
 
-bool IsLayerGroup(AIArtHandle art, bool& layerGroup) {
-  layerGroup = false;
-  return sAIArt->IsArtLayerGroup(art, &layerGroup) == kNoErr;
-}
-
 }  // namespace
 
 AILayerHandle GetLayer(int number, const std::string& title) {
@@ -88,11 +83,10 @@ int GetArtboardNumber(const std::string& name) {
 ArtSet GetTopObjects() {
   ArtSet top;
   for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) {
-    bool layerGroup = false;
-    if (!IsLayerGroup(art, layerGroup) || layerGroup) continue;
+    if (IsLayerGroup(art).value_or(true)) continue;
     AIArtHandle parent = nullptr;
     if (sAIArt->GetArtParent(art, &parent) != kNoErr || parent == nullptr) continue;
-    if (IsLayerGroup(parent, layerGroup) && layerGroup) top.insert(art);
+    if (IsLayerGroup(parent).value_or(false)) top.insert(art);
   }
   return top;
 }

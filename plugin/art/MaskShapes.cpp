@@ -29,10 +29,6 @@ ArtList AddedSince(AIArtHandle top, const ArtList& before) {
   return RemoveLeaves2(added);
 }
 
-void DisposeAll(const ArtList& arts) {
-  for (AIArtHandle art : arts) sAIArt->DisposeArt(art);
-}
-
 AIArtHandle NewBoundsRect(const AIRealRect& bounds) {
   AIArtHandle rect = nullptr;
   if (sAIShapeConstruction->NewRect(bounds.top, bounds.left, bounds.bottom, bounds.right, false, &rect) != kNoErr)

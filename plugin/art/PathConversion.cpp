@@ -14,13 +14,6 @@ bool IsValid(AIArtHandle art) {
   return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;
 }
 
-bool IsClippedGroup(AIArtHandle art) {
-  int16_t type = kUnknownArt;
-  bool clipped = false;
-  return sAIArt->GetArtType(art, &type) == kNoErr && type == kGroupArt &&
-         sAIGroup->GetGroupClipped(art, &clipped) == kNoErr && clipped;
-}
-
 // Moves the group's first marked child directly above it as a plain path; null when none.
 AIArtHandle ReleaseMask(AIArtHandle group) {
   const std::optional<ArtList> children = ReadGroupChildren(group);

@@ -5,10 +5,6 @@
 
 namespace {
 
-void DisposeAll(const ArtList& arts) {
-  for (AIArtHandle art : arts) sAIArt->DisposeArt(art);
-}
-
 // Each copy goes directly above the group, below the copies before it: child order is kept.
 bool CopyChildrenAbove(AIArtHandle group, ArtList& copies) {
   const std::optional<ArtList> children = ReadGroupChildren(group);

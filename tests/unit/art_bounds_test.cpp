@@ -10,7 +10,7 @@
 namespace {
 
 // Geometric and (with strokes) visible bounds of each object are given beside it.
-const char* kLayers = R"([{"art": [
+const char* kBoundsLayers = R"([{"art": [
   {"type": "path", "name": "stroked", "rect": [0, 50, 100, 0], "stroke": {"gray": 0}, "strokeWidth": 4},
   {"type": "path", "name": "plain", "rect": [200, 30, 220, 10]},
   {"type": "group", "name": "group", "children": [
@@ -58,7 +58,7 @@ class ArtBoundsTest : public PluginDocumentTest {
  protected:
   void SetUp() override {
     PluginDocumentTest::SetUp();
-    Open(kLayers, kArtboards);
+    Open(kBoundsLayers, kArtboards);
   }
 
   static ArtList Arts(const std::vector<std::string>& names) {

@@ -8,6 +8,7 @@
 #include "art/ArtBounds.h"
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
+#include "near_geometry.h"
 #include "plugin_document_fixture.h"
 
 namespace {
@@ -16,17 +17,6 @@ constexpr const char* kCornerPreference = "policyForPreservingCorners";
 
 AIRealPoint Apply(const AIRealMatrix& m, AIRealPoint p) {
   return {m.a * p.h + m.c * p.v + m.tx, m.b * p.h + m.d * p.v + m.ty};
-}
-
-void ExpectPoint(AIRealPoint actual, AIRealPoint expected) {
-  EXPECT_NEAR(actual.h, expected.h, 1e-9);
-  EXPECT_NEAR(actual.v, expected.v, 1e-9);
-}
-
-void ExpectRect(const std::optional<AIDoubleRect>& actual, const AIDoubleRect& expected) {
-  ASSERT_TRUE(actual.has_value());
-  ExpectPoint({actual->left, actual->top}, {expected.left, expected.top});
-  ExpectPoint({actual->right, actual->bottom}, {expected.right, expected.bottom});
 }
 
 void ExpectIdentity(const AIRealMatrix& m) {
@@ -49,26 +39,26 @@ TEST_F(ScaleMatricesTest, ScalingAboutAPointLeavesThePointInPlace) {
     const AIRealMatrix m = CreateScaleMatrixWithStaticPoint(c.sx, c.sy, c.point);
     EXPECT_EQ(m.a, c.sx);
     EXPECT_EQ(m.d, c.sy);
-    ExpectPoint(Apply(m, c.point), c.point);
-    ExpectPoint(Apply(m, {c.point.h + 1, c.point.v + 1}), {c.point.h + c.sx, c.point.v + c.sy});
+    ExpectNearPoint(Apply(m, c.point), c.point);
+    ExpectNearPoint(Apply(m, {c.point.h + 1, c.point.v + 1}), {c.point.h + c.sx, c.point.v + c.sy});
   }
   AIRealMatrix rotation;
   ASSERT_EQ(sAIRealMath->SetRotationMatrix(&rotation, std::numbers::pi / 2), kNoErr);
   const AIRealMatrix pinned = SetStaticPoint(rotation, {5, 5});
-  ExpectPoint(Apply(pinned, {5, 5}), {5, 5});
-  ExpectPoint(Apply(pinned, {6, 5}), {5, 6});  // counter-clockwise, y up
+  ExpectNearPoint(Apply(pinned, {5, 5}), {5, 5});
+  ExpectNearPoint(Apply(pinned, {6, 5}), {5, 6});  // counter-clockwise, y up
 }
 
 TEST_F(ScaleMatricesTest, RectanglesAreMappedOntoRectangles) {
   const AIDoubleRect source{0, 10, 20, 0};
   const AIRealMatrix stretch = CreateScaleMatrixFromBounds(source, {100, 50, 160, 30});
-  ExpectPoint(Apply(stretch, {0, 10}), {100, 50});
-  ExpectPoint(Apply(stretch, {20, 0}), {160, 30});
+  ExpectNearPoint(Apply(stretch, {0, 10}), {100, 50});
+  ExpectNearPoint(Apply(stretch, {20, 0}), {160, 30});
 
   // 20 x 10 into 100 x 100: five times as large, centred.
   const AIRealMatrix fit = CreateProportionalScaleMatrixFromBounds(source, {0, 100, 100, 0});
-  ExpectPoint(Apply(fit, {0, 10}), {0, 75});
-  ExpectPoint(Apply(fit, {20, 0}), {100, 25});
+  ExpectNearPoint(Apply(fit, {0, 10}), {0, 75});
+  ExpectNearPoint(Apply(fit, {20, 0}), {100, 25});
 
   for (const AIDoubleRect& flat : {AIDoubleRect{5, 10, 5, 0}, AIDoubleRect{0, 3, 20, 3}}) {
     ExpectIdentity(CreateScaleMatrixFromBounds(flat, {0, 100, 100, 0}));
@@ -79,7 +69,7 @@ TEST_F(ScaleMatricesTest, RectanglesAreMappedOntoRectangles) {
 }
 
 // Three paths side by side; "a" has a stroke 2 wide.
-const char* kLayers = R"([{"art": [
+const char* kScalingLayers = R"([{"art": [
   {"type": "path", "name": "a", "rect": [0, 10, 10, 0], "stroke": {"gray": 0}, "strokeWidth": 2},
   {"type": "path", "name": "b", "rect": [20, 10, 30, 0]},
   {"type": "group", "name": "g", "children": [{"type": "path", "name": "c", "rect": [40, 10, 50, 0]}]},
@@ -99,7 +89,7 @@ class ScaleAllObjectsTest : public PluginDocumentTest {
  protected:
   void SetUp() override {
     PluginDocumentTest::SetUp();
-    Open(kLayers);
+    Open(kScalingLayers);
     gRealTransformArt = sAITransformArt;
     spy_.TransformArt = SpyTransformArt;
     sAITransformArt = &spy_;
@@ -122,10 +112,10 @@ class ScaleAllObjectsTest : public PluginDocumentTest {
 TEST_F(ScaleAllObjectsTest, ScalesGeometryAndStrokes) {
   const AIRealMatrix m = CreateScaleMatrixWithStaticPoint(2, 8, {0, 0});
   ASSERT_TRUE(ScaleAllObjects({Named("a"), Named("g")}, m));
-  ExpectRect(Bounds("a"), {0, 80, 20, 0});
-  ExpectRect(Bounds("a", true), {-4, 84, 24, -4});  // stroke 2 x sqrt(2 x 8)
-  ExpectRect(Bounds("c"), {80, 80, 100, 0});
-  ExpectRect(Bounds("b"), {20, 10, 30, 0});
+  ExpectNearRect(Bounds("a"), {0, 80, 20, 0});
+  ExpectNearRect(Bounds("a", true), {-4, 84, 24, -4});  // stroke 2 x sqrt(2 x 8)
+  ExpectNearRect(Bounds("c"), {80, 80, 100, 0});
+  ExpectNearRect(Bounds("b"), {20, 10, 30, 0});
   EXPECT_TRUE(ScaleAllObjects({}, m));
 }
 
@@ -156,17 +146,17 @@ TEST_F(ScaleAllObjectsTest, StopsAtTheFirstFailureAndStillPutsThePreferenceBack)
   host::App().faults.Add({"AI Transform Art Suite", "TransformArt", kCantHappenErr, 1, 1});
   const AIRealMatrix move{1, 0, 0, 1, 100, 0};
   EXPECT_FALSE(ScaleAllObjects({Named("a"), Named("b"), Named("g")}, move));
-  ExpectRect(Bounds("a"), {100, 10, 110, 0});
-  ExpectRect(Bounds("b"), {20, 10, 30, 0});
-  ExpectRect(Bounds("g"), {40, 10, 50, 0});
+  ExpectNearRect(Bounds("a"), {100, 10, 110, 0});
+  ExpectNearRect(Bounds("b"), {20, 10, 30, 0});
+  ExpectNearRect(Bounds("g"), {40, 10, 50, 0});
   EXPECT_EQ(CornerPolicy(), 2);
 }
 
 TEST_F(ScaleAllObjectsTest, AFactorScalesAboutTheCentreOfTheList) {
   ASSERT_TRUE(ScaleAllObjects({Named("a"), Named("b")}, 2.0));
-  ExpectRect(Bounds("a"), {-15, 15, 5, -5});
-  ExpectRect(Bounds("b"), {25, 15, 45, -5});
-  ExpectRect(Bounds("a", true), {-17, 17, 7, -7});
+  ExpectNearRect(Bounds("a"), {-15, 15, 5, -5});
+  ExpectNearRect(Bounds("b"), {25, 15, 45, -5});
+  ExpectNearRect(Bounds("a", true), {-17, 17, 7, -7});
   EXPECT_FALSE(ScaleAllObjects({Named("empty"), Named("b")}, 2.0));
   EXPECT_FALSE(ScaleAllObjects({}, 2.0));
 }

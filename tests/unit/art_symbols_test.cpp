@@ -10,19 +10,19 @@
 
 namespace {
 
-const char* kLayers = R"([{"art": [
+const char* kSymbolLayers = R"([{"art": [
   {"type": "group", "name": "badge", "children": [
     {"type": "path", "name": "ring", "rect": [10, 50, 40, 20], "stroke": {"gray": 0}, "strokeWidth": 4},
     {"type": "path", "name": "dot", "rect": [20, 40, 30, 30]}]},
   {"type": "path", "name": "pinned", "rect": [0, 5, 5, 0], "locked": true},
   {"type": "symbol", "name": "old", "symbol": "Star", "rect": [0, 10, 10, 0]}]}])";
-const char* kSymbols = R"(, "symbols": [{"name": "Star", "art": [{"type": "path", "rect": [0, 10, 10, 0]}]}])";
+const char* kStarSymbol = R"(, "symbols": [{"name": "Star", "art": [{"type": "path", "rect": [0, 10, 10, 0]}]}])";
 
 class ArtSymbolsTest : public PluginFilePathTest {
  protected:
   void SetUp() override {
     PluginFilePathTest::SetUp();
-    Open(kLayers, kSymbols);
+    Open(kSymbolLayers, kStarSymbol);
   }
 
   static AIRealRect Bounds(AIArtHandle art, int32_t flags) {
@@ -46,7 +46,7 @@ class ArtSymbolsTest : public PluginFilePathTest {
   }
 };
 
-void ExpectRect(const AIRealRect& actual, const AIRealRect& expected) {
+void ExpectRectDoubleEqual(const AIRealRect& actual, const AIRealRect& expected) {
   EXPECT_DOUBLE_EQ(actual.left, expected.left);
   EXPECT_DOUBLE_EQ(actual.top, expected.top);
   EXPECT_DOUBLE_EQ(actual.right, expected.right);
@@ -63,12 +63,12 @@ TEST_F(ArtSymbolsTest, AnInstanceTakesTheArtsPlaceAndExpandsBackToTheSameArt) {
   int16_t type = 0;
   ASSERT_EQ(sAIArt->GetArtType(art, &type), kNoErr);
   EXPECT_EQ(type, kSymbolArt);
-  ExpectRect(Bounds(art, kNoStrokeBounds), geometric);
+  ExpectRectDoubleEqual(Bounds(art, kNoStrokeBounds), geometric);
   EXPECT_EQ(SymbolNames(), (std::vector<std::string>{"Star", "Badge"}));
 
   ASSERT_EQ(sAIExpand->Expand(art, kExpandSymbolInstances, 0), kNoErr);
-  ExpectRect(Bounds(host::ObjectOf(Named("ring"))->parent, kVisibleBounds), visible);
-  ExpectRect(Bounds(Named("dot"), kNoStrokeBounds), {20, 40, 30, 30});
+  ExpectRectDoubleEqual(Bounds(host::ObjectOf(Named("ring"))->parent, kVisibleBounds), visible);
+  ExpectRectDoubleEqual(Bounds(Named("dot"), kNoStrokeBounds), {20, 40, 30, 30});
 }
 
 TEST_F(ArtSymbolsTest, TheSymbolIsNamedAfterTheFileWhenNoNameIsGiven) {

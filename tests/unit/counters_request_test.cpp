@@ -6,28 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "counter_counts.h"
 #include "export/CountersRequest.h"
 
 using nlohmann::json;
 
 namespace {
 
-const std::string kFreshCounts =
-    "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1";
 const std::string kAllNames =
     R"(["artboard","file","row_file","running_file","template_file","job","export"])";
 const std::string kFileObject =
     R"({"builtin":true,"count":1,"erasable":false,"incrementBy":1,"incrementTrigger":"file",)"
     R"("name":"file","padding":1,"resetTrigger":"manual","standard":true,"start":1})";
-
-std::string Counts(const Counters& counters) {
-  std::string text;
-  for (std::uint64_t position = 0; position < counters.Size(); ++position) {
-    const Counter& counter = counters.At(position);
-    text += (text.empty() ? "" : " ") + counter.name + ":" + std::to_string(counter.count);
-  }
-  return text;
-}
 
 struct Exchange {
   std::string request;

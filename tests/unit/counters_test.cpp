@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "counter_counts.h"
 #include "export/Counters.h"
 
 using nlohmann::json;
@@ -15,19 +16,6 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-const std::string kFreshCounts =
-    "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1";
-
-// "name:count" of every counter, in list order.
-std::string Counts(const Counters& counters) {
-  std::string text;
-  for (std::uint64_t position = 0; position < counters.Size(); ++position) {
-    const Counter& counter = counters.At(position);
-    text += (text.empty() ? "" : " ") + counter.name + ":" + std::to_string(counter.count);
-  }
-  return text;
-}
 
 TEST(Counters, StartWithTheSevenBuiltins) {
   const Counters counters;

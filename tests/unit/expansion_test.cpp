@@ -14,12 +14,12 @@
 namespace {
 
 // "Outer" is twice the size of its art where it is placed, and holds an instance of "Inner".
-const char* kLayers = R"([{"art": [
+const char* kExpansionLayers = R"([{"art": [
   {"type": "group", "name": "env", "envelope": true, "children": [
     {"type": "path", "name": "inside", "rect": [0, 10, 10, 0]}]},
   {"type": "symbol", "name": "outer", "symbol": "Outer", "rect": [100, 40, 140, 0], "matrix": [1, 0, 0, 1, 5, 5]},
   {"type": "text", "name": "label", "text": "l", "frame": [300, 200]}]}])";
-const char* kSymbols = R"(, "symbols": [
+const char* kExpansionSymbols = R"(, "symbols": [
   {"name": "Outer", "art": [
     {"type": "path", "name": "square", "rect": [0, 10, 10, 0]},
     {"type": "symbol", "name": "nested", "symbol": "Inner", "rect": [10, 20, 20, 10]}]},
@@ -29,7 +29,7 @@ class ExpansionTest : public ArtStructureTest {
  protected:
   void SetUp() override {
     PluginDocumentTest::SetUp();
-    Open(kLayers, kSymbols);
+    Open(kExpansionLayers, kExpansionSymbols);
   }
 
   static AIRealRect Bounds(AIArtHandle art) {

@@ -3,12 +3,13 @@
 
 #include "art/ArtBounds.h"
 #include "art/FitArtIntoFrame.h"
+#include "near_geometry.h"
 #include "plugin_document_fixture.h"
 
 namespace {
 
 // "box" is 100 x 50 with a stroke 2 wide; the frame is 200 x 200.
-const char* kLayers = R"([{"art": [
+const char* kFrameLayers = R"([{"art": [
   {"type": "path", "name": "box", "rect": [0, 50, 100, 0], "stroke": {"gray": 0}, "strokeWidth": 2},
   {"type": "path", "name": "line", "points": [[0, 0], [100, 0]]},
   {"type": "compound", "name": "compound", "children": [{"type": "path", "name": "member", "rect": [0, 10, 10, 0]}]},
@@ -20,18 +21,11 @@ const char* kLayers = R"([{"art": [
 
 constexpr AIDoubleRect kFrame{1000, 1200, 1200, 1000};
 
-void ExpectRect(const std::optional<AIDoubleRect>& actual, const AIDoubleRect& expected) {
-  ASSERT_TRUE(actual.has_value());
-  EXPECT_NEAR(actual->left, expected.left, 1e-9);
-  EXPECT_NEAR(actual->top, expected.top, 1e-9);
-  EXPECT_NEAR(actual->right, expected.right, 1e-9);
-  EXPECT_NEAR(actual->bottom, expected.bottom, 1e-9);
-}
 
 class FitArtIntoFrameTest : public PluginDocumentTest {
  protected:
   // A fresh copy of the document for every fit.
-  static void Reopen() { Open(kLayers); }
+  static void Reopen() { Open(kFrameLayers); }
   static std::optional<AIDoubleRect> Bounds(const char* name, bool preview = false) {
     return ReadArtBounds(Named(name), preview);
   }
@@ -56,7 +50,7 @@ TEST_F(FitArtIntoFrameTest, PlaceMethodsScaleAboutTheCentre) {
     SCOPED_TRACE(c.method);
     Reopen();
     ASSERT_TRUE(Fit("box", c.method, ai::kAlignCenter));
-    ExpectRect(Bounds("box"), c.bounds);
+    ExpectNearRect(Bounds("box"), c.bounds);
   }
 }
 
@@ -64,7 +58,7 @@ TEST_F(FitArtIntoFrameTest, StrokesFollowTheMeanScale) {
   Reopen();
   ASSERT_TRUE(Fit("box", ai::kPlaceStretch, ai::kAlignCenter));
   const double halfStroke = std::sqrt(8.0);  // 2 x sqrt(2 x 4), halved
-  ExpectRect(Bounds("box", true), {1000 - halfStroke, 1200 + halfStroke, 1200 + halfStroke, 1000 - halfStroke});
+  ExpectNearRect(Bounds("box", true), {1000 - halfStroke, 1200 + halfStroke, 1200 + halfStroke, 1000 - halfStroke});
 }
 
 TEST_F(FitArtIntoFrameTest, AlignmentsPutTheArtAtItsPlaceInTheFrame) {
@@ -83,32 +77,32 @@ TEST_F(FitArtIntoFrameTest, AlignmentsPutTheArtAtItsPlaceInTheFrame) {
     SCOPED_TRACE(c.alignment);
     Reopen();
     ASSERT_TRUE(Fit("box", ai::kPlaceUnscaled, c.alignment));
-    ExpectRect(Bounds("box"), c.bounds);
+    ExpectNearRect(Bounds("box"), c.bounds);
   }
 }
 
 TEST_F(FitArtIntoFrameTest, PreviewBoundsAlignTheStroke) {
   Reopen();
   ASSERT_TRUE(Fit("box", ai::kPlaceUnscaled, ai::kAlignTopLeft, true));
-  ExpectRect(Bounds("box", true), {1000, 1200, 1102, 1148});
+  ExpectNearRect(Bounds("box", true), {1000, 1200, 1102, 1148});
 }
 
 TEST_F(FitArtIntoFrameTest, AnAxisWithoutExtentKeepsItsScale) {
   Reopen();
   ASSERT_TRUE(Fit("line", ai::kPlaceFitInside, ai::kAlignCenter));
-  ExpectRect(Bounds("line"), {1050, 1100, 1150, 1100});
+  ExpectNearRect(Bounds("line"), {1050, 1100, 1150, 1100});
 }
 
 TEST_F(FitArtIntoFrameTest, GroupsAreFittedByTheirLeaves) {
   Reopen();
   ASSERT_TRUE(Fit("group", ai::kPlaceStretch, ai::kAlignCenter));
-  ExpectRect(Bounds("group"), kFrame);
+  ExpectNearRect(Bounds("group"), kFrame);
 }
 
 TEST_F(FitArtIntoFrameTest, MembersOfCompoundPathsStayPut) {
   Reopen();
   EXPECT_TRUE(Fit("member", ai::kPlaceFitInside, ai::kAlignTopLeft));
-  ExpectRect(Bounds("member"), {0, 10, 10, 0});
+  ExpectNearRect(Bounds("member"), {0, 10, 10, 0});
 }
 
 TEST_F(FitArtIntoFrameTest, ArtThatCannotBeMeasuredIsNotFitted) {
@@ -118,13 +112,13 @@ TEST_F(FitArtIntoFrameTest, ArtThatCannotBeMeasuredIsNotFitted) {
   // Measured before but not after the scaling: the scaling stays, the move is not made.
   host::App().faults.Add({"AI Art Suite", "GetArtTransformBounds", kCantHappenErr, 1, 1});
   EXPECT_FALSE(Fit("box", ai::kPlaceFitInside, ai::kAlignCenter));
-  ExpectRect(Bounds("box"), {-50, 75, 150, -25});
+  ExpectNearRect(Bounds("box"), {-50, 75, 150, -25});
 }
 
 TEST_F(FitArtIntoFrameTest, AFrameObjectIsTakenByItsGeometricBounds) {
   Reopen();
   EXPECT_TRUE(TransformArtForClipping(Named("box"), Named("frame"), ai::kPlaceFitInside, ai::kAlignTopLeft, false));
-  ExpectRect(Bounds("box"), {1000, 1200, 1200, 1100});
+  ExpectNearRect(Bounds("box"), {1000, 1200, 1200, 1100});
   EXPECT_FALSE(TransformArtForClipping(Named("box"), Named("empty"), ai::kPlaceFitInside, ai::kAlignCenter, false));
 }
 

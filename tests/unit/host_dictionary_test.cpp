@@ -9,7 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* kFixture = R"([{"name": "L", "art": [
+const char* kDictionaryFixture = R"([{"name": "L", "art": [
   {"type": "path", "name": "p", "rect": [0, 1, 1, 0], "hostTags": [["_t_tag_1", "string", "red"]]},
   {"type": "path", "name": "q", "rect": [0, 1, 1, 0]}]}])";
 
@@ -29,7 +29,7 @@ class Dictionaries : public HostDocumentTest {
 };
 
 TEST_F(Dictionaries, StoredArtIsInvisibleAndPlacesBackAsACopy) {
-  Open(kFixture);
+  Open(kDictionaryFixture);
   AIDictionaryRef dictionary = DictionaryOf("p");
   ASSERT_EQ(dictionary_->SetArtEntry(dictionary, Key("snapshot"), Named("p")), kNoErr);
   EXPECT_EQ(Names(Match({-1, 0, 0})), (Strings{"L", "p", "q"}));
@@ -49,7 +49,7 @@ TEST_F(Dictionaries, StoredArtIsInvisibleAndPlacesBackAsACopy) {
 }
 
 TEST_F(Dictionaries, TypedEntriesReadBackAndRefuseOtherTypes) {
-  Open(kFixture);
+  Open(kDictionaryFixture);
   AIDictionaryRef dictionary = DictionaryOf("q");
   ai::UnicodeString text("\u00fcber");
   dictionary_->SetIntegerEntry(dictionary, Key("int"), -7);
@@ -94,7 +94,7 @@ TEST_F(Dictionaries, TypedEntriesReadBackAndRefuseOtherTypes) {
 }
 
 TEST_F(Dictionaries, StoringCopiesAndReadingGivesTheStoredObject) {
-  Open(kFixture);
+  Open(kDictionaryFixture);
   auto arrays = Acquire<AIArraySuite>(kAIArraySuite);
   AIDictionaryRef document = nullptr, inner = nullptr, stored = nullptr;
   document_->GetDictionary(&document);
@@ -132,7 +132,7 @@ TEST_F(Dictionaries, StoringCopiesAndReadingGivesTheStoredObject) {
 }
 
 TEST_F(Dictionaries, HostTagsKeepInsertionOrderAndReplaceInPlace) {
-  Open(kFixture);
+  Open(kDictionaryFixture);
   AIArtHandle p = Named("p");
   tag_->SetTag(p, "b", "string", "1");
   tag_->SetTag(p, "c", "string", "2");

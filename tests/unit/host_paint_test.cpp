@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kLayers = R"([{"name": "L", "art": [
+const char* kPaintLayers = R"([{"name": "L", "art": [
   {"type": "path", "name": "p", "rect": [0, 10, 10, 0], "fill": {"rgb": [1, 0, 0]}, "strokeWidth": 2},
   {"type": "path", "name": "locked", "rect": [0, 10, 10, 0], "locked": true},
   {"type": "text", "name": "t", "text": "T", "frame": [0, 0]}]}])";
@@ -32,7 +32,7 @@ class HostPaint : public HostDocumentTest {
 AIColor Process(double c, double m, double y, double k) { return {kProcessColorKind, {c, m, y, k}}; }
 
 TEST_F(HostPaint, PathStylesAreReadAndWrittenWholeAndUndoneExactly) {
-  Open(kLayers);
+  Open(kPaintLayers);
   AIArtHandle path = Named("p");
   AIPathStyle style;
   ASSERT_EQ(styles_->GetPathStyle(path, &style), kNoErr);
@@ -58,7 +58,7 @@ TEST_F(HostPaint, PathStylesAreReadAndWrittenWholeAndUndoneExactly) {
 }
 
 TEST_F(HostPaint, StylesTheHostCantHoldAreRefusedAndLeaveTheArtAlone) {
-  Open(kLayers);
+  Open(kPaintLayers);
   AIArtHandle path = Named("p");
   AIPathStyle original;
   ASSERT_EQ(styles_->GetPathStyle(path, &original), kNoErr);
@@ -87,7 +87,7 @@ TEST_F(HostPaint, StylesTheHostCantHoldAreRefusedAndLeaveTheArtAlone) {
 }
 
 TEST_F(HostPaint, SwatchesSymbolsAndNamedStylesOfTheCurrentDocument) {
-  Open(kLayers, kResources);
+  Open(kPaintLayers, kResources);
   AISwatchRef swatch = nullptr;
   const ai::UnicodeString red("Red"), lowerRed("red"), none("[None]");
   EXPECT_EQ(swatches_->FindSwatchByName(&lowerRed, &swatch), kNotFoundErr);

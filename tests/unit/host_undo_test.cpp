@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kFixture = R"([{"name": "L", "art": [
+const char* kUndoFixture = R"([{"name": "L", "art": [
   {"type": "group", "name": "g", "uuid": "group-uuid", "children": [
     {"type": "path", "name": "p", "uuid": "path-uuid", "rect": [0, 10, 10, 0],
      "hostTags": [["_t_tag_1", "string", "red"], ["other", "string", "x"]]}]},
@@ -42,7 +42,7 @@ class Undo : public HostDocumentTest {
 };
 
 TEST_F(Undo, UndoAndRedoBringBackTheSameObjects) {
-  Open(kFixture);
+  Open(kUndoFixture);
   AIArtHandle group = Named("g"), path = Named("p");
   Request([&] { ASSERT_EQ(art_->DisposeArt(group), kNoErr); });
   bool valid = true;
@@ -69,7 +69,7 @@ TEST_F(Undo, UndoAndRedoBringBackTheSameObjects) {
 }
 
 TEST_F(Undo, EachRequestIsOneStepAndKindTwoAppendsToTheStepBefore) {
-  Open(kFixture);
+  Open(kUndoFixture);
   std::string original = Saved();
   Request([&] {
     Rename("p", "p1");
@@ -96,7 +96,7 @@ TEST_F(Undo, EachRequestIsOneStepAndKindTwoAppendsToTheStepBefore) {
 }
 
 TEST_F(Undo, StepTagsByPosition) {
-  Open(kFixture);
+  Open(kUndoFixture);
   ai::UnicodeString one("one"), three("three");
   Request([&] { undo_->SetUndoTag(&one, 0); });  // a tagged step of its own, with no change
   Request([&] { Rename("p", "p1"); });
@@ -128,7 +128,7 @@ TEST_F(Undo, StepTagsByPosition) {
 }
 
 TEST_F(Undo, ContextsTakeBackExactlyTheirOwnChanges) {
-  Open(kFixture);
+  Open(kUndoFixture);
   auto contexts = Acquire<AIAppContextSuite>(kAIAppContextSuite);
   Request([&] {
     Rename("p", "before");
@@ -151,7 +151,7 @@ TEST_F(Undo, ContextsTakeBackExactlyTheirOwnChanges) {
 }
 
 TEST_F(Undo, SuspendedDocumentContextComesBackCurrent) {
-  DocumentObject& first = Open(kFixture);
+  DocumentObject& first = Open(kUndoFixture);
   auto contexts = Acquire<AIAppContextSuite>(kAIAppContextSuite);
   auto list = Acquire<AIDocumentListSuite>(kAIDocumentListSuite);
   AIAppContextHandle suspended = nullptr, pushed = nullptr;
@@ -224,7 +224,7 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneExactly) {
   };
   for (const auto& [what, change] : changes) {
     host::ResetApp();
-    Open(kFixture);
+    Open(kUndoFixture);
     std::string before = Saved();
     Request(change);
     std::string after = Saved();

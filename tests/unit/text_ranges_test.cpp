@@ -10,7 +10,7 @@
 namespace {
 
 // "first" and "second" are one story; its text has a character outside the basic plane.
-const char* kLayers = R"([{"art": [
+const char* kTextLayers = R"([{"art": [
   {"type": "text", "name": "first", "uuid": "frame-1", "text": "H\u00e9llo \ud834\udd1e", "frame": [0, 100, 100, 0]},
   {"type": "text", "name": "second", "threadAfter": "frame-1", "frame": [200, 100, 300, 0]},
   {"type": "text", "name": "alone", "text": "", "frame": [0, 0]},
@@ -25,7 +25,7 @@ class TextRangesTest : public PluginDocumentTest {
  protected:
   void SetUp() override {
     PluginDocumentTest::SetUp();
-    Open(kLayers);
+    Open(kTextLayers);
   }
 
   static std::u32string TextOf(const ATE::ITextRange& range) {
@@ -137,7 +137,7 @@ TEST_F(TextRangesTest, AStoryKeptAfterItsDocumentClosedAnswersErrors) {
   const ATE::IStory story = ATE::ITextFrame(frame).GetStory();
   const ATE::ITextRange range = story.GetTextRange();
   host::App().documents.Close(*host::App().documents.Current());
-  Open(kLayers);  // a new document, perhaps where the old one was
+  Open(kTextLayers);  // a new document, perhaps where the old one was
   EXPECT_THROW(story.CountFrames(), ATE::Exception);
   EXPECT_THROW(ATE::ITextFrame(frame).GetStory(), ATE::Exception);
   EXPECT_EQ(TextOf(range), kStory);  // a range keeps its text

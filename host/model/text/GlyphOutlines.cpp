@@ -22,7 +22,7 @@ struct FaceCloser {
 struct LibraryCloser {
   void operator()(FT_Library library) const { FT_Done_FreeType(library); }
 };
-using Face = std::unique_ptr<FT_FaceRec_, FaceCloser>;
+using FontFace = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 using Library = std::unique_ptr<FT_LibraryRec_, LibraryCloser>;
 
 AIRealPoint ToPoint(const FT_Vector* v) { return {v->x / 64.0, v->y / 64.0}; }
@@ -171,7 +171,7 @@ std::optional<std::vector<GlyphOutline>> OutlineText(const std::u16string& text,
   Library library(rawLibrary);
   FT_Face rawFace = nullptr;
   if (FT_New_Face(library.get(), kDefaultFontFile, 0, &rawFace) != 0) return std::nullopt;
-  Face face(rawFace);
+  FontFace face(rawFace);
   if (FT_Set_Char_Size(face.get(), 0, static_cast<FT_F26Dot6>(kDefaultSize * 64), 72, 72) != 0) return std::nullopt;
   return Layout(face.get(), placement).Run(text);
 }
