@@ -10,6 +10,8 @@
 #include "CommandLine.h"
 #include "DocumentChecks.h"
 #include "HostSession.h"
+#include "ScenarioSchema.h"
+#include "io/CheckedJson.h"
 
 namespace host {
 namespace {
@@ -17,14 +19,23 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-json ReadJsonFile(const fs::path& path) {
+// The scenario as JSON, once its form is checked: every fault names the file.
+json ReadScenarioFile(const fs::path& path) {
+  if (fs::is_directory(path)) throw std::runtime_error(path.string() + " is a directory, not a scenario");
   std::ifstream in(path);
   if (!in) throw std::runtime_error("can't open " + path.string());
+  json scenario;
   try {
-    return json::parse(in);
+    scenario = json::parse(in);
   } catch (const json::parse_error& error) {
     throw std::runtime_error(path.string() + " is not JSON: " + error.what());
   }
+  try {
+    CheckScenario(scenario);
+  } catch (const io::FormatError& error) {
+    throw std::runtime_error(path.string() + ": " + error.what());
+  }
+  return scenario;
 }
 
 // Codes are written as four-character texts ("CANT") or numbers.
@@ -61,7 +72,7 @@ json EventJson(const PanelEvent& event) {
 class Runner {
  public:
   Runner(const fs::path& path, const ScenarioOptions& options, std::ostream& out)
-      : scenario_(ReadJsonFile(path)), folder_(path.parent_path()), options_(options), out_(out) {}
+      : scenario_(ReadScenarioFile(path)), folder_(path.parent_path()), options_(options), out_(out) {}
 
   bool Run() {
     ResetApp();
@@ -134,9 +145,8 @@ class Runner {
     else if (step.contains("notify")) events = RunNotify(step);
     else if (step.contains("ticks")) events = session_.AdvanceTicks(step["ticks"].get<int64_t>());
     else if (step.contains("select")) events = session_.Select(step["select"].get<std::vector<std::string>>());
-    else if (step.contains("stop")) session_.Stop();
     else if (step.contains("reload")) CheckCode("the reload", session_.Reload(step["reload"].get<int>()), json(0));
-    else throw std::runtime_error("step " + std::to_string(step_) + " has no action");
+    else session_.Stop();
     if (step.contains("events")) CheckEvents(events, step["events"]);
     if (step.contains("expect")) CheckState(step["expect"]);
   }

@@ -1,0 +1,247 @@
+#include "ScenarioSchema.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "CommandLine.h"
+#include "io/CheckedJson.h"
+
+namespace host {
+namespace {
+
+using io::CheckKeys;
+using io::CheckObject;
+using io::Fail;
+using io::Json;
+using io::Quoted;
+
+const std::vector<std::string> kStepActions = {"script", "panel", "notify", "ticks", "select", "stop", "reload"};
+
+// The keys the native format writes for art and layers: what an "art" check can name.
+const std::vector<std::string> kWrittenArtKeys = {
+    "type",   "uuid",     "name",        "note",     "selected",  "locked",      "hidden",    "clipMask",
+    "dictionary", "hostTags", "tags",    "clipped",  "envelope",  "intertwined", "children",  "fill",
+    "stroke", "strokeWidth", "evenOdd",  "points",   "rect",      "closed",      "guide",     "text",
+    "paragraphs", "threadAfter", "frame", "path",    "matrix",    "file",        "symbol",    "visible",
+    "printed", "preview", "template",    "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"};
+
+std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
+
+int64_t ReadCount(const Json& value, const std::string& where, const std::string& what, int64_t least) {
+  const int64_t count = io::ReadInteger(value, where, what);
+  if (count < least) Fail(where, what + " must be " + std::to_string(least) + " or more");
+  return count;
+}
+
+void CheckList(const Json& value, const std::string& where, const std::string& what) {
+  if (!value.is_array()) Fail(where, what + " must be a list");
+}
+
+void CheckTexts(const Json& value, const std::string& where, const std::string& what) {
+  const bool texts = value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& item) { return item.is_string(); });
+  if (!texts) Fail(where, what + " must be a list of texts");
+}
+
+// Codes are four-character texts or 32-bit numbers.
+void CheckCode(const Json& value, const std::string& where, const std::string& what) {
+  if (value.is_string() && value.get<std::string>().size() == 4) return;
+  if (!value.is_number_integer()) Fail(where, what + " must be a four-character code or a number");
+  io::ReadInteger(value, where, what);
+}
+
+void CheckTextOrNull(const Json& value, const std::string& where, const std::string& what) {
+  if (!value.is_string() && !value.is_null()) Fail(where, what + " must be a text or null");
+}
+
+class ScenarioSchema {
+ public:
+  void Check(const Json& scenario) {
+    if (!scenario.is_object()) Fail("scenario", "a scenario is a JSON object with \"steps\"");
+    if (scenario.contains("format"))
+      throw io::FormatError("a document, not a scenario: open a document with --open, or list it in a scenario's \"documents\"");
+    CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "startCodes", "steps"});
+    const Json* steps = io::Find(scenario, "steps");
+    if (steps == nullptr) Fail("scenario", "\"steps\" is missing");
+    io::ReadText(scenario, "description", "scenario", "");
+    if (const Json* copies = io::Find(scenario, "copies")) copies_ = ReadCount(*copies, "scenario", "\"copies\"", 0);
+    if (const Json* host = io::Find(scenario, "host")) Host(*host);
+    if (const Json* documents = io::Find(scenario, "documents")) CheckTexts(*documents, "scenario", "\"documents\"");
+    if (const Json* codes = io::Find(scenario, "startCodes")) StartCodes(*codes);
+    CheckList(*steps, "scenario", "\"steps\"");
+    for (size_t i = 0; i < steps->size(); ++i) Step((*steps)[i], "step " + std::to_string(i + 1));
+  }
+
+ private:
+  void StartCodes(const Json& codes) {
+    CheckList(codes, "scenario", "\"startCodes\"");
+    if (int64_t(codes.size()) != copies_)
+      Fail("scenario", "\"startCodes\" must hold one code per copy: " + std::to_string(codes.size()) + " for " +
+                           std::to_string(copies_));
+    for (const Json& code : codes) CheckCode(code, "scenario", "\"startCodes\"");
+  }
+
+  static void Host(const Json& host) {
+    CheckObject(host, "host");
+    CheckKeys(host, "host", {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "seed", "clock"});
+    io::ReadBool(host, "panelLibrary", "host", true);
+    for (const char* key : {"withhold", "nullSuites"})
+      if (const Json* suites = io::Find(host, key)) CheckTexts(*suites, "host", Quoted(key));
+    if (const Json* faults = io::Find(host, "faults")) {
+      CheckList(*faults, "host", "\"faults\"");
+      for (size_t i = 0; i < faults->size(); ++i) Fault((*faults)[i], "host, fault " + std::to_string(i + 1));
+    }
+    if (const Json* theme = io::Find(host, "theme")) Theme(*theme);
+    if (const Json* seed = io::Find(host, "seed"); seed && !(seed->is_number_unsigned() && seed->get<uint64_t>() <= UINT32_MAX))
+      Fail("host", "\"seed\" must be a whole number from 0 to 4294967295");
+    if (const Json* clock = io::Find(host, "clock")) Clock(*clock);
+  }
+
+  static void Fault(const Json& fault, const std::string& where) {
+    CheckObject(fault, where);
+    CheckKeys(fault, where, {"suite", "function", "code", "skip", "times"});
+    if (io::ReadText(fault, "suite", where, "").empty()) Fail(where, "\"suite\" is missing");
+    io::ReadText(fault, "function", where, "");
+    if (const Json* code = io::Find(fault, "code")) CheckCode(*code, where, "\"code\"");
+    if (const Json* skip = io::Find(fault, "skip")) ReadCount(*skip, where, "\"skip\"", 0);
+    if (const Json* times = io::Find(fault, "times")) ReadCount(*times, where, "\"times\"", -1);
+  }
+
+  static void Theme(const Json& theme) {
+    CheckList(theme, "host", "\"theme\"");
+    if (theme.size() > 5) Fail("host", "\"theme\" holds five colours at most");
+    for (const Json& colour : theme) io::ReadNumbers(colour, "host", "a \"theme\" colour", {4});
+  }
+
+  static void Clock(const Json& clock) {
+    try {
+      ParseIsoTime(io::ReadText(clock, "host", "\"clock\""));
+    } catch (const std::invalid_argument&) {
+      Fail("host", "\"clock\" must be a time like 2026-12-13T10:00:00Z");
+    }
+  }
+
+  void Step(const Json& step, const std::string& where) const {
+    CheckObject(step, where);
+    std::vector<std::string> actions;
+    for (const std::string& action : kStepActions)
+      if (step.contains(action)) actions.push_back(action);
+    if (actions.empty()) Fail(where, "no action (\"script\", \"panel\", \"notify\", \"ticks\", \"select\", \"stop\" or \"reload\")");
+    if (actions.size() > 1) Fail(where, "two actions, " + Quoted(actions[0]) + " and " + Quoted(actions[1]));
+    const std::string& action = actions.front();
+    std::vector<std::string> keys = {action, "events", "expect"};
+    if (action == "script") keys.insert(keys.end(), {"request", "copy", "reply", "answered", "code"});
+    if (action == "panel") keys.insert(keys.end(), {"request", "extensionId"});
+    if (action == "notify") keys.push_back("results");
+    CheckKeys(step, where, keys, " for a " + action + " step");
+    Action(step, action, where);
+    if (const Json* events = io::Find(step, "events")) Events(*events, Place(where, "events"));
+    if (const Json* expect = io::Find(step, "expect")) Expect(*expect, Place(where, "expect"));
+  }
+
+  void Action(const Json& step, const std::string& action, const std::string& where) const {
+    const Json& value = step[action];
+    const std::string what = Quoted(action);
+    if (action == "script" || action == "panel" || action == "notify") io::ReadText(value, where, what);
+    if (action == "ticks" || action == "reload") ReadCount(value, where, what, 0);
+    if (action == "select") CheckTexts(value, where, what);
+    if (action == "stop" && value != Json(true)) Fail(where, "\"stop\" must be true");
+    if (const Json* copy = io::Find(step, "copy"); copy && ReadCount(*copy, where, "\"copy\"", 0) >= copies_)
+      Fail(where, "\"copy\" must name a loaded copy, from 0 to " + std::to_string(copies_ - 1));
+    io::ReadBool(step, "answered", where, false);
+    if (const Json* code = io::Find(step, "code")) CheckCode(*code, where, "\"code\"");
+    if (const Json* extension = io::Find(step, "extensionId")) CheckTextOrNull(*extension, where, "\"extensionId\"");
+    if (const Json* results = io::Find(step, "results")) {
+      CheckList(*results, where, "\"results\"");
+      for (const Json& code : *results) CheckCode(code, where, "\"results\"");
+    }
+  }
+
+  static void Events(const Json& events, const std::string& where) {
+    CheckList(events, where, "the events");
+    for (size_t i = 0; i < events.size(); ++i) {
+      const Json& event = events[i];
+      const std::string place = Place(where, "event " + std::to_string(i + 1));
+      CheckObject(event, place);
+      CheckKeys(event, place, {"type", "scope", "appId", "extensionId", "data", "dataJson"});
+      io::ReadText(event, "type", place, "");
+      io::ReadText(event, "appId", place, "");
+      if (const Json* scope = io::Find(event, "scope")) io::ReadInteger(*scope, place, "\"scope\"");
+      for (const char* key : {"extensionId", "data"})
+        if (const Json* text = io::Find(event, key)) CheckTextOrNull(*text, place, Quoted(key));
+    }
+  }
+
+  static void Expect(const Json& expect, const std::string& where) {
+    CheckObject(expect, where);
+    CheckKeys(expect, where, {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected",
+                              "hostTags", "art", "order", "undoSteps", "modified"});
+    if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
+    if (const Json* timers = io::Find(expect, "timers")) Timers(*timers, where);
+    for (const char* key : {"notifiers", "selected", "order"})
+      if (const Json* texts = io::Find(expect, key)) CheckTexts(*texts, where, Quoted(key));
+    if (const Json* contexts = io::Find(expect, "contexts")) ReadCount(*contexts, where, "\"contexts\"", 0);
+    if (const Json* locked = io::Find(expect, "locked")) {
+      const bool flags = locked->is_array() && std::all_of(locked->begin(), locked->end(), [](const Json& flag) { return flag.is_boolean(); });
+      if (!flags) Fail(where, "\"locked\" must be a list of true or false");
+    }
+    if (const Json* kind = io::Find(expect, "undoKind")) io::ReadInteger(*kind, where, "\"undoKind\"");
+    if (const Json* tags = io::Find(expect, "hostTags")) HostTags(*tags, Place(where, "hostTags"));
+    if (const Json* art = io::Find(expect, "art")) Art(*art, Place(where, "art"));
+    if (const Json* steps = io::Find(expect, "undoSteps")) {
+      if (!steps->is_array() || steps->size() != 2) Fail(where, "\"undoSteps\" must be [past, future]");
+      for (const Json& count : *steps) ReadCount(count, where, "\"undoSteps\"", 0);
+    }
+    io::ReadBool(expect, "modified", where, false);
+  }
+
+  static void Listeners(const Json& listeners, const std::string& where) {
+    if (!listeners.is_object()) {
+      ReadCount(listeners, where, "\"listeners\"", 0);
+      return;
+    }
+    for (const auto& [type, count] : listeners.items()) ReadCount(count, where, "\"listeners\" of " + Quoted(type), 0);
+  }
+
+  static void Timers(const Json& timers, const std::string& where) {
+    CheckList(timers, where, "\"timers\"");
+    for (size_t i = 0; i < timers.size(); ++i) {
+      const std::string place = Place(where, "timer " + std::to_string(i + 1));
+      const Json& timer = timers[i];
+      CheckObject(timer, place);
+      CheckKeys(timer, place, {"name", "period", "active"});
+      for (const char* key : {"name", "period", "active"})
+        if (!timer.contains(key)) Fail(place, Quoted(key) + " is missing");
+      io::ReadText(timer["name"], place, "\"name\"");
+      io::ReadInteger(timer["period"], place, "\"period\"");
+      io::ReadBool(timer, "active", place, false);
+    }
+  }
+
+  static void HostTags(const Json& tags, const std::string& where) {
+    CheckObject(tags, where);
+    for (const auto& [uuid, entries] : tags.items()) {
+      const bool triples = entries.is_array() && std::all_of(entries.begin(), entries.end(), [](const Json& entry) {
+        return entry.is_array() && entry.size() == 3 && std::all_of(entry.begin(), entry.end(), [](const Json& part) { return part.is_string(); });
+      });
+      if (!triples) Fail(where, Quoted(uuid) + " must be a list of [name, type, value] texts");
+    }
+  }
+
+  static void Art(const Json& art, const std::string& where) {
+    CheckObject(art, where);
+    for (const auto& [uuid, keys] : art.items()) {
+      if (keys.is_null()) continue;
+      const std::string place = Place(where, Quoted(uuid));
+      CheckObject(keys, place);
+      CheckKeys(keys, place, kWrittenArtKeys, " (the native format writes no such key)");
+    }
+  }
+
+  int64_t copies_ = 1;
+};
+
+}  // namespace
+
+void CheckScenario(const nlohmann::json& scenario) { ScenarioSchema().Check(Json(scenario)); }
+
+}  // namespace host
