@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -7,9 +8,17 @@
 namespace host {
 namespace {
 
-std::string OptionValue(int argc, char** argv, int& i) {
-  if (i + 1 >= argc) throw std::invalid_argument(std::string("missing value after ") + argv[i]);
-  return argv[++i];
+const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--save", "--fixed-clock", "--seed"};
+
+// "-" alone stands for standard input, so it is an argument, not an option.
+bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") return false;
+    if (argument == "-h" || argument == "--help") return true;
+  }
+  return false;
 }
 
 uint32_t ParseSeed(const std::string& text) {
@@ -24,6 +33,138 @@ uint32_t ParseSeed(const std::string& text) {
     throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"");
   return static_cast<uint32_t>(seed);
 }
+
+template <typename T>
+void SetOnce(std::optional<T>& field, T value, const std::string& option) {
+  if (field) throw std::invalid_argument(option + " is given twice");
+  field = std::move(value);
+}
+
+class CommandLineParser {
+ public:
+  explicit CommandLineParser(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+
+  CommandLine Parse() {
+    if (AsksForHelp(arguments_)) {
+      line_.command = "help";
+      return line_;
+    }
+    ReadOptions();
+    ReadCommand();
+    ReadCommandArguments();
+    CheckArguments();
+    return line_;
+  }
+
+ private:
+  bool AtEnd() const { return next_ >= arguments_.size(); }
+
+  void ReadOptions() {
+    while (!AtEnd() && LooksLikeOption(arguments_[next_])) {
+      const std::string argument = arguments_[next_++];
+      if (argument == "--") {
+        optionsEnded_ = true;
+        return;
+      }
+      ReadOption(argument);
+    }
+  }
+
+  // "--name=value" is "--name value"; an empty value counts as missing.
+  void ReadOption(const std::string& argument) {
+    const size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    if (name == "--help") throw std::invalid_argument("--help takes no value");
+    if (name == "--version") {
+      if (equals != std::string::npos) throw std::invalid_argument("--version takes no value");
+      version_ = true;
+      return;
+    }
+    if (name == "--replies") throw std::invalid_argument("--replies belongs to run: give it after the command");
+    if (std::find(kValueOptions.begin(), kValueOptions.end(), name) == kValueOptions.end())
+      throw std::invalid_argument("unknown option " + name);
+    SetOption(name, equals == std::string::npos ? NextValue(name) : argument.substr(equals + 1));
+  }
+
+  std::string NextValue(const std::string& option) {
+    if (AtEnd()) throw std::invalid_argument("missing value after " + option);
+    return arguments_[next_++];
+  }
+
+  void SetOption(const std::string& option, const std::string& value) {
+    if (value.empty()) throw std::invalid_argument("missing value after " + option);
+    if (option == "--plugin") line_.plugins.push_back(value);
+    else if (option == "--open") line_.open.push_back(value);
+    else if (option == "--save") SetOnce(line_.save, value, option);
+    else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
+    else SetOnce(line_.seed, ParseSeed(value), option);
+  }
+
+  void ReadCommand() {
+    if (version_) {
+      line_.command = "version";
+      return;
+    }
+    if (AtEnd()) throw std::invalid_argument("no command given");
+    line_.command = arguments_[next_++];
+    if (line_.command != "call" && line_.command != "panel" && line_.command != "run")
+      throw std::invalid_argument("unknown command \"" + line_.command + "\"");
+  }
+
+  void ReadCommandArguments() {
+    while (!AtEnd()) {
+      const std::string argument = arguments_[next_++];
+      if (!optionsEnded_ && argument == "--") {
+        optionsEnded_ = true;
+      } else if (!optionsEnded_ && LooksLikeOption(argument)) {
+        ReadCommandOption(argument);
+      } else {
+        line_.arguments.push_back(argument);
+      }
+    }
+  }
+
+  void ReadCommandOption(const std::string& argument) {
+    const std::string name = argument.substr(0, argument.find('='));
+    if (name == "--replies" && line_.command == "run") {
+      if (name != argument) throw std::invalid_argument("--replies takes no value");
+      line_.replies = true;
+      return;
+    }
+    const bool known = name == "--version" || name == "--replies" ||
+                       std::find(kValueOptions.begin(), kValueOptions.end(), name) != kValueOptions.end();
+    if (!known) throw std::invalid_argument("unknown option " + name + " (an argument that starts with \"-\" goes after \"--\")");
+    if (name == "--replies") throw std::invalid_argument("--replies belongs to run");
+    throw std::invalid_argument(name + " must come before the command");
+  }
+
+  void CheckArguments() const {
+    const std::vector<std::string>& given = line_.arguments;
+    if (line_.command == "version") {
+      if (!given.empty()) throw std::invalid_argument("--version takes no command, not \"" + given.front() + "\"");
+      if (!line_.open.empty() || line_.save || line_.fixedClock || line_.seed)
+        throw std::invalid_argument("--version takes no option but --plugin");
+      return;
+    }
+    if (line_.command == "run") {
+      if (given.empty()) throw std::invalid_argument("run needs a scenario file");
+      if (given.size() > 1) throw std::invalid_argument("run takes one scenario file; unexpected \"" + given[1] + "\"");
+      if (line_.plugins.size() > 1)
+        throw std::invalid_argument("run loads every copy of a scenario from one plug-in: give --plugin once");
+      return;
+    }
+    if (given.empty()) throw std::invalid_argument(line_.command + " needs a request name");
+    if (given.size() > 2)
+      throw std::invalid_argument(line_.command + " takes a request name and at most one request; unexpected \"" +
+                                  given[2] + "\"");
+  }
+
+  std::vector<std::string> arguments_;
+  size_t next_ = 0;
+  bool optionsEnded_ = false;
+  bool version_ = false;
+  CommandLine line_;
+};
 
 }  // namespace
 
@@ -40,31 +181,20 @@ int64_t ParseIsoTime(const std::string& text) {
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
-  CommandLine line;
-  int i = 1;
-  for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-    const std::string option = argv[i];
-    if (option == "--plugin") line.plugins.push_back(OptionValue(argc, argv, i));
-    else if (option == "--open") line.open.push_back(OptionValue(argc, argv, i));
-    else if (option == "--save") line.save = OptionValue(argc, argv, i);
-    else if (option == "--fixed-clock") line.fixedClock = ParseIsoTime(OptionValue(argc, argv, i));
-    else if (option == "--seed") line.seed = ParseSeed(OptionValue(argc, argv, i));
-    else if (option == "--help") line.command = "help";
-    else throw std::invalid_argument("unknown option " + option);
-  }
-  if (!line.command.empty()) return line;
-  if (i >= argc) throw std::invalid_argument("no command given");
-  line.command = argv[i++];
-  line.arguments.assign(argv + i, argv + argc);
-  return line;
+  return CommandLineParser(std::vector<std::string>(argv + 1, argv + argc)).Parse();
 }
 
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--save FILE] [--fixed-clock ISO] [--seed N] COMMAND\n"
-         "  call NAME [REQUEST]    one script message; prints the reply text and a newline\n"
-         "  panel NAME [REQUEST]   one panel event \"com.zelvo.event.NAME\"; prints each event the plug-ins sent\n"
-         "  run SCENARIO           runs a scenario file and reports its steps\n"
-         "REQUEST is JSON text, or \"-\" to read it from standard input.\n";
+         "       tolv-host [--plugin FILE]... --version\n"
+         "       tolv-host -h | --help\n"
+         "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"
+         "  panel NAME [REQUEST]     one panel event \"com.zelvo.event.NAME\"; prints each event the plug-ins sent\n"
+         "  run [--replies] SCENARIO runs a scenario file and reports its checks; --replies also prints each\n"
+         "                           step's request and what it answered\n"
+         "Options go before the command; --NAME=VALUE is --NAME VALUE; after \"--\" nothing is an option.\n"
+         "REQUEST is JSON text, or \"-\" to read it from standard input.\n"
+         "Requests are described in docs/requests.md, the command line in docs/tolv-host.md.\n";
 }
 
 std::string DefaultPluginPath() { return TOLV_DEFAULT_PLUGIN; }

@@ -13,11 +13,15 @@ struct CommandLine {
   std::optional<std::string> save;
   std::optional<int64_t> fixedClock;  // seconds since the epoch
   std::optional<uint32_t> seed;
-  std::string command;                // "call", "panel", "run" or "help"
-  std::vector<std::string> arguments;
+  std::string command;                // "call", "panel", "run", "help" or "version"
+  std::vector<std::string> arguments; // the command's own: NAME [REQUEST], or SCENARIO
+  bool replies = false;               // run --replies
 };
 
-// Throws std::invalid_argument with a message for the user.
+// Options come before the command ("--open=DOC" is "--open DOC"; "--" ends them), the command's
+// arguments after it; "-h" or "--help" anywhere asks for the usage. Anything else (an unknown or
+// misplaced option, a missing or extra argument, an option given twice that holds one value)
+// throws std::invalid_argument with a message for the user.
 CommandLine ParseCommandLine(int argc, char** argv);
 // "2026-12-13T10:00:00Z" (the Z may be left out; the time is UTC) to seconds since the epoch.
 int64_t ParseIsoTime(const std::string& text);

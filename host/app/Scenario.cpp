@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "DocumentChecks.h"
 #include "HostSession.h"
+#include "ScenarioReplies.h"
 #include "ScenarioSchema.h"
 #include "io/CheckedJson.h"
 
@@ -77,15 +78,18 @@ class Runner {
   bool Run() {
     ResetApp();
     SetUpHost(scenario_.value("host", json::object()));
+    // The command line's documents first, then the scenario's: the last one opened is current.
+    for (const std::string& document : options_.open) session_.Open(document);
     for (const auto& document : scenario_.value("documents", json::array()))
       session_.Open((folder_ / document.get<std::string>()).string());
     LoadCopies();
     CheckStart(session_.Start());
-    const json steps = scenario_.value("steps", json::array());
+    const json& steps = scenario_["steps"];
     for (size_t i = 0; i < steps.size(); ++i) {
       step_ = i + 1;
       RunStep(steps[i]);
     }
+    if (options_.save) session_.SaveCurrent(*options_.save);
     session_.Stop();
     out_ << (failures_ == 0 ? "ok" : "FAILED") << ": " << scenario_.value("description", folder_.string()) << " ("
          << steps.size() << " steps, " << failures_ << " failed checks)\n";
@@ -139,27 +143,43 @@ class Runner {
   }
 
   void RunStep(const json& step) {
-    std::vector<PanelEvent> events;
-    if (step.contains("script")) events = RunScript(step);
-    else if (step.contains("panel")) events = RunPanel(step);
-    else if (step.contains("notify")) events = RunNotify(step);
-    else if (step.contains("ticks")) events = session_.AdvanceTicks(step["ticks"].get<int64_t>());
-    else if (step.contains("select")) events = session_.Select(step["select"].get<std::vector<std::string>>());
-    else if (step.contains("reload")) CheckCode("the reload", session_.Reload(step["reload"].get<int>()), json(0));
-    else session_.Stop();
-    if (step.contains("events")) CheckEvents(events, step["events"]);
+    const StepOutput output = Act(step);
+    if (options_.replies) PrintStepOutput(out_, step_, step, output);
+    if (output.reply) CheckScript(step, *output.reply);
+    if (step.contains("results")) CheckResults(output.results, step["results"]);
+    if (step.contains("events")) CheckEvents(output.events, step["events"]);
     if (step.contains("expect")) CheckState(step["expect"]);
   }
 
-  std::vector<PanelEvent> RunScript(const json& step) {
-    const size_t before = App().panel.Sent().size();
-    ScriptReply reply = session_.Script(step["script"].get<std::string>(), RequestText(step, ""), step.value("copy", -1));
+  // Runs the step's one action (the form is checked: there is exactly one).
+  StepOutput Act(const json& step) {
+    StepOutput output;
+    if (step.contains("script")) {
+      const size_t before = App().panel.Sent().size();
+      output.reply = session_.Script(step["script"].get<std::string>(), RequestText(step, ""), step.value("copy", -1));
+      const auto& sent = App().panel.Sent();
+      output.events.assign(sent.begin() + before, sent.end());
+    } else if (step.contains("panel")) {
+      output.events = RunPanel(step);
+    } else if (step.contains("notify")) {
+      output.events = session_.Notify(step["notify"].get<std::string>(), &output.results);
+    } else if (step.contains("ticks")) {
+      output.events = session_.AdvanceTicks(step["ticks"].get<int64_t>());
+    } else if (step.contains("select")) {
+      output.events = session_.Select(step["select"].get<std::vector<std::string>>());
+    } else if (step.contains("reload")) {
+      CheckCode("the reload", session_.Reload(step["reload"].get<int>()), json(0));
+    } else {
+      session_.Stop();
+    }
+    return output;
+  }
+
+  void CheckScript(const json& step, const ScriptReply& reply) {
     if (step.contains("reply")) CheckReply(reply.output, step["reply"]);
     if (step.contains("answered") && reply.answered != step["answered"].get<bool>())
       Fail(std::string("the script message was ") + (reply.answered ? "" : "not ") + "answered");
     if (step.contains("code")) CheckCode("the script message", reply.code, step["code"]);
-    const auto& sent = App().panel.Sent();
-    return {sent.begin() + before, sent.end()};
   }
 
   std::vector<PanelEvent> RunPanel(const json& step) {
@@ -172,11 +192,7 @@ class Runner {
                           extension ? extension->c_str() : nullptr);
   }
 
-  std::vector<PanelEvent> RunNotify(const json& step) {
-    std::vector<NotifyResult> results;
-    auto events = session_.Notify(step["notify"].get<std::string>(), &results);
-    if (!step.contains("results")) return events;
-    const json& expected = step["results"];
+  void CheckResults(const std::vector<NotifyResult>& results, const json& expected) {
     if (expected.size() != results.size())
       Fail("the notification reached " + std::to_string(results.size()) + " registrations, expected " +
            std::to_string(expected.size()));
@@ -185,7 +201,6 @@ class Runner {
         Fail("notification answer " + std::to_string(i) + " was " + CodeText(results[i].result) + ", expected " +
              CodeText(ReadCode(expected[i])));
     }
-    return events;
   }
 
   void CheckCode(const std::string& what, AIErr code, const json& expected) {

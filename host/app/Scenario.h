@@ -2,16 +2,22 @@
 // notifications and timer ticks, each with the replies, events and effects it must produce.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 
 struct ScenarioOptions {
-  std::string defaultPlugin;
+  std::string defaultPlugin;         // every copy is loaded from it
+  std::vector<std::string> open;     // opened before the scenario's own documents
+  std::optional<std::string> save;   // the current document is saved there after the last step
+  bool replies = false;              // print each step's request and what came back
 };
 
 // Runs the scenario; prints one line per failed check and a summary to the stream. Returns true
-// when every check held. Throws std::runtime_error for a scenario that can't be read.
+// when every check held. Throws std::runtime_error for a file that can't be read or is not a
+// scenario (ScenarioSchema.h), before anything runs.
 bool RunScenario(const std::string& path, const ScenarioOptions& options, std::ostream& out);
 
 }  // namespace host

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "CommandLine.h"
 #include "HostSession.h"
 #include "Scenario.h"
@@ -12,16 +14,11 @@ namespace {
 
 using host::CommandLine;
 
-std::string ReadRequest(const CommandLine& line, size_t index) {
-  if (line.arguments.size() <= index) return "";
-  const std::string& argument = line.arguments[index];
+std::string ReadRequest(const CommandLine& line, const std::string& fallback) {
+  if (line.arguments.size() < 2) return fallback;
+  const std::string& argument = line.arguments[1];
   if (argument != "-") return argument;
   return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-}
-
-const std::string& RequireName(const CommandLine& line) {
-  if (line.arguments.empty()) throw std::invalid_argument(line.command + " needs a request name");
-  return line.arguments[0];
 }
 
 void SetUpWorld(const CommandLine& line) {
@@ -40,21 +37,19 @@ void StartSession(host::HostSession& session, const CommandLine& line) {
 }
 
 int Call(const CommandLine& line) {
-  const std::string& name = RequireName(line);
   host::HostSession session;
   StartSession(session, line);
-  host::ScriptReply reply = session.Script(name, ReadRequest(line, 1));
+  host::ScriptReply reply = session.Script(line.arguments[0], ReadRequest(line, ""));
   std::cout << reply.output << "\n";
   if (line.save) session.SaveCurrent(*line.save);
   return 0;
 }
 
 int Panel(const CommandLine& line) {
-  const std::string& name = RequireName(line);
   host::HostSession session;
   StartSession(session, line);
-  const std::string request = line.arguments.size() > 1 ? ReadRequest(line, 1) : "{}";
-  for (const host::PanelEvent& event : session.Panel(name, &request, "com.zelvo.panel")) {
+  const std::string request = ReadRequest(line, "{}");
+  for (const host::PanelEvent& event : session.Panel(line.arguments[0], &request, "com.zelvo.panel")) {
     std::cout << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("") << "\n";
   }
   if (line.save) session.SaveCurrent(*line.save);
@@ -62,10 +57,30 @@ int Panel(const CommandLine& line) {
 }
 
 int Run(const CommandLine& line) {
-  if (line.arguments.size() != 1) throw std::invalid_argument("run needs one scenario file");
   SetUpWorld(line);
-  host::ScenarioOptions options{line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front()};
+  host::ScenarioOptions options{line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front(), line.open,
+                                line.save, line.replies};
   return host::RunScenario(line.arguments[0], options, std::cout) ? 0 : 1;
+}
+
+// The host's build, then each started copy's answer to the version request.
+int Version(const CommandLine& line) {
+  std::cout << "tolv-host built " << __DATE__ << " " << __TIME__ << " (" << TOLV_BUILD_TYPE << ")\n";
+  host::HostSession session;
+  StartSession(session, line);
+  int started = 0;  // a script message names a copy by its place among the started ones
+  for (const PluginObject* plugin : session.Copies()) {
+    const nlohmann::json reply =
+        plugin->started ? nlohmann::json::parse(session.Script("version", "{}", started++).output, nullptr, false)
+                        : nlohmann::json();
+    if (!reply.is_object() || !reply.contains("version") || !reply["version"].is_string()) {
+      std::cout << "plug-in " << plugin->path << ": no version answered\n";
+      continue;
+    }
+    std::cout << "plug-in " << plugin->path << ": version " << reply["version"].get<std::string>() << ", built "
+              << reply.value("timeStamp", "?") << ", SDK " << reply.value("SDK", "?") << "\n";
+  }
+  return 0;
 }
 
 int Dispatch(const CommandLine& line) {
@@ -73,10 +88,10 @@ int Dispatch(const CommandLine& line) {
     std::cout << host::Usage();
     return 0;
   }
+  if (line.command == "version") return Version(line);
   if (line.command == "call") return Call(line);
   if (line.command == "panel") return Panel(line);
-  if (line.command == "run") return Run(line);
-  throw std::invalid_argument("unknown command \"" + line.command + "\"");
+  return Run(line);
 }
 
 }  // namespace

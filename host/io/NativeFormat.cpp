@@ -10,6 +10,7 @@
 namespace host::io {
 
 std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
+  if (std::filesystem::is_directory(path)) throw std::runtime_error(path + ": is a directory, not a document");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error(path + ": cannot be read");
   std::stringstream text;
