@@ -6,6 +6,7 @@
 #include "AIAppContext.h"
 #include "AIFilePath.h"
 #include "AINotifier.h"
+#include "AIUser.h"
 #include "SPPlugins.h"
 #include "Suites.h"
 
@@ -17,6 +18,7 @@ ImportSuite gFrameworkSuites[] = {
     {kAIAppContextSuite.name, kAIAppContextSuite.version, reinterpret_cast<const void**>(&sAIAppContext)},
     {kSPPluginsSuite.name, kSPPluginsSuite.version, reinterpret_cast<const void**>(&sSPPlugins)},
     {kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath)},
+    {kAIUserSuite.name, kAIUserSuite.version, reinterpret_cast<const void**>(&sAIUser)},
     {nullptr, 0, nullptr},
 };
 

@@ -174,6 +174,7 @@ inline constexpr SuiteId kAIAppContextSuite{"AI Context Suite", 1};
 inline constexpr SuiteId kSPPluginsSuite{"SP Plugins Suite", 4};
 inline constexpr SuiteId kPlatformServicesSuite{"Platform Services Suite", 1};
 inline constexpr SuiteId kAIFilePathSuite{"AI File Path Suite", 1};
+inline constexpr SuiteId kAIUserSuite{"AI User Suite", 1};
 
 // Every suite of the host, in the order it registers them.
 inline constexpr SuiteId kAllHostSuites[] = {
@@ -343,4 +344,5 @@ inline constexpr SuiteId kAllHostSuites[] = {
     kSPPluginsSuite,
     kPlatformServicesSuite,
     kAIFilePathSuite,
+    kAIUserSuite,
 };

@@ -3,6 +3,7 @@
 #include "AIAppContext.h"
 #include "AIFilePath.h"
 #include "AINotifier.h"
+#include "AIUser.h"
 #include "SPPlugins.h"
 
 const SPBasicSuite* sSPBasic = nullptr;
@@ -10,6 +11,7 @@ const AINotifierSuite* sAINotifier = nullptr;
 const AIAppContextSuite* sAIAppContext = nullptr;
 const SPPluginsSuite* sSPPlugins = nullptr;
 const AIFilePathSuite* sAIFilePath = nullptr;
+const AIUserSuite* sAIUser = nullptr;
 
 namespace sdk {
 

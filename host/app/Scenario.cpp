@@ -154,6 +154,7 @@ class Runner {
   // Runs the step's one action (the form is checked: there is exactly one).
   StepOutput Act(const json& step) {
     StepOutput output;
+    const size_t shownBefore = App().userMessages.size();
     if (step.contains("script")) {
       const size_t before = App().panel.Sent().size();
       output.reply = session_.Script(step["script"].get<std::string>(), RequestText(step, ""), step.value("copy", -1));
@@ -172,6 +173,8 @@ class Runner {
     } else {
       session_.Stop();
     }
+    const auto& shown = App().userMessages;
+    output.messages.assign(shown.begin() + shownBefore, shown.end());
     return output;
   }
 

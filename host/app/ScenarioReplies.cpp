@@ -51,6 +51,7 @@ void PrintStepOutput(std::ostream& out, size_t number, const json& step, const S
     out << "  event: " << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("")
         << "\n";
   }
+  for (const std::string& message : output.messages) out << "  message: " << message << "\n";
 }
 
 }  // namespace host

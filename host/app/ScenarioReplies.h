@@ -1,5 +1,5 @@
 // What `run --replies` prints for each step of a scenario: the step's action and request, then
-// what came back (the script reply, the events the plug-ins sent).
+// what came back (the script reply, the events the plug-ins sent, the messages shown to the user).
 #pragma once
 
 #include <optional>
@@ -17,9 +17,11 @@ struct StepOutput {
   std::optional<ScriptReply> reply;  // script steps only
   std::vector<PanelEvent> events;
   std::vector<NotifyResult> results;  // notify steps only
+  std::vector<std::string> messages;  // shown to the user
 };
 
-// "step N: ACTION ARGUMENT", then one indented line for the reply and one for each event.
+// "step N: ACTION ARGUMENT [REQUEST]", then one indented line for the reply, one for each event
+// and one for each message.
 void PrintStepOutput(std::ostream& out, size_t number, const nlohmann::json& step, const StepOutput& output);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "AIUITheme.h"
@@ -41,6 +42,9 @@ class Application {
 
   // Application contexts pushed or suspended and not yet ended.
   Contexts contexts;
+
+  // Every message shown to the user, in order, as UTF-8.
+  std::vector<std::string> userMessages;
 };
 
 // The process's one host. Tests start afresh with ResetApp().

@@ -7,6 +7,7 @@
 #include "AIPreference.h"
 #include "AITimer.h"
 #include "AIUITheme.h"
+#include "AIUser.h"
 #include "ASUserInteraction.h"
 #include "HostSuites.h"
 #include "PlatformServices.h"
@@ -206,6 +207,17 @@ AIErr SetInteractionAllowed(ASInteractionAllowed level) {
 
 const ASUserInteractionSuite kUserInteractionSuite = {GetInteractionAllowed, SetInteractionAllowed};
 
+// ---- messages to the user
+
+AIErr ShowMessage(const ai::UnicodeString* text) {
+  if (AIErr err = Fault(kAIUserSuite.name, "ShowMessage")) return err;
+  if (text == nullptr) return kBadParameterErr;
+  App().userMessages.push_back(text->as_UTF8());
+  return kNoErr;
+}
+
+const AIUserSuite kUserSuite = {ShowMessage};
+
 // ---- platform services
 
 AIErr CopyText(const std::string& text, char* buffer, std::size_t size) {
@@ -247,6 +259,7 @@ void RegisterApplicationSuites(SuiteRegistry& registry) {
   registry.Register(kAIPreferenceSuite, &kPreferenceSuite);
   registry.Register(kASUserInteractionSuite, &kUserInteractionSuite);
   registry.Register(kPlatformServicesSuite, &kPlatformServicesSuiteTable);
+  registry.Register(kAIUserSuite, &kUserSuite);
 }
 
 }  // namespace host

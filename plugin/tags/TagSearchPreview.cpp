@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 
+#include "AIUser.h"
 #include "TagSearchShunting.h"
 #include "art/UnicodeText.h"
 
@@ -30,6 +31,13 @@ std::string PreviewTokens(const Tokens& tokens) {
   std::u32string joined;
   for (size_t i = 0; i < tokens.size(); ++i) joined += (i == 0 ? U"" : U", ") + tokens[i];
   return ToUtf8(joined);
+}
+
+AIErr ShowTokens(const Tokens& tokens) {
+  std::u32string shown;
+  for (const std::u32string& token : tokens) shown += U"<" + token + U"> ";
+  const ai::UnicodeString message(ToUtf8(shown));
+  return sAIUser->ShowMessage(&message);
 }
 
 vpToken GetTokenType(char32_t character, const std::vector<vpToken>& table) {

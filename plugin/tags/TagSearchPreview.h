@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "AITypes.h"
 #include "TagSearchSyntax.h"
 
 // The tokens joined by ", ", as UTF-8; empty for no tokens.
 std::string PreviewTokens(const Tokens& tokens);
+
+// Shows the user a message of the tokens, each as "<token> ", through the host's user suite;
+// returns the suite's code.
+AIErr ShowTokens(const Tokens& tokens);
 
 // The row of the one-character token.
 vpToken GetTokenType(char32_t character, const std::vector<vpToken>& table);

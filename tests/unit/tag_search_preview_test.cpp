@@ -1,8 +1,12 @@
 // The preview and self-test routines of the tag-search language: the shunting-yard over plain
-// texts shows how a search groups.
+// texts shows how a search groups, and the tokens can be shown to the user.
 #include <gtest/gtest.h>
 
+#include "AIUser.h"
+#include "Suites.h"
 #include "art/UnicodeText.h"
+#include "runtime/Application.h"
+#include "runtime/SuiteRegistry.h"
 #include "tags/TagSearchPreview.h"
 
 namespace {
@@ -28,6 +32,23 @@ TEST(TagSearchPreview, TokensPreviewAsAList) {
   EXPECT_EQ(PreviewTokens(Tokenize(U"a&(b|c)")), "a, &, (, b, |, c, )");
   EXPECT_EQ(PreviewTokens({}), "");
   EXPECT_EQ(GetTokenType(U'&', vpTokens).text, GetTokenType(std::u32string(U"&"), vpTokens).text);
+}
+
+// The user suite is one of the framework's own; the test acquires it as the framework does.
+TEST(TagSearchPreview, ShowTokensShowsTheUserEachTokenInAngleBrackets) {
+  host::ResetApp();
+  sSPBasic = &host::BasicSuite();
+  ASSERT_EQ(sSPBasic->AcquireSuite(kAIUserSuite.name, kAIUserSuite.version, reinterpret_cast<const void**>(&sAIUser)),
+            kNoErr);
+  EXPECT_EQ(ShowTokens(Tokenize(U":Parent(a b\u00e9)")), kNoErr);
+  EXPECT_EQ(ShowTokens({}), kNoErr);
+  host::App().faults.Add({kAIUserSuite.name, "ShowMessage", kCantHappenErr});
+  EXPECT_EQ(ShowTokens({U"x"}), kCantHappenErr);
+  EXPECT_EQ(host::App().userMessages, (std::vector<std::string>{"<:Parent> <(> <a> <b\u00e9> <)> ", ""}));
+  sSPBasic->ReleaseSuite(kAIUserSuite.name, kAIUserSuite.version);
+  sAIUser = nullptr;
+  sSPBasic = nullptr;
+  host::ResetApp();
 }
 
 }  // namespace
