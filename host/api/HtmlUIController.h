@@ -17,6 +17,10 @@ class HtmlUIController {
   virtual AIErr UnloadExtension();
   virtual AIErr RegisterCSXSEventListeners() = 0;
   virtual AIErr RemoveEventListeners() = 0;
+  // A controller's own data exchange with its panel, beside the events: sending its data, and
+  // reading a text the panel sent.
+  virtual AIErr SendData() = 0;
+  virtual void ParseData(const char* data) = 0;
 
   bool IsBound() const { return fDispatchEvent != nullptr; }
 

@@ -91,6 +91,10 @@ AIErr TolvPanelController::RemoveEventListeners() {
   return first;
 }
 
+AIErr TolvPanelController::SendData() { return kNoErr; }
+
+void TolvPanelController::ParseData(const char*) {}
+
 AIErr TolvPanelController::Send(const char* type, const char* extensionId, const std::string& data) {
   Event event;
   event.type = type;

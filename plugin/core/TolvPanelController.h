@@ -26,6 +26,9 @@ class TolvPanelController : public HtmlUIController {
   AIErr RegisterCSXSEventListeners() override;
   // Removes every listener, never stopping early; returns the first failing code.
   AIErr RemoveEventListeners() override;
+  // Everything goes through events, so these do nothing: SendData answers 0.
+  AIErr SendData() override;
+  void ParseData(const char* data) override;
 
   AIErr StartupMessageToPanel();
   // Answers a request: the result event addressed to the given extension (null passes on).

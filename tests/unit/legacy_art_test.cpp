@@ -157,4 +157,18 @@ TEST_F(LegacyArtTest, ResultEventsGoToTheGivenOrTheOwnExtension) {
   }
 }
 
+// The controller's data slots: the panel gets nothing through them.
+TEST_F(LegacyArtTest, DataSlotsOfTheControllerSendAndReadNothing) {
+  TolvPanelController controller;
+  ASSERT_EQ(controller.RegisterCSXSEventListeners(), kNoErr);
+  HtmlUIController& slots = controller;
+  const size_t listeners = host::App().panel.ListenerCount();
+  EXPECT_EQ(slots.SendData(), kNoErr);
+  slots.ParseData("{\"eventType\":\"comment\"}");
+  slots.ParseData(nullptr);
+  EXPECT_TRUE(host::App().panel.Sent().empty());
+  EXPECT_EQ(host::App().panel.ListenerCount(), listeners);
+  EXPECT_EQ(controller.RemoveEventListeners(), kNoErr);
+}
+
 }  // namespace
