@@ -48,6 +48,9 @@ int Call(const CommandLine& line) {
 int Panel(const CommandLine& line) {
   host::HostSession session;
   StartSession(session, line);
+  const std::string type = "com.zelvo.event." + line.arguments[0];
+  // A panel gets no answer then; say why rather than print nothing.
+  if (host::App().panel.ListenerCount(type) == 0) std::cerr << "tolv-host: no plug-in listens to " << type << "\n";
   const std::string request = ReadRequest(line, "{}");
   for (const host::PanelEvent& event : session.Panel(line.arguments[0], &request, "com.zelvo.panel")) {
     std::cout << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("") << "\n";
