@@ -77,6 +77,7 @@ class Runner {
 
   bool Run() {
     ResetApp();
+    App().world = options_.world;
     SetUpHost(scenario_.value("host", json::object()));
     // The command line's documents first, then the scenario's: the last one opened is current.
     for (const std::string& document : options_.open) session_.Open(document);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/World.h"
+
 namespace host {
 
 struct ScenarioOptions {
@@ -13,6 +15,7 @@ struct ScenarioOptions {
   std::vector<std::string> open;     // opened before the scenario's own documents
   std::optional<std::string> save;   // the current document is saved there after the last step
   bool replies = false;              // print each step's request and what came back
+  World world;                       // the clock and seed of the command line; the scenario's own win
 };
 
 // Runs the scenario; prints one line per failed check and a summary to the stream. Returns true

@@ -60,9 +60,13 @@ int Panel(const CommandLine& line) {
 }
 
 int Run(const CommandLine& line) {
-  SetUpWorld(line);
-  host::ScenarioOptions options{line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front(), line.open,
-                                line.save, line.replies};
+  host::ScenarioOptions options;
+  options.defaultPlugin = line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front();
+  options.open = line.open;
+  options.save = line.save;
+  options.replies = line.replies;
+  options.world.fixedClock = line.fixedClock;
+  options.world.seed = line.seed;
   return host::RunScenario(line.arguments[0], options, std::cout) ? 0 : 1;
 }
 
