@@ -133,7 +133,8 @@ class CommandLineParser {
     }
     const bool known = name == "--version" || name == "--replies" ||
                        std::find(kValueOptions.begin(), kValueOptions.end(), name) != kValueOptions.end();
-    if (!known) throw std::invalid_argument("unknown option " + name + " (an argument that starts with \"-\" goes after \"--\")");
+    if (!known)
+      throw std::invalid_argument("unknown option " + name + " (an argument that starts with \"-\" goes after \"--\")");
     if (name == "--replies") throw std::invalid_argument("--replies belongs to run");
     throw std::invalid_argument(name + " must come before the command");
   }

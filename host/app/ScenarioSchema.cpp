@@ -19,11 +19,10 @@ const std::vector<std::string> kStepActions = {"script", "panel", "notify", "tic
 
 // The keys the native format writes for art and layers: what an "art" check can name.
 const std::vector<std::string> kWrittenArtKeys = {
-    "type",   "uuid",     "name",        "note",     "selected",  "locked",      "hidden",    "clipMask",
-    "dictionary", "hostTags", "tags",    "clipped",  "envelope",  "intertwined", "children",  "fill",
-    "stroke", "strokeWidth", "evenOdd",  "points",   "rect",      "closed",      "guide",     "text",
-    "paragraphs", "threadAfter", "frame", "path",    "matrix",    "file",        "symbol",    "visible",
-    "printed", "preview", "template",    "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"};
+    "type", "uuid", "name", "note", "selected", "locked", "hidden", "clipMask", "dictionary", "hostTags", "tags",
+    "clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "points", "rect",
+    "closed", "guide", "text", "paragraphs", "threadAfter", "frame", "path", "matrix", "file", "symbol",
+    "visible", "printed", "preview", "template", "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"};
 
 std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
 
@@ -37,9 +36,13 @@ void CheckList(const Json& value, const std::string& where, const std::string& w
   if (!value.is_array()) Fail(where, what + " must be a list");
 }
 
+// A list whose every item is of one kind (is_string, is_boolean ...).
+bool IsListOf(const Json& value, bool (Json::*is)() const noexcept) {
+  return value.is_array() && std::all_of(value.begin(), value.end(), [is](const Json& item) { return (item.*is)(); });
+}
+
 void CheckTexts(const Json& value, const std::string& where, const std::string& what) {
-  const bool texts = value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& item) { return item.is_string(); });
-  if (!texts) Fail(where, what + " must be a list of texts");
+  if (!IsListOf(value, &Json::is_string)) Fail(where, what + " must be a list of texts");
 }
 
 // Codes are four-character texts or 32-bit numbers.
@@ -57,8 +60,10 @@ class ScenarioSchema {
  public:
   void Check(const Json& scenario) {
     if (!scenario.is_object()) Fail("scenario", "a scenario is a JSON object with \"steps\"");
-    if (scenario.contains("format"))
-      throw io::FormatError("a document, not a scenario: open a document with --open, or list it in a scenario's \"documents\"");
+    if (scenario.contains("format")) {
+      throw io::FormatError(
+          "a document, not a scenario: open a document with --open, or list it in a scenario's \"documents\"");
+    }
     CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "startCodes", "steps"});
     const Json* steps = io::Find(scenario, "steps");
     if (steps == nullptr) Fail("scenario", "\"steps\" is missing");
@@ -91,7 +96,8 @@ class ScenarioSchema {
       for (size_t i = 0; i < faults->size(); ++i) Fault((*faults)[i], "host, fault " + std::to_string(i + 1));
     }
     if (const Json* theme = io::Find(host, "theme")) Theme(*theme);
-    if (const Json* seed = io::Find(host, "seed"); seed && !(seed->is_number_unsigned() && seed->get<uint64_t>() <= UINT32_MAX))
+    const Json* seed = io::Find(host, "seed");
+    if (seed && !(seed->is_number_unsigned() && seed->get<uint64_t>() <= UINT32_MAX))
       Fail("host", "\"seed\" must be a whole number from 0 to 4294967295");
     if (const Json* clock = io::Find(host, "clock")) Clock(*clock);
   }
@@ -125,7 +131,8 @@ class ScenarioSchema {
     std::vector<std::string> actions;
     for (const std::string& action : kStepActions)
       if (step.contains(action)) actions.push_back(action);
-    if (actions.empty()) Fail(where, "no action (\"script\", \"panel\", \"notify\", \"ticks\", \"select\", \"stop\" or \"reload\")");
+    if (actions.empty())
+      Fail(where, "no action (\"script\", \"panel\", \"notify\", \"ticks\", \"select\", \"stop\" or \"reload\")");
     if (actions.size() > 1) Fail(where, "two actions, " + Quoted(actions[0]) + " and " + Quoted(actions[1]));
     const std::string& action = actions.front();
     std::vector<std::string> keys = {action, "events", "expect"};
@@ -180,10 +187,8 @@ class ScenarioSchema {
     for (const char* key : {"notifiers", "selected", "order"})
       if (const Json* texts = io::Find(expect, key)) CheckTexts(*texts, where, Quoted(key));
     if (const Json* contexts = io::Find(expect, "contexts")) ReadCount(*contexts, where, "\"contexts\"", 0);
-    if (const Json* locked = io::Find(expect, "locked")) {
-      const bool flags = locked->is_array() && std::all_of(locked->begin(), locked->end(), [](const Json& flag) { return flag.is_boolean(); });
-      if (!flags) Fail(where, "\"locked\" must be a list of true or false");
-    }
+    if (const Json* locked = io::Find(expect, "locked"); locked && !IsListOf(*locked, &Json::is_boolean))
+      Fail(where, "\"locked\" must be a list of true or false");
     if (const Json* kind = io::Find(expect, "undoKind")) io::ReadInteger(*kind, where, "\"undoKind\"");
     if (const Json* tags = io::Find(expect, "hostTags")) HostTags(*tags, Place(where, "hostTags"));
     if (const Json* art = io::Find(expect, "art")) Art(*art, Place(where, "art"));
@@ -221,7 +226,7 @@ class ScenarioSchema {
     CheckObject(tags, where);
     for (const auto& [uuid, entries] : tags.items()) {
       const bool triples = entries.is_array() && std::all_of(entries.begin(), entries.end(), [](const Json& entry) {
-        return entry.is_array() && entry.size() == 3 && std::all_of(entry.begin(), entry.end(), [](const Json& part) { return part.is_string(); });
+        return entry.size() == 3 && IsListOf(entry, &Json::is_string);
       });
       if (!triples) Fail(where, Quoted(uuid) + " must be a list of [name, type, value] texts");
     }
