@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host::io {
@@ -17,26 +18,37 @@ struct FormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what);
-std::string Quoted(const std::string& text);
-// The place of a part within a place ("layer 2" + "art 5" = "layer 2, art 5").
-std::string Within(const std::string& where, const std::string& part);
+// Where a value sits ("layer 2, art 5, dictionary, \"key\""). Each place links to the one around
+// it and lives on the reader's stack; its text is built only for a fault, so that deep art costs
+// no text per level.
+struct Place {
+  std::string_view part;  // "layer", "art", a dictionary key, ...; "document" alone for the whole
+  size_t number = 0;      // counted from 1; 0 for a part without a number
+  const Place* outer = nullptr;
+  bool quoted = false;    // a key, written in quotes
 
-void CheckObject(const Json& value, const std::string& where);
+  std::string Text() const;
+};
+inline constexpr Place kDocumentPlace{"document"};
+
+[[noreturn]] void Fail(const Place& where, const std::string& what);
+std::string Quoted(const std::string& text);
+
+void CheckObject(const Json& value, const Place& where);
 // Refuses keys outside the allowed ones; the context ends the message (" for a path").
-void CheckKeys(const Json& object, const std::string& where, const std::vector<std::string>& allowed,
+void CheckKeys(const Json& object, const Place& where, const std::vector<std::string>& allowed,
                const std::string& context = "");
 const Json* Find(const Json& object, const char* key);
 
 // Readers of an object's key take a fallback for an absent key.
-bool ReadBool(const Json& object, const char* key, const std::string& where, bool fallback);
-double ReadNumber(const Json& value, const std::string& where, const std::string& what);
-double ReadNumber(const Json& object, const char* key, const std::string& where, double fallback);
-int32_t ReadInteger(const Json& value, const std::string& where, const std::string& what);
-std::string ReadText(const Json& value, const std::string& where, const std::string& what);
-std::string ReadText(const Json& object, const char* key, const std::string& where, const std::string& fallback);
+bool ReadBool(const Json& object, const char* key, const Place& where, bool fallback);
+double ReadNumber(const Json& value, const Place& where, const std::string& what);
+double ReadNumber(const Json& object, const char* key, const Place& where, double fallback);
+int32_t ReadInteger(const Json& value, const Place& where, const std::string& what);
+std::string ReadText(const Json& value, const Place& where, const std::string& what);
+std::string ReadText(const Json& object, const char* key, const Place& where, const std::string& fallback);
 // A list of numbers of one of the sizes.
-std::vector<double> ReadNumbers(const Json& value, const std::string& where, const std::string& what,
+std::vector<double> ReadNumbers(const Json& value, const Place& where, const std::string& what,
                                 std::initializer_list<size_t> sizes);
 
 }  // namespace host::io

@@ -1,11 +1,14 @@
 // Reading the native format. Every value is checked before it is used; the first fault stops
 // the reading with a message that names where it is ("layer 2, art 5, art 1: ...").
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "CheckedJson.h"
 #include "FormatNames.h"
 #include "NativeFormat.h"
+#include "SymbolNesting.h"
 #include "ValueReaders.h"
 #include "model/Geometry.h"
 #include "model/Tree.h"
@@ -25,21 +28,23 @@ class Reader {
  private:
   void ReadProperties(const Json& root);
   void ReadArtboards(const Json& root);
-  void ReadLayer(const Json& json, ArtObject& parent, const std::string& where);
-  ArtObject& ReadArt(const Json& json, const std::string& where);
-  void ReadCommon(const Json& json, ArtObject& art, const std::string& where);
-  void ReadContent(const Json& json, ArtObject& art, const std::string& where);
-  void ReadTextFrame(const Json& json, ArtObject& art, const std::string& where);
-  void ReadFrameShape(const Json& json, ArtObject& art, const std::string& where);
-  void ReadFramePath(const Json& json, ArtObject& frame, const std::string& where);
-  std::vector<ParaFeatures> ReadParagraphs(const Json& json, int32_t count, const std::string& where);
-  static std::optional<int32_t> ReadChoice(const Json& json, const char* key, int32_t count, const std::string& where);
-  void ReadChildren(const Json& json, const char* key, ArtObject& parent, const std::string& where, const char* part);
-  void ReadHostTags(const Json& json, ArtObject& art, const std::string& where);
-  void ReadEntries(const Json& json, DictionaryObject& dictionary, const std::string& where);
-  Value ReadValue(const Json& json, const std::string& where);
-  const std::string* ReadUUID(const Json& json, const std::string& where);
+  void ReadLayer(const Json& json, ArtObject& parent, const Place& where);
+  ArtObject& ReadArt(const Json& json, const Place& where);
+  void ReadCommon(const Json& json, ArtObject& art, const Place& where);
+  void ReadContent(const Json& json, ArtObject& art, const Place& where);
+  void ReadTextFrame(const Json& json, ArtObject& art, const Place& where);
+  void ReadFrameShape(const Json& json, ArtObject& art, const Place& where);
+  void ReadFramePath(const Json& json, ArtObject& frame, const Place& where);
+  std::vector<ParaFeatures> ReadParagraphs(const Json& json, int32_t count, const Place& where);
+  static std::optional<int32_t> ReadChoice(const Json& json, const char* key, int32_t count, const Place& where);
+  void ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part);
+  void ReadHostTags(const Json& json, ArtObject& art, const Place& where);
+  void ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where);
+  Value ReadValue(const Json& json, const Place& where);
+  const std::string* ReadUUID(const Json& json, const Place& where);
   void ReadResourceLists(const Json& root);
+  void CollectSymbolNames(const Json& root);
+  void CheckSymbolNesting();
   void ThreadTextFrames();
   void GiveRectangleFramePaths();
   template <typename T, typename ReadRest>
@@ -56,37 +61,57 @@ class Reader {
   std::map<std::string, ArtObject*> textFrames_;
   std::vector<Continuation> continuations_;
   std::vector<ArtObject*> framesWithoutPaths_;  // area text of files written before frame paths
+  // Symbol names read ahead of the art, so that an instance is checked where it stands.
+  std::set<std::string, std::less<>> symbolNames_;
+  // One object per UUID: a search result or a scenario's UUID must stand for one object.
+  std::unordered_set<const std::string*> usedUUIDs_;
 };
 
 void Reader::Read(const Json& root) {
-  CheckObject(root, "document");
-  CheckKeys(root, "document", {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
+  CheckObject(root, kDocumentPlace);
+  CheckKeys(root, kDocumentPlace, {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
                                "isolationMode", "editingPattern", "layers", "dictionary", "symbols", "swatches",
                                "artStyles", "xmp"});
   const Json* format = Find(root, "format");
-  if (format == nullptr || *format != kFormatName) Fail("document", "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
+  if (format == nullptr || *format != kFormatName) Fail(kDocumentPlace, "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
   const Json* version = Find(root, "version");
-  if (version == nullptr || !version->is_number_integer()) Fail("document", "\"version\" is missing");
+  if (version == nullptr || !version->is_number_integer()) Fail(kDocumentPlace, "\"version\" is missing");
   if (*version != kFormatVersion)
-    Fail("document", "unsupported version " + version->dump() + " (this host reads version " + std::to_string(kFormatVersion) + ")");
+    Fail(kDocumentPlace, "unsupported version " + version->dump() + " (this host reads version " + std::to_string(kFormatVersion) + ")");
   ReadProperties(root);
   ReadArtboards(root);
+  CollectSymbolNames(root);
   const Json* layers = Find(root, "layers");
-  if (layers == nullptr || !layers->is_array() || layers->empty()) Fail("document", "\"layers\" must list at least one layer");
-  for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), "layer " + std::to_string(i + 1));
-  if (const Json* dictionary = Find(root, "dictionary")) ReadEntries(*dictionary, *document_.dictionary, "dictionary");
+  if (layers == nullptr || !layers->is_array() || layers->empty()) Fail(kDocumentPlace, "\"layers\" must list at least one layer");
+  for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), Place{"layer", i + 1});
+  if (const Json* dictionary = Find(root, "dictionary")) ReadEntries(*dictionary, *document_.dictionary, Place{"dictionary"});
   // After the layers, so that symbols take no generated UUIDs away from the layers' art.
   ReadResourceLists(root);
+  CheckSymbolNesting();
   ThreadTextFrames();
   GiveRectangleFramePaths();
+}
+
+void Reader::CollectSymbolNames(const Json& root) {
+  const Json* symbols = Find(root, "symbols");
+  if (symbols == nullptr || !symbols->is_array()) return;  // refused with the symbols' own place later
+  for (const Json& symbol : *symbols) {
+    const Json* name = symbol.is_object() ? Find(symbol, "name") : nullptr;
+    if (name != nullptr && name->is_string()) symbolNames_.insert(name->get<std::string>());
+  }
+}
+
+void Reader::CheckSymbolNesting() {
+  const std::optional<size_t> looping = FindSymbolShowingItself(document_);
+  if (looping) Fail(Place{"symbol", *looping + 1}, "its art holds an instance of the symbol itself, directly or through other symbols");
 }
 
 void Reader::ThreadTextFrames() {
   for (const Continuation& c : continuations_) {
     auto found = textFrames_.find(c.after);
-    if (found == textFrames_.end()) Fail(c.where, "\"threadAfter\" names no text frame: " + Quoted(c.after));
+    if (found == textFrames_.end()) Fail(Place{c.where}, "\"threadAfter\" names no text frame: " + Quoted(c.after));
     if (!ContinueThread(*found->second, *c.frame))
-      Fail(c.where, "\"threadAfter\" must name the last frame of another thread");
+      Fail(Place{c.where}, "\"threadAfter\" must name the last frame of another thread");
   }
 }
 
@@ -96,10 +121,10 @@ void Reader::ReadResources(const Json& root, const char* key, const char* part, 
                            ResourceList<T>& list, ReadRest read) {
   const Json* entries = Find(root, key);
   if (entries == nullptr) return;
-  if (!entries->is_array()) Fail("document", Quoted(key) + " must be a list");
+  if (!entries->is_array()) Fail(kDocumentPlace, Quoted(key) + " must be a list");
   for (size_t i = 0; i < entries->size(); ++i) {
     const Json& json = (*entries)[i];
-    const std::string where = std::string(part) + " " + std::to_string(i + 1);
+    const Place where{part, i + 1};
     CheckObject(json, where);
     CheckKeys(json, where, keys);
     const std::string name = ReadText(json, "name", where, "");
@@ -114,43 +139,43 @@ void Reader::ReadResources(const Json& root, const char* key, const char* part, 
 
 void Reader::ReadResourceLists(const Json& root) {
   ReadResources(root, "symbols", "symbol", {"name", "listed", "art"}, document_.symbols,
-                [&](const Json& json, SymbolObject& symbol, const std::string& where) {
+                [&](const Json& json, SymbolObject& symbol, const Place& where) {
                   symbol.listed = ReadBool(json, "listed", where, true);
                   symbol.definition = &document_.NewArt(ArtKind::Group);
                   ReadChildren(json, "art", *symbol.definition, where, "art");
                 });
   ReadResources(root, "swatches", "swatch", {"name", "color"}, document_.swatches,
-                [](const Json& json, SwatchObject& swatch, const std::string& where) {
+                [](const Json& json, SwatchObject& swatch, const Place& where) {
                   swatch.color = ReadColor(json, "color", where);
                 });
   ReadResources(root, "artStyles", "art style", {"name", "default"}, document_.artStyles,
-                [](const Json& json, ArtStyleObject& style, const std::string& where) {
+                [](const Json& json, ArtStyleObject& style, const Place& where) {
                   style.isDefault = ReadBool(json, "default", where, false);
                 });
 }
 
 void Reader::ReadProperties(const Json& root) {
-  std::string model = ReadText(root, "colorModel", "document", "RGB");
+  std::string model = ReadText(root, "colorModel", kDocumentPlace, "RGB");
   auto colorModel = ColorModelNamed(model);
-  if (!colorModel) Fail("document", "unknown colour model " + Quoted(model));
+  if (!colorModel) Fail(kDocumentPlace, "unknown colour model " + Quoted(model));
   document_.colorModel = *colorModel;
-  std::string units = ReadText(root, "rulerUnits", "document", "points");
+  std::string units = ReadText(root, "rulerUnits", kDocumentPlace, "points");
   auto rulerUnits = RulerUnitsNamed(units);
-  if (!rulerUnits) Fail("document", "unknown ruler units " + Quoted(units));
+  if (!rulerUnits) Fail(kDocumentPlace, "unknown ruler units " + Quoted(units));
   document_.rulerUnits = *rulerUnits;
-  document_.scale = ReadNumber(root, "scale", "document", 1);
-  if (!(document_.scale > 0)) Fail("document", "\"scale\" must be above 0");
-  document_.xmp = ReadText(root, "xmp", "document", "");
-  if (const Json* kind = Find(root, "isolationMode")) document_.isolationModeKind = ReadInteger(*kind, "document", "\"isolationMode\"");
-  document_.editingPattern = ReadBool(root, "editingPattern", "document", false);
+  document_.scale = ReadNumber(root, "scale", kDocumentPlace, 1);
+  if (!(document_.scale > 0)) Fail(kDocumentPlace, "\"scale\" must be above 0");
+  document_.xmp = ReadText(root, "xmp", kDocumentPlace, "");
+  if (const Json* kind = Find(root, "isolationMode")) document_.isolationModeKind = ReadInteger(*kind, kDocumentPlace, "\"isolationMode\"");
+  document_.editingPattern = ReadBool(root, "editingPattern", kDocumentPlace, false);
 }
 
 void Reader::ReadArtboards(const Json& root) {
   const Json* artboards = Find(root, "artboards");
-  if (artboards != nullptr && !artboards->is_array()) Fail("document", "\"artboards\" must be a list");
+  if (artboards != nullptr && !artboards->is_array()) Fail(kDocumentPlace, "\"artboards\" must be a list");
   for (size_t i = 0; artboards != nullptr && i < artboards->size(); ++i) {
     const Json& json = (*artboards)[i];
-    std::string where = "artboard " + std::to_string(i + 1);
+    const Place where{"artboard", i + 1};
     CheckObject(json, where);
     CheckKeys(json, where, {"name", "rect", "rulerOrigin", "pixelAspectRatio", "showCenter", "showCrossHairs", "showSafeAreas"});
     const Json* rect = Find(json, "rect");
@@ -167,21 +192,25 @@ void Reader::ReadArtboards(const Json& root) {
   }
   const Json* active = Find(root, "activeArtboard");
   if (active == nullptr) return;
-  document_.activeArtboard = ReadInteger(*active, "document", "\"activeArtboard\"");
-  if (document_.activeArtboard < 0 || document_.activeArtboard >= int32_t(document_.artboards.size()))
-    Fail("document", "\"activeArtboard\" is not the index of an artboard");
+  document_.activeArtboard = ReadInteger(*active, kDocumentPlace, "\"activeArtboard\"");
+  // A document without artboards keeps the index 0 that it has from the start.
+  const int32_t count = std::max(int32_t(document_.artboards.size()), 1);
+  if (document_.activeArtboard < 0 || document_.activeArtboard >= count)
+    Fail(kDocumentPlace, "\"activeArtboard\" is not the index of an artboard");
 }
 
-const std::string* Reader::ReadUUID(const Json& json, const std::string& where) {
+const std::string* Reader::ReadUUID(const Json& json, const Place& where) {
   const Json* uuid = Find(json, "uuid");
   if (uuid == nullptr) return nullptr;
   std::string text = ReadText(*uuid, where, "\"uuid\"");
   if (text.empty()) Fail(where, "\"uuid\" is empty");
   document_.ReserveUUID(text);
-  return InternUUID(text);
+  const std::string* interned = InternUUID(text);
+  if (!usedUUIDs_.insert(interned).second) Fail(where, "the UUID " + Quoted(text) + " is used by another object");
+  return interned;
 }
 
-void Reader::ReadLayer(const Json& json, ArtObject& parent, const std::string& where) {
+void Reader::ReadLayer(const Json& json, ArtObject& parent, const Place& where) {
   CheckObject(json, where);
   CheckKeys(json, where, {"type", "name", "uuid", "visible", "locked", "template", "printed", "preview",
                           "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"});
@@ -206,13 +235,13 @@ void Reader::ReadLayer(const Json& json, ArtObject& parent, const std::string& w
   ReadChildren(json, "art", *layer.group, where, "art");
 }
 
-void Reader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const std::string& where, const char* part) {
+void Reader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part) {
   const Json* children = Find(json, key);
   if (children == nullptr) return;
   if (!children->is_array()) Fail(where, Quoted(key) + " must be a list");
   for (size_t i = 0; i < children->size(); ++i) {
     const Json& child = (*children)[i];
-    std::string childWhere = Within(where, std::string(part) + " " + std::to_string(i + 1));
+    const Place childWhere{part, i + 1, &where};
     const Json* type = child.is_object() ? Find(child, "type") : nullptr;
     bool isLayer = std::string(part) == "sublayer" || (type != nullptr && *type == "layer");
     if (isLayer && !parent.IsLayerGroup()) Fail(childWhere, "a layer can only sit in a layer");
@@ -227,7 +256,7 @@ void Reader::ReadChildren(const Json& json, const char* key, ArtObject& parent, 
   }
 }
 
-ArtObject& Reader::ReadArt(const Json& json, const std::string& where) {
+ArtObject& Reader::ReadArt(const Json& json, const Place& where) {
   CheckObject(json, where);
   std::string type = ReadText(json, "type", where, "");
   auto kind = ArtKindNamed(type);
@@ -238,7 +267,7 @@ ArtObject& Reader::ReadArt(const Json& json, const std::string& where) {
   return art;
 }
 
-void Reader::ReadCommon(const Json& json, ArtObject& art, const std::string& where) {
+void Reader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
   art.name = ReadText(json, "name", where, "");
   art.note = ReadText(json, "note", where, "");
   const std::pair<const char*, uint32_t> flags[] = {
@@ -248,13 +277,13 @@ void Reader::ReadCommon(const Json& json, ArtObject& art, const std::string& whe
   if (const Json* dictionary = Find(json, "dictionary")) {
     art.dictionary = MakeRef<DictionaryObject>();
     art.dictionary->document = &document_;
-    ReadEntries(*dictionary, *art.dictionary, Within(where, "dictionary"));
+    ReadEntries(*dictionary, *art.dictionary, Place{"dictionary", 0, &where});
   }
   ReadHostTags(json, art, where);
   if (const Json* tags = Find(json, "tags")) art.pendingTags = tags->dump();
 }
 
-void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& where) {
+void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
   auto allow = [&](std::initializer_list<const char*> own) {
     std::vector<std::string> keys = {"type",   "uuid",     "name",       "note",     "selected", "locked",
                                      "hidden", "clipMask", "dictionary", "hostTags", "tags"};
@@ -302,12 +331,14 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const std::string& wh
     case ArtKind::Symbol:
       allow({"symbol", "rect", "matrix"});
       art.As<SymbolContent>().symbol = ReadText(json, "symbol", where, "");
+      if (!symbolNames_.contains(art.As<SymbolContent>().symbol))
+        Fail(where, "\"symbol\" names no symbol: " + Quoted(art.As<SymbolContent>().symbol));
       break;
   }
   *art.PlacementOf() = {rect("rect"), ReadMatrix(json, where)};
 }
 
-void Reader::ReadTextFrame(const Json& json, ArtObject& art, const std::string& where) {
+void Reader::ReadTextFrame(const Json& json, ArtObject& art, const Place& where) {
   StoryObject& story = *art.As<TextContent>().story;
   story.text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
   story.paragraphs = ReadParagraphs(json, ParagraphCount(story.text), where);
@@ -315,7 +346,7 @@ void Reader::ReadTextFrame(const Json& json, ArtObject& art, const std::string& 
   if (Find(json, "threadAfter") != nullptr) {
     if (Find(json, "text") != nullptr || Find(json, "paragraphs") != nullptr)
       Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
-    continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where});
+    continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where.Text()});
   }
   art.As<TextContent>().matrix = ReadMatrix(json, where);
   ReadFrameShape(json, art, where);
@@ -323,7 +354,7 @@ void Reader::ReadTextFrame(const Json& json, ArtObject& art, const std::string& 
 
 // Point text has an anchor, area text a rectangle and a frame path, text on a path only its
 // path. Area text of files written before frame paths gets a rectangle path of its frame.
-void Reader::ReadFrameShape(const Json& json, ArtObject& art, const std::string& where) {
+void Reader::ReadFrameShape(const Json& json, ArtObject& art, const Place& where) {
   TextContent& text = art.As<TextContent>();
   const Json* frame = Find(json, "frame");
   const Json* path = Find(json, "path");
@@ -357,8 +388,8 @@ void Reader::GiveRectangleFramePaths() {
   }
 }
 
-void Reader::ReadFramePath(const Json& json, ArtObject& frame, const std::string& where) {
-  const std::string pathWhere = Within(where, "path");
+void Reader::ReadFramePath(const Json& json, ArtObject& frame, const Place& where) {
+  const Place pathWhere{"path", 0, &where};
   ArtObject& path = ReadArt(json, pathWhere);
   if (path.kind != ArtKind::Path) Fail(pathWhere, "a frame path must be a path");
   SetFramePath(frame, path);
@@ -366,7 +397,7 @@ void Reader::ReadFramePath(const Json& json, ArtObject& frame, const std::string
 
 // A list with one object per paragraph, from the first: {"composer": 0-2, "direction": 0-1},
 // each key absent when the value is unassigned.
-std::vector<ParaFeatures> Reader::ReadParagraphs(const Json& json, int32_t count, const std::string& where) {
+std::vector<ParaFeatures> Reader::ReadParagraphs(const Json& json, int32_t count, const Place& where) {
   const Json* list = Find(json, "paragraphs");
   if (list == nullptr) return {};
   if (!list->is_array()) Fail(where, "\"paragraphs\" must be a list");
@@ -374,7 +405,7 @@ std::vector<ParaFeatures> Reader::ReadParagraphs(const Json& json, int32_t count
   std::vector<ParaFeatures> paragraphs;
   for (size_t i = 0; i < list->size(); ++i) {
     const Json& item = (*list)[i];
-    const std::string itemWhere = Within(where, "paragraph " + std::to_string(i + 1));
+    const Place itemWhere{"paragraph", i + 1, &where};
     CheckObject(item, itemWhere);
     CheckKeys(item, itemWhere, {"composer", "direction"});
     paragraphs.push_back({ReadChoice(item, "composer", kComposerEngineCount, itemWhere),
@@ -384,7 +415,7 @@ std::vector<ParaFeatures> Reader::ReadParagraphs(const Json& json, int32_t count
 }
 
 // An integer from 0 up to (not including) count, or nullopt when absent.
-std::optional<int32_t> Reader::ReadChoice(const Json& json, const char* key, int32_t count, const std::string& where) {
+std::optional<int32_t> Reader::ReadChoice(const Json& json, const char* key, int32_t count, const Place& where) {
   const Json* value = Find(json, key);
   if (value == nullptr) return std::nullopt;
   const int32_t choice = ReadInteger(*value, where, Quoted(key));
@@ -393,7 +424,7 @@ std::optional<int32_t> Reader::ReadChoice(const Json& json, const char* key, int
   return choice;
 }
 
-void Reader::ReadHostTags(const Json& json, ArtObject& art, const std::string& where) {
+void Reader::ReadHostTags(const Json& json, ArtObject& art, const Place& where) {
   const Json* tags = Find(json, "hostTags");
   if (tags == nullptr) return;
   if (!tags->is_array()) Fail(where, "\"hostTags\" must be a list of [name, type, value]");
@@ -407,12 +438,12 @@ void Reader::ReadHostTags(const Json& json, ArtObject& art, const std::string& w
   }
 }
 
-void Reader::ReadEntries(const Json& json, DictionaryObject& dictionary, const std::string& where) {
+void Reader::ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where) {
   if (!json.is_object()) Fail(where, "a dictionary must be an object");
-  for (const auto& [key, value] : json.items()) dictionary.entries.emplace(key, ReadValue(value, Within(where, Quoted(key))));
+  for (const auto& [key, value] : json.items()) dictionary.entries.emplace(key, ReadValue(value, Place{key, 0, &where, true}));
 }
 
-Value Reader::ReadValue(const Json& json, const std::string& where) {
+Value Reader::ReadValue(const Json& json, const Place& where) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number_integer()) return ReadInteger(json, where, "an integer entry");
   if (json.is_number_float()) return json.get<double>();
@@ -427,7 +458,7 @@ Value Reader::ReadValue(const Json& json, const std::string& where) {
     if (!value.is_array()) Fail(where, "\"array\" must be a list");
     auto array = MakeRef<ArrayObject>();
     array->document = &document_;
-    for (size_t i = 0; i < value.size(); ++i) array->items.push_back(ReadValue(value[i], Within(where, "item " + std::to_string(i + 1))));
+    for (size_t i = 0; i < value.size(); ++i) array->items.push_back(ReadValue(value[i], Place{"item", i + 1, &where}));
     return array;
   }
   if (kind == "dictionary") {
@@ -436,22 +467,32 @@ Value Reader::ReadValue(const Json& json, const std::string& where) {
     ReadEntries(value, *dictionary, where);
     return dictionary;
   }
-  if (kind == "art") return ArtCopy{&ReadArt(value, Within(where, "art"))};
+  if (kind == "art") return ArtCopy{&ReadArt(value, Place{"art", 0, &where})};
   Fail(where, "unknown entry kind " + Quoted(kind));
+}
+
+// Deeper text is refused before anything recurses over it: the reader, the writer and the JSON
+// library's own copies and texts go one call deeper per level.
+Json ParseDocumentText(const std::string& text) {
+  auto limitNesting = [](int depth, Json::parse_event_t event, Json&) {
+    bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxDocumentNesting)
+      Fail(kDocumentPlace, "nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
+    return true;
+  };
+  try {
+    return Json::parse(text, limitNesting);
+  } catch (const Json::exception& error) {
+    throw FormatError(std::string("not JSON: ") + error.what());
+  }
 }
 
 }  // namespace
 
 std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName) {
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    throw std::runtime_error(sourceName + ": not JSON: " + error.what());
-  }
   auto document = std::make_unique<DocumentObject>();
   try {
-    Reader(*document).Read(root);
+    Reader(*document).Read(ParseDocumentText(text));
   } catch (const FormatError& error) {
     throw std::runtime_error(sourceName + ": " + error.what());
   }

@@ -12,6 +12,9 @@ namespace host::io {
 
 inline constexpr const char* kFormatName = "tolv-document";
 inline constexpr int kFormatVersion = 1;
+// Lists and objects nest at most this deep in a document's text: a group and its "children" are
+// two levels, an entry of a dictionary two more.
+inline constexpr int kMaxDocumentNesting = 512;
 
 // Builds a document from the text. A broken document, or one of another format or version, is
 // refused with a std::runtime_error whose message names the source, the place and the fault,

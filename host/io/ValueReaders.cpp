@@ -4,7 +4,7 @@
 
 namespace host::io {
 
-Color ReadColor(const Json& object, const char* key, const std::string& where) {
+Color ReadColor(const Json& object, const char* key, const Place& where) {
   const Json* value = Find(object, key);
   if (value == nullptr) return {};
   std::string what = Quoted(key);
@@ -29,24 +29,24 @@ Color ReadColor(const Json& object, const char* key, const std::string& where) {
   return color;
 }
 
-AIRealRect ReadRect(const Json& value, const std::string& where, const std::string& what) {
+AIRealRect ReadRect(const Json& value, const Place& where, const std::string& what) {
   auto n = ReadNumbers(value, where, what, {4});
   return {n[0], n[1], n[2], n[3]};
 }
 
-AIRealPoint ReadPoint(const Json& value, const std::string& where, const std::string& what) {
+AIRealPoint ReadPoint(const Json& value, const Place& where, const std::string& what) {
   auto n = ReadNumbers(value, where, what, {2});
   return {n[0], n[1]};
 }
 
-AIRealMatrix ReadMatrix(const Json& object, const std::string& where) {
+AIRealMatrix ReadMatrix(const Json& object, const Place& where) {
   const Json* value = Find(object, "matrix");
   if (value == nullptr) return {};
   auto n = ReadNumbers(*value, where, "\"matrix\"", {6});
   return {n[0], n[1], n[2], n[3], n[4], n[5]};
 }
 
-PathStyle ReadStyle(const Json& object, const std::string& where) {
+PathStyle ReadStyle(const Json& object, const Place& where) {
   PathStyle style;
   style.fill = ReadColor(object, "fill", where);
   style.stroke = ReadColor(object, "stroke", where);
@@ -55,7 +55,7 @@ PathStyle ReadStyle(const Json& object, const std::string& where) {
   return style;
 }
 
-std::vector<Segment> ReadSegments(const Json& points, const std::string& where) {
+std::vector<Segment> ReadSegments(const Json& points, const Place& where) {
   if (!points.is_array()) Fail(where, "\"points\" must be a list");
   std::vector<Segment> segments;
   for (const Json& point : points) {

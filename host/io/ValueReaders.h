@@ -8,15 +8,15 @@
 
 namespace host::io {
 
-AIRealRect ReadRect(const Json& value, const std::string& where, const std::string& what);
-AIRealPoint ReadPoint(const Json& value, const std::string& where, const std::string& what);
+AIRealRect ReadRect(const Json& value, const Place& where, const std::string& what);
+AIRealPoint ReadPoint(const Json& value, const Place& where, const std::string& what);
 // The object's "matrix", the identity when absent.
-AIRealMatrix ReadMatrix(const Json& object, const std::string& where);
+AIRealMatrix ReadMatrix(const Json& object, const Place& where);
 // The colour under the key ({"gray": g}, {"rgb": [...]} or {"cmyk": [...]}); absent: no colour.
-Color ReadColor(const Json& object, const char* key, const std::string& where);
+Color ReadColor(const Json& object, const char* key, const Place& where);
 // "fill", "stroke", "strokeWidth" and "evenOdd" of the object.
-PathStyle ReadStyle(const Json& object, const std::string& where);
-std::vector<Segment> ReadSegments(const Json& points, const std::string& where);
+PathStyle ReadStyle(const Json& object, const Place& where);
+std::vector<Segment> ReadSegments(const Json& points, const Place& where);
 // The closed rectangle from the top left corner, clockwise.
 std::vector<Segment> RectSegments(const AIRealRect& rect);
 

@@ -120,6 +120,14 @@ struct Refusal {
   std::string message;
 };
 
+// `count` openings, then as many closings.
+std::string Nested(const std::string& open, const std::string& close, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += open;
+  for (int i = 0; i < count; ++i) text += close;
+  return text;
+}
+
 TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
   const std::string head = R"({"format": "tolv-document", "version": 1, )";
   const std::string layers = R"("layers": [{"name": "L", "art": [{"type": "path", "rect": [0, 1, 1, 0]}, )";
@@ -171,6 +179,26 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
       {head + R"("artStyles": [{"default": true}], "layers": [{}]})", "doc.json: art style 1: \"name\" is missing"},
       {head + R"("symbols": [{"name": "S", "art": [{"type": "layer"}]}], "layers": [{}]})",
        "doc.json: symbol 1, art 1: a layer can only sit in a layer"},
+      {head + R"("scale": 1e309, "layers": [{}]})", "doc.json: not JSON: "},
+      {head + R"("xmp": )" + Nested("[", "]", 513) + R"(, "layers": [{}]})",
+       "doc.json: document: nested deeper than 512 levels"},
+      {head + R"("layers": [{"art": [)" + Nested(R"({"type": "group", "children": [)", "]}", 2000) + "]}]}",
+       "doc.json: document: nested deeper than 512 levels"},
+      {head + layers + R"({"type": "path", "uuid": "x", "rect": [0, 1, 1, 0]}]},
+                                {"art": [{"type": "group", "uuid": "x", "children": []}]}]})",
+       "doc.json: layer 2, art 1: the UUID \"x\" is used by another object"},
+      {head + R"("layers": [{"uuid": "x"}, {"sublayers": [{"uuid": "x"}]}]})",
+       "doc.json: layer 2, sublayer 1: the UUID \"x\" is used by another object"},
+      {head + layers + R"({"type": "symbol", "symbol": "Gone", "rect": [0, 1, 1, 0]}]}]})",
+       "doc.json: layer 1, art 2: \"symbol\" names no symbol: \"Gone\""},
+      {head + R"("symbols": [{"name": "S", "art": [{"type": "group", "children": [
+                   {"type": "symbol", "symbol": "S", "rect": [0, 1, 1, 0]}]}]}], "layers": [{}]})",
+       "doc.json: symbol 1: its art holds an instance of the symbol itself"},
+      {head + R"("symbols": [{"name": "A", "art": []},
+                             {"name": "B", "art": [{"type": "symbol", "symbol": "C", "rect": [0, 1, 1, 0]}]},
+                             {"name": "C", "art": [{"type": "symbol", "symbol": "B", "rect": [0, 1, 1, 0]}]}],
+                "layers": [{}]})",
+       "doc.json: symbol 2: its art holds an instance of the symbol itself"},
   };
   for (const Refusal& refusal : refusals) {
     try {
@@ -179,6 +207,19 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()).rfind(refusal.message, 0), 0u) << error.what();
     }
+  }
+}
+
+// What the writer writes, the reader reads back to the same bytes: also a document that never had
+// artboards, and art nested as deep as a document may nest.
+TEST(NativeFormat, DocumentsAtTheEdgesOfTheFormatSurviveASave) {
+  const std::string head = R"({"format": "tolv-document", "version": 1, )";
+  const std::string deepest = Nested(R"({"type": "group", "children": [)", "]}", (host::io::kMaxDocumentNesting - 4) / 2);
+  for (const std::string& text : {head + R"("artboards": [], "layers": [{}]})",
+                                  head + R"("layers": [{"art": [)" + deepest + "]}]}"}) {
+    host::ResetApp();
+    const std::string saved = host::io::WriteDocument(*host::io::ReadDocument(text, "doc.json"));
+    EXPECT_EQ(host::io::WriteDocument(*host::io::ReadDocument(saved, "saved.json")), saved);
   }
 }
 
