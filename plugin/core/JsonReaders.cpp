@@ -48,7 +48,13 @@ bool ExistsInJSON(const json& value, const std::string& key) {
 }
 
 json ParseRequest(const std::string& text) {
-  return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
+  auto limitNesting = [](int depth, json::parse_event_t event, json&) {
+    const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= kMaxRequestNesting)
+      throw json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxRequestNesting) + " levels", nullptr);
+    return true;
+  };
+  return json::parse(text, limitNesting, /*allow_exceptions=*/true, /*ignore_comments=*/false);
 }
 
 json StartReply(const json& request, const std::string& eventType) {

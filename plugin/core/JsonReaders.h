@@ -16,8 +16,13 @@ bool SafeReadFromJSON(const nlohmann::json& value, std::string key, T& out);
 // True when `value` is an object with a member `key`, whatever the member's type.
 bool ExistsInJSON(const nlohmann::json& value, const std::string& key);
 
-// Parses a request strictly: exactly one JSON value, no comments. Throws the library's
-// parse error on anything else, the empty text included.
+// Lists and objects nest at most this deep in a request. Operations copy, print and walk requests
+// one call deeper per level; a request that needs more is none of theirs.
+inline constexpr int kMaxRequestNesting = 64;
+
+// Parses a request strictly: exactly one JSON value, no comments, nested at most
+// kMaxRequestNesting deep. Throws the library's parse error on anything else, the empty text
+// included.
 nlohmann::json ParseRequest(const std::string& text);
 
 // The reply envelope: "eventType" set, and the request's "uid" copied when it has one.

@@ -140,3 +140,16 @@ TEST(DumpReply, RejectsInvalidUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string NestedLists(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
+  EXPECT_NO_THROW(ParseRequest(NestedLists(kMaxRequestNesting)));
+  EXPECT_THROW(ParseRequest(NestedLists(kMaxRequestNesting + 1)), json::parse_error);
+  EXPECT_THROW(ParseRequest(R"({"a":)" + NestedLists(kMaxRequestNesting) + "}"), json::parse_error);
+  EXPECT_THROW(ParseRequest(NestedLists(100000)), json::parse_error);
+}
+
+}  // namespace
