@@ -13,14 +13,6 @@ struct Formula {
   int32_t b = 0;  // the start; positions count from 1
 };
 
-tokenSet FunctionShell(const std::u32string& name, const tokenSet& x) {
-  return tokenSet(name + U"(" + x.text + U")", x.valid);
-}
-
-tokenSet FormulaShell(const std::u32string& name, const tokenSet& x, const tokenSet& formula) {
-  return tokenSet(name + U"(" + x.text + U", " + formula.text + U")", x.valid && formula.valid);
-}
-
 // Collects the keys of chosen nodes. Objects without a UUID cannot be named by key, so they are
 // never chosen.
 class KeyCollector {
@@ -144,8 +136,8 @@ void ForEachMemberSubtree(const tokenSet& x, const ArtIndex& artIndex, Visit vis
 
 enum class Relation { Parent, SiblingBefore, SiblingAfter };
 
-tokenSet ProcessRelated(const std::u32string& name, const tokenSet& x, const ArtIndex& artIndex, Relation relation) {
-  return ForEachMember(FunctionShell(name, x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
+tokenSet ProcessRelated(const tokenSet& x, const ArtIndex& artIndex, Relation relation) {
+  return ForEachMember(DerivedFrom(x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
     switch (relation) {
       case Relation::Parent: return chosen.Add(artIndex.Node(member).parent);
       case Relation::SiblingBefore: return chosen.Add(artIndex.Sibling(member, -1));
@@ -180,37 +172,37 @@ int32_t LeadingSignedNumber(const std::string& text) {
 }  // namespace
 
 tokenSet ProcessParent(const tokenSet& x, const ArtIndex& artIndex) {
-  return ProcessRelated(U":parent", x, artIndex, Relation::Parent);
+  return ProcessRelated(x, artIndex, Relation::Parent);
 }
 
 tokenSet ProcessSiblingBefore(const tokenSet& x, const ArtIndex& artIndex) {
-  return ProcessRelated(U":siblingBefore", x, artIndex, Relation::SiblingBefore);
+  return ProcessRelated(x, artIndex, Relation::SiblingBefore);
 }
 
 tokenSet ProcessSiblingAfter(const tokenSet& x, const ArtIndex& artIndex) {
-  return ProcessRelated(U":siblingAfter", x, artIndex, Relation::SiblingAfter);
+  return ProcessRelated(x, artIndex, Relation::SiblingAfter);
 }
 
 tokenSet ProcessChildren(const tokenSet& x, const ArtIndex& artIndex) {
-  return ForEachMember(FunctionShell(U":children", x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
+  return ForEachMember(DerivedFrom(x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
     for (NodeId child : artIndex.Children(member)) chosen.Add(child);
   });
 }
 
 tokenSet ProcessFirstChild(const tokenSet& x, const ArtIndex& artIndex) {
-  return ForEachMember(FunctionShell(U":firstChild", x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
+  return ForEachMember(DerivedFrom(x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
     if (!artIndex.Children(member).empty()) chosen.Add(artIndex.Children(member).front());
   });
 }
 
 tokenSet ProcessLastChild(const tokenSet& x, const ArtIndex& artIndex) {
-  return ForEachMember(FunctionShell(U":lastChild", x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
+  return ForEachMember(DerivedFrom(x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
     if (!artIndex.Children(member).empty()) chosen.Add(artIndex.Children(member).back());
   });
 }
 
 tokenSet ProcessNthChild(const tokenSet& x, const tokenSet& formula, const ArtIndex& artIndex) {
-  tokenSet result = FormulaShell(U":nthChild", x, formula);
+  tokenSet result = DerivedFrom(x, formula);
   Formula f;
   if (!result.valid || !ReadFormula(formula, f)) return result;
   KeyCollector chosen(artIndex);
@@ -224,7 +216,7 @@ tokenSet ProcessNthChild(const tokenSet& x, const tokenSet& formula, const ArtIn
 // Walks stop at a node already walked from another member: the rest of its chain is in already.
 tokenSet ProcessAncestors(const tokenSet& x, const ArtIndex& artIndex) {
   std::vector<uint8_t> walked(artIndex.NodeCount(), 0);
-  return ForEachMember(FunctionShell(U":ancestors", x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
+  return ForEachMember(DerivedFrom(x), x, artIndex, [&](NodeId member, KeyCollector& chosen) {
     for (NodeId up = artIndex.Node(member).parent; up != kNoNode && !artIndex.Node(up).layerGroup && !walked[up];
          up = artIndex.Node(up).parent) {
       walked[up] = 1;
@@ -234,7 +226,7 @@ tokenSet ProcessAncestors(const tokenSet& x, const ArtIndex& artIndex) {
 }
 
 tokenSet ProcessDescendants(const tokenSet& x, const ArtIndex& artIndex) {
-  tokenSet result = FunctionShell(U":descendants", x);
+  tokenSet result = DerivedFrom(x);
   if (!result.valid) return result;
   KeyCollector chosen(artIndex);
   ForEachMemberSubtree(x, artIndex, [&](NodeId, std::span<const NodeId> subtree) {
@@ -245,7 +237,7 @@ tokenSet ProcessDescendants(const tokenSet& x, const ArtIndex& artIndex) {
 }
 
 tokenSet ProcessLeaves(const tokenSet& x, const ArtIndex& artIndex) {
-  tokenSet result = FunctionShell(U":leaves", x);
+  tokenSet result = DerivedFrom(x);
   if (!result.valid) return result;
   KeyCollector chosen(artIndex);
   ForEachMemberSubtree(x, artIndex, [&](NodeId, std::span<const NodeId> subtree) {
@@ -258,14 +250,14 @@ tokenSet ProcessLeaves(const tokenSet& x, const ArtIndex& artIndex) {
 }
 
 tokenSet ProcessFirstOfType(const tokenSet& x, const ArtIndex& artIndex, bool first) {
-  return PickAmongSiblings(FunctionShell(first ? U":firstOfType" : U":lastOfType", x), x, artIndex,
+  return PickAmongSiblings(DerivedFrom(x), x, artIndex,
                            [first](uint32_t earlier, uint32_t later) { return (first ? earlier : later) == 0; });
 }
 
 tokenSet ProcessLastOfType(const tokenSet& x, const ArtIndex& artIndex) { return ProcessFirstOfType(x, artIndex, false); }
 
 tokenSet ProcessNthOfType(const tokenSet& x, const tokenSet& formula, const ArtIndex& artIndex) {
-  tokenSet result = FormulaShell(U":nthOfType", x, formula);
+  tokenSet result = DerivedFrom(x, formula);
   Formula f;
   if (!result.valid || !ReadFormula(formula, f)) return result;
   return PickAmongSiblings(std::move(result), x, artIndex,
@@ -273,15 +265,15 @@ tokenSet ProcessNthOfType(const tokenSet& x, const tokenSet& formula, const ArtI
 }
 
 tokenSet ProcessGlobalFirstOfType(const tokenSet& x, const ArtIndex& artIndex) {
-  return PickInDocumentOrder(FunctionShell(U":globalFirstOfType", x), x, artIndex, true);
+  return PickInDocumentOrder(DerivedFrom(x), x, artIndex, true);
 }
 
 tokenSet ProcessGlobalLastOfType(const tokenSet& x, const ArtIndex& artIndex) {
-  return PickInDocumentOrder(FunctionShell(U":globalLastOfType", x), x, artIndex, false);
+  return PickInDocumentOrder(DerivedFrom(x), x, artIndex, false);
 }
 
 tokenSet ProcessGlobalNthOfType(const tokenSet& x, const tokenSet& formula, const ArtIndex& artIndex) {
-  tokenSet result = FormulaShell(U":globalNthOfType", x, formula);
+  tokenSet result = DerivedFrom(x, formula);
   Formula f;
   if (!result.valid || !ReadFormula(formula, f)) return result;
   const std::vector<NodeId> found = InDocumentOrder(x, artIndex);

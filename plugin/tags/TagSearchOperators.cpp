@@ -4,12 +4,6 @@
 
 namespace {
 
-tokenSet BinaryShell(const tokenSet& left, char32_t op, const tokenSet& right) {
-  return tokenSet(U"(" + left.text + op + right.text + U")", left.valid && right.valid);
-}
-
-tokenSet UnaryShell(char32_t op, const tokenSet& operand) { return tokenSet(op + operand.text, operand.valid); }
-
 // Per node, in one top-down pass: whether some proper ancestor is marked.
 std::vector<uint8_t> BelowMarked(const ArtIndex& artIndex, const std::vector<uint8_t>& marked) {
   std::vector<uint8_t> below(artIndex.NodeCount(), 0);
@@ -47,19 +41,19 @@ ArtKeySet KeysOfTagsWhere(const TagIndex& tagIndex, Matches matches) {
 }  // namespace
 
 tokenSet ProcessAndToken(const tokenSet& left, const tokenSet& right) {
-  tokenSet result = BinaryShell(left, U'&', right);
+  tokenSet result = DerivedFrom(left, right);
   if (result.valid) result.ids = Intersection(left.ids, right.ids);
   return result;
 }
 
 tokenSet ProcessOrToken(const tokenSet& left, const tokenSet& right) {
-  tokenSet result = BinaryShell(left, U'|', right);
+  tokenSet result = DerivedFrom(left, right);
   if (result.valid) result.ids = Union(left.ids, right.ids);
   return result;
 }
 
 tokenSet ProcessChildWithParentToken(const tokenSet& left, const tokenSet& right, const ArtIndex& artIndex) {
-  tokenSet result = BinaryShell(left, U'>', right);
+  tokenSet result = DerivedFrom(left, right);
   if (!result.valid || left.ids.empty() || right.ids.empty()) return result;
   const std::vector<uint8_t> inside = BelowMarked(artIndex, artIndex.MarkKeys(left.ids));
   std::vector<ArtKey> keys;
@@ -71,7 +65,7 @@ tokenSet ProcessChildWithParentToken(const tokenSet& left, const tokenSet& right
 }
 
 tokenSet ProcessParentWithChildToken(const tokenSet& left, const tokenSet& right, const ArtIndex& artIndex) {
-  tokenSet result = BinaryShell(left, U'<', right);
+  tokenSet result = DerivedFrom(left, right);
   if (!result.valid || left.ids.empty() || right.ids.empty()) return result;
   const std::vector<NodeId> nearest = NearestMarkedAncestor(artIndex, artIndex.MarkKeys(left.ids));
   std::vector<ArtKey> keys;
@@ -83,7 +77,7 @@ tokenSet ProcessParentWithChildToken(const tokenSet& left, const tokenSet& right
 }
 
 tokenSet ProcessSiblingsToken(const tokenSet& left, const tokenSet& right, const ArtIndex& artIndex) {
-  tokenSet result = BinaryShell(left, U'~', right);
+  tokenSet result = DerivedFrom(left, right);
   if (!result.valid || left.ids.empty() || right.ids.empty()) return result;
   std::vector<ArtKey> parentKeys;
   for (NodeId member : artIndex.Owners(right.ids)) parentKeys.push_back(ParentKey(artIndex, member));
@@ -98,7 +92,7 @@ tokenSet ProcessSiblingsToken(const tokenSet& left, const tokenSet& right, const
 }
 
 tokenSet ProcessInvToken(const tokenSet& operand, const ArtIndex& artIndex) {
-  tokenSet result = UnaryShell(U'!', operand);
+  tokenSet result = DerivedFrom(operand);
   if (!result.valid) return result;
   const std::vector<uint8_t> marked = artIndex.MarkKeys(operand.ids);
   const std::vector<uint8_t> inside = BelowMarked(artIndex, marked);
@@ -111,13 +105,13 @@ tokenSet ProcessInvToken(const tokenSet& operand, const ArtIndex& artIndex) {
 }
 
 tokenSet ProcessStartToken(const tokenSet& operand, const TagIndex& tagIndex) {
-  tokenSet result = UnaryShell(U'^', operand);
+  tokenSet result = DerivedFrom(operand);
   if (result.valid) result.ids = KeysOfTagsWhere(tagIndex, [&](std::u32string_view tag) { return tag.starts_with(operand.text); });
   return result;
 }
 
 tokenSet ProcessEndToken(const tokenSet& operand, const TagIndex& tagIndex) {
-  tokenSet result = UnaryShell(U'$', operand);
+  tokenSet result = DerivedFrom(operand);
   if (result.valid) result.ids = KeysOfTagsWhere(tagIndex, [&](std::u32string_view tag) { return tag.ends_with(operand.text); });
   return result;
 }

@@ -1,6 +1,7 @@
 #include "TagSearchSyntax.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "art/UnicodeText.h"
 
@@ -56,24 +57,26 @@ const vpToken kUnlistedFunctionRow{U":", 0, false};
 
 bool Contains(const std::u32string& text, char32_t c) { return text.find(c) != std::u32string::npos; }
 
+// The characters that stand alone as a token (the single-character rows and ":"), tested without
+// a table lookup: the tokenizer sees every character of a search.
+bool IsOperatorCharacter(char32_t c) { return std::u32string_view(U"(),|&~<>!^$:").find(c) != std::u32string_view::npos; }
+
 Tokens SplitWords(const std::u32string& text) {
   Tokens tokens;
-  std::u32string word;
-  auto flushWord = [&] {
-    if (!word.empty()) tokens.push_back(std::move(word));
-    word.clear();
+  size_t wordStart = 0;
+  auto flushWord = [&](size_t end) {
+    if (end > wordStart) tokens.emplace_back(text, wordStart, end - wordStart);
+    wordStart = end + 1;
   };
-  for (char32_t c : text) {
-    if (c == U' ') {
-      flushWord();
-    } else if (std::u32string single(1, c); TokenClass(single) != kOperandClass) {
-      flushWord();
-      tokens.push_back(std::move(single));
-    } else {
-      word += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U' ') {
+      flushWord(i);
+    } else if (IsOperatorCharacter(text[i])) {
+      flushWord(i);
+      tokens.emplace_back(1, text[i]);
     }
   }
-  flushWord();
+  flushWord(text.size());
   return tokens;
 }
 

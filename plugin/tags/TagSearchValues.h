@@ -40,9 +40,10 @@ class ArtKeySet {
   std::vector<ArtKey> keys_;
 };
 
-// One value of the evaluation. `text` is the operand's token or a printable form of the
-// sub-expression; an invalid value makes the whole search find nothing. Moving leaves the
-// source with an empty text and no keys.
+// One value of the evaluation. `text` is an operand's token; what operators and functions compute
+// carries none, so that a long search costs no copy of its sub-expressions per step. An invalid
+// value makes the whole search find nothing. Moving leaves the source with an empty text and no
+// keys.
 struct tokenSet {
   std::u32string text;
   bool valid = false;
@@ -57,3 +58,9 @@ struct tokenSet {
   tokenSet& operator=(tokenSet&& other) noexcept;
   ~tokenSet() = default;
 };
+
+// What an operator or function computes from its operands: valid when they all are, without text.
+inline tokenSet DerivedFrom(const tokenSet& operand) { return tokenSet(U"", operand.valid); }
+inline tokenSet DerivedFrom(const tokenSet& left, const tokenSet& right) {
+  return tokenSet(U"", left.valid && right.valid);
+}

@@ -96,6 +96,17 @@ TEST_F(TagSearchNestedDocument, TreeFunctionsFollowTheArtTree) {
                    });
 }
 
+// Long searches cost their length, not its square: with every step copying its sub-expression
+// the chain alone took minutes under the sanitizers.
+TEST_F(TagSearchNestedDocument, LongSearchesEvaluateInLinearTime) {
+  std::string chain = "logo";
+  for (int i = 0; i < 32000; ++i) chain += "|t" + std::to_string(i);
+  std::string nested;
+  for (int i = 0; i < 20000; ++i) nested += ":parent(";
+  nested += "logo" + std::string(20000, ')');
+  ExpectCases(doc, {{chain + "|x", {3, 4, 5, 6, 7}}, {nested, {}}, {std::string(1 << 20, 'a'), {}}});
+}
+
 TEST_F(TagSearchNestedDocument, LayerGroupKeysReachOperatorsButNeverTheResult) {
   const tokenSet parents = doc.Evaluate(":parent(logo)");
   EXPECT_EQ(parents.ids, (ArtKeySet{1, 2, 100, 200}));
@@ -116,9 +127,16 @@ TEST_F(TagSearchNestedDocument, InvalidValuesMakeTheWholeSearchEmpty) {
   EXPECT_TRUE(doc.Evaluate("nosuchtag").valid);
 }
 
-TEST_F(TagSearchNestedDocument, ResultTextsPrintTheExpression) {
-  EXPECT_EQ(doc.Evaluate("!a&:parent(b)|^c").text, U"((!a&:parent(b))|^c)");
-  EXPECT_EQ(doc.Evaluate(":nthChild(a, 2n + 1)").text, U":nthChild(a, 2n+1)");
+// Only operands carry their text: a computed value printing its sub-expression made long searches
+// cost the square of their length.
+TEST_F(TagSearchNestedDocument, OnlyOperandsCarryText) {
+  EXPECT_EQ(doc.Evaluate("logo").text, U"logo");
+  for (const char* search : {"!a&:parent(b)|^c", ":nthChild(a, 2n + 1)", "frame>logo", "x$"}) {
+    SCOPED_TRACE(search);
+    const tokenSet value = doc.Evaluate(search);
+    EXPECT_TRUE(value.valid);
+    EXPECT_EQ(value.text, U"");
+  }
 }
 
 // K (10, k) holds C1..C5 (11..15, c); C2 and C3 are also s. Layer 300 ends with C6 (16, c).
