@@ -1,0 +1,42 @@
+// A started host with the plug-in module loaded, for the fuzz targets that send requests. Each
+// input meets the same small document, opened afresh; the plug-in stays loaded for every input
+// (what it keeps between requests, such as counters, carries over as it would in the host).
+#pragma once
+
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/FixtureTags.h"
+#include "app/HostSession.h"
+#include "io/NativeFormat.h"
+
+// Tagged art of every kind the requests look at: groups, a clip group, paths, text, a symbol
+// instance, a dictionary entry; two artboards.
+inline constexpr const char* kFuzzDocument = R"({"format": "tolv-document", "version": 1,
+  "artboards": [{"rect": [0, 792, 612, 0]}, {"name": "B", "rect": [700, 792, 900, 0]}],
+  "layers": [{"name": "Top", "art": [
+     {"type": "group", "uuid": "g", "name": "frame", "tags": ["frame"], "children": [
+       {"type": "path", "uuid": "p", "rect": [0, 10, 10, 0], "fill": {"gray": 0}, "tags": ["logo"]},
+       {"type": "path", "uuid": "q", "points": [[0, 0], [5, 5, 4, 4, 6, 6]], "tags": ["logo", "x"]}]},
+     {"type": "group", "uuid": "c", "clipped": true, "children": [
+       {"type": "path", "uuid": "m", "clipMask": true, "rect": [0, 20, 20, 0]},
+       {"type": "path", "uuid": "n", "rect": [5, 15, 15, 5], "selected": true}]},
+     {"type": "text", "uuid": "t", "text": "Hello", "frame": [10, 20], "tags": ["label"]},
+     {"type": "symbol", "uuid": "s", "symbol": "Star", "rect": [0, 1, 1, 0], "dictionary": {"n": 3}}]},
+    {"name": "Bottom", "art": [{"type": "path", "uuid": "r", "rect": [0, 1, 1, 0], "tags": ["logo", "r"]}]}],
+  "symbols": [{"name": "Star", "art": [{"type": "path", "rect": [0, 1, 1, 0]}]}],
+  "swatches": [{"name": "Red", "color": {"rgb": [1, 0, 0]}}],
+  "artStyles": [{"name": "[Default]", "default": true}, {"name": "Shadow"}]})";
+
+inline host::HostSession& FuzzHost() {
+  static host::HostSession* session = [] {
+    auto* started = new host::HostSession;  // never stopped: the plug-in serves every input
+    started->Load(host::DefaultPluginPath());
+    started->Start();
+    return started;
+  }();
+  host::App().documents.CloseAll();
+  host::App().documents.Adopt(host::io::ReadDocument(kFuzzDocument, "fuzz.json"));
+  host::ApplyFixtureTags(*session);
+  return *session;
+}
