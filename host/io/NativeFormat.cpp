@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "AtomicFile.h"
 #include "model/Tree.h"
 
 namespace host::io {
@@ -21,9 +22,7 @@ std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
 }
 
 void SaveDocument(const DocumentObject& document, const std::string& path) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << WriteDocument(document);
-  if (!file.flush()) throw std::runtime_error(path + ": cannot be written");
+  WriteFileAtomically(path, WriteDocument(document));
 }
 
 std::vector<PendingTags> FindPendingTags(DocumentObject& document) {

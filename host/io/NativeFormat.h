@@ -26,7 +26,8 @@ std::string WriteDocument(const DocumentObject& document);
 // Reads the file as a document whose file path is the file's absolute path; throws as
 // ReadDocument, or when the file cannot be read.
 std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path);
-// Writes the document to the file; the document's own path and modified flag stay as they are.
+// Writes the document to the file, atomically (AtomicFile.h): a failed save leaves the old file as
+// it was. The document's own path and modified flag stay as they are.
 void SaveDocument(const DocumentObject& document, const std::string& path);
 
 // A fixture's "tags" of one art object (JSON text), kept until tolv-host applies them through
