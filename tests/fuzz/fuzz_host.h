@@ -28,15 +28,25 @@ inline constexpr const char* kFuzzDocument = R"({"format": "tolv-document", "ver
   "swatches": [{"name": "Red", "color": {"rgb": [1, 0, 0]}}],
   "artStyles": [{"name": "[Default]", "default": true}, {"name": "Shadow"}]})";
 
+// The plug-in serves every input and is shut down at exit. The application is made first, so
+// that it is still there when the session ends.
+class FuzzSession {
+ public:
+  FuzzSession() {
+    host::App();
+    session_.Load(host::DefaultPluginPath());
+    session_.Start();
+  }
+  host::HostSession& session() { return session_; }
+
+ private:
+  host::HostSession session_;
+};
+
 inline host::HostSession& FuzzHost() {
-  static host::HostSession* session = [] {
-    auto* started = new host::HostSession;  // never stopped: the plug-in serves every input
-    started->Load(host::DefaultPluginPath());
-    started->Start();
-    return started;
-  }();
+  static FuzzSession fuzzSession;
   host::App().documents.CloseAll();
   host::App().documents.Adopt(host::io::ReadDocument(kFuzzDocument, "fuzz.json"));
-  host::ApplyFixtureTags(*session);
-  return *session;
+  host::ApplyFixtureTags(fuzzSession.session());
+  return fuzzSession.session();
 }
