@@ -88,7 +88,11 @@ AIArtHandle MakeLayerClipGroupArt(AILayerHandle layer, AIArtHandle clip, ai::Pla
   if (options.fitContent) {
     AIArtHandle member = nullptr;
     if (sAIArt->GetArtSibling(clip, &member) != kNoErr || member == nullptr) return nullptr;
-    for (; member != nullptr; sAIArt->GetArtSibling(member, &member)) FitInto(member, clip, method, alignment);
+    while (member != nullptr) {
+      FitInto(member, clip, method, alignment);
+      // A failing call leaves the handle as it was: going on would fit the same object for ever.
+      if (sAIArt->GetArtSibling(member, &member) != kNoErr) return nullptr;
+    }
   }
   return ClipWith(content, clip) ? content : nullptr;
 }

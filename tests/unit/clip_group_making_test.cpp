@@ -62,6 +62,15 @@ TEST_F(ClipGroupMakingTest, LayerClipGroups) {
   EXPECT_EQ(MakeLayerClipGroupArt(nullptr), nullptr);
 }
 
+// Walking the members to fit them stops at a failing sibling call instead of fitting the same
+// member for ever.
+TEST_F(ClipGroupMakingTest, LayerClipGroupFailsWhenTheSiblingWalkFails) {
+  host::App().faults.Add({"AI Art Suite", "GetArtSibling", kCantHappenErr, 1});
+  EXPECT_EQ(MakeLayerClipGroupArt(LayerAt(0), nullptr, ai::PlaceMethod{}, ai::PlaceAlignment{},
+                                  {true, true, false, false}),
+            nullptr);
+}
+
 TEST_F(ClipGroupMakingTest, ArtToClippingPathUnitesThePaths) {
   const AIArtHandle path = ArtToClippingPath(List({"a", "image", "b"}));
   ASSERT_NE(path, nullptr);
