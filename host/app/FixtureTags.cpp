@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -20,14 +22,53 @@ using nlohmann::json;
 
 constexpr const char* kHelperUUID = "tolv-host fixture helper";
 
+// Objects that get the same tags in one setTags request. None lies inside another, so that each
+// is a topmost selected object when they are selected together.
+struct TagRound {
+  json tags;
+  std::vector<ArtObject*> objects;
+};
+
+// Rounds in document order of each tag list's first object: a request costs a walk of the
+// document, so one request per object made a large fixture cost the square of its size.
+std::vector<TagRound> PlanRounds(const std::vector<io::PendingTags>& pending) {
+  std::vector<TagRound> rounds;
+  std::map<std::string, std::vector<ArtObject*>> byTags;
+  std::vector<std::string> order;
+  for (const io::PendingTags& entry : pending) {
+    auto [found, added] = byTags.try_emplace(entry.tags);
+    if (added) order.push_back(entry.tags);
+    found->second.push_back(entry.art);
+  }
+  for (const std::string& tags : order) {
+    std::vector<ArtObject*> remaining = std::move(byTags[tags]);
+    while (!remaining.empty()) {
+      TagRound round{json::parse(tags), {}};
+      std::unordered_set<const ArtObject*> taken;
+      std::vector<ArtObject*> later;
+      for (ArtObject* art : remaining) {
+        bool inside = false;
+        for (const ArtObject* up = art->parent; up != nullptr && !inside; up = up->parent) inside = taken.contains(up);
+        (inside ? later : round.objects).push_back(art);
+        if (!inside) taken.insert(art);
+      }
+      rounds.push_back(std::move(round));
+      remaining = std::move(later);
+    }
+  }
+  return rounds;
+}
+
 class DocumentTagger {
  public:
   DocumentTagger(HostSession& session, DocumentObject& document)
-      : session_(session), document_(document), unrecorded_(document), before_(CurrentSelection().selected) {}
+      : session_(session), document_(document), unrecorded_(document), before_(CurrentSelection().selected) {
+    DeselectAll(document_);
+  }
 
-  // Undoes the selection and the helper whatever happened.
+  // Undoes the selection and the helpers whatever happened.
   ~DocumentTagger() {
-    if (helper_ != nullptr) Move(*helper_, {});
+    RemoveHelpers();
     DeselectAll(document_);
     for (const ArtObject* art : before_) {
       ArtObject& selected = const_cast<ArtObject&>(*art);
@@ -35,36 +76,48 @@ class DocumentTagger {
     }
   }
 
-  // False when no copy of the plug-in answered: the tags stay pending.
-  bool Apply(const io::PendingTags& pending) {
-    ArtObject& art = *pending.art;
+  // Refuses what setTags can't be given, before any object is tagged.
+  void Check(const io::PendingTags& pending) {
     const json tags = json::parse(pending.tags);
     if (!tags.is_array() || !std::all_of(tags.begin(), tags.end(), [](const json& tag) { return tag.is_string(); }))
-      Fail(art, "\"tags\" must be a list of texts");
-    if (art.parent != nullptr && art.parent->kind == ArtKind::CompoundPath)
-      Fail(art, "tags can't be given to a member of a compound path (it can't be selected alone)");
+      Fail(*pending.art, "\"tags\" must be a list of texts");
+    if (pending.art->parent != nullptr && pending.art->parent->kind == ArtKind::CompoundPath)
+      Fail(*pending.art, "tags can't be given to a member of a compound path (it can't be selected alone)");
+  }
 
-    DeselectAll(document_);
-    KeepParentPartlySelected(art);
-    SetUserAttributes(art, kArtSelected, kArtSelected);
-    const ScriptReply reply = session_.Script("setTags", json{{"tags", tags}}.dump());
-    SetUserAttributes(art, kArtSelected, 0);
-    if (helper_ != nullptr) Move(*helper_, {});
+  // False when no copy of the plug-in answered: the tags stay pending.
+  bool Apply(const TagRound& round) {
+    for (ArtObject* art : round.objects) {
+      KeepParentPartlySelected(*art);
+      SetUserAttributes(*art, kArtSelected, kArtSelected);
+    }
+    const ScriptReply reply = session_.Script("setTags", json{{"tags", round.tags}}.dump());
+    for (ArtObject* art : round.objects) SetUserAttributes(*art, kArtSelected, 0);
+    RemoveHelpers();
     if (!reply.answered) return false;
     const json answer = json::parse(reply.output, nullptr, false);
     if (!answer.is_object() || answer.contains("error"))
-      Fail(art, "the plug-in did not take its tags: " + reply.output);
+      Fail(*round.objects.front(), "the plug-in did not take its tags: " + reply.output);
     return true;
   }
 
  private:
-  // A group whose only child is selected counts as fully selected, and setTags would tag the
-  // group. An empty, unselected group beside the object keeps the parent partly selected.
+  // A group whose children are all selected counts as fully selected, and setTags would tag the
+  // group. An empty, unselected group among them keeps the parent partly selected.
   void KeepParentPartlySelected(ArtObject& art) {
     ArtObject* parent = art.parent;
-    if (parent == nullptr || parent->IsLayerGroup() || parent->firstChild != parent->lastChild) return;
-    if (helper_ == nullptr) helper_ = &document_.NewArt(ArtKind::Group, InternUUID(kHelperUUID));
-    Move(*helper_, {parent, nullptr});
+    if (parent == nullptr || parent->IsLayerGroup() || HoldsHelper(*parent)) return;
+    if (helpersUsed_ == helpers_.size()) helpers_.push_back(&document_.NewArt(ArtKind::Group, InternUUID(kHelperUUID)));
+    Move(*helpers_[helpersUsed_++], {parent, nullptr});
+  }
+
+  static bool HoldsHelper(const ArtObject& parent) {
+    return parent.lastChild != nullptr && parent.lastChild->uuid == InternUUID(kHelperUUID);
+  }
+
+  void RemoveHelpers() {
+    for (size_t i = 0; i < helpersUsed_; ++i) Move(*helpers_[i], {});
+    helpersUsed_ = 0;
   }
 
   [[noreturn]] void Fail(const ArtObject& art, const std::string& what) {
@@ -76,7 +129,8 @@ class DocumentTagger {
   DocumentObject& document_;
   UnrecordedChanges unrecorded_;
   std::vector<const ArtObject*> before_;
-  ArtObject* helper_ = nullptr;
+  std::vector<ArtObject*> helpers_;  // kept for the next round
+  size_t helpersUsed_ = 0;
 };
 
 }  // namespace
@@ -92,8 +146,9 @@ void ApplyFixtureTags(HostSession& session) {
     bool applied = true;
     {
       DocumentTagger tagger(session, document);
-      for (const io::PendingTags& tags : pending) {
-        if (!(applied = tagger.Apply(tags))) break;
+      for (const io::PendingTags& tags : pending) tagger.Check(tags);
+      for (const TagRound& round : PlanRounds(pending)) {
+        if (!(applied = tagger.Apply(round))) break;
       }
     }
     if (applied) io::ClearPendingTags(document);
