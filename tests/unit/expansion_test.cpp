@@ -124,13 +124,17 @@ TEST_F(ExpansionTest, ExpandChangesOnlyWhatItCanAndIsAskedTo) {
   Open(R"([{"art": [
     {"type": "group", "name": "env", "envelope": true, "children": [{"type": "path", "rect": [0, 1, 1, 0]}]},
     {"type": "symbol", "name": "plain", "symbol": "Inner", "rect": [0, 1, 1, 0]},
-    {"type": "symbol", "name": "missing", "symbol": "Nowhere", "rect": [0, 1, 1, 0]},
+    {"type": "symbol", "name": "missing", "symbol": "Inner", "rect": [0, 1, 1, 0]},
     {"type": "symbol", "name": "loop", "symbol": "Loop", "rect": [0, 1, 1, 0]},
     {"type": "symbol", "name": "locked", "symbol": "Inner", "rect": [0, 1, 1, 0], "locked": true},
     {"type": "text", "name": "label", "text": "l", "frame": [300, 200]}]}])",
        R"(, "symbols": [{"name": "Inner", "art": [{"type": "path", "rect": [0, 1, 1, 0]}]},
                        {"name": "Loop", "art": [{"type": "group", "children": [
-                         {"type": "symbol", "symbol": "Loop", "rect": [0, 1, 1, 0]}]}]}])");
+                         {"type": "symbol", "symbol": "Inner", "rect": [0, 1, 1, 0]}]}]}])");
+  // No document brings in an instance of no symbol or a symbol showing itself: made by hand.
+  static_cast<ArtObject*>(Named("missing"))->As<host::SymbolContent>().symbol = "Nowhere";
+  const SymbolObject* loop = host::App().documents.Current()->symbols.Find("Loop");
+  loop->definition->firstChild->firstChild->As<host::SymbolContent>().symbol = "Loop";
   const struct {
     const char* art;
     int32_t flags;
