@@ -9,11 +9,35 @@
 namespace host {
 namespace {
 
-using io::CheckKeys;
-using io::CheckObject;
-using io::Fail;
 using io::Json;
 using io::Quoted;
+
+// The schema names each place as one text ("step 3, expect"), given to the checked readers as a
+// place of one part.
+io::Place At(const std::string& where) { return io::Place{where}; }
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { io::Fail(At(where), what); }
+void CheckObject(const Json& value, const std::string& where) { io::CheckObject(value, At(where)); }
+void CheckKeys(const Json& object, const std::string& where, const std::vector<std::string>& allowed,
+               const std::string& context = "") {
+  io::CheckKeys(object, At(where), allowed, context);
+}
+bool ReadBool(const Json& object, const char* key, const std::string& where, bool fallback) {
+  return ReadBool(object, key, At(where), fallback);
+}
+int32_t ReadInteger(const Json& value, const std::string& where, const std::string& what) {
+  return ReadInteger(value, At(where), what);
+}
+std::string ReadText(const Json& value, const std::string& where, const std::string& what) {
+  return ReadText(value, At(where), what);
+}
+std::string ReadText(const Json& object, const char* key, const std::string& where, const std::string& fallback) {
+  return ReadText(object, key, At(where), fallback);
+}
+std::vector<double> ReadNumbers(const Json& value, const std::string& where, const std::string& what,
+                                std::initializer_list<size_t> sizes) {
+  return ReadNumbers(value, At(where), what, sizes);
+}
 
 const std::vector<std::string> kStepActions = {"script", "panel", "notify", "ticks", "select", "stop", "reload"};
 
@@ -27,7 +51,7 @@ const std::vector<std::string> kWrittenArtKeys = {
 std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
 
 int64_t ReadCount(const Json& value, const std::string& where, const std::string& what, int64_t least) {
-  const int64_t count = io::ReadInteger(value, where, what);
+  const int64_t count = ReadInteger(value, where, what);
   if (count < least) Fail(where, what + " must be " + std::to_string(least) + " or more");
   return count;
 }
@@ -49,7 +73,7 @@ void CheckTexts(const Json& value, const std::string& where, const std::string& 
 void CheckCode(const Json& value, const std::string& where, const std::string& what) {
   if (value.is_string() && value.get<std::string>().size() == 4) return;
   if (!value.is_number_integer()) Fail(where, what + " must be a four-character code or a number");
-  io::ReadInteger(value, where, what);
+  ReadInteger(value, where, what);
 }
 
 void CheckTextOrNull(const Json& value, const std::string& where, const std::string& what) {
@@ -67,7 +91,7 @@ class ScenarioSchema {
     CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "startCodes", "steps"});
     const Json* steps = io::Find(scenario, "steps");
     if (steps == nullptr) Fail("scenario", "\"steps\" is missing");
-    io::ReadText(scenario, "description", "scenario", "");
+    ReadText(scenario, "description", "scenario", "");
     if (const Json* copies = io::Find(scenario, "copies")) copies_ = ReadCount(*copies, "scenario", "\"copies\"", 0);
     if (const Json* host = io::Find(scenario, "host")) Host(*host);
     if (const Json* documents = io::Find(scenario, "documents")) CheckTexts(*documents, "scenario", "\"documents\"");
@@ -88,7 +112,7 @@ class ScenarioSchema {
   static void Host(const Json& host) {
     CheckObject(host, "host");
     CheckKeys(host, "host", {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "seed", "clock"});
-    io::ReadBool(host, "panelLibrary", "host", true);
+    ReadBool(host, "panelLibrary", "host", true);
     for (const char* key : {"withhold", "nullSuites"})
       if (const Json* suites = io::Find(host, key)) CheckTexts(*suites, "host", Quoted(key));
     if (const Json* faults = io::Find(host, "faults")) {
@@ -105,8 +129,8 @@ class ScenarioSchema {
   static void Fault(const Json& fault, const std::string& where) {
     CheckObject(fault, where);
     CheckKeys(fault, where, {"suite", "function", "code", "skip", "times"});
-    if (io::ReadText(fault, "suite", where, "").empty()) Fail(where, "\"suite\" is missing");
-    io::ReadText(fault, "function", where, "");
+    if (ReadText(fault, "suite", where, "").empty()) Fail(where, "\"suite\" is missing");
+    ReadText(fault, "function", where, "");
     if (const Json* code = io::Find(fault, "code")) CheckCode(*code, where, "\"code\"");
     if (const Json* skip = io::Find(fault, "skip")) ReadCount(*skip, where, "\"skip\"", 0);
     if (const Json* times = io::Find(fault, "times")) ReadCount(*times, where, "\"times\"", -1);
@@ -115,12 +139,12 @@ class ScenarioSchema {
   static void Theme(const Json& theme) {
     CheckList(theme, "host", "\"theme\"");
     if (theme.size() > 5) Fail("host", "\"theme\" holds five colours at most");
-    for (const Json& colour : theme) io::ReadNumbers(colour, "host", "a \"theme\" colour", {4});
+    for (const Json& colour : theme) ReadNumbers(colour, "host", "a \"theme\" colour", {4});
   }
 
   static void Clock(const Json& clock) {
     try {
-      ParseIsoTime(io::ReadText(clock, "host", "\"clock\""));
+      ParseIsoTime(ReadText(clock, "host", "\"clock\""));
     } catch (const std::invalid_argument&) {
       Fail("host", "\"clock\" must be a time like 2026-12-13T10:00:00Z");
     }
@@ -148,13 +172,13 @@ class ScenarioSchema {
   void Action(const Json& step, const std::string& action, const std::string& where) const {
     const Json& value = step[action];
     const std::string what = Quoted(action);
-    if (action == "script" || action == "panel" || action == "notify") io::ReadText(value, where, what);
+    if (action == "script" || action == "panel" || action == "notify") ReadText(value, where, what);
     if (action == "ticks" || action == "reload") ReadCount(value, where, what, 0);
     if (action == "select") CheckTexts(value, where, what);
     if (action == "stop" && value != Json(true)) Fail(where, "\"stop\" must be true");
     if (const Json* copy = io::Find(step, "copy"); copy && ReadCount(*copy, where, "\"copy\"", 0) >= copies_)
       Fail(where, "\"copy\" must name a loaded copy, from 0 to " + std::to_string(copies_ - 1));
-    io::ReadBool(step, "answered", where, false);
+    ReadBool(step, "answered", where, false);
     if (const Json* code = io::Find(step, "code")) CheckCode(*code, where, "\"code\"");
     if (const Json* extension = io::Find(step, "extensionId")) CheckTextOrNull(*extension, where, "\"extensionId\"");
     if (const Json* results = io::Find(step, "results")) {
@@ -170,9 +194,9 @@ class ScenarioSchema {
       const std::string place = Place(where, "event " + std::to_string(i + 1));
       CheckObject(event, place);
       CheckKeys(event, place, {"type", "scope", "appId", "extensionId", "data", "dataJson"});
-      io::ReadText(event, "type", place, "");
-      io::ReadText(event, "appId", place, "");
-      if (const Json* scope = io::Find(event, "scope")) io::ReadInteger(*scope, place, "\"scope\"");
+      ReadText(event, "type", place, "");
+      ReadText(event, "appId", place, "");
+      if (const Json* scope = io::Find(event, "scope")) ReadInteger(*scope, place, "\"scope\"");
       for (const char* key : {"extensionId", "data"})
         if (const Json* text = io::Find(event, key)) CheckTextOrNull(*text, place, Quoted(key));
     }
@@ -189,14 +213,14 @@ class ScenarioSchema {
     if (const Json* contexts = io::Find(expect, "contexts")) ReadCount(*contexts, where, "\"contexts\"", 0);
     if (const Json* locked = io::Find(expect, "locked"); locked && !IsListOf(*locked, &Json::is_boolean))
       Fail(where, "\"locked\" must be a list of true or false");
-    if (const Json* kind = io::Find(expect, "undoKind")) io::ReadInteger(*kind, where, "\"undoKind\"");
+    if (const Json* kind = io::Find(expect, "undoKind")) ReadInteger(*kind, where, "\"undoKind\"");
     if (const Json* tags = io::Find(expect, "hostTags")) HostTags(*tags, Place(where, "hostTags"));
     if (const Json* art = io::Find(expect, "art")) Art(*art, Place(where, "art"));
     if (const Json* steps = io::Find(expect, "undoSteps")) {
       if (!steps->is_array() || steps->size() != 2) Fail(where, "\"undoSteps\" must be [past, future]");
       for (const Json& count : *steps) ReadCount(count, where, "\"undoSteps\"", 0);
     }
-    io::ReadBool(expect, "modified", where, false);
+    ReadBool(expect, "modified", where, false);
   }
 
   static void Listeners(const Json& listeners, const std::string& where) {
@@ -216,9 +240,9 @@ class ScenarioSchema {
       CheckKeys(timer, place, {"name", "period", "active"});
       for (const char* key : {"name", "period", "active"})
         if (!timer.contains(key)) Fail(place, Quoted(key) + " is missing");
-      io::ReadText(timer["name"], place, "\"name\"");
-      io::ReadInteger(timer["period"], place, "\"period\"");
-      io::ReadBool(timer, "active", place, false);
+      ReadText(timer["name"], place, "\"name\"");
+      ReadInteger(timer["period"], place, "\"period\"");
+      ReadBool(timer, "active", place, false);
     }
   }
 
