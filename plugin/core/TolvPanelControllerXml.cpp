@@ -10,6 +10,7 @@ ai::UnicodeString TolvPanelController::UnescapeXML(const ai::UnicodeString& text
   constexpr std::u16string_view kEscapedAmpersand = u"&amp;";
   std::u16string units = text.as_UTF16();
   const size_t found = units.find(kEscapedAmpersand);
-  if (found != std::u16string::npos) units.replace(found, kEscapedAmpersand.size(), u"&");
+  // Keeps the escape's leading '&' and drops the rest.
+  if (found != std::u16string::npos) units.erase(found + 1, kEscapedAmpersand.size() - 1);
   return ai::UnicodeString(units);
 }

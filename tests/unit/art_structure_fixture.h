@@ -46,7 +46,9 @@ class ArtStructureTest : public PluginDocumentTest {
     int16_t type = kUnknownArt;
     sAIArt->GetArtType(art, &type);
     if (type != kGroupArt && type != kCompoundPathArt) return text;
-    text += "(" + Children(art) + ")";
+    text += '(';
+    text += Children(art);
+    text += ')';
     return text;
   }
 
@@ -55,7 +57,10 @@ class ArtStructureTest : public PluginDocumentTest {
     std::string text;
     AIArtHandle child = nullptr;
     sAIArt->GetArtFirstChild(parent, &child);
-    for (; child != nullptr; sAIArt->GetArtSibling(child, &child)) text += (text.empty() ? "" : " ") + Tree(child);
+    for (; child != nullptr; sAIArt->GetArtSibling(child, &child)) {
+      if (!text.empty()) text += ' ';
+      text += Tree(child);
+    }
     return text;
   }
 

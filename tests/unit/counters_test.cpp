@@ -128,7 +128,7 @@ TEST(Counter, WriteJsonReadsBackThroughAddToCounter) {
       R"({"start":-2,"incrementBy":3,"count":40,"incrementTrigger":"a","resetTrigger":"b",)"
       R"("padding":5,"standard":false,"builtin":true,"erasable":false})"));
   Counter copy;
-  copy.name = "n";
+  copy.name = original.name;
   copy.AddToCounter(original.WriteJson());
   EXPECT_EQ(copy.WriteJson(), original.WriteJson());
   EXPECT_EQ(original.WriteJson().size(), 10u);
