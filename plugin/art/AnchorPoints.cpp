@@ -46,7 +46,7 @@ AIRealPoint PointAt(const AIDoubleRect& rect, const AnchorRow& row) {
 
 }  // namespace
 
-AIRealPoint GetFixedPoint(AIDoubleRect rect, const std::string& name, const std::string& mode) {
+AIRealPoint GetFixedPoint(const AIDoubleRect& rect, const std::string& name, const std::string& mode) {
   if (const AnchorRow* row = FindRow(name)) return PointAt(rect, *row);
   if (mode == kMoveMode) return PointAt(rect, kTopLeft);
   if (IsDocumentOrigin(ToUpper(name))) return {0, 0};

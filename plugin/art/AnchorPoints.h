@@ -16,7 +16,7 @@ inline constexpr const char* kMoveMode = "move";
 
 // The named point of the rectangle. In the mode "move", the document-origin names and unknown
 // names give the top-left corner; in other modes the document origin (0, 0) and the centre.
-AIRealPoint GetFixedPoint(AIDoubleRect rect, const std::string& name, const std::string& mode);
+AIRealPoint GetFixedPoint(const AIDoubleRect& rect, const std::string& name, const std::string& mode);
 
 // The named point of the object's bounds (GetArtVectorBounds of the object alone); nullopt when
 // the object cannot be measured.

@@ -25,7 +25,7 @@ std::u32string TrimNameValue(const std::u32string& text) {
   return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
 }
 
-std::u32string ProcessSpacesInArtName(std::u32string text) {
+std::u32string ProcessSpacesInArtName(const std::u32string& text) {
   if (text.empty()) return {};
   std::u32string joined;
   for (const std::u32string& word : Tokenize(text, U" ")) {

@@ -14,7 +14,7 @@ std::vector<std::u32string> Tokenize(const std::u32string& text, const std::u32s
 std::u32string TrimNameValue(const std::u32string& text);
 
 // The words between spaces joined with "-": "  big  red box " gives "big-red-box".
-std::u32string ProcessSpacesInArtName(std::u32string text);
+std::u32string ProcessSpacesInArtName(const std::u32string& text);
 
 // Appends the trimmed part unless it is empty or its name key (the tag form of its words
 // joined with "-") is already among the keys, which it updates.

@@ -13,7 +13,7 @@ std::vector<char16_t> AIUnicodeToASUnicode(const ai::UnicodeString& text) {
   return units;
 }
 
-size_t U16Length(std::u32string text) {
+size_t U16Length(const std::u32string& text) {
   const std::string utf8 = ToUtf8(text);
   std::u16string utf16;
   utf8::utf8to16(utf8.begin(), utf8.end(), std::back_inserter(utf16));
@@ -23,11 +23,11 @@ size_t U16Length(std::u32string text) {
 bool U16Length(std::u32string text, size_t count, size_t& size) {
   if (text.size() < count) return false;
   text.resize(count);
-  size = U16Length(std::move(text));
+  size = U16Length(text);
   return true;
 }
 
-size_t U16Length(ai::UnicodeString text) { return text.length(); }
+size_t U16Length(const ai::UnicodeString& text) { return text.length(); }
 
 ai::UnicodeString RemoveSymbol(const ai::UnicodeString& text, char32_t symbol) {
   return ai::UnicodeString(ToUtf8(RemoveSymbol(ToUtf32(text.as_UTF8()), symbol)));
@@ -39,7 +39,7 @@ std::u32string RemoveSymbol(const std::u32string& text, char32_t symbol) {
   return kept;
 }
 
-std::string ReplaceLineFeed(std::string text) {
+std::string ReplaceLineFeed(const std::string& text) {
   std::string replaced;
   char before = ' ';
   for (char c : text) {

@@ -24,7 +24,7 @@ bool ConvertsToInt(const json& member) {
 }  // namespace
 
 template <typename T>
-bool SafeReadFromJSON(const json& value, std::string key, T& out) {
+bool SafeReadFromJSON(const json& value, const std::string& key, T& out) {
   const json* member = FindMember(value, key);
   if (member == nullptr) return false;
   if constexpr (std::is_same_v<T, int>) {
@@ -38,10 +38,10 @@ bool SafeReadFromJSON(const json& value, std::string key, T& out) {
   }
 }
 
-template bool SafeReadFromJSON<int>(const json&, std::string, int&);
-template bool SafeReadFromJSON<double>(const json&, std::string, double&);
-template bool SafeReadFromJSON<bool>(const json&, std::string, bool&);
-template bool SafeReadFromJSON<std::string>(const json&, std::string, std::string&);
+template bool SafeReadFromJSON<int>(const json&, const std::string&, int&);
+template bool SafeReadFromJSON<double>(const json&, const std::string&, double&);
+template bool SafeReadFromJSON<bool>(const json&, const std::string&, bool&);
+template bool SafeReadFromJSON<std::string>(const json&, const std::string&, std::string&);
 
 bool ExistsInJSON(const json& value, const std::string& key) {
   return FindMember(value, key) != nullptr;

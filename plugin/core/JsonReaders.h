@@ -11,7 +11,7 @@
 // number, a fraction cut toward zero, or a boolean as 0/1), double (any number), bool (booleans
 // only) and std::string (texts only).
 template <typename T>
-bool SafeReadFromJSON(const nlohmann::json& value, std::string key, T& out);
+bool SafeReadFromJSON(const nlohmann::json& value, const std::string& key, T& out);
 
 // True when `value` is an object with a member `key`, whatever the member's type.
 bool ExistsInJSON(const nlohmann::json& value, const std::string& key);

@@ -71,7 +71,7 @@ std::string ChangeCase(std::string text, std::string mode) {
 
 // Delimiters are matched as whole UTF-8 characters: matching single bytes would let a
 // multi-byte delimiter such as the broken bar cut other characters apart into invalid UTF-8.
-std::string ReplaceDelimiters(std::string text, std::string delimiters, std::string newDelimiter) {
+std::string ReplaceDelimiters(std::string text, const std::string& delimiters, const std::string& newDelimiter) {
   if (text.empty() || delimiters.empty() || newDelimiter.empty()) return text;
   const std::vector<std::string_view> delimiterList = SplitCharacters(delimiters);
   const std::set<std::string_view> delimiterSet(delimiterList.begin(), delimiterList.end());

@@ -17,7 +17,7 @@ std::string ChangeCase(std::string text, std::string mode);
 // Replaces each character of `text` found among the characters of `delimiters` by the whole
 // `newDelimiter`, one replacement per character. Characters are whole UTF-8 sequences. An empty
 // text, delimiter set or replacement leaves the text as it is.
-std::string ReplaceDelimiters(std::string text, std::string delimiters, std::string newDelimiter);
+std::string ReplaceDelimiters(std::string text, const std::string& delimiters, const std::string& newDelimiter);
 
 // The nearest whole number, halves going toward plus infinity (2.5 gives 3, -2.5 gives -2).
 double RoundToLarger(double x);

@@ -89,13 +89,13 @@ void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex) {
   builder.Build(artIndex, tagIndex);
 }
 
-std::vector<AIArtHandle> SearchTaggedArt(std::string text) {
+std::vector<AIArtHandle> SearchTaggedArt(const std::string& text) {
   std::vector<AIArtHandle> arts;
-  SearchTaggedArt(std::move(text), arts);
+  SearchTaggedArt(text, arts);
   return arts;
 }
 
-bool SearchTaggedArt(std::string text, std::vector<AIArtHandle>& arts) {
+bool SearchTaggedArt(const std::string& text, std::vector<AIArtHandle>& arts) {
   if (text.empty()) return false;
   const std::optional<Tokens> tokens = ReadTagSearch(text);
   if (!tokens || tokens->empty()) return false;
@@ -106,7 +106,7 @@ bool SearchTaggedArt(std::string text, std::vector<AIArtHandle>& arts) {
   return true;
 }
 
-std::vector<AIArtHandle> FilterByLayer(std::vector<AIArtHandle> arts, AILayerHandle layer) {
+std::vector<AIArtHandle> FilterByLayer(const std::vector<AIArtHandle>& arts, AILayerHandle layer) {
   std::vector<AIArtHandle> onLayer;
   if (layer == nullptr) return onLayer;
   for (AIArtHandle art : arts) {

@@ -10,15 +10,15 @@
 
 // The art the text names, in ascending order of art key, never a layer group. An empty text, a
 // malformed expression or a text that is not UTF-8 finds nothing without indexing the document.
-std::vector<AIArtHandle> SearchTaggedArt(std::string text);
+std::vector<AIArtHandle> SearchTaggedArt(const std::string& text);
 
 // For validating requests: false, with `arts` untouched, for an empty text, a text without
 // tokens, a malformed expression or a text that is not UTF-8; otherwise `arts` becomes the art
 // found (perhaps none) and the answer is true.
-bool SearchTaggedArt(std::string text, std::vector<AIArtHandle>& arts);
+bool SearchTaggedArt(const std::string& text, std::vector<AIArtHandle>& arts);
 
 // Fills both (empty) indexes from the current document.
 void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex);
 
 // The listed art that lies on the layer, in list order; nothing for a null layer.
-std::vector<AIArtHandle> FilterByLayer(std::vector<AIArtHandle> arts, AILayerHandle layer);
+std::vector<AIArtHandle> FilterByLayer(const std::vector<AIArtHandle>& arts, AILayerHandle layer);

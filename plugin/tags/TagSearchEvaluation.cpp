@@ -70,7 +70,7 @@ struct SearchRules {
     InitTokenSet(operand, tagIndex);
     return operand;
   }
-  tokenSet Binary(const std::u32string& op, tokenSet left, tokenSet right) const {
+  tokenSet Binary(const std::u32string& op, tokenSet left, const tokenSet& right) const {
     const BinaryOperation* operation = FindOperation(kBinaryOperations, op);
     return operation ? operation->apply(left, right, artIndex) : std::move(left);
   }

@@ -15,7 +15,7 @@ std::set<char32_t> Characters(const std::u32string& text) { return {text.begin()
 // Operands are their own texts; the operators are the text stand-ins of the real ones.
 struct TextRules {
   std::u32string Operand(std::u32string token) const { return token; }
-  std::u32string Binary(const std::u32string& op, std::u32string left, std::u32string right) const {
+  std::u32string Binary(const std::u32string& op, std::u32string left, const std::u32string& right) const {
     if (op == U"&") return TestAndToken(left, right);
     if (op == U"|") return TestOrToken(left, right);
     return left;
