@@ -58,6 +58,7 @@ std::vector<Face> MergeByGroup(const std::vector<Polygons>& parts, const std::ve
     if (groups[front] != front) continue;
     const std::vector<size_t> members = MembersOf(groups, front);
     std::vector<Polygons> shapes;
+    shapes.reserve(members.size());
     for (size_t member : members) shapes.push_back(parts[member]);
     for (Polygons& piece : ConnectedParts(Combine(shapes, BooleanOp::Unite))) {
       const size_t source = FrontMostIn(piece, parts, members);

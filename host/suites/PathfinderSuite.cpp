@@ -80,6 +80,7 @@ AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker m
   const std::vector<Polygons> areas = TakeAreas(sources);
   if (sources.empty()) return kNoErr;
   std::vector<PathStyle> paints;
+  paints.reserve(sources.size());
   for (ArtObject* source : sources) paints.push_back(FirstStyleIn(*source));
   ArtObject* group = nullptr;
   if (AIErr err = NewArt(*sources.front()->document, ArtKind::Group, kPlaceAbove, sources.front(), &group)) return err;

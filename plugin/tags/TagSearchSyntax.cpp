@@ -110,6 +110,7 @@ Tokens JoinArgumentsAfterCommas(const Tokens& tokens) {
 const std::vector<std::string>& LowerCaseTableTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> lowered;
+    lowered.reserve(vpTokens.size());
     for (const vpToken& row : vpTokens) lowered.push_back(HostLowerCase(ToUtf8(row.text)));
     return lowered;
   }();
