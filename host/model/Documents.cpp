@@ -23,8 +23,8 @@ DocumentObject& Documents::New(ColorModel colorModel, double width, double heigh
 
 DocumentObject& Documents::Adopt(std::unique_ptr<DocumentObject> document) {
   document->history.Attach(&undo_);
-  current_ = document.get();
   open_.push_back(std::move(document));
+  current_ = open_.back().get();
   return *current_;
 }
 

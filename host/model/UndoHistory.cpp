@@ -22,7 +22,8 @@ void UndoHistory::Record(Change change) {
 bool UndoHistory::Undo() {
   open_ = false;
   if (done_ == 0) return false;
-  auto& changes = steps_[--done_].changes;
+  --done_;
+  auto& changes = steps_[done_].changes;
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) change->change();
   return true;
 }

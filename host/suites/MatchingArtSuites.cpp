@@ -1,5 +1,5 @@
 // "AI Matching Art Suite" and "AI MdMemory Suite", whose blocks carry the query results.
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include "AIMatchingArt.h"
@@ -23,11 +23,12 @@ AIErr Answer(const std::vector<ArtObject*>& found, AIArtHandle** matches, int32_
   *matches = nullptr;
   *numMatches = static_cast<int32_t>(found.size());
   if (found.empty()) return kNoErr;
-  size_t size = found.size() * sizeof(AIArtHandle);
-  void* block = App().memory.New(size);
-  if (block == nullptr) return kOutOfMemoryErr;
-  std::memcpy(block, found.data(), size);
-  *matches = static_cast<AIArtHandle*>(block);
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the block holds handles, which are pointers
+  auto* handles = static_cast<AIArtHandle*>(App().memory.New(found.size() * sizeof(AIArtHandle)));
+  if (handles == nullptr) return kOutOfMemoryErr;
+  // Each object converts to its handle, as wherever a handle is handed out.
+  std::copy(found.begin(), found.end(), handles);
+  *matches = handles;
   return kNoErr;
 }
 

@@ -205,7 +205,7 @@ const void* sATEArrayLine = nullptr;
 const void* sATEArrayComposerEngine = nullptr;
 const void* sAICSXSExtension = nullptr;
 
-#define TOLV_SUITE(id, global) {id.name, id.version, reinterpret_cast<const void**>(&global)}
+#define TOLV_SUITE(id, global) {(id).name, (id).version, reinterpret_cast<const void**>(&(global))}
 
 ImportSuite gImportSuites[] = {
     TOLV_SUITE(kAIFileFormatSuite, sAIFileFormat),
