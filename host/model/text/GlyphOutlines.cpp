@@ -25,7 +25,10 @@ struct LibraryCloser {
 using FontFace = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 using Library = std::unique_ptr<FT_LibraryRec_, LibraryCloser>;
 
-AIRealPoint ToPoint(const FT_Vector* v) { return {v->x / 64.0, v->y / 64.0}; }
+// FreeType's outlines and metrics are in 26.6 fixed point: 64 units to the point.
+double Points(FT_Pos units) { return static_cast<double>(units) / 64.0; }
+
+AIRealPoint ToPoint(const FT_Vector* v) { return {Points(v->x), Points(v->y)}; }
 
 // Collects the contours of one glyph; conic curves become cubic ones.
 struct ContourBuilder {
@@ -92,8 +95,9 @@ bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 class Layout {
  public:
   Layout(FT_Face face, const TextPlacement& placement) : face_(face), placement_(placement) {
-    const double ascent = face->size->metrics.ascender / 64.0;
-    descent_ = -face->size->metrics.descender / 64.0;
+    const double ascent = Points(face->size->metrics.ascender);
+    descent_ = -Points(face->size->metrics.descender);
+    // cppcheck-suppress useInitializationList ; the start needs the ascent worked out first
     pen_ = placement.area ? AIRealPoint{placement.rect.left, placement.rect.top - ascent} : placement.anchor;
     lineStart_ = pen_.h;
   }
@@ -119,7 +123,7 @@ class Layout {
     return FT_Load_Char(face_, c, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
            face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
   }
-  double Advance(char16_t c) { return Load(c) ? face_->glyph->advance.x / 64.0 : 0; }
+  double Advance(char16_t c) { return Load(c) ? Points(face_->glyph->advance.x) : 0; }
   static bool StartsWord(const std::u16string& text, size_t i) {
     return text[i] != u' ' && (i == 0 || text[i - 1] == u' ');
   }
@@ -130,7 +134,7 @@ class Layout {
     if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right), FT_KERNING_UNFITTED,
                        &kerning) != 0)
       return 0;
-    return kerning.x / 64.0;
+    return Points(kerning.x);
   }
   double WordWidth(const std::u16string& text, size_t i) {
     double width = 0;
@@ -150,7 +154,7 @@ class Layout {
     previous_ = c;
     if (!Load(c)) return;
     std::vector<Contour> contours = GlyphContours(face_, pen_);
-    pen_.h += face_->glyph->advance.x / 64.0;
+    pen_.h += Points(face_->glyph->advance.x);
     if (!contours.empty()) glyphs_.push_back({std::move(contours)});
   }
 
