@@ -69,6 +69,7 @@ class Checker {
       }
       for (const auto& [key, value] : keys.items()) {
         const json actual = found->second->value(key, json());
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): a failure's message, built once
         if (actual != value) Fail("art \"" + uuid + "\" " + key + " " + actual.dump() + ", expected " + value.dump());
       }
     }

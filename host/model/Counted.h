@@ -14,6 +14,8 @@ class Counted {
  public:
   Counted() { Registry().insert(this); }
   Counted(const Counted&) : Counted() {}
+  // The count belongs to the object, not to its value: an assigned object keeps its own.
+  // cppcheck-suppress operatorEqVarError
   Counted& operator=(const Counted&) { return *this; }
   ~Counted() { Registry().erase(this); }
 

@@ -73,6 +73,7 @@ const AITimerSuite kTimerSuite = {AddTimer, SetTimerActive, GetTimerActive, GetT
 
 // A context handle is the depth it began at (see Contexts.h). A context begins where the
 // change journal stands, so that the undo suite can take back exactly its changes.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the handle is an opaque number, never followed
 AIAppContextHandle ContextHandle(size_t depth) { return reinterpret_cast<AIAppContextHandle>(depth); }
 size_t ContextDepth(AIAppContextHandle context) { return reinterpret_cast<size_t>(context); }
 

@@ -15,6 +15,7 @@ constexpr const char* kRealMathSuiteName = kAIRealMathSuite.name;
 template <typename Computation, typename... Pointers>
 AIErr Compute(const char* function, Computation compute, Pointers... pointers) {
   if (AIErr err = Fault(kRealMathSuiteName, function)) return err;
+  // NOLINTNEXTLINE(clang-diagnostic-parentheses-equality): the fold needs both pairs of brackets
   if (((pointers == nullptr) || ...)) return kBadParameterErr;
   compute();
   return kNoErr;
