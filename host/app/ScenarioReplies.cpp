@@ -37,7 +37,8 @@ std::string ActionLine(const json& step) {
     if (std::string(action) == "stop") return action;
     std::string line = std::string(action) + " " + Bare(*value);
     const std::string request = SentRequest(step, action);
-    return request.empty() ? line : line + " " + request;
+    if (!request.empty()) line.append(" ").append(request);
+    return line;
   }
   return "";
 }
