@@ -17,6 +17,7 @@
 #include "SuiteRegistry.h"
 #include "Timers.h"
 #include "World.h"
+#include "io/ColorTransforms.h"
 #include "model/Documents.h"
 
 namespace host {
@@ -33,6 +34,7 @@ class Application {
   World world;
   Documents documents;
   MemoryBlocks memory;
+  ColorConverter colors;
 
   ASInteractionAllowed interactionLevel = kASInteractWithAll;
   // The interface theme, by colour number (0 background, 1 text, 2 focus, 3 input text,

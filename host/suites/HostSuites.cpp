@@ -13,6 +13,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterEntrySuites(registry);
   RegisterUndoSuites(registry);
   RegisterPathStyleSuites(registry);
+  RegisterColorConversionSuites(registry);
   RegisterResourceSuites(registry);
   RegisterRealMathSuites(registry);
   RegisterTextSuites(registry);

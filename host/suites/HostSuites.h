@@ -15,6 +15,7 @@ void RegisterDictionarySuites(SuiteRegistry& registry);
 void RegisterEntrySuites(SuiteRegistry& registry);
 void RegisterUndoSuites(SuiteRegistry& registry);
 void RegisterPathStyleSuites(SuiteRegistry& registry);
+void RegisterColorConversionSuites(SuiteRegistry& registry);
 void RegisterResourceSuites(SuiteRegistry& registry);
 void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);

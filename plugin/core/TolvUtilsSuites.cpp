@@ -7,6 +7,7 @@
 #include "AIArtStyleParser.h"
 #include "AIArtboard.h"
 #include "AIArtboardRange.h"
+#include "AIColorConversion.h"
 #include "AIDictionary.h"
 #include "AIDictionaryIterator.h"
 #include "AIDocument.h"
@@ -109,7 +110,7 @@ const void* sAICountedObject = nullptr;
 const void* sAIImageOptimization = nullptr;
 const void* sAICloudDocument = nullptr;
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
-const void* sAIColorConversion = nullptr;
+const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
 const AIArtConverterSuite* sAIArtConverter = nullptr;
 const void* sATEApplicationPaint = nullptr;
