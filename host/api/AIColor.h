@@ -16,11 +16,23 @@ enum AIColorKind : int16_t {
   kNoColorKind = 6,
 };
 
-// Values run from 0 to 1. Patterns, gradients and custom colours carry no data in this host
-// yet: it paints with grey, process and RGB colours only.
+struct AICustomColorOpaque;
+using AICustomColorHandle = AICustomColorOpaque*;
+struct AIPatternOpaque;
+using AIPatternHandle = AIPatternOpaque*;
+struct AIGradientOpaque;
+using AIGradientHandle = AIGradientOpaque*;
+
+// Process values run from 0 to 1. A custom colour is its handle and a tint from 0 (full
+// strength) to 1 (no colour); a pattern and a gradient are their handles. Unused members are
+// zero, so that equal colours compare equal.
 struct AIColor {
   int16_t kind = kNoColorKind;
   std::array<AIReal, 4> values{};
+  AICustomColorHandle custom = nullptr;
+  AIReal tint = 0;
+  AIPatternHandle pattern = nullptr;
+  AIGradientHandle gradient = nullptr;
 
   friend bool operator==(const AIColor&, const AIColor&) = default;
 };

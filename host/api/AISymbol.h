@@ -9,7 +9,6 @@ struct AISymbolOpaque;
 using AISymbolHandle = AISymbolOpaque*;
 
 // A name another symbol of the document already has.
-inline constexpr AIErr kNameInUseErr = FourCharCode("NAME");
 
 // Symbols that the document defines but does not list are counted and indexed only with
 // includeUnlisted. kNoDocumentErr without a current document.

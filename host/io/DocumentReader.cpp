@@ -45,6 +45,7 @@ class Reader {
   void ReadResourceLists(const Json& root);
   void CollectSymbolNames(const Json& root);
   void CheckSymbolNesting();
+  void ReadPaintResources(const Json& root);
   void ThreadTextFrames();
   void GiveRectangleFramePaths();
   template <typename T, typename ReadRest>
@@ -70,7 +71,8 @@ class Reader {
 void Reader::Read(const Json& root) {
   CheckObject(root, kDocumentPlace);
   CheckKeys(root, kDocumentPlace, {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
-                               "isolationMode", "editingPattern", "layers", "dictionary", "symbols", "swatches",
+                               "isolationMode", "editingPattern", "customColors", "patterns", "gradients", "layers",
+                               "dictionary", "symbols", "swatches",
                                "artStyles", "xmp"});
   const Json* format = Find(root, "format");
   if (format == nullptr || *format != kFormatName) Fail(kDocumentPlace, "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
@@ -81,6 +83,7 @@ void Reader::Read(const Json& root) {
   ReadProperties(root);
   ReadArtboards(root);
   CollectSymbolNames(root);
+  ReadPaintResources(root);
   const Json* layers = Find(root, "layers");
   if (layers == nullptr || !layers->is_array() || layers->empty()) Fail(kDocumentPlace, "\"layers\" must list at least one layer");
   for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), Place{"layer", i + 1});
@@ -137,6 +140,17 @@ void Reader::ReadResources(const Json& root, const char* key, const char* part, 
   }
 }
 
+// What colours of swatches and art refer to by name; read before them.
+void Reader::ReadPaintResources(const Json& root) {
+  ReadResources(root, "customColors", "custom colour", {"name", "cmyk", "rgb", "lab", "spot"}, document_.customColors,
+                [](const Json& json, CustomColorObject& color, const Place& where) {
+                  color.definition = ReadCustomColor(json, where);
+                });
+  auto nothingMore = [](const Json&, auto&, const Place&) {};
+  ReadResources(root, "patterns", "pattern", {"name"}, document_.patterns, nothingMore);
+  ReadResources(root, "gradients", "gradient", {"name"}, document_.gradients, nothingMore);
+}
+
 void Reader::ReadResourceLists(const Json& root) {
   ReadResources(root, "symbols", "symbol", {"name", "listed", "art"}, document_.symbols,
                 [&](const Json& json, SymbolObject& symbol, const Place& where) {
@@ -145,8 +159,8 @@ void Reader::ReadResourceLists(const Json& root) {
                   ReadChildren(json, "art", *symbol.definition, where, "art");
                 });
   ReadResources(root, "swatches", "swatch", {"name", "color"}, document_.swatches,
-                [](const Json& json, SwatchObject& swatch, const Place& where) {
-                  swatch.color = ReadColor(json, "color", where);
+                [&](const Json& json, SwatchObject& swatch, const Place& where) {
+                  swatch.color = ReadColor(json, "color", where, document_);
                 });
   ReadResources(root, "artStyles", "art style", {"name", "default"}, document_.artStyles,
                 [](const Json& json, ArtStyleObject& style, const Place& where) {
@@ -301,11 +315,11 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
       art.As<GroupContent>().envelope = ReadBool(json, "envelope", where, false);
       art.As<GroupContent>().intertwined = ReadBool(json, "intertwined", where, false);
-      art.As<GroupContent>().paint = ReadStyle(json, where);
+      art.As<GroupContent>().paint = ReadStyle(json, where, document_);
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::CompoundPath:
       allow({"children", "fill", "stroke", "strokeWidth", "evenOdd"});
-      art.As<CompoundContent>().style = ReadStyle(json, where);
+      art.As<CompoundContent>().style = ReadStyle(json, where, document_);
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::Path: {
       allow({"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd"});
@@ -315,7 +329,7 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       path.segments = points ? ReadSegments(*points, where) : RectSegments(rect("rect"));
       path.closed = ReadBool(json, "closed", where, points == nullptr);
       path.guide = ReadBool(json, "guide", where, false);
-      path.style = ReadStyle(json, where);
+      path.style = ReadStyle(json, where, document_);
       return;
     }
     case ArtKind::Text:

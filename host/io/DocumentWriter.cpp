@@ -30,6 +30,8 @@ class Writer {
   void Matrix(const AIRealMatrix& m);
   void Flag(const char* key, bool value, bool fallback);
   void ResourceLists(const DocumentObject& document);
+  void PaintResources(const DocumentObject& document);
+  void CustomColor(const CustomColorObject& color);
   template <typename T, typename WriteRest>
   void Resources(const char* key, const ResourceList<T>& list, WriteRest write);
 
@@ -57,6 +59,12 @@ void Writer::Paint(const char* key, const Color& color) {
     case Color::Space::Gray: Key("gray").Real(c[0]); break;
     case Color::Space::RGB: Key("rgb").Reals({c[0], c[1], c[2]}); break;
     case Color::Space::CMYK: Key("cmyk").Reals({c[0], c[1], c[2], c[3]}); break;
+    case Color::Space::Custom:
+      Key("custom").Text(color.custom->name);
+      if (color.tint != 0) Key("tint").Real(color.tint);
+      break;
+    case Color::Space::Pattern: Key("pattern").Text(color.pattern->name); break;
+    case Color::Space::Gradient: Key("gradient").Text(color.gradient->name); break;
     case Color::Space::None: break;
   }
   json_.EndObject();
@@ -273,6 +281,26 @@ void Writer::Resources(const char* key, const ResourceList<T>& list, WriteRest w
   json_.EndList();
 }
 
+void Writer::CustomColor(const CustomColorObject& color) {
+  const auto& v = color.definition.values;
+  switch (color.definition.kind) {
+    case kCustomThreeColor: Key("rgb").Reals({v[0], v[1], v[2]}); break;
+    case kCustomLabColor: Key("lab").Reals({v[0], v[1], v[2]}); break;
+    default: Key("cmyk").Reals({v[0], v[1], v[2], v[3]}); break;
+  }
+  Flag("spot", (color.definition.flags & kCustomSpotColor) != 0, false);
+}
+
+// Written before the swatches and the art that refer to them; left out when empty, as files of
+// documents without them were written before they existed.
+void Writer::PaintResources(const DocumentObject& document) {
+  auto nothingMore = [](const auto&) {};
+  if (!document.customColors.items.empty())
+    Resources("customColors", document.customColors, [&](const CustomColorObject& color) { CustomColor(color); });
+  if (!document.patterns.items.empty()) Resources("patterns", document.patterns, nothingMore);
+  if (!document.gradients.items.empty()) Resources("gradients", document.gradients, nothingMore);
+}
+
 void Writer::ResourceLists(const DocumentObject& document) {
   Resources("symbols", document.symbols, [&](const SymbolObject& symbol) {
     Flag("listed", symbol.listed, true);
@@ -297,6 +325,7 @@ std::string Writer::Write(const DocumentObject& document) {
   Key("activeArtboard").Integer(document.activeArtboard);
   if (document.isolationModeKind != 0) Key("isolationMode").Integer(document.isolationModeKind);
   Flag("editingPattern", document.editingPattern, false);
+  PaintResources(document);
   Key("layers").BeginList();
   for (const ArtObject* group = document.Root().firstChild; group != nullptr; group = group->next) Layer(*group->layer);
   json_.EndList();

@@ -1,14 +1,58 @@
 #include "ValueReaders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host::io {
 
-Color ReadColor(const Json& object, const char* key, const Place& where) {
+namespace {
+
+bool AreFractions(const std::vector<double>& n) {
+  return std::all_of(n.begin(), n.end(), [](double c) { return c >= 0 && c <= 1; });
+}
+
+// The resource of the list named by the key's text, or a failure that names it.
+template <typename T>
+T* Named(const Json& value, const char* key, const ResourceList<T>& list, const Place& where,
+         const std::string& what) {
+  std::string name = ReadText(value, key, where, "");
+  T* found = list.Find(name);
+  if (found == nullptr) Fail(where, what + ": no " + key + " is named " + Quoted(name));
+  return found;
+}
+
+Color ReadNamedColor(const Json& value, const Place& where, const std::string& what,
+                     const DocumentObject& document) {
+  Color color;
+  if (value.contains("custom")) {
+    CheckKeys(value, where, {"custom", "tint"});
+    color.space = Color::Space::Custom;
+    color.custom = Named(value, "custom", document.customColors, where, what);
+    color.tint = ReadNumber(value, "tint", where, 0);
+    if (!AreFractions({color.tint})) Fail(where, what + ": \"tint\" runs from 0 to 1");
+  } else if (value.contains("pattern")) {
+    CheckKeys(value, where, {"pattern"});
+    color.space = Color::Space::Pattern;
+    color.pattern = Named(value, "pattern", document.patterns, where, what);
+  } else {
+    CheckKeys(value, where, {"gradient"});
+    color.space = Color::Space::Gradient;
+    color.gradient = Named(value, "gradient", document.gradients, where, what);
+  }
+  return color;
+}
+
+}  // namespace
+
+Color ReadColor(const Json& object, const char* key, const Place& where, const DocumentObject& document) {
   const Json* value = Find(object, key);
-  if (value == nullptr) return {};
+  if (value == nullptr || value->is_null()) return {};
   std::string what = Quoted(key);
-  if (!value->is_object() || value->size() != 1) Fail(where, what + " must be {\"gray\": g}, {\"rgb\": [r, g, b]} or {\"cmyk\": [c, m, y, k]}");
+  if (value->is_object() && (value->contains("custom") || value->contains("pattern") || value->contains("gradient")))
+    return ReadNamedColor(*value, where, what, document);
+  if (!value->is_object() || value->size() != 1)
+    Fail(where, what + " must be null, {\"gray\": g}, {\"rgb\": [r, g, b]}, {\"cmyk\": [c, m, y, k]}, " +
+                    "{\"custom\": name, \"tint\": t}, {\"pattern\": name} or {\"gradient\": name}");
   auto only = value->begin();
   const std::string& space = only.key();
   const Json& channels = only.value();
@@ -23,8 +67,7 @@ Color ReadColor(const Json& object, const char* key, const Place& where) {
     n = ReadNumbers(channels, where, what, {space == "rgb" ? size_t{3} : size_t{4}});
   }
   // The host paints only with channels it can hold; a file must not bring in others.
-  if (!std::all_of(n.begin(), n.end(), [](double c) { return c >= 0 && c <= 1; }))
-    Fail(where, what + ": channels run from 0 to 1");
+  if (!AreFractions(n)) Fail(where, what + ": channels run from 0 to 1");
   std::copy(n.begin(), n.end(), color.channels.begin());
   return color;
 }
@@ -46,10 +89,31 @@ AIRealMatrix ReadMatrix(const Json& object, const Place& where) {
   return {n[0], n[1], n[2], n[3], n[4], n[5]};
 }
 
-PathStyle ReadStyle(const Json& object, const Place& where) {
+AICustomColor ReadCustomColor(const Json& object, const Place& where) {
+  AICustomColor color;
+  const char* spaces[] = {"cmyk", "rgb", "lab"};
+  int given = 0;
+  for (int16_t kind = 0; kind < 3; ++kind) {
+    const Json* value = Find(object, spaces[kind]);
+    if (value == nullptr) continue;
+    ++given;
+    color.kind = kind;
+    auto n = ReadNumbers(*value, where, Quoted(spaces[kind]), {kind == kCustomFourColor ? size_t{4} : size_t{3}});
+    bool inRange = kind != kCustomLabColor ? AreFractions(n)
+                                           : n[0] >= 0 && n[0] <= 100 && std::abs(n[1]) <= 128 && n[1] <= 127 &&
+                                                 std::abs(n[2]) <= 128 && n[2] <= 127;
+    if (!inRange) Fail(where, Quoted(spaces[kind]) + ": values out of range");
+    std::copy(n.begin(), n.end(), color.values.begin());
+  }
+  if (given != 1) Fail(where, "give one of \"cmyk\", \"rgb\" or \"lab\"");
+  color.flags = ReadBool(object, "spot", where, false) ? kCustomSpotColor : 0;
+  return color;
+}
+
+PathStyle ReadStyle(const Json& object, const Place& where, const DocumentObject& document) {
   PathStyle style;
-  style.fill = ReadColor(object, "fill", where);
-  style.stroke = ReadColor(object, "stroke", where);
+  style.fill = ReadColor(object, "fill", where, document);
+  style.stroke = ReadColor(object, "stroke", where, document);
   style.strokeWidth = ReadNumber(object, "strokeWidth", where, 1);
   style.evenOdd = ReadBool(object, "evenOdd", where, false);
   return style;

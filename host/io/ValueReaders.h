@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CheckedJson.h"
-#include "model/Art.h"
+#include "model/Document.h"
 
 namespace host::io {
 
@@ -12,10 +12,14 @@ AIRealRect ReadRect(const Json& value, const Place& where, const std::string& wh
 AIRealPoint ReadPoint(const Json& value, const Place& where, const std::string& what);
 // The object's "matrix", the identity when absent.
 AIRealMatrix ReadMatrix(const Json& object, const Place& where);
-// The colour under the key ({"gray": g}, {"rgb": [...]} or {"cmyk": [...]}); absent: no colour.
-Color ReadColor(const Json& object, const char* key, const Place& where);
+// The colour under the key: {"gray": g}, {"rgb": [...]}, {"cmyk": [...]}, {"custom": name,
+// "tint": t}, {"pattern": name} or {"gradient": name}, the names those of the document's
+// resources; absent or null: no colour.
+Color ReadColor(const Json& object, const char* key, const Place& where, const DocumentObject& document);
 // "fill", "stroke", "strokeWidth" and "evenOdd" of the object.
-PathStyle ReadStyle(const Json& object, const Place& where);
+PathStyle ReadStyle(const Json& object, const Place& where, const DocumentObject& document);
+// The definition of a custom colour: one of "cmyk", "rgb" or "lab", and "spot".
+AICustomColor ReadCustomColor(const Json& object, const Place& where);
 std::vector<Segment> ReadSegments(const Json& points, const Place& where);
 // The closed rectangle from the top left corner, clockwise.
 std::vector<Segment> RectSegments(const AIRealRect& rect);

@@ -67,6 +67,9 @@ struct DocumentObject : AIDocumentOpaque {
   host::Ref<DictionaryObject> dictionary;
   std::string xmp;
   host::ResourceList<SwatchObject> swatches;
+  host::ResourceList<CustomColorObject> customColors;
+  host::ResourceList<PatternObject> patterns;
+  host::ResourceList<GradientObject> gradients;
   host::ResourceList<SymbolObject> symbols;
   host::ResourceList<ArtStyleObject> artStyles;  // the named ones
   host::ResourceList<ArtStyleObject> unnamedArtStyles;  // read from art or made by style parsers

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AICustomColor.h"
 #include "Paint.h"
 #include "Handles.h"
 
@@ -17,6 +18,21 @@
 struct SwatchObject : AISwatchOpaque {
   std::string name;
   host::Color color;  // space None: the swatch paints nothing
+};
+
+// A named colour definition: four-colour, three-colour or Lab values, spot or global process.
+struct CustomColorObject : AICustomColorOpaque {
+  std::string name;
+  AICustomColor definition;
+};
+
+// Patterns and gradients are named paints; what they draw is not modelled.
+struct PatternObject : AIPatternOpaque {
+  std::string name;
+};
+
+struct GradientObject : AIGradientOpaque {
+  std::string name;
 };
 
 struct SymbolObject : AISymbolOpaque {

@@ -149,7 +149,9 @@ AIErr SetPaint(const char* function, AIParserPaintField field, bool fill, const 
   auto* const fieldObject = LiveField(field);
   if (fieldObject == nullptr) return kInvalidHandleErr;
   if (color == nullptr || fieldObject->fill != fill) return kBadParameterErr;
-  const std::optional<Color> paint = FromAIColor(*color);
+  const DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  const std::optional<Color> paint = FromAIColor(*color, *document);
   if (!paint) return kBadParameterErr;
   fieldObject->color = *paint;
   fieldObject->width = width;

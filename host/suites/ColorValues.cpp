@@ -12,13 +12,29 @@ struct KindSpace {
 };
 
 constexpr KindSpace kKinds[] = {
-    {kNoColorKind, Color::Space::None, 0},
-    {kGrayColorKind, Color::Space::Gray, 1},
-    {kRGBColorKind, Color::Space::RGB, 3},
-    {kProcessColorKind, Color::Space::CMYK, 4},
+    {kNoColorKind, Color::Space::None, 0},        {kGrayColorKind, Color::Space::Gray, 1},
+    {kRGBColorKind, Color::Space::RGB, 3},        {kProcessColorKind, Color::Space::CMYK, 4},
+    {kCustomColorKind, Color::Space::Custom, 0},  {kPatternColorKind, Color::Space::Pattern, 0},
+    {kGradientColorKind, Color::Space::Gradient, 0},
 };
 
 bool IsFraction(double value) { return value >= 0 && value <= 1; }  // false for not-a-number
+
+const KindSpace* EntryOf(int16_t kind) {
+  for (const KindSpace& entry : kKinds)
+    if (entry.kind == kind) return &entry;
+  return nullptr;
+}
+
+// Whether the colour's resource, if its space has one, is live in the document.
+bool ResourceIsLive(const Color& color, const DocumentObject& document) {
+  switch (color.space) {
+    case Color::Space::Custom: return document.customColors.Contains(color.custom) && IsFraction(color.tint);
+    case Color::Space::Pattern: return document.patterns.Contains(color.pattern);
+    case Color::Space::Gradient: return document.gradients.Contains(color.gradient);
+    default: return true;
+  }
+}
 
 }  // namespace
 
@@ -28,21 +44,32 @@ AIColor ToAIColor(const Color& color) {
     AIColor out;
     out.kind = entry.kind;
     std::copy_n(color.channels.begin(), entry.channels, out.values.begin());
+    if (color.space == Color::Space::Custom) {
+      out.custom = color.custom;
+      out.tint = color.tint;
+    }
+    if (color.space == Color::Space::Pattern) out.pattern = color.pattern;
+    if (color.space == Color::Space::Gradient) out.gradient = color.gradient;
     return out;
   }
   return {};
 }
 
-std::optional<Color> FromAIColor(const AIColor& color) {
-  for (const KindSpace& entry : kKinds) {
-    if (entry.kind != color.kind) continue;
-    Color out;
-    out.space = entry.space;
-    if (!std::all_of(color.values.begin(), color.values.begin() + entry.channels, IsFraction)) return std::nullopt;
-    std::copy_n(color.values.begin(), entry.channels, out.channels.begin());
-    return out;
+std::optional<Color> FromAIColor(const AIColor& color, const DocumentObject& document) {
+  const KindSpace* entry = EntryOf(color.kind);
+  if (entry == nullptr) return std::nullopt;
+  Color out;
+  out.space = entry->space;
+  if (!std::all_of(color.values.begin(), color.values.begin() + entry->channels, IsFraction)) return std::nullopt;
+  std::copy_n(color.values.begin(), entry->channels, out.channels.begin());
+  if (out.space == Color::Space::Custom) {
+    out.custom = ObjectOf(color.custom);
+    out.tint = color.tint;
   }
-  return std::nullopt;
+  if (out.space == Color::Space::Pattern) out.pattern = ObjectOf(color.pattern);
+  if (out.space == Color::Space::Gradient) out.gradient = ObjectOf(color.gradient);
+  if (!ResourceIsLive(out, document)) return std::nullopt;
+  return out;
 }
 
 }  // namespace host

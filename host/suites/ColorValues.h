@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "AIColor.h"
-#include "model/Paint.h"
+#include "model/Document.h"
 
 namespace host {
 
 AIColor ToAIColor(const Color& color);
-// nullopt for a colour the model can't hold: a kind without data here (pattern, gradient,
-// custom) or a value outside 0 to 1.
-std::optional<Color> FromAIColor(const AIColor& color);
+// nullopt for a colour the document can't hold: a value outside 0 to 1 (a tint included), or a
+// custom colour, pattern or gradient that is not a live resource of the document.
+std::optional<Color> FromAIColor(const AIColor& color, const DocumentObject& document);
 
 }  // namespace host

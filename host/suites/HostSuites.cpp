@@ -14,6 +14,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterUndoSuites(registry);
   RegisterPathStyleSuites(registry);
   RegisterColorConversionSuites(registry);
+  RegisterCustomColorSuites(registry);
   RegisterResourceSuites(registry);
   RegisterRealMathSuites(registry);
   RegisterTextSuites(registry);

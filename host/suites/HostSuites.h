@@ -16,6 +16,7 @@ void RegisterEntrySuites(SuiteRegistry& registry);
 void RegisterUndoSuites(SuiteRegistry& registry);
 void RegisterPathStyleSuites(SuiteRegistry& registry);
 void RegisterColorConversionSuites(SuiteRegistry& registry);
+void RegisterCustomColorSuites(SuiteRegistry& registry);
 void RegisterResourceSuites(SuiteRegistry& registry);
 void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);

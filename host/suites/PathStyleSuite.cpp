@@ -24,14 +24,14 @@ AIPathStyle ToAIPathStyle(const PathStyle& style) {
 }
 
 // The model keeps no colour for a paint switched off: it paints nothing, like the kind none.
-std::optional<Color> PaintOf(bool on, const AIColor& color) {
+std::optional<Color> PaintOf(bool on, const AIColor& color, const DocumentObject& document) {
   if (!on) return Color{};
-  return FromAIColor(color);
+  return FromAIColor(color, document);
 }
 
-std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style) {
-  std::optional<Color> fill = PaintOf(style.fillOn, style.fillColor);
-  std::optional<Color> stroke = PaintOf(style.strokeOn, style.strokeColor);
+std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style, const DocumentObject& document) {
+  std::optional<Color> fill = PaintOf(style.fillOn, style.fillColor, document);
+  std::optional<Color> stroke = PaintOf(style.strokeOn, style.strokeColor, document);
   if (!fill || !stroke || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return std::nullopt;
   return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd};
 }
@@ -58,7 +58,7 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
   ArtObject* live;
   PathStyle* current;
   if (AIErr err = StyledArt("SetPathStyle", art, &live, &current)) return err;
-  std::optional<PathStyle> changed = style != nullptr ? FromAIPathStyle(*style) : std::nullopt;
+  std::optional<PathStyle> changed = style != nullptr ? FromAIPathStyle(*style, *live->document) : std::nullopt;
   if (!changed) return kBadParameterErr;
   if (!IsEditable(*live)) return kArtLockedErr;
   Set(live->document, *current, *changed);
@@ -67,8 +67,9 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
 
 AIErr SetPathStyleColor(AIArtHandle art, AIPathStyle* style, const AIColor* color, bool stroke) {
   if (AIErr err = Fault(kAIPathStyleSuite.name, "SetPathStyleColor")) return err;
-  if (LiveArt(art) == nullptr) return kInvalidHandleErr;
-  if (style == nullptr || color == nullptr || !FromAIColor(*color)) return kBadParameterErr;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (style == nullptr || color == nullptr || !FromAIColor(*color, *live->document)) return kBadParameterErr;
   (stroke ? style->strokeOn : style->fillOn) = true;
   (stroke ? style->strokeColor : style->fillColor) = *color;
   return kNoErr;

@@ -8,6 +8,7 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "StyledArt.h"
+#include "model/PaintResources.h"
 #include "model/SymbolMaking.h"
 
 namespace host {
@@ -48,16 +49,94 @@ AIErr FindSwatchByName(const ai::UnicodeString* name, AISwatchRef* swatch) {
   return *swatch != nullptr ? kNoErr : kNotFoundErr;
 }
 
+// The open document that lists the swatch, or null.
+DocumentObject* DocumentOfSwatch(AISwatchRef swatch) {
+  SwatchObject* object = ObjectOf(swatch);
+  for (const auto& document : App().documents.All())
+    if (object != nullptr && document->swatches.Contains(object)) return document.get();
+  return nullptr;
+}
+
+// A live swatch and its document after the fault check, or the error to answer.
+AIErr SwatchOf(const char* function, AISwatchRef swatch, const void* out, DocumentObject** document) {
+  if (AIErr err = Fault(kAISwatchListSuite.name, function)) return err;
+  *document = DocumentOfSwatch(swatch);
+  if (*document == nullptr) return kInvalidHandleErr;
+  return out != nullptr ? kNoErr : kBadParameterErr;
+}
+
 AIErr GetSwatchColor(AISwatchRef swatch, AIColor* color) {
-  if (AIErr err = Fault(kAISwatchListSuite.name, "GetSwatchColor")) return err;
-  SwatchObject* live = LiveResource(swatch, &DocumentObject::swatches);
-  if (live == nullptr) return kInvalidHandleErr;
-  if (color == nullptr) return kBadParameterErr;
-  *color = ToAIColor(live->color);
+  DocumentObject* document;
+  if (AIErr err = SwatchOf("GetSwatchColor", swatch, color, &document)) return err;
+  *color = ToAIColor(ObjectOf(swatch)->color);
   return kNoErr;
 }
 
-const AISwatchListSuite kSwatchListSuite = {FindSwatchByName, GetSwatchColor};
+AIErr SetSwatchColor(AISwatchRef swatch, const AIColor* color) {
+  DocumentObject* document;
+  if (AIErr err = SwatchOf("SetSwatchColor", swatch, color, &document)) return err;
+  std::optional<Color> held = FromAIColor(*color, *document);
+  if (!held) return kBadParameterErr;
+  Set(document, ObjectOf(swatch)->color, *held);
+  return kNoErr;
+}
+
+AIErr GetSwatchName(AISwatchRef swatch, ai::UnicodeString* name) {
+  DocumentObject* document;
+  if (AIErr err = SwatchOf("GetSwatchName", swatch, name, &document)) return err;
+  *name = ai::UnicodeString(ObjectOf(swatch)->name);
+  return kNoErr;
+}
+
+AIErr SetSwatchName(AISwatchRef swatch, const ai::UnicodeString* name) {
+  DocumentObject* document;
+  if (AIErr err = SwatchOf("SetSwatchName", swatch, name, &document)) return err;
+  return RenameSwatch(*document, *ObjectOf(swatch), name->as_UTF8());
+}
+
+AIErr RemoveSwatch(AISwatchRef swatch) {
+  DocumentObject* document;
+  if (AIErr err = SwatchOf("RemoveSwatch", swatch, swatch, &document)) return err;
+  RemoveResource(*document, document->swatches, *ObjectOf(swatch));
+  return kNoErr;
+}
+
+AIErr CountSwatches(int32_t* count) {
+  const ResourceList<SwatchObject>* swatches;
+  if (AIErr err = CurrentList(kAISwatchListSuite, "CountSwatches", &DocumentObject::swatches, &swatches)) return err;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(swatches->items.size());
+  return kNoErr;
+}
+
+AIErr GetNthSwatch(int32_t index, AISwatchRef* swatch) {
+  const ResourceList<SwatchObject>* swatches;
+  if (AIErr err = CurrentList(kAISwatchListSuite, "GetNthSwatch", &DocumentObject::swatches, &swatches)) return err;
+  if (swatch == nullptr || index < 0 || size_t(index) >= swatches->items.size()) return kBadParameterErr;
+  *swatch = swatches->items[index];
+  return kNoErr;
+}
+
+AIErr FindSwatchByColor(const AIColor* color, AISwatchRef* swatch) {
+  const ResourceList<SwatchObject>* swatches;
+  if (AIErr err = CurrentList(kAISwatchListSuite, "FindSwatchByColor", &DocumentObject::swatches, &swatches)) return err;
+  if (color == nullptr || swatch == nullptr) return kBadParameterErr;
+  std::optional<Color> held = FromAIColor(*color, *CurrentDocument());
+  *swatch = held ? FindSwatchOfColor(*CurrentDocument(), *held) : nullptr;
+  return *swatch != nullptr ? kNoErr : kNotFoundErr;
+}
+
+AIErr InsertNthSwatch(int32_t index, AISwatchRef* swatch) {
+  const ResourceList<SwatchObject>* swatches;
+  if (AIErr err = CurrentList(kAISwatchListSuite, "InsertNthSwatch", &DocumentObject::swatches, &swatches)) return err;
+  if (swatch == nullptr) return kBadParameterErr;
+  *swatch = &InsertSwatch(*CurrentDocument(), index);
+  return kNoErr;
+}
+
+const AISwatchListSuite kSwatchListSuite = {FindSwatchByName,  GetSwatchColor, CountSwatches, GetNthSwatch,
+                                             FindSwatchByColor, InsertNthSwatch, SetSwatchColor, GetSwatchName,
+                                             SetSwatchName,     RemoveSwatch};
 
 // ---- symbols
 

@@ -8,6 +8,7 @@
 #include "AIArtboard.h"
 #include "AIArtboardRange.h"
 #include "AIColorConversion.h"
+#include "AICustomColor.h"
 #include "AIDictionary.h"
 #include "AIDictionaryIterator.h"
 #include "AIDocument.h"
@@ -90,7 +91,7 @@ const AIDocumentListSuite* sAIDocumentList = nullptr;
 const AIEntrySuite* sAIEntry = nullptr;
 const void* sAISwatchGroup = nullptr;
 const void* sAISwatchLibraries = nullptr;
-const void* sAICustomColor = nullptr;
+const AICustomColorSuite* sAICustomColor = nullptr;
 const void* sAIBlendStyle = nullptr;
 const void* sAIDocumentView = nullptr;
 const AIEnvelopeSuite* sAIEnvelope = nullptr;

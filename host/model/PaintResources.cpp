@@ -1,0 +1,79 @@
+#include "PaintResources.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+bool InRange(double value, double low, double high) { return value >= low && value <= high; }  // false for NaN
+
+template <typename T>
+void Append(DocumentObject& document, ResourceList<T>& list, T& object, int32_t index) {
+  std::vector<T*> items = list.items;
+  bool atEnd = index < 0 || size_t(index) >= items.size();
+  items.insert(atEnd ? items.end() : items.begin() + index, &object);
+  Set(&document, list.items, std::move(items));
+}
+
+}  // namespace
+
+bool IsValidDefinition(const AICustomColor& definition) {
+  if ((definition.flags & ~kCustomSpotColor) != 0) return false;
+  const auto& v = definition.values;
+  switch (definition.kind) {
+    case kCustomFourColor: return std::all_of(v.begin(), v.end(), [](double x) { return InRange(x, 0, 1); });
+    case kCustomThreeColor:
+      return std::all_of(v.begin(), v.begin() + 3, [](double x) { return InRange(x, 0, 1); }) && v[3] == 0;
+    case kCustomLabColor: return InRange(v[0], 0, 100) && InRange(v[1], -128, 127) && InRange(v[2], -128, 127) && v[3] == 0;
+    default: return false;
+  }
+}
+
+AIErr AddCustomColor(DocumentObject& document, const AICustomColor& definition, const std::string& name,
+                     CustomColorObject** made) {
+  if (name.empty() || document.customColors.Find(name) != nullptr) return kNameInUseErr;
+  CustomColorObject& color = document.customColors.Make({});
+  color.name = name;
+  color.definition = definition;
+  Append(document, document.customColors, color, -1);
+  if (made != nullptr) *made = &color;
+  return kNoErr;
+}
+
+AIErr RenameCustomColor(DocumentObject& document, CustomColorObject& color, const std::string& name) {
+  CustomColorObject* holder = document.customColors.Find(name);
+  if (name.empty() || (holder != nullptr && holder != &color)) return kNameInUseErr;
+  Set(&document, color.name, name);
+  return kNoErr;
+}
+
+std::string FreeCustomColorName(const DocumentObject& document, const std::string& name) {
+  std::string candidate = name;
+  for (int n = 2; document.customColors.Find(candidate) != nullptr; ++n) candidate = name + " " + std::to_string(n);
+  return candidate;
+}
+
+SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {
+  SwatchObject& swatch = document.swatches.Make({});
+  Append(document, document.swatches, swatch, index);
+  return swatch;
+}
+
+AIErr RenameSwatch(DocumentObject& document, SwatchObject& swatch, const std::string& name) {
+  SwatchObject* holder = document.swatches.Find(name);
+  if (name.empty() || (holder != nullptr && holder != &swatch)) return kNameInUseErr;
+  Set(&document, swatch.name, name);
+  return kNoErr;
+}
+
+SwatchObject* FindSwatchOfColor(const DocumentObject& document, const Color& color) {
+  auto matches = [&](const SwatchObject* swatch) {
+    if (color.space == Color::Space::Custom)
+      return swatch->color.space == Color::Space::Custom && swatch->color.custom == color.custom;
+    return swatch->color == color;
+  };
+  auto found = std::find_if(document.swatches.items.begin(), document.swatches.items.end(), matches);
+  return found == document.swatches.items.end() ? nullptr : *found;
+}
+
+}  // namespace host

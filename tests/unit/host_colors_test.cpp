@@ -1,0 +1,267 @@
+// Custom colours, the swatch list and the native format's colour forms as a plug-in reaches them:
+// what each call does, what it refuses, and that undo brings back the same objects.
+#include "host_fixture.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "AICustomColor.h"
+#include "AIPathStyle.h"
+#include "AISwatchList.h"
+
+namespace {
+
+const char* kPaintResources = R"(, "artboards": [{"rect": [0, 10, 10, 0]}], "customColors": [
+    {"name": "Spot Red", "cmyk": [0, 1, 1, 0], "spot": true},
+    {"name": "Sky", "rgb": [0.2, 0.6, 1]},
+    {"name": "Ink", "lab": [40, -20, 127]}],
+  "patterns": [{"name": "Dots"}], "gradients": [{"name": "Fade"}],
+  "swatches": [{"name": "[None]"}, {"name": "Red", "color": {"custom": "Spot Red"}},
+               {"name": "Blue", "color": {"rgb": [0, 0, 1]}}, {"name": "Red too", "color": {"custom": "Spot Red", "tint": 0.5}},
+               {"name": "Dots", "color": {"pattern": "Dots"}}, {"name": "Fade", "color": {"gradient": "Fade"}}])";
+
+const char* kPaintedLayers = R"([{"name": "L", "art": [
+  {"type": "path", "name": "p", "rect": [0, 10, 10, 0], "fill": {"custom": "Sky", "tint": 0.25}, "stroke": null},
+  {"type": "path", "name": "q", "rect": [0, 10, 10, 0], "fill": {"pattern": "Dots"}, "stroke": {"gradient": "Fade"}}]}])";
+
+class HostColors : public HostDocumentTest {
+ protected:
+  const AICustomColorSuite* custom_ = Acquire<AICustomColorSuite>(kAICustomColorSuite);
+  const AISwatchListSuite* swatches_ = Acquire<AISwatchListSuite>(kAISwatchListSuite);
+  const AIPathStyleSuite* styles_ = Acquire<AIPathStyleSuite>(kAIPathStyleSuite);
+
+  AICustomColorHandle Custom(const std::string& name) {
+    ai::UnicodeString text(name);
+    AICustomColorHandle color = nullptr;
+    EXPECT_EQ(custom_->FindCustomColor(&text, &color), kNoErr) << name;
+    return color;
+  }
+  AISwatchRef Swatch(const std::string& name) {
+    ai::UnicodeString text(name);
+    AISwatchRef swatch = nullptr;
+    EXPECT_EQ(swatches_->FindSwatchByName(&text, &swatch), kNoErr) << name;
+    return swatch;
+  }
+  std::vector<std::string> SwatchNames() {
+    int32_t count = 0;
+    EXPECT_EQ(swatches_->CountSwatches(&count), kNoErr);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < count; ++i) {
+      AISwatchRef swatch = nullptr;
+      ai::UnicodeString name;
+      EXPECT_EQ(swatches_->GetNthSwatch(i, &swatch), kNoErr);
+      EXPECT_EQ(swatches_->GetSwatchName(swatch, &name), kNoErr);
+      names.push_back(name.as_UTF8());
+    }
+    return names;
+  }
+};
+
+TEST_F(HostColors, CustomColorsAreMadeNamedRedefinedAndDeletedUndoably) {
+  Open(kPaintedLayers, kPaintResources);
+  AICustomColor spot;
+  ASSERT_EQ(custom_->GetCustomColor(Custom("Spot Red"), &spot), kNoErr);
+  EXPECT_EQ(spot, (AICustomColor{kCustomFourColor, {0, 1, 1, 0}, kCustomSpotColor}));
+  AICustomColor lab;
+  ASSERT_EQ(custom_->GetCustomColor(Custom("Ink"), &lab), kNoErr);
+  EXPECT_EQ(lab, (AICustomColor{kCustomLabColor, {40, -20, 127, 0}, 0}));
+
+  const AICustomColor green{kCustomThreeColor, {0, 1, 0, 0}, 0};
+  ai::UnicodeString name("Green");
+  AICustomColorHandle made = nullptr;
+  Request([&] {
+    ASSERT_EQ(custom_->NewCustomColor(&green, &name, &made), kNoErr);
+    ASSERT_EQ(custom_->SetCustomColor(Custom("Sky"), &green), kNoErr);
+    ai::UnicodeString renamed("Sky 1");
+    ASSERT_EQ(custom_->SetCustomColorName(Custom("Sky"), &renamed), kNoErr);
+    ASSERT_EQ(custom_->DeleteCustomColor(Custom("Ink")), kNoErr);
+  });
+  EXPECT_TRUE(custom_->ValidateCustomColor(made));
+  EXPECT_EQ(Custom("Green"), made);
+  ai::UnicodeString inkName("Ink");
+  AICustomColorHandle gone = nullptr;
+  EXPECT_EQ(custom_->FindCustomColor(&inkName, &gone), kNotFoundErr);
+
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_FALSE(custom_->ValidateCustomColor(made));
+  AICustomColor sky;
+  ASSERT_EQ(custom_->GetCustomColor(Custom("Sky"), &sky), kNoErr);
+  EXPECT_EQ(sky.kind, kCustomThreeColor);
+  EXPECT_DOUBLE_EQ(sky.values[1], 0.6);
+  EXPECT_NE(Custom("Ink"), nullptr);
+}
+
+TEST_F(HostColors, CustomColorCallsRefuseWhatTheHostCantHold) {
+  Open(kPaintedLayers, kPaintResources);
+  struct Case {
+    const char* what;
+    AICustomColor definition;
+    std::string name;
+    AIErr expected;
+  };
+  const Case cases[] = {
+      {"taken name", {kCustomFourColor, {0, 0, 0, 1}, 0}, "Sky", kNameInUseErr},
+      {"empty name", {kCustomFourColor, {0, 0, 0, 1}, 0}, "", kNameInUseErr},
+      {"unknown kind", {3, {0, 0, 0, 0}, 0}, "A", kBadParameterErr},
+      {"value above 1", {kCustomThreeColor, {0, 1.5, 0, 0}, 0}, "A", kBadParameterErr},
+      {"lab a below -128", {kCustomLabColor, {50, -129, 0, 0}, 0}, "A", kBadParameterErr},
+      {"not a number", {kCustomFourColor, {std::nan(""), 0, 0, 0}, 0}, "A", kBadParameterErr},
+      {"unknown flag", {kCustomFourColor, {0, 0, 0, 1}, 2}, "A", kBadParameterErr},
+  };
+  for (const Case& c : cases) {
+    ai::UnicodeString name(c.name);
+    AICustomColorHandle made = nullptr;
+    EXPECT_EQ(custom_->NewCustomColor(&c.definition, &name, &made), c.expected) << c.what;
+    EXPECT_EQ(made, nullptr) << c.what;
+  }
+  ai::UnicodeString taken("Sky");
+  EXPECT_EQ(custom_->SetCustomColorName(Custom("Ink"), &taken), kNameInUseErr);
+  EXPECT_EQ(custom_->SetCustomColorName(Custom("Sky"), &taken), kNoErr);  // its own name
+
+  ai::UnicodeString free("Spot Red");
+  ASSERT_EQ(custom_->NewCustomColorName(&free), kNoErr);
+  EXPECT_EQ(free.as_UTF8(), "Spot Red 2");
+  const AICustomColor black{kCustomFourColor, {0, 0, 0, 1}, 0};
+  AICustomColorHandle second = nullptr;
+  ASSERT_EQ(custom_->NewCustomColor(&black, &free, &second), kNoErr);
+  ai::UnicodeString next("Spot Red");
+  ASSERT_EQ(custom_->NewCustomColorName(&next), kNoErr);
+  EXPECT_EQ(next.as_UTF8(), "Spot Red 3");
+  ai::UnicodeString unused("Fresh");
+  ASSERT_EQ(custom_->NewCustomColorName(&unused), kNoErr);
+  EXPECT_EQ(unused.as_UTF8(), "Fresh");
+
+  AICustomColorHandle sky = Custom("Sky");
+  ASSERT_EQ(custom_->DeleteCustomColor(sky), kNoErr);
+  EXPECT_FALSE(custom_->ValidateCustomColor(sky));
+  AICustomColor definition;
+  EXPECT_EQ(custom_->GetCustomColor(sky, &definition), kInvalidHandleErr);
+  EXPECT_FALSE(custom_->ValidateCustomColor(nullptr));
+}
+
+TEST_F(HostColors, TheSwatchListInsertsNamesColoursFindsAndRemovesUndoably) {
+  Open(kPaintedLayers, kPaintResources);
+  AISwatchRef first = nullptr, appended = nullptr;
+  Request([&] {
+    ASSERT_EQ(swatches_->InsertNthSwatch(0, &first), kNoErr);
+    ai::UnicodeString name("First");
+    ASSERT_EQ(swatches_->SetSwatchName(first, &name), kNoErr);
+    ASSERT_EQ(swatches_->InsertNthSwatch(-1, &appended), kNoErr);
+    ai::UnicodeString last("Last");
+    ASSERT_EQ(swatches_->SetSwatchName(appended, &last), kNoErr);
+    const AIColor grey{kGrayColorKind, {0.5}};
+    ASSERT_EQ(swatches_->SetSwatchColor(appended, &grey), kNoErr);
+    ASSERT_EQ(swatches_->RemoveSwatch(Swatch("Blue")), kNoErr);
+  });
+  EXPECT_EQ(SwatchNames(), (std::vector<std::string>{"First", "[None]", "Red", "Red too", "Dots", "Fade", "Last"}));
+  AIColor color;
+  ASSERT_EQ(swatches_->GetSwatchColor(appended, &color), kNoErr);
+  EXPECT_EQ(color, (AIColor{kGrayColorKind, {0.5}}));
+
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(SwatchNames(), (std::vector<std::string>{"[None]", "Red", "Blue", "Red too", "Dots", "Fade"}));
+  ASSERT_EQ(document_->Redo(), kNoErr);
+  EXPECT_EQ(SwatchNames().front(), "First");
+  EXPECT_EQ(swatches_->GetSwatchColor(first, &color), kNoErr);  // the same object came back
+}
+
+TEST_F(HostColors, SwatchNamesAndColoursAreRefusedWhenTheDocumentCantHoldThem) {
+  Open(kPaintedLayers, kPaintResources);
+  AISwatchRef blue = Swatch("Blue");
+  for (const char* refused : {"", "Red", "Dots"}) {
+    ai::UnicodeString name(refused);
+    EXPECT_EQ(swatches_->SetSwatchName(blue, &name), kNameInUseErr) << refused;
+  }
+  const AIColor outOfRange{kRGBColorKind, {0, 2, 0}};
+  const AIColor deadCustom{kCustomColorKind, {}, reinterpret_cast<AICustomColorHandle>(blue), 0};
+  const AIColor badTint{kCustomColorKind, {}, Custom("Sky"), 1.5};
+  for (const AIColor& color : {outOfRange, deadCustom, badTint})
+    EXPECT_EQ(swatches_->SetSwatchColor(blue, &color), kBadParameterErr);
+  AISwatchRef none = nullptr;
+  EXPECT_EQ(swatches_->GetNthSwatch(6, &none), kBadParameterErr);
+  EXPECT_EQ(swatches_->GetNthSwatch(-1, &none), kBadParameterErr);
+
+  ASSERT_EQ(swatches_->RemoveSwatch(blue), kNoErr);
+  AIColor color;
+  EXPECT_EQ(swatches_->GetSwatchColor(blue, &color), kInvalidHandleErr);
+  EXPECT_EQ(swatches_->RemoveSwatch(blue), kInvalidHandleErr);
+}
+
+TEST_F(HostColors, FindingBySwatchColourTakesTheFirstAndAnyTintOfACustomColour) {
+  Open(kPaintedLayers, kPaintResources);
+  struct Case {
+    AIColor color;
+    const char* swatch;  // null: none found
+  };
+  const Case cases[] = {
+      {{kCustomColorKind, {}, Custom("Spot Red"), 0.5}, "Red"},  // "Red too" holds this tint, but comes later
+      {{kCustomColorKind, {}, Custom("Spot Red"), 0}, "Red"},
+      {{kRGBColorKind, {0, 0, 1}}, "Blue"},
+      {{kNoColorKind}, "[None]"},
+      {{kRGBColorKind, {0, 0, 0.5}}, nullptr},
+      {{kCustomColorKind, {}, Custom("Sky"), 0}, nullptr},
+  };
+  for (const Case& c : cases) {
+    AISwatchRef found = nullptr;
+    AIErr err = swatches_->FindSwatchByColor(&c.color, &found);
+    if (c.swatch == nullptr) {
+      EXPECT_EQ(err, kNotFoundErr);
+      continue;
+    }
+    ASSERT_EQ(err, kNoErr) << c.swatch;
+    EXPECT_EQ(found, Swatch(c.swatch));
+  }
+}
+
+TEST_F(HostColors, ArtPaintsWithCustomColoursPatternsAndGradientsAndTheFormatKeepsThem) {
+  DocumentObject& document = Open(kPaintedLayers, kPaintResources);
+  AIPathStyle style;
+  ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
+  EXPECT_EQ(style.fillColor, (AIColor{kCustomColorKind, {}, Custom("Sky"), 0.25}));
+  EXPECT_FALSE(style.strokeOn);
+  ASSERT_EQ(styles_->GetPathStyle(Named("q"), &style), kNoErr);
+  EXPECT_EQ(style.fillColor.kind, kPatternColorKind);
+  EXPECT_NE(style.fillColor.pattern, nullptr);
+  EXPECT_EQ(style.strokeColor.kind, kGradientColorKind);
+
+  const std::string saved = host::io::WriteDocument(document);
+  auto reread = host::io::ReadDocument(saved, "saved.json");
+  EXPECT_EQ(host::io::WriteDocument(*reread), saved);
+  const nlohmann::json json = nlohmann::json::parse(saved);
+  EXPECT_EQ(json["layers"][0]["art"][0]["fill"], nlohmann::json::parse(R"({"custom": "Sky", "tint": 0.25})"));
+  EXPECT_FALSE(json["layers"][0]["art"][0].contains("stroke"));
+  EXPECT_EQ(json["customColors"][0], nlohmann::json::parse(R"({"name": "Spot Red", "cmyk": [0, 1, 1, 0], "spot": true})"));
+}
+
+TEST(HostColorFormat, ColourFormsThatNameNothingOrBreakTheRangeAreRefused) {
+  host::ResetApp();
+  const std::string head = R"({"format": "tolv-document", "version": 1, )";
+  const std::string path = R"("layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0], "fill": )";
+  struct Refusal {
+    std::string text;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {head + path + R"({"custom": "Nope"}}]}]})", "doc.json: layer 1, art 1: \"fill\": no custom is named \"Nope\""},
+      {head + R"("customColors": [{"name": "C", "cmyk": [0, 0, 0, 1]}], )" + path + R"({"custom": "C", "tint": 2}}]}]})",
+       "doc.json: layer 1, art 1: \"fill\": \"tint\" runs from 0 to 1"},
+      {head + path + R"({"pattern": "P", "rgb": [0, 0, 0]}}]}]})", "doc.json: layer 1, art 1: unknown key \"rgb\""},
+      {head + R"("customColors": [{"name": "C", "cmyk": [0, 0, 0, 1], "rgb": [0, 0, 0]}], "layers": [{}]})",
+       "doc.json: custom colour 1: give one of \"cmyk\", \"rgb\" or \"lab\""},
+      {head + R"("customColors": [{"name": "C", "lab": [50, 0, 128]}], "layers": [{}]})",
+       "doc.json: custom colour 1: \"lab\": values out of range"},
+      {head + R"("gradients": [{"name": "G"}, {"name": "G"}], "layers": [{}]})",
+       "doc.json: gradient 2: the name \"G\" is taken"},
+  };
+  for (const Refusal& refusal : refusals) {
+    try {
+      host::io::ReadDocument(refusal.text, "doc.json");
+      ADD_FAILURE() << "accepted: " << refusal.text;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(refusal.message, 0), 0u) << error.what();
+    }
+  }
+}
+
+}  // namespace
