@@ -1,5 +1,7 @@
 #include "JsonReaders.h"
 
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +44,21 @@ template bool SafeReadFromJSON<int>(const json&, const std::string&, int&);
 template bool SafeReadFromJSON<double>(const json&, const std::string&, double&);
 template bool SafeReadFromJSON<bool>(const json&, const std::string&, bool&);
 template bool SafeReadFromJSON<std::string>(const json&, const std::string&, std::string&);
+
+int32_t ToInt32(const json& value) {
+  constexpr double kLow = std::numeric_limits<int32_t>::min(), kHigh = std::numeric_limits<int32_t>::max();
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  if (value.is_number_integer() && !value.is_number_unsigned()) {
+    const int64_t n = value.get<int64_t>();
+    if (n >= kLow && n <= kHigh) return static_cast<int32_t>(n);
+  } else if (value.is_number_unsigned()) {
+    if (value.get<uint64_t>() <= uint64_t(kHigh)) return static_cast<int32_t>(value.get<uint64_t>());
+  } else if (value.is_number_float()) {
+    const double cut = std::trunc(value.get<double>());  // NaN fails both bounds
+    if (cut >= kLow && cut <= kHigh) return static_cast<int32_t>(cut);
+  }
+  throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(), &value);
+}
 
 bool ExistsInJSON(const json& value, const std::string& key) {
   return FindMember(value, key) != nullptr;

@@ -2,6 +2,7 @@
 // with the lenient readers below and answers with one compact JSON object (the reply envelope).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,6 +13,11 @@
 // only) and std::string (texts only).
 template <typename T>
 bool SafeReadFromJSON(const nlohmann::json& value, const std::string& key, T& out);
+
+// A JSON value converted directly to a 32-bit integer: integers, reals (cut toward zero) and
+// booleans (0 and 1). Anything else, a number outside the 32-bit range included, is the JSON
+// library's type error: a wrongly typed key.
+int32_t ToInt32(const nlohmann::json& value);
 
 // True when `value` is an object with a member `key`, whatever the member's type.
 bool ExistsInJSON(const nlohmann::json& value, const std::string& key);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BadInput.h"
+
 namespace {
 
 std::string ErrorReply(std::string_view name, const char* sentence) {
@@ -14,6 +16,8 @@ const char* FailureSentence() {
   try {
     throw;
   } catch (const nlohmann::json::exception&) {
+    return kCantReadRequest;
+  } catch (const BadInput&) {
     return kCantReadRequest;
   } catch (...) {
     return kCantCompleteRequest;

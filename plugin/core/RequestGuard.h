@@ -12,7 +12,8 @@ inline constexpr const char* kCantCompleteRequest = "Can't complete the request"
 const char* FailureSentence();
 
 // The operation's reply; when it throws, a reply with the short name as "eventType" and an
-// "error": kCantReadRequest for a request that is not JSON or holds a wrongly typed key,
+// "error": kCantReadRequest for a request that is not JSON, holds a wrongly typed key or input
+// refused as BadInput,
 // kCantCompleteRequest for any other failure.
 std::string GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
                         const std::string& request);

@@ -1,0 +1,11 @@
+// What an operation throws for request input it can't use that the JSON library doesn't catch
+// itself (an unknown name where a name of a fixed list is needed); answered like a request
+// that can't be read.
+#pragma once
+
+#include <stdexcept>
+
+class BadInput : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};

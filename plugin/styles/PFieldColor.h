@@ -1,0 +1,47 @@
+// The colour record: the one description of a colour that requests and replies use, with its JSON
+// form, range check, comparisons and conversion between the process colour spaces.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct PFieldColor {
+  std::string swatchLibrary;  // an open swatch library holding the swatch; empty: the document
+  std::string swatchName;
+  bool spot = false;
+  bool global = false;
+  std::string colorSpace = "None";
+  int32_t channel_1 = 0;
+  int32_t channel_2 = 0;
+  int32_t channel_3 = 0;
+  int32_t channel_4 = 0;
+  int32_t customColorTint = 100;  // percent; 100 is full strength
+  bool updateSwatches = false;    // kept with the record, never written
+
+  PFieldColor() = default;
+  // Reads the JSON form; `found` is false when the value describes no colour. A key of the
+  // wrong type is the JSON library's type error; a colour space outside the record's is BadInput.
+  // A "destColorSpace" converts the colour (silently kept as read when that fails).
+  PFieldColor(nlohmann::json json, bool& found);
+
+  nlohmann::json WriteJson() const;
+  bool Check() const;
+  // Whether the other record describes the same colour (see the comparisons of the record).
+  bool Found(PFieldColor other) const;
+  // A copy in the destination space; false (and `out` unspecified) when the record fails its
+  // check, a space can't be converted or the host refuses.
+  bool ConvertColorSpace(const std::string& destination, PFieldColor& out) const;
+
+  // Colour space and channels only.
+  friend bool operator==(const PFieldColor& a, const PFieldColor& b);
+  friend bool operator!=(const PFieldColor& a, const PFieldColor& b) { return !(a == b); }
+};
+
+// The canonical spelling of a colour-space name (any letter case, "gray" for "Grayscale"), also
+// "document" and "remove"; the empty text for an unknown name.
+std::string NormalizeColorSpaceName(const std::string& name);
+
+// "CMYK" when the current document's colour model is CMYK, else "RGB" (also when it can't be read).
+std::string GetCurDocumentColorSpace();
