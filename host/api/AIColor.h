@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "AITypes.h"
+#include "SuiteIds.h"
 
 enum AIColorKind : int16_t {
   kGrayColorKind = 0,     // values[0]: the grey amount
@@ -36,3 +37,11 @@ struct AIColor {
 
   friend bool operator==(const AIColor&, const AIColor&) = default;
 };
+
+struct AIColorSuite {
+  // Whether the two colours are the same: kind and values, the same custom colour at the same
+  // tint, the same pattern or gradient. False when either is null.
+  bool (*EqualColors)(const AIColor* a, const AIColor* b);
+};
+
+extern const AIColorSuite* sAIColor;

@@ -6,6 +6,9 @@
 #include "AITypes.h"
 #include "SuiteIds.h"
 
+// Called by a colour walk for each colour it meets.
+using AIColorWalker = void (*)(AIColor* color, void* userData, AIErr* result, bool* changed);
+
 struct AIPathStyle {
   bool fillOn = false;
   AIColor fillColor;
@@ -27,6 +30,14 @@ struct AIPathStyleSuite {
   // Writes the colour into the style, not yet onto the art, as its stroke (stroke true) or its
   // fill, switching that paint on; the art is the object the style is meant for.
   AIErr (*SetPathStyleColor)(AIArtHandle art, AIPathStyle* style, const AIColor* color, bool stroke);
+  // Visits every colour the art and the art below it paints with (null art: the whole current
+  // document, symbol definitions included): the fills and strokes of paths, compound paths and
+  // groups, paint "none" left out. The walker may change the colour and say so in its `changed`,
+  // or end the walk with a non-zero `result`, which the walk answers. A changed colour the
+  // document can't hold ends the walk with kBadParameterErr; what was written stays, and undo
+  // takes it back with the request. `changed` (may be null) tells whether any colour changed.
+  // No `flags` change the walk in the stand-in.
+  AIErr (*WalkColors)(AIArtHandle art, AIColorWalker walker, void* userData, int32_t flags, bool* changed);
 };
 
 extern const AIPathStyleSuite* sAIPathStyle;

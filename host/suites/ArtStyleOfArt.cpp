@@ -2,6 +2,7 @@
 
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "model/ArtPaint.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
 #include "runtime/SuiteRegistry.h"
@@ -25,13 +26,6 @@ ArtStyleObject& NewUnnamedStyle(DocumentObject& document, const PathStyle& paint
 }
 
 namespace {
-
-// The paint an art style reads and writes: a path's or compound path's paint, a group's own
-// paint; null for art that takes no paint.
-PathStyle* OwnPaint(ArtObject& art) {
-  if (art.kind == ArtKind::Group) return &art.As<GroupContent>().paint;
-  return art.StyleOf();
-}
 
 bool PaintsNothing(const PathStyle& paint) {
   return paint.fill.space == Color::Space::None && paint.stroke.space == Color::Space::None;

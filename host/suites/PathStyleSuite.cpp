@@ -1,4 +1,5 @@
-// "AI Path Style Suite": the simple paint of paths and compound paths.
+// "AI Path Style Suite": the simple paint of paths and compound paths, and the colour walk over
+// art; "AI Color Suite": whether two colours are the same.
 #include <cmath>
 #include <optional>
 
@@ -6,6 +7,7 @@
 #include "ColorValues.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "model/ArtPaint.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
 
@@ -75,10 +77,51 @@ AIErr SetPathStyleColor(AIArtHandle art, AIPathStyle* style, const AIColor* colo
   return kNoErr;
 }
 
-const AIPathStyleSuite kPathStyleSuite = {GetPathStyle, SetPathStyle, SetPathStyleColor};
+// Hands one colour to the walker and writes back what it changed; the error that ends the walk.
+AIErr VisitColor(DocumentObject& document, Color& color, AIColorWalker walker, void* userData, bool& anyChanged) {
+  if (color.space == Color::Space::None) return kNoErr;
+  AIColor visited = ToAIColor(color);
+  AIErr result = kNoErr;
+  bool changed = false;
+  walker(&visited, userData, &result, &changed);
+  if (result != kNoErr) return result;
+  if (!changed) return kNoErr;
+  std::optional<Color> held = FromAIColor(visited, document);
+  if (!held) return kBadParameterErr;
+  Set(&document, color, *held);
+  anyChanged = true;
+  return kNoErr;
+}
+
+AIErr WalkColors(AIArtHandle art, AIColorWalker walker, void* userData, int32_t, bool* changed) {
+  if (AIErr err = Fault(kAIPathStyleSuite.name, "WalkColors")) return err;
+  ArtObject* top = LiveArt(art);
+  if (art != nullptr && top == nullptr) return kInvalidHandleErr;
+  DocumentObject* document = top != nullptr ? top->document : CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  if (walker == nullptr) return kBadParameterErr;
+  bool anyChanged = false;
+  AIErr err = kNoErr;
+  ForEachPaint(*document, top, [&](PathStyle& paint) {
+    err = VisitColor(*document, paint.fill, walker, userData, anyChanged);
+    if (err == kNoErr) err = VisitColor(*document, paint.stroke, walker, userData, anyChanged);
+    return err == kNoErr;
+  });
+  if (changed != nullptr) *changed = anyChanged;
+  return err;
+}
+
+const AIPathStyleSuite kPathStyleSuite = {GetPathStyle, SetPathStyle, SetPathStyleColor, WalkColors};
+
+bool EqualColors(const AIColor* a, const AIColor* b) { return a != nullptr && b != nullptr && *a == *b; }
+
+const AIColorSuite kColorSuite = {EqualColors};
 
 }  // namespace
 
-void RegisterPathStyleSuites(SuiteRegistry& registry) { registry.Register(kAIPathStyleSuite, &kPathStyleSuite); }
+void RegisterPathStyleSuites(SuiteRegistry& registry) {
+  registry.Register(kAIPathStyleSuite, &kPathStyleSuite);
+  registry.Register(kAIColorSuite, &kColorSuite);
+}
 
 }  // namespace host

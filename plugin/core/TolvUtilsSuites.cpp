@@ -7,6 +7,7 @@
 #include "AIArtStyleParser.h"
 #include "AIArtboard.h"
 #include "AIArtboardRange.h"
+#include "AIColor.h"
 #include "AIColorConversion.h"
 #include "AICustomColor.h"
 #include "AIDictionary.h"
@@ -101,7 +102,7 @@ const void* sAIPluginGroup = nullptr;
 const AIGroupSuite* sAIGroup = nullptr;
 const AIArtboardSuite* sAIArtboard = nullptr;
 const void* sAIAssertion = nullptr;
-const void* sAIColor = nullptr;
+const AIColorSuite* sAIColor = nullptr;
 const void* sAIATETextUtil = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
 const void* sAIRasterExport = nullptr;

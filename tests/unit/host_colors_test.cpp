@@ -265,3 +265,81 @@ TEST(HostColorFormat, ColourFormsThatNameNothingOrBreakTheRangeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* kWalkedLayers = R"([{"name": "L", "art": [
+  {"type": "group", "name": "g", "fill": {"gray": 0.5}, "children": [
+    {"type": "path", "name": "p", "rect": [0, 10, 10, 0], "fill": {"custom": "Sky", "tint": 0.25}, "stroke": {"rgb": [0, 0, 1]}}]},
+  {"type": "compound", "name": "c", "stroke": {"custom": "Sky"}, "children": [{"type": "path", "rect": [0, 1, 1, 0]}]},
+  {"type": "text", "name": "t", "text": "T", "frame": [0, 0]}]}])";
+const char* kWalkedResources = R"(, "customColors": [{"name": "Sky", "rgb": [0.2, 0.6, 1]}, {"name": "Sea", "cmyk": [1, 0, 0, 0]}],
+  "symbols": [{"name": "S", "art": [{"type": "path", "rect": [0, 1, 1, 0], "fill": {"cmyk": [0, 0, 0, 1]}}]}])";
+
+struct Walk {
+  std::vector<AIColor> met;
+  AICustomColorHandle from = nullptr, to = nullptr;  // moves uses of one custom colour to another
+  AIErr stopWith = kNoErr;
+  size_t stopAt = 0;
+};
+
+void Walker(AIColor* color, void* data, AIErr* result, bool* changed) {
+  Walk& walk = *static_cast<Walk*>(data);
+  walk.met.push_back(*color);
+  *result = walk.met.size() == walk.stopAt ? walk.stopWith : kNoErr;
+  *changed = color->kind == kCustomColorKind && color->custom == walk.from;
+  if (*changed) color->custom = walk.to;
+}
+
+TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
+  Open(kWalkedLayers, kWalkedResources);
+  Walk look;
+  bool changed = true;
+  ASSERT_EQ(styles_->WalkColors(nullptr, Walker, &look, 64, &changed), kNoErr);
+  EXPECT_FALSE(changed);
+  const AIColor sky25{kCustomColorKind, {}, Custom("Sky"), 0.25}, sky{kCustomColorKind, {}, Custom("Sky"), 0};
+  EXPECT_EQ(look.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}}, sky25, {kRGBColorKind, {0, 0, 1}}, sky,
+                                            {kProcessColorKind, {0, 0, 0, 1}}}));
+
+  Walk move;
+  move.from = Custom("Sky");
+  move.to = Custom("Sea");
+  Request([&] { ASSERT_EQ(styles_->WalkColors(nullptr, Walker, &move, 0, &changed), kNoErr); });
+  EXPECT_TRUE(changed);
+  AIPathStyle style;
+  ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
+  EXPECT_EQ(style.fillColor, (AIColor{kCustomColorKind, {}, Custom("Sea"), 0.25}));  // the tint stays
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
+  EXPECT_EQ(style.fillColor, sky25);
+
+  Walk one;
+  ASSERT_EQ(styles_->WalkColors(Named("c"), Walker, &one, 0, nullptr), kNoErr);
+  EXPECT_EQ(one.met, (std::vector<AIColor>{sky}));
+}
+
+TEST_F(HostColors, TheColourWalkStopsAtTheWalkersErrorAndRefusesColoursTheDocumentCantHold) {
+  Open(kWalkedLayers, kWalkedResources);
+  Walk stopped;
+  stopped.stopAt = 2;
+  stopped.stopWith = kCantHappenErr;
+  EXPECT_EQ(styles_->WalkColors(nullptr, Walker, &stopped, 0, nullptr), kCantHappenErr);
+  EXPECT_EQ(stopped.met.size(), 2u);
+
+  Walk foreign;
+  foreign.from = Custom("Sky");
+  foreign.to = reinterpret_cast<AICustomColorHandle>(Named("p"));
+  EXPECT_EQ(styles_->WalkColors(nullptr, Walker, &foreign, 0, nullptr), kBadParameterErr);
+  AIPathStyle style;
+  ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
+  EXPECT_EQ(style.fillColor.custom, Custom("Sky"));
+
+  EXPECT_EQ(styles_->WalkColors(nullptr, nullptr, nullptr, 0, nullptr), kBadParameterErr);
+  const AIColorSuite* colors = Acquire<AIColorSuite>(kAIColorSuite);
+  const AIColor a{kCustomColorKind, {}, Custom("Sky"), 0.25}, b{kCustomColorKind, {}, Custom("Sky"), 0.5};
+  EXPECT_TRUE(colors->EqualColors(&a, &a));
+  EXPECT_FALSE(colors->EqualColors(&a, &b));
+  EXPECT_FALSE(colors->EqualColors(&a, nullptr));
+}
+
+}  // namespace

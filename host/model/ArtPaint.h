@@ -1,0 +1,31 @@
+// The paint of art objects as colour walks see it.
+#pragma once
+
+#include "Document.h"
+#include "Tree.h"
+
+namespace host {
+
+// The art's own paint: a path's or compound path's, a group's; null for art that takes none.
+PathStyle* OwnPaint(ArtObject& art);
+
+// Calls `visit` with the own paint of the top art and of every art below it, in pre-order; with
+// a null top, of every art of the document, symbol definitions included. Stops when `visit`
+// answers false; the result tells whether the walk ran to its end.
+template <typename Visit>
+bool ForEachPaint(DocumentObject& document, ArtObject* top, Visit visit) {
+  auto walk = [&](ArtObject& from) {
+    for (ArtObject* art = &from; art != nullptr; art = NextInPreOrder(art, &from)) {
+      PathStyle* paint = OwnPaint(*art);
+      if (paint != nullptr && !visit(*paint)) return false;
+    }
+    return true;
+  };
+  if (top != nullptr) return walk(*top);
+  if (!walk(document.Root())) return false;
+  for (SymbolObject* symbol : document.symbols.items)
+    if (symbol->definition != nullptr && !walk(*symbol->definition)) return false;
+  return true;
+}
+
+}  // namespace host
