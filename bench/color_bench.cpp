@@ -1,0 +1,90 @@
+// Colour conversion: 100,000 conversions of the colour record through the host against as many
+// single-colour LittleCMS transforms done directly, the same pair of spaces (RGB to CMYK). And the
+// bare colour walk over 100,000 paths painted with 1,000 colours, with a walker that does nothing:
+// the measure for the requests that walk a document's colours.
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+
+#include <sstream>
+
+#include "AIPathStyle.h"
+#include "Suites.h"
+#include "io/NativeFormat.h"
+#include "io/ColorTransforms.h"
+#include "runtime/Application.h"
+#include "runtime/SuiteRegistry.h"
+#include "styles/PFieldColor.h"
+
+namespace {
+
+constexpr int kConversions = 100000;
+
+void BM_ConvertColorSpace(benchmark::State& state) {
+  host::ResetApp();
+  sSPBasic = &host::BasicSuite();
+  sdk::AcquireSuites(gImportSuites);
+  PFieldColor color;
+  color.colorSpace = "RGB";
+  PFieldColor out;
+  for (auto _ : state) {
+    for (int i = 0; i < kConversions; ++i) {
+      color.channel_1 = i % 256;
+      color.channel_2 = (i / 256) % 256;
+      benchmark::DoNotOptimize(color.ConvertColorSpace("CMYK", out));
+    }
+  }
+  sdk::ReleaseSuites(gImportSuites);
+}
+BENCHMARK(BM_ConvertColorSpace)->Unit(benchmark::kMillisecond);
+
+void BM_DirectLittleCms(benchmark::State& state) {
+  cmsHPROFILE rgb = cmsCreate_sRGBProfile();
+  cmsHPROFILE cmyk = cmsOpenProfileFromFile(host::kDefaultCmykProfile, "r");
+  cmsHTRANSFORM transform = cmsCreateTransform(rgb, TYPE_RGB_FLT, cmyk, TYPE_CMYK_FLT, INTENT_RELATIVE_COLORIMETRIC,
+                                               cmsFLAGS_BLACKPOINTCOMPENSATION);
+  float in[3] = {0, 0, 0}, out[4];
+  for (auto _ : state) {
+    for (int i = 0; i < kConversions; ++i) {
+      in[0] = float((i % 256) / 255.0);
+      in[1] = float(((i / 256) % 256) / 255.0);
+      cmsDoTransform(transform, in, out, 1);
+      benchmark::DoNotOptimize(out);
+    }
+  }
+  cmsDeleteTransform(transform);
+  cmsCloseProfile(rgb);
+  cmsCloseProfile(cmyk);
+}
+BENCHMARK(BM_DirectLittleCms)->Unit(benchmark::kMillisecond);
+
+// 100,000 paths in one layer, filled with 1,000 different grey and RGB colours.
+std::string PaintedDocument() {
+  std::ostringstream text;
+  text << R"({"format": "tolv-document", "version": 1, "layers": [{"art": [)";
+  for (int i = 0; i < 100000; ++i) {
+    int colour = i % 1000;
+    text << (i ? "," : "") << R"({"type": "path", "rect": [0, 1, 1, 0], "fill": )";
+    if (colour < 100) text << R"({"gray": )" << colour / 100.0 << "}";
+    else text << R"({"rgb": [)" << colour / 1000.0 << ", 0.5, 0.25]}";
+    text << "}";
+  }
+  text << "]}]}";
+  return text.str();
+}
+
+void EmptyWalker(AIColor*, void*, AIErr* result, bool* changed) {
+  *result = kNoErr;
+  *changed = false;
+}
+
+void BM_BareColourWalk(benchmark::State& state) {
+  host::ResetApp();
+  host::App().documents.Adopt(host::io::ReadDocument(PaintedDocument(), "bench.json"));
+  sSPBasic = &host::BasicSuite();
+  sdk::AcquireSuites(gImportSuites);
+  for (auto _ : state) benchmark::DoNotOptimize(sAIPathStyle->WalkColors(nullptr, EmptyWalker, nullptr, 0, nullptr));
+  sdk::ReleaseSuites(gImportSuites);
+}
+BENCHMARK(BM_BareColourWalk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
