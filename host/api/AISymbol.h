@@ -8,8 +8,6 @@
 struct AISymbolOpaque;
 using AISymbolHandle = AISymbolOpaque*;
 
-// A name another symbol of the document already has.
-
 // Symbols that the document defines but does not list are counted and indexed only with
 // includeUnlisted. kNoDocumentErr without a current document.
 struct AISymbolSuite {
@@ -33,6 +31,11 @@ struct AISymbolSuite {
   // as for AIArtSuite::NewArt), placed so that it shows the symbol's art where its definition
   // has it (the place the art was taken from, for a symbol made by NewSymbol).
   AIErr (*NewInstance)(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, AIArtHandle* instance);
+  // The symbols the document's art uses: placed by instances in its layers, or inside the
+  // definitions of used symbols; in the order of the symbol list. The handles come in a block of
+  // the memory suite ("AI MdMemory Suite"), which the caller disposes; none gives a null block
+  // and a count of 0.
+  AIErr (*GetUsedSymbols)(AISymbolHandle** symbols, int32_t* count);
 };
 
 extern const AISymbolSuite* sAISymbol;

@@ -10,6 +10,7 @@
 #include "StyledArt.h"
 #include "model/PaintResources.h"
 #include "model/SymbolMaking.h"
+#include "model/SymbolsInUse.h"
 
 namespace host {
 namespace {
@@ -211,7 +212,23 @@ AIErr NewInstance(AISymbolHandle symbol, int16_t paintOrder, AIArtHandle prep, A
   return NewSymbolInstance(*document, *live, paintOrder, reference, HandleOut(instance));
 }
 
-const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol, GetSymbolName, NewSymbol, SetSymbolName, NewInstance};
+AIErr GetUsedSymbols(AISymbolHandle** symbols, int32_t* count) {
+  const ResourceList<SymbolObject>* list;
+  if (AIErr err = CurrentList(kAISymbolSuite, "GetUsedSymbols", &DocumentObject::symbols, &list)) return err;
+  if (symbols == nullptr || count == nullptr) return kBadParameterErr;
+  std::vector<SymbolObject*> used = SymbolsInUse(*CurrentDocument());
+  *symbols = nullptr;
+  *count = static_cast<int32_t>(used.size());
+  if (used.empty()) return kNoErr;
+  auto* block = static_cast<AISymbolHandle*>(App().memory.New(used.size() * sizeof(AISymbolHandle)));
+  if (block == nullptr) return kOutOfMemoryErr;
+  std::copy(used.begin(), used.end(), block);
+  *symbols = block;
+  return kNoErr;
+}
+
+const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol,  GetSymbolName, NewSymbol,
+                                     SetSymbolName, NewInstance, GetUsedSymbols};
 
 // ---- named art styles
 
