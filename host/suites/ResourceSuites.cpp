@@ -220,6 +220,7 @@ AIErr GetUsedSymbols(AISymbolHandle** symbols, int32_t* count) {
   *symbols = nullptr;
   *count = static_cast<int32_t>(used.size());
   if (used.empty()) return kNoErr;
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the block holds handles, which are pointers
   auto* block = static_cast<AISymbolHandle*>(App().memory.New(used.size() * sizeof(AISymbolHandle)));
   if (block == nullptr) return kOutOfMemoryErr;
   std::copy(used.begin(), used.end(), block);

@@ -150,7 +150,7 @@ bool PFieldColor::Check() const {
   return false;
 }
 
-bool PFieldColor::Found(PFieldColor other) const {
+bool PFieldColor::Found(const PFieldColor& other) const {
   if (colorSpace != other.colorSpace) return false;
   if (colorSpace == "None" || ProcessSpaceNamed(colorSpace) != nullptr) return ChannelValues(*this) == ChannelValues(other);
   if (colorSpace == "Custom") return swatchName == other.swatchName && customColorTint == other.customColorTint;

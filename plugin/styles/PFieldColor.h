@@ -29,7 +29,7 @@ struct PFieldColor {
   nlohmann::json WriteJson() const;
   bool Check() const;
   // Whether the other record describes the same colour (see the comparisons of the record).
-  bool Found(PFieldColor other) const;
+  bool Found(const PFieldColor& other) const;
   // A copy in the destination space; false (and `out` unspecified) when the record fails its
   // check, a space can't be converted or the host refuses.
   bool ConvertColorSpace(const std::string& destination, PFieldColor& out) const;
