@@ -238,11 +238,7 @@ TEST(HostColorFormat, ColourFormsThatNameNothingOrBreakTheRangeAreRefused) {
   host::ResetApp();
   const std::string head = R"({"format": "tolv-document", "version": 1, )";
   const std::string path = R"("layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0], "fill": )";
-  struct Refusal {
-    std::string text;
-    const char* message;
-  };
-  const Refusal refusals[] = {
+  const DocumentRefusal refusals[] = {
       {head + path + R"({"custom": "Nope"}}]}]})", "doc.json: layer 1, art 1: \"fill\": no custom is named \"Nope\""},
       {head + R"("customColors": [{"name": "C", "cmyk": [0, 0, 0, 1]}], )" + path + R"({"custom": "C", "tint": 2}}]}]})",
        "doc.json: layer 1, art 1: \"fill\": \"tint\" runs from 0 to 1"},
@@ -254,14 +250,7 @@ TEST(HostColorFormat, ColourFormsThatNameNothingOrBreakTheRangeAreRefused) {
       {head + R"("gradients": [{"name": "G"}, {"name": "G"}], "layers": [{}]})",
        "doc.json: gradient 2: the name \"G\" is taken"},
   };
-  for (const Refusal& refusal : refusals) {
-    try {
-      host::io::ReadDocument(refusal.text, "doc.json");
-      ADD_FAILURE() << "accepted: " << refusal.text;
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(refusal.message, 0), 0u) << error.what();
-    }
-  }
+  ExpectRefused(refusals);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
+#include "test_documents.h"
 
 namespace {
 
@@ -115,11 +116,6 @@ TEST(NativeFormat, GeneratedUUIDsContinueAfterTheLoadedOnes) {
   EXPECT_EQ(*generated->uuid, "00000000-0000-4000-8000-000000000065");
 }
 
-struct Refusal {
-  std::string text;
-  std::string message;
-};
-
 // `count` openings, then as many closings.
 std::string Nested(const std::string& open, const std::string& close, int count) {
   std::string text;
@@ -131,7 +127,7 @@ std::string Nested(const std::string& open, const std::string& close, int count)
 TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
   const std::string head = R"({"format": "tolv-document", "version": 1, )";
   const std::string layers = R"("layers": [{"name": "L", "art": [{"type": "path", "rect": [0, 1, 1, 0]}, )";
-  const Refusal refusals[] = {
+  const DocumentRefusal refusals[] = {
       {"{\"format\": ", "doc.json: not JSON: "},
       {R"({"version": 1, "layers": []})", "doc.json: document: not a \"tolv-document\""},
       {R"({"format": "tolv-document", "version": 2, "layers": []})",
@@ -200,14 +196,7 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
                 "layers": [{}]})",
        "doc.json: symbol 2: its art holds an instance of the symbol itself"},
   };
-  for (const Refusal& refusal : refusals) {
-    try {
-      host::io::ReadDocument(refusal.text, "doc.json");
-      ADD_FAILURE() << "accepted: " << refusal.text;
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(refusal.message, 0), 0u) << error.what();
-    }
-  }
+  ExpectRefused(refusals);
 }
 
 // What the writer writes, the reader reads back to the same bytes: also a document that never had
