@@ -25,7 +25,7 @@ bool GetPluginPathName(SPPluginRef self, std::string& folder, std::string& fileN
 std::string TolvUtilsPlugin::Version(const std::string& request) {
   nlohmann::json reply = StartReply(ParseRequest(request), "version");
   reply["version"] = "2.2.0." + std::to_string(zelvo::instance_election::kBuildNumber);
-  reply["timeStamp"] = std::string(__DATE__) + " " + __TIME__;
+  reply["timeStamp"] = __DATE__ " " __TIME__;
   reply["SDK"] = "28.1";
   std::string folder, fileName;
   if (GetPluginPathName(GetPluginRef(), folder, fileName)) {
