@@ -109,7 +109,8 @@ struct TagEntry {
 
 }  // namespace host
 
-struct ArtObject : AIArtOpaque {
+// A text frame is its art object, seen by the text engine as a frame.
+struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id);
 
   DocumentObject* const document;

@@ -70,6 +70,7 @@ namespace host {
 template <typename Opaque>
 struct HandleTraits;
 template <> struct HandleTraits<AIArtOpaque> { using Object = ArtObject; };
+template <> struct HandleTraits<ATETextFrameOpaque> { using Object = ArtObject; };
 template <> struct HandleTraits<AILayerOpaque> { using Object = LayerObject; };
 template <> struct HandleTraits<AIDocumentOpaque> { using Object = DocumentObject; };
 template <> struct HandleTraits<AIDictionaryOpaque> { using Object = DictionaryObject; };

@@ -43,8 +43,17 @@ std::optional<Value> Make(bool v) { return v; }
 std::optional<Value> Make(double v) { return v; }
 std::optional<Value> Make(const char* v) { return v ? std::optional<Value>(std::string(v)) : std::nullopt; }
 std::optional<Value> Make(const ai::UnicodeString* v) { return v ? std::optional<Value>(*v) : std::nullopt; }
-std::optional<Value> Make(AIDictionaryRef v) { return Live(v) ? std::optional<Value>(Ref(Live(v))) : std::nullopt; }
-std::optional<Value> Make(AIArrayRef v) { return Live(v) ? std::optional<Value>(Ref(Live(v))) : std::nullopt; }
-std::optional<Value> Make(AIEntryRef v) { return Live(v) ? std::optional<Value>(Live(v)->value) : std::nullopt; }
+std::optional<Value> Make(AIDictionaryRef v) {
+  DictionaryObject* live = Live(v);
+  return live ? std::optional<Value>(Ref(live)) : std::nullopt;
+}
+std::optional<Value> Make(AIArrayRef v) {
+  ArrayObject* live = Live(v);
+  return live ? std::optional<Value>(Ref(live)) : std::nullopt;
+}
+std::optional<Value> Make(AIEntryRef v) {
+  const EntryObject* live = Live(v);
+  return live ? std::optional<Value>(live->value) : std::nullopt;
+}
 
 }  // namespace host

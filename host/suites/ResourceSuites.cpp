@@ -22,7 +22,7 @@ using ListOf = ResourceList<T> DocumentObject::*;
 // compared, so a handle of a closed document is never read.
 template <typename T, typename Opaque>
 T* LiveResource(Opaque* handle, ListOf<T> list) {
-  T* object = static_cast<T*>(handle);
+  T* object = ObjectOf(handle);
   if (object == nullptr) return nullptr;
   for (const auto& document : App().documents.All()) {
     if (((*document).*list).Contains(object)) return object;

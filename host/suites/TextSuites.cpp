@@ -17,11 +17,9 @@ namespace host {
 namespace {
 
 ArtObject* LiveFrame(ATE::TextFrameRef frame) {
-  ArtObject* art = LiveArt(reinterpret_cast<AIArtHandle>(frame));
+  ArtObject* art = LiveArt(ObjectOf(frame));
   return art != nullptr && art->kind == ArtKind::Text ? art : nullptr;
 }
-
-ATE::TextFrameRef FrameRef(ArtObject* art) { return reinterpret_cast<ATE::TextFrameRef>(art); }
 
 // The frames a plug-in sees: those attached to the story's document, which must still be the
 // open document that holds them (a story can outlive its document in a plug-in's hands).
@@ -69,7 +67,7 @@ AIErr GetTextEngineFrame(AIArtHandle art, ATE::TextFrameRef* frame) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || frame == nullptr) return kBadParameterErr;
-  *frame = FrameRef(live);
+  *frame = live;
   return kNoErr;
 }
 
@@ -163,7 +161,7 @@ AIErr GetFrame(ATE::StoryRef story, int32_t index, ATE::TextFrameRef* frame) {
   std::vector<ArtObject*> frames;
   if (AIErr err = AttachedFrames(story, &frames)) return err;
   if (frame == nullptr || index < 0 || size_t(index) >= frames.size()) return kBadParameterErr;
-  *frame = FrameRef(frames[index]);
+  *frame = frames[index];
   return kNoErr;
 }
 
