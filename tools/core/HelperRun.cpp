@@ -1,0 +1,34 @@
+#include "HelperRun.h"
+
+#include <utf8.h>
+
+namespace zelvo {
+
+std::string DecodedUtf8(const std::string& bytes) {
+  return utf8::is_valid(bytes.begin(), bytes.end()) ? bytes : std::string();
+}
+
+std::string HelperWords(const HelperOutput& run) {
+  const std::string output = DecodedUtf8(run.standardOutput);
+  const std::string error = DecodedUtf8(run.standardError);
+  if (output.empty()) return error;
+  if (error.empty()) return output;
+  return output + "\n" + error;
+}
+
+std::string HelperMessage(const HelperOutput& run, const std::string& executable) {
+  if (!run.started)
+    return run.launchError.empty() ? "Unable to start the bundled Zelvo tool." : run.launchError;
+  if (run.status == 0) return DecodedUtf8(run.standardOutput);
+  std::string words = HelperWords(run);
+  if (!words.empty()) return words;
+  return "The bundled tool exited with status " + std::to_string(run.status) + ".\nTool: " + executable;
+}
+
+ZelvoCommandResult ZelvoRunTool(System& system, const std::string& executable,
+                                const std::vector<std::string>& arguments) {
+  const HelperOutput run = system.runHelper(executable, arguments);
+  return {run.started ? run.status : -1, HelperMessage(run, executable)};
+}
+
+}  // namespace zelvo
