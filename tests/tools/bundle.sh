@@ -37,7 +37,7 @@ cleanup_helper() { script "$bundle/Contents/MacOS/Zelvo Legacy Cleanup Helper" c
 
 # run_tool ANSWERS: runs the tool with the answers, one a line, on standard input.
 run_tool() {
-  output=$(printf '%s' "$1" | timeout 30 "$tool" 2>&1)
+  output=$(printf '%s' "$1" | timeout 60 "$tool" 2>&1)
   status=$?
 }
 

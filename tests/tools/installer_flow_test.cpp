@@ -5,19 +5,12 @@
 namespace zelvo_test {
 namespace {
 
-const std::string kDetect = "legacy-admin-cleanup --detect";
 const std::string kValidate = "additional-plugins --validate";
-const std::string kAdmin = "admin Zelvo Legacy Cleanup Helper";
 const std::string kOpen = "open Zelvo.pkg";
 const std::string kCloseIllustrator = "Close Adobe Illustrator before installing Zelvo";
 const std::string kInspectionFailed = "Legacy Zelvo inspection failed";
 const std::string kLegacyFound = "Legacy administrator-installed Zelvo found";
 const std::string kCleanupNotCompleted = "Administrator cleanup was not completed";
-
-const HelperOutput kLegacyFiles = Exited(0, "found:\n/Library/Zelvo/Old.plugin\n");
-const HelperOutput kNothingFound = Exited(0, "scan done\n");
-
-void Detections(FakeSystem& system, std::deque<HelperOutput> runs) { system.runs[kDetect] = std::move(runs); }
 
 TEST(InstallerFlow, Preconditions) {
   RunFlowCases(zelvo::RunInstaller, {

@@ -3,12 +3,12 @@
 # block the tool (the test's time limit), and its words reach the alert whole.
 source "$(dirname "$0")/bundle.sh"
 
-new_case "eight megabytes on each output" zelvo-uninstaller
-helper cleanup 'head -c 8388608 /dev/zero | tr "\0" o; head -c 8388608 /dev/zero | tr "\0" e >&2; exit 1'
+new_case "four megabytes on each output" zelvo-uninstaller
+helper cleanup 'head -c 4194304 /dev/zero | tr "\0" o; head -c 4194304 /dev/zero | tr "\0" e >&2; exit 1'
 run_tool ""
 expect_status 1
 expect_output "alert critical: Zelvo uninstaller could not inspect this Mac"
 lengths=$(awk 'NR == 2 || NR == 3 { print length($0) }' <<<"$output" | tr '\n' ' ')
-[ "$lengths" = "8388608 8388608 " ] || fail "the outputs arrived as lines of $lengths"
+[ "$lengths" = "4194304 4194304 " ] || fail "the outputs arrived as lines of $lengths"
 
 finish

@@ -5,17 +5,10 @@
 namespace zelvo_test {
 namespace {
 
-const std::string kDetect = "legacy-admin-cleanup --detect";
-const std::string kAdmin = "admin Zelvo Legacy Cleanup Helper";
 const std::string kConfirmLegacy = "Uninstall the legacy Zelvo copy?";
 const std::string kLegacyGone = "Legacy Zelvo uninstalled";
 const std::string kNotRemoved = "Zelvo could not be completely uninstalled";
 const std::string kApprove = "Approve Zelvo Legacy Uninstaller";
-
-const HelperOutput kLegacyFiles = Exited(0, "legacy copy:\n/Library/Zelvo/Old.plugin\n");
-const HelperOutput kNothingFound = Exited(0, "scan done\n");
-
-void Detections(FakeSystem& system, std::deque<HelperOutput> runs) { system.runs[kDetect] = std::move(runs); }
 
 TEST(LegacyUninstallerFlow, DetectionAndAdministratorRun) {
   RunFlowCases(zelvo::RunLegacyUninstaller, {
