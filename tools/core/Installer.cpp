@@ -65,15 +65,12 @@ class Installer {
 
   // Never quits Illustrator itself: the user closes it and retries, or cancels.
   bool ZelvoRequireIllustratorClosed() {
-    while (illustratorRuns()) {
-      const std::size_t choice =
-          Ask(system_, AlertStyle::Warning, "Close Adobe Illustrator before installing Zelvo",
-              "Close Illustrator completely, then click Retry. Zelvo will not force-quit Illustrator or discard any "
-              "document changes.",
-              {"Retry", "Cancel"});
-      if (choice != 0) return false;
-    }
-    return true;
+    return AskWhile(
+        system_, [this] { return illustratorRuns(); }, AlertStyle::Warning,
+        "Close Adobe Illustrator before installing Zelvo",
+        "Close Illustrator completely, then click Retry. Zelvo will not force-quit Illustrator or discard any document "
+        "changes.",
+        {"Retry", "Cancel"});
   }
 
   bool ZelvoValidateAdditionalPluginPaths() {

@@ -68,15 +68,16 @@ class LegacyUninstaller {
       ZelvoShow(system_, "Administrator approval could not be requested", registrationError, AlertStyle::Critical);
       return kFailed;
     }
-    while (service.status() == CleanupService::kApprovalNeeded) {
+    const auto approvalNeeded = [&service] {
+      if (service.status() != CleanupService::kApprovalNeeded) return false;
       service.openLoginItemsSettings();
-      const std::size_t choice =
-          Ask(system_, AlertStyle::Warning, "Approve Zelvo Legacy Uninstaller",
-              "Enable Zelvo Legacy Uninstaller in Login Items, then return here and click Check Again. Cleanup "
-              "starts automatically after approval.",
-              {"Check Again", "Cancel"});
-      if (choice != 0) return kDone;
-    }
+      return true;
+    };
+    const bool approved = AskWhile(system_, approvalNeeded, AlertStyle::Warning, "Approve Zelvo Legacy Uninstaller",
+                                   "Enable Zelvo Legacy Uninstaller in Login Items, then return here and click Check "
+                                   "Again. Cleanup starts automatically after approval.",
+                                   {"Check Again", "Cancel"});
+    if (!approved) return kDone;
     Detection last;
     for (int round = 0; round < kPollingRounds; ++round) {
       system_.waitOneSecond();
