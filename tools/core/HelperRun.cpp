@@ -9,8 +9,8 @@ std::string DecodedUtf8(const std::string& bytes) {
 }
 
 std::string HelperWords(const HelperOutput& run) {
-  const std::string output = DecodedUtf8(run.standardOutput);
-  const std::string error = DecodedUtf8(run.standardError);
+  std::string output = DecodedUtf8(run.standardOutput);
+  std::string error = DecodedUtf8(run.standardError);
   if (output.empty()) return error;
   if (error.empty()) return output;
   return output + "\n" + error;

@@ -14,28 +14,38 @@ extern char** environ;
 namespace zelvo {
 namespace {
 
-// A pipe whose ends close on exec; the child sees only the end duplicated onto its output.
-struct Pipe {
-  int read = -1;
-  int write = -1;
+// A pipe whose ends close on exec: the child keeps only the end duplicated onto its output.
+class Pipe {
+ public:
+  Pipe() = default;
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  ~Pipe() {
+    CloseEnd(readEnd_);
+    CloseEnd(writeEnd_);
+  }
 
   bool open() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return false;
-    read = ends[0];
-    write = ends[1];
+    readEnd_ = ends[0];
+    writeEnd_ = ends[1];
     return true;
   }
-  void closeWrite() { CloseEnd(write); }
-  ~Pipe() {
-    CloseEnd(read);
-    CloseEnd(write);
-  }
+  int readEnd() const { return readEnd_; }
+  int writeEnd() const { return writeEnd_; }
+  // The parent's copy of the write end closes once the child has its own, so that reading ends
+  // when the child's ends close.
+  void closeWriteEnd() { CloseEnd(writeEnd_); }
 
+ private:
   static void CloseEnd(int& end) {
     if (end >= 0) close(end);
     end = -1;
   }
+
+  int readEnd_ = -1;
+  int writeEnd_ = -1;
 };
 
 std::string ReadToEnd(int descriptor) {
@@ -72,8 +82,8 @@ class FileActions {
   FileActions(const Pipe& output, const Pipe& error) {
     posix_spawn_file_actions_init(&actions_);
     posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions_, output.write, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions_, error.write, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions_, output.writeEnd(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions_, error.writeEnd(), STDERR_FILENO);
   }
   ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
   FileActions(const FileActions&) = delete;
@@ -94,6 +104,7 @@ HelperOutput SpawnAndDrain(const std::string& program, const std::vector<std::st
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
@@ -101,14 +112,14 @@ HelperOutput SpawnAndDrain(const std::string& program, const std::vector<std::st
   const FileActions actions(output, error);
   const int spawned = searchPath ? posix_spawnp(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ)
                                  : posix_spawn(&child, program.c_str(), actions.get(), nullptr, argv.data(), environ);
-  output.closeWrite();
-  error.closeWrite();
+  output.closeWriteEnd();
+  error.closeWriteEnd();
   if (spawned != 0) return LaunchFailure(program, spawned);
 
   HelperOutput run;
   run.started = true;
-  std::thread drainError([&] { run.standardError = ReadToEnd(error.read); });
-  run.standardOutput = ReadToEnd(output.read);
+  std::thread drainError([&] { run.standardError = ReadToEnd(error.readEnd()); });
+  run.standardOutput = ReadToEnd(output.readEnd());
   drainError.join();
   run.status = WaitForExit(child);
   return run;
