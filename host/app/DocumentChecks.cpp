@@ -26,6 +26,43 @@ void CollectByUUID(const json& node, std::map<std::string, const json*>& found) 
   }
 }
 
+json LayerTree(const ArtObject& parent) {
+  json layers = json::array();
+  for (const ArtObject* group = parent.firstChild; group != nullptr; group = group->next) {
+    if (!group->IsLayerGroup()) continue;
+    json layer = {{"name", group->layer->title}, {"art", json::array()}};
+    for (const ArtObject* art = group->firstChild; art != nullptr; art = art->next) {
+      if (!art->IsLayerGroup()) layer["art"].push_back(*art->uuid);
+    }
+    if (json sublayers = LayerTree(*group); !sublayers.empty()) layer["sublayers"] = std::move(sublayers);
+    layers.push_back(std::move(layer));
+  }
+  return layers;
+}
+
+// The open document a check names by its place in the order of opening; the current one when
+// none is named.
+DocumentObject* CheckedDocument(const json& expect, std::vector<std::string>& failures) {
+  if (!expect.contains("document")) {
+    if (App().documents.Current() == nullptr) failures.emplace_back("no current document to check");
+    return App().documents.Current();
+  }
+  const auto& open = App().documents.All();
+  const size_t index = expect["document"].get<size_t>();
+  if (index < open.size()) return open[index].get();
+  failures.push_back("no open document " + std::to_string(index) + " to check");
+  return nullptr;
+}
+
+// The place of the current document in the order of opening; -1 without one.
+int CurrentDocumentIndex() {
+  const auto& open = App().documents.All();
+  for (size_t i = 0; i < open.size(); ++i) {
+    if (open[i].get() == App().documents.Current()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 class Checker {
  public:
   explicit Checker(DocumentObject& document) : document_(document) {}
@@ -85,6 +122,13 @@ class Checker {
     if (actual != expected) Fail("order " + actual.dump() + ", expected " + expected.dump());
   }
 
+  // The layer tree, top layer first: each layer's title, the UUIDs of the art directly in it and
+  // its sublayers (the key left out when it has none).
+  void Layers(const json& expected) {
+    const json actual = LayerTree(document_.Root());
+    if (actual != expected) Fail("layers " + actual.dump() + ", expected " + expected.dump());
+  }
+
   // The steps undo and redo could take: [past, future]; and the modified flag.
   void History(const json& expect) {
     if (expect.contains("undoSteps")) {
@@ -106,19 +150,25 @@ class Checker {
 }  // namespace
 
 std::vector<std::string> CheckDocument(const json& expect) {
+  std::vector<std::string> failures;
+  if (expect.contains("current") && json(CurrentDocumentIndex()) != expect["current"])
+    failures.push_back("the current document is " + std::to_string(CurrentDocumentIndex()) + ", expected " +
+                       expect["current"].dump());
   bool asked = false;
-  for (const char* key : {"selected", "hostTags", "art", "order", "undoSteps", "modified"})
+  for (const char* key : {"selected", "hostTags", "art", "order", "layers", "undoSteps", "modified"})
     asked = asked || expect.contains(key);
-  if (!asked) return {};
-  DocumentObject* document = App().documents.Current();
-  if (document == nullptr) return {"no current document to check"};
+  if (!asked) return failures;
+  DocumentObject* document = CheckedDocument(expect, failures);
+  if (document == nullptr) return failures;
   Checker checker(*document);
   if (expect.contains("selected")) checker.Selected(expect["selected"]);
   if (expect.contains("hostTags")) checker.HostTags(expect["hostTags"]);
   if (expect.contains("art")) checker.Art(expect["art"]);
   if (expect.contains("order")) checker.Order(expect["order"]);
+  if (expect.contains("layers")) checker.Layers(expect["layers"]);
   checker.History(expect);
-  return std::move(checker.failures);
+  failures.insert(failures.end(), checker.failures.begin(), checker.failures.end());
+  return failures;
 }
 
 }  // namespace host

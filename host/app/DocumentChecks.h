@@ -1,5 +1,6 @@
-// The checks of a scenario's "expect" on the current document: the selection, the host's tag
-// entries, the art as the native format writes it, the order of the art, and its undo history.
+// The checks of a scenario's "expect" on a document: the selection, the host's tag entries, the
+// art as the native format writes it, the order of the art, the layers, and its undo history;
+// and which document is current.
 #pragma once
 
 #include <string>
@@ -9,9 +10,9 @@
 
 namespace host {
 
-// The keys of `expect` that concern the document ("selected", "hostTags", "art", "order",
-// "undoSteps", "modified");
-// returns one message per check that failed.
+// The keys of `expect` that concern the documents ("current", "selected", "hostTags", "art",
+// "order", "layers", "undoSteps", "modified"), on the open document that "document" names or
+// else the current one; returns one message per check that failed.
 std::vector<std::string> CheckDocument(const nlohmann::json& expect);
 
 }  // namespace host

@@ -205,12 +205,15 @@ class ScenarioSchema {
   static void Expect(const Json& expect, const std::string& where) {
     CheckObject(expect, where);
     CheckKeys(expect, where, {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected",
-                              "hostTags", "art", "order", "undoSteps", "modified"});
+                              "hostTags", "art", "order", "layers", "undoSteps", "modified", "document", "current"});
     if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
     if (const Json* timers = io::Find(expect, "timers")) Timers(*timers, where);
     for (const char* key : {"notifiers", "selected", "order"})
       if (const Json* texts = io::Find(expect, key)) CheckTexts(*texts, where, Quoted(key));
     if (const Json* contexts = io::Find(expect, "contexts")) ReadCount(*contexts, where, "\"contexts\"", 0);
+    if (const Json* document = io::Find(expect, "document")) ReadCount(*document, where, "\"document\"", 0);
+    if (const Json* current = io::Find(expect, "current")) ReadCount(*current, where, "\"current\"", -1);
+    if (const Json* layers = io::Find(expect, "layers")) Layers(*layers, Place(where, "layers"));
     if (const Json* locked = io::Find(expect, "locked"); locked && !IsListOf(*locked, &Json::is_boolean))
       Fail(where, "\"locked\" must be a list of true or false");
     if (const Json* kind = io::Find(expect, "undoKind")) ReadInteger(*kind, where, "\"undoKind\"");
@@ -221,6 +224,18 @@ class ScenarioSchema {
       for (const Json& count : *steps) ReadCount(count, where, "\"undoSteps\"", 0);
     }
     ReadBool(expect, "modified", where, false);
+  }
+
+  // A layer tree: each layer {"name", "art": [UUID, ...], "sublayers": [...]}.
+  static void Layers(const Json& layers, const std::string& where) {
+    CheckList(layers, where, "a layer list");
+    for (const Json& layer : layers) {
+      CheckObject(layer, where);
+      CheckKeys(layer, where, {"name", "art", "sublayers"});
+      ReadText(layer, "name", where, "");
+      if (const Json* art = io::Find(layer, "art")) CheckTexts(*art, where, "\"art\"");
+      if (const Json* sublayers = io::Find(layer, "sublayers")) Layers(*sublayers, where);
+    }
   }
 
   static void Listeners(const Json& listeners, const std::string& where) {

@@ -54,6 +54,9 @@ AIErr DuplicateArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtH
   if (AIErr err = Fault(kArtSuiteName, "DuplicateArt")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) live = LiveFramePath(art);  // copied into the tree as an ordinary path
+  // Above all and below all need no reference object: one given, even of another document, is
+  // ignored and the copy goes into the current document.
+  if (paintOrder == kPlaceAboveAll || paintOrder == kPlaceBelowAll) prep = nullptr;
   DocumentObject* document = TargetDocument(prep);
   if (live == nullptr || document == nullptr) return kInvalidHandleErr;
   return host::DuplicateArt(*live, *document, paintOrder, LiveArt(prep), HandleOut(newArt));

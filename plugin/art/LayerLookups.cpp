@@ -51,6 +51,19 @@ AIArtHandle GetFirstLayerArt() {
   return GetLayerArt(layer);
 }
 
+AILayerHandle GetLastLayer() {
+  int32_t count = 0;
+  AILayerHandle layer = nullptr;
+  if (sAILayer->CountLayers(&count) != kNoErr || count < 1) return nullptr;
+  if (sAILayer->GetNthLayer(count - 1, &layer) != kNoErr) return nullptr;
+  return layer;
+}
+
+bool LiesOnLayer(AIArtHandle art, AILayerHandle layer) {
+  AILayerHandle found = nullptr;
+  return sAIArt->GetLayerOfArt(art, &found) == kNoErr && found == layer;
+}
+
 int16_t GetNumLocation(const std::string& location) {
   static constexpr std::array<std::pair<std::string_view, AIPaintOrder>, 6> kLocations{{
       {"above", kPlaceAbove},

@@ -17,6 +17,11 @@ AILayerHandle GetLayerByPaintOrder(int number);
 // The layer's content group; null for a null layer or on a host error.
 AIArtHandle GetLayerArt(AILayerHandle layer);
 AIArtHandle GetFirstLayerArt();
+// The bottom top-level layer; null without layers or on a host error.
+AILayerHandle GetLastLayer();
+// Whether the layer is the one whose content holds the art directly (a sublayer's art lies on
+// the sublayer); false on a host error.
+bool LiesOnLayer(AIArtHandle art, AILayerHandle layer);
 
 // "above" 1, "below" 2, "insideOnTop" 3, "insideOnBottom" 4, "aboveAll" 5, "belowAll" 6
 // (exact, case-sensitive); any other text 0, the host's default placement.

@@ -65,6 +65,12 @@ std::string Call(TolvUtilsPlugin& plugin, const std::string& request) {
   return (plugin.*Member)(request);
 }
 
+// The duplicate request copies; z-order copies and then removes the sources.
+template <bool Move>
+std::string CallDuplicate(TolvUtilsPlugin& plugin, const std::string& request) {
+  return plugin.DuplicateObjects(request, Move);
+}
+
 using enum PanelListener;
 using enum ScriptEntry;
 using enum BatchEntry;
@@ -83,6 +89,8 @@ inline constexpr OperationRow kRows[] = {
     {"validateTagSearches", Call<&TolvUtilsPlugin::ValidateSearchStrings>, KindKept, ScriptRow, BatchRow, false, false},
     {"removeTags", Call<&TolvUtilsPlugin::RemoveTags>, Common, ScriptRowAppend, BatchRow, false, false},
     {"removeTagsSelected", Call<&TolvUtilsPlugin::RemoveTagsSelected>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"duplicate", CallDuplicate<false>, Common, ScriptInline, BatchInline, true, true},
+    {"z-order", CallDuplicate<true>, Common, ScriptInline, BatchInline, true, true},
     {"startContext", Call<&TolvUtilsPlugin::StartContext>, OpensContext, ScriptInline, NotInBatch, false, false},
     {"undoChanges", Call<&TolvUtilsPlugin::UndoAllChanges>, ClosesContextKindKept, ScriptInline, NotInBatch, false, false},
     {"listUndoPoints", Call<&TolvUtilsPlugin::ListUndoPoints>, Common, ScriptRowAppend, NotInBatch, false, false},
@@ -92,6 +100,7 @@ inline constexpr OperationRow kRows[] = {
     {"copyToDictionary", Call<&TolvUtilsPlugin::CopyToDictionary>, Common, ScriptRowAppend, BatchRow, false, false},
     {"restoreFromDictionary", Call<&TolvUtilsPlugin::RestoreFromDictionary>, Common, ScriptRowAppend, BatchRow, true, false},
     {"version", Call<&TolvUtilsPlugin::Version>, ElectionFirst, ScriptRowAppend, BatchRow, false, false},
+    {"editLayer", Call<&TolvUtilsPlugin::EditLayer>, Common, ScriptRowAppend, BatchRow, true, false},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
     {"batchCall", Call<&TolvUtilsPlugin::BatchCall>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},

@@ -14,3 +14,8 @@ T ReadPresent(const nlohmann::json& request, const std::string& key, T fallback)
   if (!ExistsInJSON(request, key)) return fallback;
   return request.at(key).get<T>();
 }
+
+// An integer key read as ToInt32 reads it: any number (a fraction cut toward zero) or a boolean.
+inline int32_t ReadPresentInt(const nlohmann::json& request, const std::string& key, int32_t fallback) {
+  return ExistsInJSON(request, key) ? ToInt32(request.at(key)) : fallback;
+}

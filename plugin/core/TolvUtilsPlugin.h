@@ -59,6 +59,10 @@ class TolvUtilsPlugin : public Plugin {
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);
+  // Layers (document/TolvUtilsPluginEditLayer.cpp).
+  std::string EditLayer(const std::string& request);
+  // Copies of art, and moves when `move` (structure/TolvUtilsPluginDuplicate.cpp).
+  std::string DuplicateObjects(const std::string& request, bool move);
   std::string TestTokens(const std::string& request);
   std::string StartContext(const std::string& request);
   std::string UndoAllChanges(const std::string& request);

@@ -1,0 +1,218 @@
+// The duplicate and z-order requests: copies of the art a search finds go next to target art,
+// into or next to a layer, possibly in another open document; z-order then removes the sources,
+// so the art moves. Copies and sources are tagged and numbered in series.
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "AIArt.h"
+#include "AIDocument.h"
+#include "AIDocumentList.h"
+#include "DuplicateTargets.h"
+#include "art/ArtOrdering.h"
+#include "art/DocumentLookup.h"
+#include "art/LayerLookups.h"
+#include "core/RequestKeys.h"
+#include "core/TolvUtilsPlugin.h"
+#include "tags/TagEntries.h"
+#include "tags/TagNames.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct DuplicateRequest {
+  std::string tagSearch;
+  std::string targetTagSearch;
+  std::string location;
+  bool useSingleTarget = true;
+  int32_t layerNumber = -1;
+  std::string layerName;
+  int32_t targetLayerNumber = -1;
+  std::string targetLayerName;
+  int32_t documentNumber = -1;
+  std::string documentName;
+  bool replace = false;
+  TagSet tags;
+  int32_t numberOfCopies = 0;
+  std::string seriesTag;
+  int32_t seriesStart = 1;
+  bool tagOriginal = true;
+};
+
+DuplicateRequest ReadDuplicateRequest(const json& request) {
+  DuplicateRequest read;
+  read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  read.targetTagSearch = ReadPresent<std::string>(request, "targetTagSearch", "");
+  read.location = ReadPresent<std::string>(request, "location", "");
+  read.useSingleTarget = ReadPresent(request, "useSingleTarget", true);
+  read.layerNumber = ReadPresentInt(request, "layerNumber", -1);
+  read.layerName = ReadPresent<std::string>(request, "layerName", "");
+  read.targetLayerNumber = ReadPresentInt(request, "targetLayerNumber", -1);
+  read.targetLayerName = ReadPresent<std::string>(request, "targetLayerName", "");
+  read.documentNumber = ReadPresentInt(request, "documentNumber", -1);
+  read.documentName = ReadPresent<std::string>(request, "documentName", "");
+  read.replace = ReadPresent(request, "replace", false);
+  read.tags = ReadPresent(request, "tags", TagSet{});
+  read.numberOfCopies = ReadPresentInt(request, "numberOfCopies", 0);
+  read.seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  read.seriesStart = ReadPresentInt(request, "seriesStart", 1);
+  read.tagOriginal = ReadPresent(request, "tagOriginal", true);
+  return read;
+}
+
+// Series numbers wrap as 32-bit integers, as they do wherever series are numbered.
+int32_t SeriesNumber(int32_t start, int32_t offset) {
+  return static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(offset));
+}
+
+TagSet TagsWithSeries(const DuplicateRequest& read, int32_t number) {
+  TagSet tags = read.tags;
+  if (!read.seriesTag.empty()) tags.insert(SerialTag(read.seriesTag, number));
+  return tags;
+}
+
+// The top-most found objects in document order, only those lying on the layer when there is one.
+ArtList TopMostOnLayer(const std::string& search, AILayerHandle layer) {
+  if (search.empty()) return {};
+  ArtList found = SortArtByPaintOrder(RemoveLeaves2(SearchTaggedArt(search)), false);
+  if (layer != nullptr) std::erase_if(found, [layer](AIArtHandle art) { return !LiesOnLayer(art, layer); });
+  return found;
+}
+
+AIDocumentHandle CurrentDocumentHandle() {
+  AIDocumentHandle document = nullptr;
+  return sAIDocument->GetDocument(&document) == kNoErr ? document : nullptr;
+}
+
+// Makes the target document current for the copies and the starting one current again when it
+// ends, on every path.
+class TargetDocumentScope {
+ public:
+  TargetDocumentScope(AIDocumentHandle start, AIDocumentHandle target) : start_(start) {
+    if (target == start) return;
+    switched_ = sAIDocumentList->Activate(target, true) == kNoErr;
+    ready_ = switched_;
+  }
+  ~TargetDocumentScope() {
+    if (switched_) sAIDocumentList->Activate(start_, true);
+  }
+  TargetDocumentScope(const TargetDocumentScope&) = delete;
+  TargetDocumentScope& operator=(const TargetDocumentScope&) = delete;
+
+  // False when the target document could not be made current.
+  bool Ready() const { return ready_; }
+
+ private:
+  AIDocumentHandle start_;
+  bool switched_ = false;
+  bool ready_ = true;
+};
+
+// Where the copies go: the paint order and, per target, the reference object.
+struct Placement {
+  int16_t paintOrder = kPlaceDefault;
+  ArtList targets;
+};
+
+// The placement in the target document, or the reply's failure ("error" or "warning").
+std::optional<Placement> PlaceCopies(const DuplicateRequest& read, const ArtList& sources, json& reply) {
+  const AILayerHandle targetLayer = GetLayer(read.targetLayerNumber, read.targetLayerName);
+  if (targetLayer == nullptr && (read.targetLayerNumber >= 0 || !read.targetLayerName.empty())) {
+    reply["warning"] = "Target layer not found";
+    return std::nullopt;
+  }
+  Placement placement{GetNumLocation(read.location), TopMostOnLayer(read.targetTagSearch, targetLayer)};
+  if (!placement.targets.empty()) {
+    if (placement.paintOrder == kPlaceDefault) placement.paintOrder = kPlaceAbove;
+  } else if (targetLayer == nullptr) {
+    if (placement.paintOrder == kPlaceDefault) placement.paintOrder = kPlaceAboveAll;
+    placement.targets = sources;
+  } else {
+    const int16_t location = placement.paintOrder == kPlaceDefault ? int16_t{kPlaceInsideOnTop} : placement.paintOrder;
+    AIArtHandle reference = nullptr;
+    if (!TargetAndLocationForDuplicate(targetLayer, location, placement.paintOrder, reference)) {
+      reply["error"] = "No target artwork found";
+      return std::nullopt;
+    }
+    placement.targets = {reference};
+  }
+  if (read.useSingleTarget && placement.targets.size() > 1) placement.targets.resize(1);
+  return placement;
+}
+
+// Copies every source against every target, copy set by copy set, and tags each set. The order
+// of the calls keeps the sources' stacking order and puts lower-numbered sets on top. Returns
+// the sources of which at least one copy was made.
+std::set<AIArtHandle> MakeCopies(const DuplicateRequest& read, const ArtList& sources, const Placement& placement) {
+  const int16_t order = placement.paintOrder;
+  const bool rising = order == kPlaceAbove || order == kPlaceInsideOnBottom || order == kPlaceBelowAll;
+  const int32_t copies = std::max(read.numberOfCopies, 1);
+  const int32_t first = read.tagOriginal ? SeriesNumber(read.seriesStart, 1) : read.seriesStart;
+  ArtList inCallOrder = sources;
+  if (!rising) std::reverse(inCallOrder.begin(), inCallOrder.end());
+  std::set<AIArtHandle> copied;
+  for (AIArtHandle target : placement.targets) {
+    for (int32_t set = 0; set < copies; ++set) {
+      ArtList made;
+      for (AIArtHandle source : inCallOrder) {
+        AIArtHandle copy = nullptr;
+        if (sAIArt->DuplicateArt(source, order, target, &copy) != kNoErr || copy == nullptr) continue;
+        made.push_back(copy);
+        copied.insert(source);
+      }
+      SetTags(made, TagsWithSeries(read, SeriesNumber(first, rising ? set : copies - 1 - set)), read.replace);
+    }
+  }
+  return copied;
+}
+
+// Copies into the target document; the reply's failure when no copy could be attempted.
+std::set<AIArtHandle> CopyToTarget(const DuplicateRequest& read, const ArtList& sources, json& reply) {
+  const AIDocumentHandle start = CurrentDocumentHandle();
+  AIDocumentHandle target = GetDocument(read.documentNumber, read.documentName);
+  if (target == nullptr && read.documentNumber < 0 && read.documentName.empty()) target = start;
+  const TargetDocumentScope scope(start, target);
+  if (target == nullptr || !scope.Ready()) {
+    reply["error"] = "Target document not found";
+    return {};
+  }
+  const std::optional<Placement> placement = PlaceCopies(read, sources, reply);
+  return placement ? MakeCopies(read, sources, *placement) : std::set<AIArtHandle>{};
+}
+
+// z-order removes only the sources that were copied: art the host could not copy stays.
+void DisposeCopiedSources(const ArtList& sources, const std::set<AIArtHandle>& copied, json& reply) {
+  ArtList moved;
+  for (AIArtHandle source : sources) {
+    if (copied.contains(source)) moved.push_back(source);
+  }
+  DisposeAll(moved);
+  if (moved.size() < sources.size()) reply["warning"] = "Some art could not be copied and was not moved";
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::DuplicateObjects(const std::string& request, bool move) {
+  const json parsed = ParseRequest(request);
+  json reply = StartReply(parsed, move ? "move" : "duplicate");
+  const DuplicateRequest read = ReadDuplicateRequest(parsed);
+  reply["tagSearch"] = read.tagSearch;
+  reply["targetTagSearch"] = read.targetTagSearch;
+  reply["tags"] = read.tags;
+  reply["replace"] = read.replace;
+
+  const ArtList sources = TopMostOnLayer(read.tagSearch, GetLayer(read.layerNumber, read.layerName));
+  if (sources.empty()) {
+    reply["error"] = "No source artwork found";
+    return DumpReply(reply);
+  }
+  const std::set<AIArtHandle> copied = CopyToTarget(read, sources, reply);
+  if (reply.contains("error") || reply.contains("warning")) return DumpReply(reply);
+  if (read.tagOriginal) SetTags(sources, TagsWithSeries(read, read.seriesStart), read.replace);
+  if (move) DisposeCopiedSources(sources, copied, reply);
+  return DumpReply(reply);
+}
