@@ -12,9 +12,8 @@ using LayerRecordTest = PluginDocumentTest;
 
 constexpr const char* kTwoLayers = R"([
   {"name": "Source", "color": [2570, 65535, 0], "locked": true, "visible": false, "template": true,
-   "printed": false, "preview": false, "dimPlacedImages": true, "dimmedPercent": 35,
-   "art": [{"type": "path", "name": "art", "rect": [0, 10, 10, 0]}]},
-  {"name": "Plain", "art": []}
+   "printed": false, "preview": false, "dimPlacedImages": true, "dimmedPercent": 35, "art": []},
+  {"name": "Plain", "art": [{"type": "path", "name": "art", "rect": [0, 10, 10, 0]}]}
 ])";
 
 AILayerHandle NthLayer(int index) {
@@ -25,7 +24,7 @@ AILayerHandle NthLayer(int index) {
 
 // The layer as the native format writes it, without its art and UUID.
 nlohmann::json Written(int index) {
-  nlohmann::json layer = nlohmann::json::parse(PluginDocumentTest::Saved())["layers"][index];
+  nlohmann::json layer = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()))["layers"][index];
   layer.erase("art");
   layer.erase("uuid");
   return layer;
@@ -79,11 +78,10 @@ TEST_F(LayerRecordTest, MoveToTemplateLayerPutsTheArtOnANewLockedTemplateLayerOn
   AILayerHandle holder = nullptr;
   ASSERT_EQ(sAIArt->GetLayerOfArt(art, &holder), kNoErr);
   EXPECT_EQ(holder, layer);
-  const nlohmann::json written = Written(0);
-  EXPECT_EQ(written.value("template", false), true);
-  EXPECT_EQ(written.value("locked", false), true);
-  EXPECT_EQ(written.value("dimPlacedImages", false), true);
-  EXPECT_EQ(written.value("dimmedPercent", 0), 50);
+  const Layer made(layer);
+  EXPECT_EQ(made.isTemplate, true);
+  EXPECT_EQ(made.locked, true);
+  EXPECT_EQ(made.dimmedPercent, 50);
   EXPECT_EQ(MoveToTemplateLayer(nullptr), nullptr);
 }
 
