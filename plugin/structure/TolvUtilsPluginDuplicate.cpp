@@ -24,6 +24,8 @@ using nlohmann::json;
 
 namespace {
 
+constexpr const char* kNoTargetDocument = "Target document not found";
+
 struct DuplicateRequest {
   std::string tagSearch;
   std::string targetTagSearch;
@@ -175,9 +177,13 @@ std::set<AIArtHandle> CopyToTarget(const DuplicateRequest& read, const ArtList& 
   const AIDocumentHandle start = CurrentDocumentHandle();
   AIDocumentHandle target = GetDocument(read.documentNumber, read.documentName);
   if (target == nullptr && read.documentNumber < 0 && read.documentName.empty()) target = start;
+  if (target == nullptr) {
+    reply["error"] = kNoTargetDocument;
+    return {};
+  }
   const TargetDocumentScope scope(start, target);
-  if (target == nullptr || !scope.Ready()) {
-    reply["error"] = "Target document not found";
+  if (!scope.Ready()) {
+    reply["error"] = kNoTargetDocument;
     return {};
   }
   const std::optional<Placement> placement = PlaceCopies(read, sources, reply);
