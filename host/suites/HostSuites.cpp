@@ -28,6 +28,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterEditingModeSuites(registry);
   RegisterFilePathSuites(registry);
   RegisterArtboardRangeSuites(registry);
+  RegisterHardSoftSuites(registry);
 }
 
 }  // namespace host

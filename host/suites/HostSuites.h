@@ -30,5 +30,6 @@ void RegisterIntertwineSuites(SuiteRegistry& registry);
 void RegisterEditingModeSuites(SuiteRegistry& registry);
 void RegisterFilePathSuites(SuiteRegistry& registry);
 void RegisterArtboardRangeSuites(SuiteRegistry& registry);
+void RegisterHardSoftSuites(SuiteRegistry& registry);
 
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "AIEntry.h"
 #include "AIEnvelope.h"
 #include "AIExpand.h"
+#include "AIHardSoft.h"
 #include "AIGroup.h"
 #include "AIIntertwine.h"
 #include "AIIsolationMode.h"
@@ -85,7 +86,7 @@ const AIPatternSuite* sAIPattern = nullptr;
 const AIUUIDSuite* sAIUUID = nullptr;
 const AIRealMathSuite* sAIRealMath = nullptr;
 const AITransformArtSuite* sAITransformArt = nullptr;
-const void* sAIHardSoft = nullptr;
+const AIHardSoftSuite* sAIHardSoft = nullptr;
 const void* sAIPlaced = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
 const AIDocumentListSuite* sAIDocumentList = nullptr;
