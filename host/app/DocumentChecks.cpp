@@ -1,11 +1,13 @@
 #include "DocumentChecks.h"
 
+#include <cmath>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "UserSelection.h"
 #include "io/NativeFormat.h"
+#include "model/Bounds.h"
 #include "model/Tree.h"
 
 namespace host {
@@ -63,6 +65,14 @@ int CurrentDocumentIndex() {
   return -1;
 }
 
+bool SameRect(const json& actual, const json& expected) {
+  if (actual.is_null() || expected.is_null()) return actual.is_null() && expected.is_null();
+  for (size_t i = 0; i < 4; ++i) {
+    if (!(std::fabs(actual[i].get<double>() - expected[i].get<double>()) < 1e-3)) return false;
+  }
+  return true;
+}
+
 class Checker {
  public:
   explicit Checker(DocumentObject& document) : document_(document) {}
@@ -112,6 +122,21 @@ class Checker {
     }
   }
 
+  // The geometric bounds [left, top, right, bottom] of each object, to a thousandth of a point;
+  // null: the object has no bounds (an empty group).
+  void Bounds(const json& expected) {
+    for (const auto& [uuid, rect] : expected.items()) {
+      const ArtObject* art = FindArtByUUID(document_, uuid);
+      if (art == nullptr) {
+        Fail("bounds: no art \"" + uuid + "\"");
+        continue;
+      }
+      const std::optional<AIRealRect> bounds = ArtBounds(*art, AIRealMatrix{}, BoundsKind::Geometric);
+      const json actual = bounds ? json{bounds->left, bounds->top, bounds->right, bounds->bottom} : json();
+      if (!SameRect(actual, rect)) Fail("bounds of \"" + uuid + "\" " + actual.dump() + ", expected " + rect.dump());
+    }
+  }
+
   // The UUIDs of every art object in document order, layer groups left out.
   void Order(const json& expected) {
     json actual = json::array();
@@ -155,7 +180,7 @@ std::vector<std::string> CheckDocument(const json& expect) {
     failures.push_back("the current document is " + std::to_string(CurrentDocumentIndex()) + ", expected " +
                        expect["current"].dump());
   bool asked = false;
-  for (const char* key : {"selected", "hostTags", "art", "order", "layers", "undoSteps", "modified"})
+  for (const char* key : {"selected", "hostTags", "art", "bounds", "order", "layers", "undoSteps", "modified"})
     asked = asked || expect.contains(key);
   if (!asked) return failures;
   DocumentObject* document = CheckedDocument(expect, failures);
@@ -164,6 +189,7 @@ std::vector<std::string> CheckDocument(const json& expect) {
   if (expect.contains("selected")) checker.Selected(expect["selected"]);
   if (expect.contains("hostTags")) checker.HostTags(expect["hostTags"]);
   if (expect.contains("art")) checker.Art(expect["art"]);
+  if (expect.contains("bounds")) checker.Bounds(expect["bounds"]);
   if (expect.contains("order")) checker.Order(expect["order"]);
   if (expect.contains("layers")) checker.Layers(expect["layers"]);
   checker.History(expect);

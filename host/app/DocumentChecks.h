@@ -1,5 +1,5 @@
 // The checks of a scenario's "expect" on a document: the selection, the host's tag entries, the
-// art as the native format writes it, the order of the art, the layers, and its undo history;
+// art as the native format writes it, the bounds of art, the order of the art, the layers, and its undo history;
 // and which document is current.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace host {
 
 // The keys of `expect` that concern the documents ("current", "selected", "hostTags", "art",
-// "order", "layers", "undoSteps", "modified"), on the open document that "document" names or
+// "bounds", "order", "layers", "undoSteps", "modified"), on the open document that "document" names or
 // else the current one; returns one message per check that failed.
 std::vector<std::string> CheckDocument(const nlohmann::json& expect);
 

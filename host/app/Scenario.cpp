@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -119,8 +120,19 @@ class Runner {
                         theme[i][3].get<double>()};
       }
     }
+    for (const auto& [name, value] : setup.value("preferences", json::object()).items()) SetPreference(name, value);
     if (setup.contains("seed")) app.world.seed = setup["seed"].get<uint32_t>();
     if (setup.contains("clock")) app.world.fixedClock = ParseIsoTime(setup["clock"].get<std::string>());
+  }
+
+  // A preference without prefix, typed as the JSON value is; null removes it.
+  static void SetPreference(const std::string& name, const json& value) {
+    Preferences& preferences = App().preferences;
+    if (value.is_null()) preferences.Remove("", name);
+    else if (value.is_boolean()) preferences.Put("", name, value.get<bool>());
+    else if (value.is_number_integer()) preferences.Put("", name, value.get<int32_t>());
+    else if (value.is_number()) preferences.Put("", name, value.get<double>());
+    else preferences.Put("", name, value.get<std::string>());
   }
 
   void LoadCopies() {
@@ -263,11 +275,27 @@ class Runner {
     if (expect.contains("contexts") && app.contexts.size() != expect["contexts"].get<size_t>())
       Fail("contexts left pushed: " + std::to_string(app.contexts.size()));
     for (const std::string& failure : CheckDocument(expect)) Fail(failure);
+    if (expect.contains("preferences")) CheckPreferences(expect["preferences"]);
     if (expect.contains("locked")) {
       json locked = json::array();
       for (PluginObject* copy : session_.Copies()) locked.push_back(copy->locked);
       if (locked != expect["locked"]) Fail("locked " + locked.dump() + ", expected " + expect["locked"].dump());
     }
+  }
+
+  // Each named preference without prefix holds the value, or is absent for null.
+  void CheckPreferences(const json& expected) {
+    for (const auto& [name, value] : expected.items()) {
+      const json actual = PreferenceJson(name);
+      if (actual != value) Fail("preference \"" + name + "\" " + actual.dump() + ", expected " + value.dump());
+    }
+  }
+
+  static json PreferenceJson(const std::string& name) {
+    const auto& all = App().preferences.All();
+    const auto found = all.find(Preferences::Key("", name));
+    if (found == all.end()) return nullptr;
+    return std::visit([](const auto& stored) { return json(stored); }, found->second);
   }
 
   // A number checks the count of all listeners; an object the count per event type.

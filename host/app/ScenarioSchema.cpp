@@ -1,6 +1,7 @@
 #include "ScenarioSchema.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "CommandLine.h"
@@ -43,10 +44,13 @@ const std::vector<std::string> kStepActions = {"script", "panel", "notify", "tic
 
 // The keys the native format writes for art and layers: what an "art" check can name.
 const std::vector<std::string> kWrittenArtKeys = {
-    "type", "uuid", "name", "note", "selected", "locked", "hidden", "clipMask", "dictionary", "hostTags", "tags",
-    "clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "points", "rect",
-    "closed", "guide", "text", "paragraphs", "threadAfter", "frame", "path", "matrix", "file", "symbol",
-    "visible", "printed", "preview", "template", "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"};
+    "type",          "uuid",        "name",       "note",     "selected", "locked",
+    "hidden",        "clipMask",    "dictionary", "hostTags", "tags",     "clipped",
+    "envelope",      "intertwined", "children",   "fill",     "stroke",   "strokeWidth",
+    "evenOdd",       "points",      "rect",       "closed",   "guide",    "text",
+    "paragraphs",    "threadAfter", "frame",      "path",     "matrix",   "file",
+    "symbol",        "visible",     "printed",    "preview",  "template", "dimPlacedImages",
+    "dimmedPercent", "color",       "sublayers",  "art"};
 
 std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
 
@@ -111,7 +115,8 @@ class ScenarioSchema {
 
   static void Host(const Json& host) {
     CheckObject(host, "host");
-    CheckKeys(host, "host", {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "seed", "clock"});
+    CheckKeys(host, "host",
+              {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "preferences", "seed", "clock"});
     ReadBool(host, "panelLibrary", "host", true);
     for (const char* key : {"withhold", "nullSuites"})
       if (const Json* suites = io::Find(host, key)) CheckTexts(*suites, "host", Quoted(key));
@@ -120,6 +125,7 @@ class ScenarioSchema {
       for (size_t i = 0; i < faults->size(); ++i) Fault((*faults)[i], "host, fault " + std::to_string(i + 1));
     }
     if (const Json* theme = io::Find(host, "theme")) Theme(*theme);
+    if (const Json* preferences = io::Find(host, "preferences")) Preferences(*preferences, "host");
     const Json* seed = io::Find(host, "seed");
     if (seed && !(seed->is_number_unsigned() && seed->get<uint64_t>() <= UINT32_MAX))
       Fail("host", "\"seed\" must be a whole number from 0 to 4294967295");
@@ -134,6 +140,18 @@ class ScenarioSchema {
     if (const Json* code = io::Find(fault, "code")) CheckCode(*code, where, "\"code\"");
     if (const Json* skip = io::Find(fault, "skip")) ReadCount(*skip, where, "\"skip\"", 0);
     if (const Json* times = io::Find(fault, "times")) ReadCount(*times, where, "\"times\"", -1);
+  }
+
+  // Preferences by name: true or false, a 32-bit integer, a number, a text, or null for none.
+  static void Preferences(const Json& preferences, const std::string& where) {
+    CheckObject(preferences, where);
+    for (const auto& [name, value] : preferences.items()) {
+      const bool integer = value.is_number_integer();
+      if (integer ? !(value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX)
+                  : !(value.is_null() || value.is_boolean() || value.is_number() || value.is_string()))
+        Fail(where,
+             "preference " + Quoted(name) + " must be true or false, a 32-bit integer, a number, a text or null");
+    }
   }
 
   static void Theme(const Json& theme) {
@@ -204,8 +222,9 @@ class ScenarioSchema {
 
   static void Expect(const Json& expect, const std::string& where) {
     CheckObject(expect, where);
-    CheckKeys(expect, where, {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected",
-                              "hostTags", "art", "order", "layers", "undoSteps", "modified", "document", "current"});
+    CheckKeys(expect, where,
+              {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected", "hostTags", "art",
+               "bounds", "order", "layers", "undoSteps", "modified", "document", "current", "preferences"});
     if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
     if (const Json* timers = io::Find(expect, "timers")) Timers(*timers, where);
     for (const char* key : {"notifiers", "selected", "order"})
@@ -219,6 +238,8 @@ class ScenarioSchema {
     if (const Json* kind = io::Find(expect, "undoKind")) ReadInteger(*kind, where, "\"undoKind\"");
     if (const Json* tags = io::Find(expect, "hostTags")) HostTags(*tags, Place(where, "hostTags"));
     if (const Json* art = io::Find(expect, "art")) Art(*art, Place(where, "art"));
+    if (const Json* bounds = io::Find(expect, "bounds")) Bounds(*bounds, Place(where, "bounds"));
+    if (const Json* preferences = io::Find(expect, "preferences")) Preferences(*preferences, where);
     if (const Json* steps = io::Find(expect, "undoSteps")) {
       if (!steps->is_array() || steps->size() != 2) Fail(where, "\"undoSteps\" must be [past, future]");
       for (const Json& count : *steps) ReadCount(count, where, "\"undoSteps\"", 0);
@@ -265,9 +286,16 @@ class ScenarioSchema {
     CheckObject(tags, where);
     for (const auto& [uuid, entries] : tags.items()) {
       const bool triples = entries.is_array() && std::all_of(entries.begin(), entries.end(), [](const Json& entry) {
-        return entry.size() == 3 && IsListOf(entry, &Json::is_string);
-      });
+                             return entry.size() == 3 && IsListOf(entry, &Json::is_string);
+                           });
       if (!triples) Fail(where, Quoted(uuid) + " must be a list of [name, type, value] texts");
+    }
+  }
+
+  static void Bounds(const Json& bounds, const std::string& where) {
+    CheckObject(bounds, where);
+    for (const auto& [uuid, rect] : bounds.items()) {
+      if (!rect.is_null()) ReadNumbers(rect, where, Quoted(uuid), {4});
     }
   }
 

@@ -30,7 +30,7 @@ class Application {
   Timers timers;
   Notifiers notifiers;
   PanelBus panel;
-  Preferences preferences;
+  Preferences preferences = HostPreferences();
   World world;
   Documents documents;
   MemoryBlocks memory;

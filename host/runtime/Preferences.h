@@ -22,6 +22,7 @@ class Preferences {
     values_[Key(prefix, suffix)] = std::move(value);
   }
   bool Has(const std::string& prefix, const std::string& suffix) const { return values_.count(Key(prefix, suffix)) != 0; }
+  void Remove(const std::string& prefix, const std::string& suffix) { values_.erase(Key(prefix, suffix)); }
   const std::map<std::string, Value>& All() const { return values_; }
 
   // Preferences are keyed "prefix/suffix" (an empty prefix gives "/suffix").
@@ -30,5 +31,9 @@ class Preferences {
  private:
   std::map<std::string, Value> values_;
 };
+
+// The preferences a freshly installed host holds, each without prefix: the bounds and corner
+// settings of the transform tools and the warnings shown while opening documents.
+Preferences HostPreferences();
 
 }  // namespace host
