@@ -56,6 +56,13 @@ class TolvUtilsPlugin : public Plugin {
   // Art names and tags (tags/TolvUtilsPluginArtNames.cpp).
   std::string TagsToName(const std::string& request);
   std::string NameToTags(const std::string& request);
+  // Geometry requests (structure/TolvUtilsPluginTransform.cpp, TolvUtilsPluginRotateTranslate.cpp,
+  // TolvUtilsPluginAlign.cpp, TolvUtilsPluginDistribute.cpp).
+  std::string TransformObjects(const std::string& request);
+  std::string RotateObjects(const std::string& request);
+  std::string TranslateObjects(const std::string& request);
+  std::string AlignObjects(const std::string& request);
+  std::string DistributeObjects(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);

@@ -1,0 +1,33 @@
+// What the geometry requests share: the art they work on, the bounds switch's default, angles,
+// and transforming an object through its leaves and groups.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AITypes.h"
+#include "art/ArtTrees.h"
+
+// Degrees as requests give them, in radians.
+double DegreesToRadians(double degrees);
+
+// The objects the tag search finds, less those whose ancestor is found too, in search order.
+ArtList FindTopTaggedArt(const std::string& tagSearch);
+
+// The default of "usePreviewBounds": the host's "includeStrokeInBounds", false without it.
+bool PreviewBoundsPreference();
+
+// The host's art-transform call on each leaf with the flags, then on each group with the flags
+// less "transform the object", so that a group keeps no geometry of its own.
+void TransformLeavesAndGroups(const ArtList& leaves, const ArtList& groups, const AIRealMatrix& matrix,
+                              double lineScale, int32_t flags);
+
+// Each object's own bounds (GetArtVectorBounds of the object alone), measured once so that a
+// request that needs both the common bounds and each object's never measures an object twice.
+using MeasuredBounds = std::vector<std::optional<AIDoubleRect>>;
+MeasuredBounds MeasureEach(const ArtList& arts, bool previewBounds, bool clippingBounds);
+// Their union as GetArtVectorBounds forms it: none for an empty list or when the first object
+// could not be measured; later ones that could not are left out.
+std::optional<AIDoubleRect> UnionOfMeasured(const MeasuredBounds& bounds);
