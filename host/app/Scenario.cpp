@@ -120,7 +120,8 @@ class Runner {
                         theme[i][3].get<double>()};
       }
     }
-    for (const auto& [name, value] : setup.value("preferences", json::object()).items()) SetPreference(name, value);
+    const json preferences = setup.value("preferences", json::object());
+    for (const auto& [name, value] : preferences.items()) SetPreference(name, value);
     if (setup.contains("seed")) app.world.seed = setup["seed"].get<uint32_t>();
     if (setup.contains("clock")) app.world.fixedClock = ParseIsoTime(setup["clock"].get<std::string>());
   }

@@ -130,6 +130,7 @@ TEST_F(ScaleAllObjectsTest, CornersArePreservedWhileScalingAndThePreferenceIsPut
 }
 
 TEST_F(ScaleAllObjectsTest, ACornerPreferenceThatCannotBeReadIsLeftAlone) {
+  host::App().preferences.Remove("", kCornerPreference);  // a host without it
   ASSERT_TRUE(ScaleAllObjects({Named("b")}, AIRealMatrix{}));
   EXPECT_FALSE(host::App().preferences.Has("", kCornerPreference));
   EXPECT_EQ(gCornerPolicySeen, std::nullopt);
