@@ -10,7 +10,7 @@
 namespace {
 
 // Every prefix the host was handed, and every name written, through the real preference suite.
-std::vector<const char*> gPrefixes;
+std::vector<std::optional<std::string>> gPrefixes;  // nullopt: no prefix
 std::vector<std::string> gWritten;
 const AIPreferenceSuite* gRealPreferences = nullptr;
 
@@ -23,7 +23,7 @@ class PreferenceHelpersTest : public PluginDocumentTest {
     gRealPreferences = sAIPreference;
     spy_ = *sAIPreference;
     spy_.PreferenceExists = [](const char* prefix, const char* name, bool* exists) {
-      gPrefixes.push_back(prefix);
+      gPrefixes.push_back(prefix ? std::optional<std::string>(prefix) : std::nullopt);
       return gRealPreferences->PreferenceExists(prefix, name, exists);
     };
     spy_.PutBooleanPreference = [](const char* prefix, const char* name, bool value) {
@@ -51,12 +51,12 @@ TEST_F(PreferenceHelpersTest, ReadsOnlyWhatTheHostHasAndHandsAnEmptyPrefixOverAs
   bool flag = true;
   EXPECT_TRUE(ReadPluginPrefBool("", "includeStrokeInBounds", flag));
   EXPECT_FALSE(flag);
-  EXPECT_EQ(gPrefixes.back(), nullptr);
+  EXPECT_EQ(gPrefixes.back(), std::nullopt);
 
   int32_t number = -1;
   EXPECT_TRUE(ReadPluginPrefInt("tool", "depth", number));
   EXPECT_EQ(number, 7);
-  EXPECT_STREQ(gPrefixes.back(), "tool");
+  EXPECT_EQ(gPrefixes.back(), "tool");
 
   flag = true;
   number = -1;

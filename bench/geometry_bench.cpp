@@ -1,0 +1,114 @@
+// alignObjects and distributeObjects over documents of 1,000 and 10,000 tagged rectangles, side
+// by side with a bare pass that measures every rectangle once and moves it once through the
+// transform suite: the requests should cost a small multiple of that pass and grow linearly.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Suites.h"
+#include "app/CommandLine.h"
+#include "app/HostSession.h"
+#include "art/ArtBounds.h"
+#include "art/ArtTransforms.h"
+#include "model/Tree.h"
+#include "runtime/SuiteRegistry.h"
+
+namespace {
+
+constexpr int kSizes[] = {1000, 10000};
+
+// A document of `count` rectangles of a few sizes, spread over a large artboard, each tagged
+// "tile"; written as a native-format file.
+std::string WriteTiles(int count) {
+  nlohmann::json art = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    const double x = (i * 37) % 5000;
+    const double y = (i * 53) % 5000;
+    const double size = 10 + (i % 7) * 3;
+    art.push_back({{"type", "path"}, {"rect", {x, y + size, x + size, y}}, {"tags", {"tile"}}});
+  }
+  const nlohmann::json document = {{"format", "tolv-document"},
+                                   {"version", 1},
+                                   {"artboards", {{{"rect", {0, 6000, 6000, 0}}}}},
+                                   {"layers", {{{"name", "Tiles"}, {"art", art}}}}};
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tolv-geometry-bench-" + std::to_string(count) + ".json")).string();
+  std::ofstream(path) << document.dump();
+  return path;
+}
+
+// One host with both documents open, their tags applied by the started plug-in, and the
+// plug-in's suites acquired in this process too, for the bare pass.
+struct Bench {
+  host::HostSession session;
+  std::map<int, DocumentObject*> documents;
+};
+
+Bench& Setup() {
+  static Bench* bench = [] {
+    host::ResetApp();
+    auto* made = new Bench();
+    for (int count : kSizes) {
+      const std::string path = WriteTiles(count);
+      made->session.Open(path);
+      made->documents[count] = host::App().documents.Current();
+      std::remove(path.c_str());
+    }
+    made->session.Load(host::DefaultPluginPath());
+    made->session.Start();
+    sSPBasic = &host::BasicSuite();
+    sdk::AcquireSuites(gImportSuites);
+    return made;
+  }();
+  return *bench;
+}
+
+host::HostSession& SessionOn(int count) {
+  Bench& bench = Setup();
+  host::App().documents.MakeCurrent(*bench.documents.at(count));
+  return bench.session;
+}
+
+void BM_BareMeasureAndMove(benchmark::State& state) {
+  SessionOn(int(state.range(0)));
+  ArtObject& root = host::App().documents.Current()->Root();
+  ArtList tiles;
+  for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
+    if (art->firstChild == nullptr && !art->IsLayerGroup()) tiles.push_back(art);
+  for (auto _ : state) {
+    host::App().documents.BeginRequest();
+    for (AIArtHandle tile : tiles) {
+      benchmark::DoNotOptimize(ReadArtBounds(tile, false));
+      MoveWithSubTree(tile, 0, 0);
+    }
+    host::App().documents.EndRequest();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void RunRequest(benchmark::State& state, const char* name, const nlohmann::json& request) {
+  host::HostSession& session = SessionOn(int(state.range(0)));
+  const std::string text = request.dump();
+  for (auto _ : state) benchmark::DoNotOptimize(session.Script(name, text));
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_AlignLeftToArtboard(benchmark::State& state) {
+  RunRequest(state, "alignObjects", {{"tagSearch", "tile"}, {"anchorPoint", "LEFT"}, {"artboardNumber", 1}});
+}
+
+void BM_DistributeSpacingH(benchmark::State& state) {
+  RunRequest(state, "distributeObjects", {{"tagSearch", "tile"}, {"distributeSpacing", "h"}});
+}
+
+BENCHMARK(BM_BareMeasureAndMove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlignLeftToArtboard)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistributeSpacingH)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
