@@ -1,6 +1,8 @@
 // alignObjects and distributeObjects over documents of 1,000 and 10,000 tagged rectangles, side
 // by side with a bare pass that measures every rectangle once and moves it once through the
 // transform suite: the requests should cost a small multiple of that pass and grow linearly.
+// The tag search that finds the rectangles runs alone too, as the part of each request that is
+// not geometry.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "art/ArtBounds.h"
 #include "art/ArtTransforms.h"
 #include "model/Tree.h"
+#include "tags/TagSearch.h"
 #include "runtime/SuiteRegistry.h"
 
 namespace {
@@ -92,6 +95,12 @@ void BM_BareMeasureAndMove(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+void BM_TagSearchAlone(benchmark::State& state) {
+  SessionOn(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SearchTaggedArt("tile"));
+  state.SetComplexityN(state.range(0));
+}
+
 void RunRequest(benchmark::State& state, const char* name, const nlohmann::json& request) {
   host::HostSession& session = SessionOn(int(state.range(0)));
   const std::string text = request.dump();
@@ -108,6 +117,7 @@ void BM_DistributeSpacingH(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareMeasureAndMove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagSearchAlone)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlignLeftToArtboard)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistributeSpacingH)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "PreferenceHelpers.h"
 #include "art/ArtBounds.h"
 #include "art/ArtOrdering.h"
+#include "core/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 double DegreesToRadians(double degrees) { return degrees / 180 * 3.141592653589793; }
@@ -42,4 +43,14 @@ std::optional<AIDoubleRect> UnionOfMeasured(const MeasuredBounds& bounds) {
     if (more) sAIRealMath->UnionRects(&joined, &*more, &joined);
   }
   return joined;
+}
+
+BoardAndBounds ReadBoardAndBounds(const nlohmann::json& request, int32_t noBoard) {
+  BoardAndBounds read;
+  read.artboardName = ReadPresent<std::string>(request, "artboardName", "");
+  read.artboardNumber = ExistsInJSON(request, "artboardNumber") ? ToInt32(request.at("artboardNumber")) : noBoard;
+  read.previewBounds = PreviewBoundsPreference();
+  SafeReadFromJSON(request, "usePreviewBounds", read.previewBounds);
+  SafeReadFromJSON(request, "useClippingBounds", read.clippingBounds);
+  return read;
 }

@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "AITypes.h"
 #include "art/ArtTrees.h"
+
+// The mode text of GetFixedPoint for a point that is held fixed or aligned (the centre for
+// unknown names, the document origin for "DO"), as opposed to kMoveMode.
+inline constexpr const char* kFixedPointMode = "distort";
 
 // Degrees as requests give them, in radians.
 double DegreesToRadians(double degrees);
@@ -31,3 +37,16 @@ MeasuredBounds MeasureEach(const ArtList& arts, bool previewBounds, bool clippin
 // Their union as GetArtVectorBounds forms it: none for an empty list or when the first object
 // could not be measured; later ones that could not are left out.
 std::optional<AIDoubleRect> UnionOfMeasured(const MeasuredBounds& bounds);
+
+// The keys with which alignObjects and distributeObjects name an artboard and say how objects are
+// measured, read in this order: "artboardName", "artboardNumber" (both strictly; the number
+// `noBoard` when absent), "usePreviewBounds", "useClippingBounds" (both leniently).
+struct BoardAndBounds {
+  std::string artboardName;
+  int32_t artboardNumber = 0;
+  bool previewBounds = false;
+  bool clippingBounds = true;
+
+  bool NamesArtboard() const { return artboardNumber > 0 || !artboardName.empty(); }
+};
+BoardAndBounds ReadBoardAndBounds(const nlohmann::json& request, int32_t noBoard);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kNotFound = "Art to align not found";
 constexpr const char* kDoesNotFit = "Can't apply the inclusive option. Objects don't fit inside the target rect.";
-constexpr const char* kAlignMode = "distort";
 
 struct AlignRequest {
   std::string tagSearch;
@@ -30,10 +29,7 @@ struct AlignRequest {
   double relOffset = 0;  // a fraction
   double absOffset = 0;  // points
   bool inclusive = false;
-  std::string artboardName;
-  int32_t artboardNumber = -1;
-  bool previewBounds = false;
-  bool clippingBounds = true;
+  BoardAndBounds board;
 };
 
 AlignRequest ReadAlignRequest(const json& request) {
@@ -47,11 +43,7 @@ AlignRequest ReadAlignRequest(const json& request) {
   read.relOffset = ReadPresent(request, "relOffset", 0.0) / 100;
   if (ExistsInJSON(request, "absOffset")) read.absOffset = LenUnitsToPoints(request.at("absOffset").get<double>(), units);
   read.inclusive = ReadPresent(request, "inclusive", read.relOffset != 0);
-  read.artboardName = ReadPresent<std::string>(request, "artboardName", "");
-  if (ExistsInJSON(request, "artboardNumber")) read.artboardNumber = ToInt32(request.at("artboardNumber"));
-  read.previewBounds = PreviewBoundsPreference();
-  SafeReadFromJSON(request, "usePreviewBounds", read.previewBounds);
-  SafeReadFromJSON(request, "useClippingBounds", read.clippingBounds);
+  read.board = ReadBoardAndBounds(request, -1);
   return read;
 }
 
@@ -65,7 +57,7 @@ std::string EffectiveDirection(const AlignRequest& request, const std::string& t
       std::find(std::begin(kCentreSpellings), std::end(kCentreSpellings), request.anchorPoint) !=
           std::end(kCentreSpellings))
     return "hv";
-  const AIRealPoint vector = GetFixedPoint(AIDoubleRect{-1, -1, 1, 1}, targetName, kAlignMode);
+  const AIRealPoint vector = GetFixedPoint(AIDoubleRect{-1, -1, 1, 1}, targetName, kFixedPointMode);
   if (vector.v == 0) return "h";
   return vector.h != 0 ? "hv" : "v";
 }
@@ -78,14 +70,15 @@ std::optional<AIDoubleRect> ReferenceRectangle(const AlignRequest& request, cons
                                                std::string& error) {
   AIDoubleRect reference = objects;
   if (!request.keyArt.empty()) {
-    if (!SearchStringToBoundingBox(request.keyArt, reference, request.previewBounds, request.clippingBounds)) {
+    if (!SearchStringToBoundingBox(request.keyArt, reference, request.board.previewBounds,
+                                   request.board.clippingBounds)) {
       error = "Key art not found";
       return std::nullopt;
     }
     return reference;
   }
-  if (request.artboardNumber > 0 || !request.artboardName.empty()) {
-    if (!GetArtBoardBounds(request.artboardNumber - 1, request.artboardName, reference)) {
+  if (request.board.NamesArtboard()) {
+    if (!GetArtBoardBounds(request.board.artboardNumber - 1, request.board.artboardName, reference)) {
       error = "Can't get an artboard position";
       return std::nullopt;
     }
@@ -128,10 +121,10 @@ std::string TolvUtilsPlugin::AlignObjects(const std::string& request) {
   const AlignRequest read = ReadAlignRequest(parsed);
   json reply = StartReply(parsed, "alignObjects");
   reply["tagSearch"] = read.tagSearch;
-  reply["artboardName"] = read.artboardName;
-  if (read.artboardNumber >= 0) reply["artboardNumber"] = read.artboardNumber;
+  reply["artboardName"] = read.board.artboardName;
+  if (read.board.artboardNumber >= 0) reply["artboardNumber"] = read.board.artboardNumber;
   const ArtList arts = FindTopTaggedArt(read.tagSearch);
-  const MeasuredBounds measured = MeasureEach(arts, read.previewBounds, read.clippingBounds);
+  const MeasuredBounds measured = MeasureEach(arts, read.board.previewBounds, read.board.clippingBounds);
   const std::optional<AIDoubleRect> objects = UnionOfMeasured(measured);
   if (!objects) {
     reply["error"] = kNotFound;
@@ -144,7 +137,7 @@ std::string TolvUtilsPlugin::AlignObjects(const std::string& request) {
     return DumpReply(reply);
   }
   const std::string& targetName = read.targetAnchorPoint.empty() ? read.anchorPoint : read.targetAnchorPoint;
-  AIRealPoint target = GetFixedPoint(*reference, targetName, kAlignMode);
+  AIRealPoint target = GetFixedPoint(*reference, targetName, kFixedPointMode);
   const std::string direction = EffectiveDirection(read, targetName);
   AIRealPoint centre = RectCenter(*reference);
   if (target.h != centre.h || target.v != centre.v) {
@@ -168,7 +161,7 @@ std::string TolvUtilsPlugin::AlignObjects(const std::string& request) {
   }
   for (size_t i = 0; i < arts.size(); ++i) {
     if (!measured[i]) continue;  // an object without bounds has no anchor: it stays
-    const AIRealPoint anchor = GetFixedPoint(*measured[i], read.anchorPoint, kAlignMode);
+    const AIRealPoint anchor = GetFixedPoint(*measured[i], read.anchorPoint, kFixedPointMode);
     MoveWithSubTree(arts[i], MovesAlongX(direction) ? target.h - anchor.h : 0,
                     MovesAlongY(direction) ? target.v - anchor.v : 0);
   }

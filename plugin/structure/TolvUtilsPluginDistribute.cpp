@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kArtNotFound = "Art to distribute not found";
 constexpr const char* kTooFewObjects = "Art to distribute not found. Two objects or more are needed to distribute objects";
-constexpr const char* kDistributeAlignMode = "distort";
 
 struct DistributeRequest {
   std::string tagSearch;
@@ -30,10 +29,7 @@ struct DistributeRequest {
   bool zOrder = false;
   std::string anchorPoint = "c";
   std::optional<double> gap;  // points
-  std::string artboardName;
-  int32_t artboardNumber = 0;
-  bool previewBounds = false;
-  bool clippingBounds = true;
+  BoardAndBounds board;
   std::string spacing;    // "distributeSpacing"
   std::string direction;  // the spacing's when it is given
   AIRealPoint side;       // where gap mode puts the objects: -1 before, 1 after, 0 by position
@@ -47,11 +43,7 @@ DistributeRequest ReadDistributeRequest(const json& request) {
   read.anchorPoint = ReadPresent<std::string>(request, "anchorPoint", "c");
   const std::string units = ReadPresent<std::string>(request, "units", "");
   if (ExistsInJSON(request, "gap")) read.gap = LenUnitsToPoints(request.at("gap").get<double>(), units);
-  read.artboardName = ReadPresent<std::string>(request, "artboardName", "");
-  if (ExistsInJSON(request, "artboardNumber")) read.artboardNumber = ToInt32(request.at("artboardNumber"));
-  read.previewBounds = PreviewBoundsPreference();
-  SafeReadFromJSON(request, "usePreviewBounds", read.previewBounds);
-  SafeReadFromJSON(request, "useClippingBounds", read.clippingBounds);
+  read.board = ReadBoardAndBounds(request, 0);
   SafeReadFromJSON(request, "distributeSpacing", read.spacing);
   read.direction = read.spacing;
   if (read.spacing.empty()) {
@@ -67,9 +59,9 @@ DistributeRequest ReadDistributeRequest(const json& request) {
 // Brings the object's named point onto the key rectangle's along the direction's axes.
 void AlignArtToKey(AIArtHandle art, const AIDoubleRect& key, const std::string& name, const std::string& direction,
                    bool previewBounds, bool clippingBounds) {
-  const std::optional<AIRealPoint> from = GetFixedPoint(art, name, kDistributeAlignMode, previewBounds, clippingBounds);
+  const std::optional<AIRealPoint> from = GetFixedPoint(art, name, kFixedPointMode, previewBounds, clippingBounds);
   if (!from) return;
-  const AIRealPoint to = GetFixedPoint(key, name, kDistributeAlignMode);
+  const AIRealPoint to = GetFixedPoint(key, name, kFixedPointMode);
   const double dx = direction == "h" || direction == "hv" ? to.h - from->h : 0;
   const double dy = direction == "v" || direction == "hv" ? to.v - from->v : 0;
   MoveWithSubTree(art, dx, dy);
@@ -152,8 +144,8 @@ std::string TolvUtilsPlugin::DistributeObjects(const std::string& request) {
   const DistributeRequest read = ReadDistributeRequest(parsed);
   json reply = StartReply(parsed, "distributeObjects");
   reply["tagSearch"] = read.tagSearch;
-  reply["artboardName"] = read.artboardName;
-  if (read.artboardNumber != 0) reply["artboardNumber"] = read.artboardNumber;
+  reply["artboardName"] = read.board.artboardName;
+  if (read.board.artboardNumber != 0) reply["artboardNumber"] = read.board.artboardNumber;
   auto fail = [&reply](const char* error) {
     reply["error"] = error;
     return DumpReply(reply);
@@ -166,29 +158,30 @@ std::string TolvUtilsPlugin::DistributeObjects(const std::string& request) {
   if (arts.empty() || (arts.size() == 1 && keys.empty())) return fail(kTooFewObjects);
 
   // Gap mode beside a key object: the first key, else the first object, which then stays put.
-  const bool onArtboard = read.artboardNumber > 0 || !read.artboardName.empty();
+  const bool onArtboard = read.board.NamesArtboard();
   AIArtHandle key = nullptr;
   if (!onArtboard && read.gap) {
     key = keys.empty() ? arts.front() : keys.front();
     if (auto listed = std::find(arts.begin(), arts.end(), key); listed != arts.end()) arts.erase(listed);
   }
-  const MeasuredBounds measured = MeasureEach(arts, read.previewBounds, read.clippingBounds);
+  const MeasuredBounds measured = MeasureEach(arts, read.board.previewBounds, read.board.clippingBounds);
   const std::optional<AIDoubleRect> objects = UnionOfMeasured(measured);
   if (!objects) return fail(kArtNotFound);
   AIDoubleRect reference = *objects;
   if (onArtboard) {
-    if (!GetArtBoardBounds(read.artboardNumber - 1, read.artboardName, reference))
+    if (!GetArtBoardBounds(read.board.artboardNumber - 1, read.board.artboardName, reference))
       return fail("Can't get an artboard position");
   } else if (key != nullptr || !keys.empty()) {
     const ArtList keyList = key != nullptr ? ArtList{key} : keys;
-    if (!GetArtVectorBounds(keyList, reference, read.previewBounds, read.clippingBounds)) return fail("Key art not found");
+    if (!GetArtVectorBounds(keyList, reference, read.board.previewBounds, read.board.clippingBounds)) return fail("Key art not found");
   }
   const bool alongX = read.direction == "h" || read.direction == "hv";
   const bool alongY = read.direction == "v" || read.direction == "hv";
   if (!alongX && !alongY) return fail("No valid value of direction or distributeSpacing");
 
   if (arts.size() == 1) {
-    AlignArtToKey(arts.front(), reference, read.anchorPoint, read.direction, read.previewBounds, read.clippingBounds);
+    AlignArtToKey(arts.front(), reference, read.anchorPoint, read.direction, read.board.previewBounds,
+                  read.board.clippingBounds);
     return DumpReply(reply);
   }
   // A move along x leaves every object's vertical extent as it was, so one measurement serves

@@ -24,7 +24,6 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kCornerPreference = "policyForPreservingCorners";
-constexpr const char* kFixedPointMode = "distort";
 
 struct TransformRequest {
   std::string tagSearch;
