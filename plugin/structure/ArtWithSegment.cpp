@@ -1,16 +1,7 @@
 #include "ArtWithSegment.h"
 
 #include "art/AnchorPoints.h"
-#include "art/ArtBounds.h"
 #include "art/ArtTransforms.h"
-
-ArtWithSegment::ArtWithSegment(AIArtHandle art, bool horizontal, const std::string& anchorName, bool& measured,
-                               bool previewBounds, bool clippingBounds)
-    : art(art) {
-  AIDoubleRect bounds;
-  measured = GetArtVectorBounds({art}, bounds, previewBounds, clippingBounds);
-  if (measured) *this = ArtWithSegment(art, horizontal, anchorName, bounds);
-}
 
 ArtWithSegment::ArtWithSegment(AIArtHandle art, bool horizontal, const std::string& anchorName,
                                const AIDoubleRect& bounds)

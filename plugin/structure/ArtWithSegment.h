@@ -7,10 +7,8 @@
 #include "AITypes.h"
 
 struct ArtWithSegment {
-  // Measures the object alone; `measured` tells whether it could be.
-  ArtWithSegment(AIArtHandle art, bool horizontal, const std::string& anchorName, bool& measured, bool previewBounds,
-                 bool clippingBounds);
-  // From bounds measured before (as the constructor above measures them).
+  // From the object's own bounds (GetArtVectorBounds of the object alone); the anchor is the named
+  // point in the mode "move", so unknown names give the top left corner.
   ArtWithSegment(AIArtHandle art, bool horizontal, const std::string& anchorName, const AIDoubleRect& bounds);
 
   // Moves the object by d along the axis, with everything below it.
