@@ -84,13 +84,16 @@ void BM_BareMeasureAndMove(benchmark::State& state) {
   ArtList tiles;
   for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
     if (art->firstChild == nullptr && !art->IsLayerGroup()) tiles.push_back(art);
+  // Every tile really moves (a move by nothing may cost the host nothing): right, then back.
+  double step = 1;
   for (auto _ : state) {
     host::App().documents.BeginRequest();
     for (AIArtHandle tile : tiles) {
       benchmark::DoNotOptimize(ReadArtBounds(tile, false));
-      MoveWithSubTree(tile, 0, 0);
+      MoveWithSubTree(tile, step, 0);
     }
     host::App().documents.EndRequest();
+    step = -step;
   }
   state.SetComplexityN(state.range(0));
 }
