@@ -20,6 +20,8 @@ struct AIRealMathSuite {
   AIErr (*RectInRect)(const AIRealRect* inner, const AIRealRect* outer, bool* inside);
   // Whether the two share at least one point (touching edges overlap).
   AIErr (*RectsOverlap)(const AIRealRect* a, const AIRealRect* b, bool* overlap);
+  // Whether the rectangle holds no area: right not beyond left, or top not above bottom.
+  AIErr (*RectEmpty)(const AIRealRect* rect, bool* empty);
 };
 
 extern const AIRealMathSuite* sAIRealMath;

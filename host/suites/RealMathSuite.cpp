@@ -68,9 +68,13 @@ AIErr RectsOverlap(const AIRealRect* a, const AIRealRect* b, bool* overlap) {
   }, a, b, overlap);
 }
 
+AIErr RectEmpty(const AIRealRect* rect, bool* empty) {
+  return Compute("RectEmpty", [&] { *empty = rect->right <= rect->left || rect->top <= rect->bottom; }, rect, empty);
+}
+
 const AIRealMathSuite kRealMathSuite = {
     SetScaleMatrix, SetTranslationMatrix, SetRotationMatrix, ConcatMatrices, TransformPoint,
-    UnionRects,     PointInRect,          RectInRect,        RectsOverlap,
+    UnionRects,     PointInRect,          RectInRect,        RectsOverlap,     RectEmpty,
 };
 
 }  // namespace
