@@ -137,6 +137,28 @@ class Checker {
     }
   }
 
+  // The artboards in list order, each with the keys given as the native format writes them (a
+  // key given as null: absent), and the active one.
+  void Artboards(const json& expect) {
+    const json written = json::parse(io::WriteDocument(document_));
+    if (expect.contains("activeArtboard") && written["activeArtboard"] != expect["activeArtboard"])
+      Fail("active artboard " + written["activeArtboard"].dump() + ", expected " + expect["activeArtboard"].dump());
+    if (!expect.contains("artboards")) return;
+    const json& boards = written["artboards"];
+    const json& expected = expect["artboards"];
+    if (boards.size() != expected.size()) {
+      Fail("artboards " + boards.dump() + ", expected " + expected.dump());
+      return;
+    }
+    for (size_t index = 0; index < boards.size(); ++index) {
+      for (const auto& [key, value] : expected[index].items()) {
+        const json actual = boards[index].value(key, json());
+        if (actual != value)
+          Fail("artboard " + std::to_string(index + 1) + " " + key + " " + actual.dump() + ", expected " + value.dump());
+      }
+    }
+  }
+
   // The UUIDs of every art object in document order, layer groups left out.
   void Order(const json& expected) {
     json actual = json::array();
@@ -180,7 +202,8 @@ std::vector<std::string> CheckDocument(const json& expect) {
     failures.push_back("the current document is " + std::to_string(CurrentDocumentIndex()) + ", expected " +
                        expect["current"].dump());
   bool asked = false;
-  for (const char* key : {"selected", "hostTags", "art", "bounds", "order", "layers", "undoSteps", "modified"})
+  for (const char* key :
+       {"selected", "hostTags", "art", "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified"})
     asked = asked || expect.contains(key);
   if (!asked) return failures;
   DocumentObject* document = CheckedDocument(expect, failures);
@@ -192,6 +215,7 @@ std::vector<std::string> CheckDocument(const json& expect) {
   if (expect.contains("bounds")) checker.Bounds(expect["bounds"]);
   if (expect.contains("order")) checker.Order(expect["order"]);
   if (expect.contains("layers")) checker.Layers(expect["layers"]);
+  checker.Artboards(expect);
   checker.History(expect);
   failures.insert(failures.end(), checker.failures.begin(), checker.failures.end());
   return failures;

@@ -224,7 +224,8 @@ class ScenarioSchema {
     CheckObject(expect, where);
     CheckKeys(expect, where,
               {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected", "hostTags", "art",
-               "bounds", "order", "layers", "undoSteps", "modified", "document", "current", "preferences"});
+               "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified", "document", "current",
+               "preferences"});
     if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
     if (const Json* timers = io::Find(expect, "timers")) Timers(*timers, where);
     for (const char* key : {"notifiers", "selected", "order"})
@@ -240,6 +241,9 @@ class ScenarioSchema {
     if (const Json* art = io::Find(expect, "art")) Art(*art, Place(where, "art"));
     if (const Json* bounds = io::Find(expect, "bounds")) Bounds(*bounds, Place(where, "bounds"));
     if (const Json* preferences = io::Find(expect, "preferences")) Preferences(*preferences, where);
+    if (const Json* boards = io::Find(expect, "artboards"); boards && !IsListOf(*boards, &Json::is_object))
+      Fail(where, "\"artboards\" must be a list of objects");
+    if (const Json* active = io::Find(expect, "activeArtboard")) ReadCount(*active, where, "\"activeArtboard\"", 0);
     if (const Json* steps = io::Find(expect, "undoSteps")) {
       if (!steps->is_array() || steps->size() != 2) Fail(where, "\"undoSteps\" must be [past, future]");
       for (const Json& count : *steps) ReadCount(count, where, "\"undoSteps\"", 0);

@@ -47,14 +47,6 @@ bool InsertAll(ai::ArtboardList& list, const std::vector<ai::ArtboardProperties>
   return true;
 }
 
-bool CentreLiesIn(AIArtHandle art, const AIDoubleRect& board) {
-  std::optional<AIDoubleRect> bounds = ReadArtBounds(art, false);
-  if (!bounds) return false;
-  const AIRealPoint centre = RectCenter(*bounds);
-  bool inside = false;
-  return sAIRealMath->PointInRect(&centre, &board, &inside) == kNoErr && inside;
-}
-
 }  // namespace
 
 std::vector<ai::ArtboardProperties> GetArtboardsFromCurDocument(const std::string& rangeText) {
@@ -84,6 +76,14 @@ bool CopyArtboardsToCurDocument(const std::vector<ai::ArtboardProperties>& artbo
   return list.DeleteArtboards(copied - 1, copied - 1) == kNoErr;
 }
 
+bool CentreLiesOn(AIArtHandle art, const AIDoubleRect& board) {
+  std::optional<AIDoubleRect> bounds = ReadArtBounds(art, false);
+  if (!bounds) return false;
+  const AIRealPoint centre = RectCenter(*bounds);
+  bool inside = false;
+  return sAIRealMath->PointInRect(&centre, &board, &inside) == kNoErr && inside;
+}
+
 std::vector<ArtList> GetArtFromAllArtboards() {
   const ArtSet top = GetTopObjects();
   if (top.empty()) return {};
@@ -98,7 +98,7 @@ std::vector<ArtList> GetArtFromAllArtboards() {
     if (!properties.IsValid() || properties.GetPosition(board) != kNoErr) continue;
     ArtList& onBoard = perBoard.emplace_back();
     for (AIArtHandle art : top)
-      if (CentreLiesIn(art, board)) onBoard.push_back(art);
+      if (CentreLiesOn(art, board)) onBoard.push_back(art);
   }
   return perBoard;
 }

@@ -17,6 +17,10 @@ std::vector<ai::ArtboardProperties> GetArtboardsFromCurDocument(const std::strin
 // request's undo then restores the boards.
 bool CopyArtboardsToCurDocument(const std::vector<ai::ArtboardProperties>& artboards);
 
+// Whether the centre of the object's geometric bounds lies on the rectangle (edges included);
+// false when the object cannot be measured.
+bool CentreLiesOn(AIArtHandle art, const AIDoubleRect& rect);
+
 // For each board whose rectangle can be read, in board order: the top-level objects whose
 // geometric centre lies on it, in the order of GetTopObjects. An object on no board is in no
 // list; an object on overlapping boards is in each. Empty without top-level art or boards.

@@ -60,6 +60,11 @@ int32_t ToInt32(const json& value) {
   throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(), &value);
 }
 
+double ToNumber(const json& value) {
+  if (value.is_number()) return value.get<double>();
+  throw json::type_error::create(302, std::string("type must be number, but is ") + value.type_name(), &value);
+}
+
 bool ExistsInJSON(const json& value, const std::string& key) {
   return FindMember(value, key) != nullptr;
 }

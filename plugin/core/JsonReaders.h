@@ -19,6 +19,9 @@ bool SafeReadFromJSON(const nlohmann::json& value, const std::string& key, T& ou
 // library's type error: a wrongly typed key.
 int32_t ToInt32(const nlohmann::json& value);
 
+// A JSON number as a double; anything else (a boolean, a text) is the JSON library's type error.
+double ToNumber(const nlohmann::json& value);
+
 // True when `value` is an object with a member `key`, whatever the member's type.
 bool ExistsInJSON(const nlohmann::json& value, const std::string& key);
 

@@ -106,6 +106,8 @@ inline constexpr OperationRow kRows[] = {
     {"translate", Call<&TolvUtilsPlugin::TranslateObjects>, Common, ScriptRowAppend, BatchRow, false, false},
     {"version", Call<&TolvUtilsPlugin::Version>, ElectionFirst, ScriptRowAppend, BatchRow, false, false},
     {"editLayer", Call<&TolvUtilsPlugin::EditLayer>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"editArtboards", Call<&TolvUtilsPlugin::EditArtboards>, Common, ScriptRowAppend, BatchRow, true, true},
+    {"fitArtboardToBounds", Call<&TolvUtilsPlugin::FitArtboardToBounds>, Common, ScriptRowAppend, BatchRow, false, true},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
     {"batchCall", Call<&TolvUtilsPlugin::BatchCall>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},

@@ -3,6 +3,8 @@
 // ends the request (the calling road answers it). The lenient readers are in JsonReaders.h.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,4 +20,10 @@ T ReadPresent(const nlohmann::json& request, const std::string& key, T fallback)
 // An integer key read as ToInt32 reads it: any number (a fraction cut toward zero) or a boolean.
 inline int32_t ReadPresentInt(const nlohmann::json& request, const std::string& key, int32_t fallback) {
   return ExistsInJSON(request, key) ? ToInt32(request.at(key)) : fallback;
+}
+
+// A key read with ToNumber when present.
+inline std::optional<double> ReadPresentNumber(const nlohmann::json& request, const std::string& key) {
+  if (!ExistsInJSON(request, key)) return std::nullopt;
+  return ToNumber(request.at(key));
 }

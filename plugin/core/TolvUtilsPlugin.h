@@ -70,6 +70,9 @@ class TolvUtilsPlugin : public Plugin {
   std::string EditLayer(const std::string& request);
   // Copies of art, and moves when `move` (structure/TolvUtilsPluginDuplicate.cpp).
   std::string DuplicateObjects(const std::string& request, bool move);
+  // Artboards (document/TolvUtilsPluginEditArtboards.cpp, document/TolvUtilsPluginFitArtboard.cpp).
+  std::string EditArtboards(const std::string& request);
+  std::string FitArtboardToBounds(const std::string& request);
   std::string TestTokens(const std::string& request);
   std::string StartContext(const std::string& request);
   std::string UndoAllChanges(const std::string& request);

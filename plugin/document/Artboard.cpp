@@ -1,0 +1,83 @@
+#include "Artboard.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "ArtboardPresets.h"
+#include "art/AnchorPoints.h"
+#include "art/LengthUnits.h"
+#include "core/RequestKeys.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::optional<double> ReadLength(const json& record, const std::string& key, const std::string& units) {
+  const std::optional<double> length = ReadPresentNumber(record, key);
+  if (!length) return std::nullopt;
+  return LenUnitsToPoints(*length, units);
+}
+
+template <typename T>
+std::optional<T> ReadOptional(const json& record, const std::string& key) {
+  if (!ExistsInJSON(record, key)) return std::nullopt;
+  return record.at(key).get<T>();
+}
+
+void ApplyMark(ai::ArtboardProperties& properties, ai::ArtboardProperties::DisplayMarkType mark,
+               const std::optional<bool>& show) {
+  if (show) properties.SetShowDisplayMark(mark, *show);
+}
+
+}  // namespace
+
+Artboard::Artboard(const json& record) {
+  if (!record.is_object()) return;
+  if (ExistsInJSON(record, "template")) {
+    if (const ArtboardPreset* preset = FindArtboardPreset(record.at("template").get<std::string>())) {
+      width = preset->width;
+      height = preset->height;
+      par = preset->pixelAspectRatio;
+    }
+  }
+  const std::string units = ReadPresent<std::string>(record, "units", "");
+  if (auto length = ReadLength(record, "width", units)) width = length;
+  if (auto length = ReadLength(record, "height", units)) height = length;
+  anchorPoint = ReadPresent<std::string>(record, "anchorPoint", anchorPoint);
+  x = ReadLength(record, "x", units);
+  y = ReadLength(record, "y", units);
+  if (auto ratio = ReadPresentNumber(record, "par")) par = ratio;
+  centerMark = ReadOptional<bool>(record, "centerMark");
+  crossHairMark = ReadOptional<bool>(record, "crossHairMark");
+  safeAreasMark = ReadOptional<bool>(record, "safeAreasMark");
+  name = ReadOptional<std::string>(record, "newName");
+  if (ExistsInJSON(record, "rulerX") && ExistsInJSON(record, "rulerY"))
+    rulerOrigin = AIRealPoint{*ReadLength(record, "rulerX", units), *ReadLength(record, "rulerY", units)};
+}
+
+Artboard::Artboard(const AIDoubleRect& rect)
+    : width(std::fabs(rect.left - rect.right)),
+      height(std::fabs(rect.top - rect.bottom)),
+      x((rect.left + rect.right) / 2),
+      y((rect.top + rect.bottom) / 2) {}
+
+void Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
+  AIRealRect current;
+  if (properties.GetPosition(current) == kNoErr) {
+    AIRealPoint reference = GetFixedPoint(current, anchorPoint, kMoveMode);
+    if (x) reference.h = *x;
+    if (y) reference.v = *y;
+    const double w = width.value_or(std::fabs(current.left - current.right));
+    const double h = height.value_or(std::fabs(current.top - current.bottom));
+    const AIRealPoint direction = PointNameToVector(anchorPoint);
+    const AIRealPoint centre{reference.h - direction.h * w * 0.5, reference.v - direction.v * h * 0.5};
+    properties.SetPosition({centre.h - w * 0.5, centre.v + h * 0.5, centre.h + w * 0.5, centre.v - h * 0.5});
+  }
+  if (par) properties.SetPixelAspectRatio(*par);
+  ApplyMark(properties, ai::ArtboardProperties::kCenterMark, centerMark);
+  ApplyMark(properties, ai::ArtboardProperties::kCrossHairMark, crossHairMark);
+  ApplyMark(properties, ai::ArtboardProperties::kSafeAreasMark, safeAreasMark);
+  if (name) properties.SetName(ai::UnicodeString(*name));
+  if (rulerOrigin) properties.SetRulerOrigin(*rulerOrigin);
+}
