@@ -271,7 +271,7 @@ AIErr InsertArtboard(const AIArtboardProperties* properties, const ai::UnicodeSt
     if (properties == nullptr || index == nullptr) return kBadParameterErr;
     int32_t count = static_cast<int32_t>(artboards.size());
     int32_t at = *index == -1 ? count : *index;
-    if (at < 0 || at > count) return kBadParameterErr;
+    if (at < 0 || at > count || count >= kMaxArtboards) return kBadParameterErr;
     Artboard artboard;
     CopyProperties(*properties, artboard);
     artboard.name = name ? name->as_UTF8() : "Artboard " + std::to_string(count + 1);
