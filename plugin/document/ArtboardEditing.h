@@ -29,6 +29,9 @@ struct EditArtboardsKeys {
   int32_t columns = 0;
 };
 
+// The 0-based index of a board number from 1; -1 for a number below 1.
+int32_t BoardIndex(int32_t number);
+
 // Reads the keys in their order; a key of the wrong JSON type throws the library's type error.
 EditArtboardsKeys ReadEditArtboardsKeys(const nlohmann::json& request);
 
@@ -45,16 +48,3 @@ std::string NameAndNumberToStr(const std::string& name, int number);
 // makes the board the active one (`activate`). False when the board or its rectangle can't be
 // read or a write is refused.
 bool EditArtboard(const Artboard& record, int32_t index, bool include, bool activate, bool select);
-
-// Lays every board out anew in the request's layout (mode rearrange); writes "error" or
-// "warning" into the reply.
-void RearrangeArtboards(ai::ArtboardList& list, const EditArtboardsKeys& keys, nlohmann::json& reply);
-
-// The grid for `count` boards: a positive second limit fixes the second size (at most count) and
-// the first follows; else a positive first limit; else the second size is the rounded-up square
-// root. False, the sizes untouched, for a count below 1.
-bool CountRowsAndColumns(int32_t count, int32_t firstLimit, int32_t secondLimit, int32_t& firstSize,
-                         int32_t& secondSize);
-
-// Whether the 0-based indices are exactly 0 to count - 1 in some order.
-bool CheckArtboardsOrder(const std::vector<int32_t>& order, int32_t count);

@@ -1,5 +1,5 @@
-// Mode rearrange of editArtboards: every board laid out anew in a row, a column or a grid, from
-// the first board's corner, each keeping its size and, when asked, taking its art along.
+#include "ArtboardLayout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtboardArt.h"
-#include "ArtboardEditing.h"
 #include "art/LayerLookups.h"
 
 using nlohmann::json;
@@ -54,7 +53,7 @@ bool GridSize(const Layout& layout, const EditArtboardsKeys& keys, int32_t count
 // warning when the request gave one).
 std::vector<int32_t> BoardOrder(const EditArtboardsKeys& keys, int32_t count, json& reply) {
   std::vector<int32_t> order;
-  for (int32_t number : keys.reorder) order.push_back(number - 1);
+  for (int32_t number : keys.reorder) order.push_back(BoardIndex(number));
   if (CheckArtboardsOrder(order, count)) return order;
   if (!keys.reorder.empty()) reply["warning"] = "Invalid artboards order";
   order.resize(count);
@@ -140,7 +139,9 @@ void PlaceColumnByColumn(BoardPlacer& placer, const std::vector<int32_t>& order,
 bool CountRowsAndColumns(int32_t count, int32_t firstLimit, int32_t secondLimit, int32_t& firstSize,
                          int32_t& secondSize) {
   if (count < 1) return false;
-  auto roundedUpQuotient = [count](int32_t divisor) { return (count + divisor - 1) / divisor; };
+  auto roundedUpQuotient = [count](int32_t divisor) {
+    return static_cast<int32_t>((int64_t{count} + divisor - 1) / divisor);
+  };
   if (secondLimit > 0) {
     secondSize = std::min(secondLimit, count);
     firstSize = roundedUpQuotient(secondSize);

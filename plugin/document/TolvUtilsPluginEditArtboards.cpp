@@ -5,6 +5,7 @@
 
 #include "ArtboardArt.h"
 #include "ArtboardEditing.h"
+#include "ArtboardLayout.h"
 #include "art/ArtBounds.h"
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
@@ -25,7 +26,7 @@ constexpr Failure kCantUpdate = "Can't update an artboard";
 
 // The board by number, else by name, else (when allowed) the active one; -1 for none.
 int32_t FindBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, bool activeFallback) {
-  if (keys.artboardNumber >= 1) return keys.artboardNumber - 1;
+  if (keys.artboardNumber >= 1) return BoardIndex(keys.artboardNumber);
   if (!keys.artboardName.empty()) return GetArtboardNumber(keys.artboardName);
   int32_t active = -1;
   if (!activeFallback || list.GetActive(active) != kNoErr) return -1;
@@ -64,7 +65,7 @@ class BoardAdder {
     const int32_t model = FindBoard(list_, keys_, true);
     if (model < 0 || list_.GetArtboardProperties(model, properties_) != kNoErr) return kCantGetArtboard;
     if (properties_.GetPosition(modelRect_) != kNoErr) return kCantGetPosition;
-    newIndex_ = keys_.index > 0 ? keys_.index - 1 : model + 1;
+    newIndex_ = keys_.index > 0 ? BoardIndex(keys_.index) : model + 1;
     if (list_.InsertArtboard(properties_, newIndex_) != kNoErr) return "Can't add an artboard";
     if (keys_.includeArtwork) objects_ = GetTopObjects();
     if (Failure failure = ShapeFirstBoard()) return failure;

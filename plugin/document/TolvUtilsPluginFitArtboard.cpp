@@ -10,6 +10,7 @@
 #include "AIArt.h"
 #include "AIRealMath.h"
 #include "Artboard.h"
+#include "ArtboardEditing.h"
 #include "ArtboardList.h"
 #include "art/ArtBounds.h"
 #include "art/LayerLookups.h"
@@ -61,7 +62,7 @@ FitKeys ReadFitKeys(const json& request) {
   keys.artboardNames = ReadLenientList<std::string>(request, "artboardNames",
                                                     [](const json& entry) { return entry.get<std::string>(); });
   keys.artboardIndices =
-      ReadLenientList<int32_t>(request, "artboardNumbers", [](const json& entry) { return ToInt32(entry) - 1; });
+      ReadLenientList<int32_t>(request, "artboardNumbers", [](const json& entry) { return BoardIndex(ToInt32(entry)); });
   keys.fromArtboardItems = ReadPresent(request, "fromArtboardItems", keys.fromArtboardItems);
   keys.layerNumber = ReadPresentInt(request, "layerNumber", keys.layerNumber);
   keys.layerName = ReadPresent<std::string>(request, "layerName", "");

@@ -6,6 +6,7 @@
 
 #include "document/Artboard.h"
 #include "document/ArtboardEditing.h"
+#include "document/ArtboardLayout.h"
 #include "document/ArtboardPresets.h"
 #include "plugin_document_fixture.h"
 
@@ -189,6 +190,7 @@ TEST(ArtboardGridTest, RowsAndColumnsFollowTheLimitThatWins) {
            GridCase{5, 2, 4, true, 2, 4},   // the second limit wins
            GridCase{5, 4, 2, true, 3, 2},   GridCase{3, 0, 10, true, 1, 3},  // cut to the count
            GridCase{5, 2, 0, true, 2, 3},   GridCase{5, 9, -1, true, 5, 1},
+           GridCase{2147483647, 0, 0, true, 46341, 46341}, GridCase{2147483647, 1, 0, true, 1, 2147483647},
            GridCase{0, 2, 2, false, -7, -7}, GridCase{-3, 0, 0, false, -7, -7},
        }) {
     int32_t first = -7, second = -7;
