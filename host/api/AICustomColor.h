@@ -31,7 +31,8 @@ struct AICustomColor {
 struct AICustomColorSuite {
   // kNameInUseErr when the name is empty or taken.
   AIErr (*NewCustomColor)(const AICustomColor* definition, const ai::UnicodeString* name, AICustomColorHandle* color);
-  // The colour stays behind in art and swatches that use it until they are given another one.
+  // kResourceInUseErr while art or a swatch of the document uses the colour: give them another
+  // colour first, so that no paint is left naming a colour the document no longer defines.
   AIErr (*DeleteCustomColor)(AICustomColorHandle color);
   AIErr (*GetCustomColor)(AICustomColorHandle color, AICustomColor* definition);
   AIErr (*SetCustomColor)(AICustomColorHandle color, const AICustomColor* definition);

@@ -10,7 +10,8 @@ struct AISwatchOpaque;
 using AISwatchRef = AISwatchOpaque*;
 
 // Calls without a current document answer kNoDocumentErr; a handle that is not a swatch of an open
-// document kInvalidHandleErr; a null out-argument kBadParameterErr.
+// document kInvalidHandleErr (the name and colour of a swatch library's swatch can be read too,
+// AISwatchLibraries.h); a null out-argument kBadParameterErr.
 struct AISwatchListSuite {
   // The first swatch of the name, matched exactly (letter case included); kNotFoundErr when the
   // document has none.

@@ -36,6 +36,9 @@ struct AISymbolSuite {
   // the memory suite ("AI MdMemory Suite"), which the caller disposes; none gives a null block
   // and a count of 0.
   AIErr (*GetUsedSymbols)(AISymbolHandle** symbols, int32_t* count);
+  // Takes the symbol out of the document; kResourceInUseErr while the document's art uses it
+  // (as GetUsedSymbols counts), kInvalidHandleErr for a handle that is not a symbol of it.
+  AIErr (*DeleteSymbol)(AISymbolHandle symbol);
 };
 
 extern const AISymbolSuite* sAISymbol;

@@ -21,6 +21,7 @@ constexpr AIErr kNoDocumentErr = FourCharCode("DOC?");
 constexpr AIErr kNotFoundErr = FourCharCode("!FND");
 constexpr AIErr kInvalidHandleErr = FourCharCode("HNDL");
 constexpr AIErr kNameInUseErr = FourCharCode("NAME");  // an empty name or one that is taken
+constexpr AIErr kResourceInUseErr = FourCharCode("USED");  // a colour or symbol that is still used
 
 using AIReal = double;
 

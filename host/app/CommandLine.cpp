@@ -8,7 +8,7 @@
 namespace host {
 namespace {
 
-const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--save", "--fixed-clock", "--seed"};
+const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--swatch-library", "--save", "--fixed-clock", "--seed"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -95,6 +95,7 @@ class CommandLineParser {
     if (value.empty()) throw std::invalid_argument("missing value after " + option);
     if (option == "--plugin") line_.plugins.push_back(value);
     else if (option == "--open") line_.open.push_back(value);
+    else if (option == "--swatch-library") line_.swatchLibraries.push_back(value);
     else if (option == "--save") SetOnce(line_.save, value, option);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
     else SetOnce(line_.seed, ParseSeed(value), option);
@@ -143,7 +144,7 @@ class CommandLineParser {
     const std::vector<std::string>& given = line_.arguments;
     if (line_.command == "version") {
       if (!given.empty()) throw std::invalid_argument("--version takes no command, not \"" + given.front() + "\"");
-      if (!line_.open.empty() || line_.save || line_.fixedClock || line_.seed)
+      if (!line_.open.empty() || !line_.swatchLibraries.empty() || line_.save || line_.fixedClock || line_.seed)
         throw std::invalid_argument("--version takes no option but --plugin");
       return;
     }
@@ -186,7 +187,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 const char* Usage() {
-  return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--save FILE] [--fixed-clock ISO] [--seed N] COMMAND\n"
+  return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
+         "                 [--fixed-clock ISO] [--seed N] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"

@@ -10,6 +10,7 @@ namespace host {
 struct CommandLine {
   std::vector<std::string> plugins;  // empty: the built plug-in
   std::vector<std::string> open;
+  std::vector<std::string> swatchLibraries;  // opened as swatch libraries 1, 2, ...
   std::optional<std::string> save;
   std::optional<int64_t> fixedClock;  // seconds since the epoch
   std::optional<uint32_t> seed;

@@ -159,6 +159,16 @@ class Checker {
     }
   }
 
+  // The top-level keys given as the native format writes the document; null: the key is absent.
+  void Saved(const json& expected) {
+    const json written = json::parse(io::WriteDocument(document_));
+    for (const auto& [key, value] : expected.items()) {
+      const json actual = written.value(key, json());
+      // NOLINTNEXTLINE(performance-inefficient-string-concatenation): a failure's message, built once
+      if (actual != value) Fail("saved " + key + " " + actual.dump() + ", expected " + value.dump());
+    }
+  }
+
   // The UUIDs of every art object in document order, layer groups left out.
   void Order(const json& expected) {
     json actual = json::array();
@@ -202,8 +212,8 @@ std::vector<std::string> CheckDocument(const json& expect) {
     failures.push_back("the current document is " + std::to_string(CurrentDocumentIndex()) + ", expected " +
                        expect["current"].dump());
   bool asked = false;
-  for (const char* key :
-       {"selected", "hostTags", "art", "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified"})
+  for (const char* key : {"selected", "hostTags", "art", "bounds", "order", "layers", "artboards", "activeArtboard",
+                          "undoSteps", "modified", "saved"})
     asked = asked || expect.contains(key);
   if (!asked) return failures;
   DocumentObject* document = CheckedDocument(expect, failures);
@@ -216,6 +226,7 @@ std::vector<std::string> CheckDocument(const json& expect) {
   if (expect.contains("order")) checker.Order(expect["order"]);
   if (expect.contains("layers")) checker.Layers(expect["layers"]);
   checker.Artboards(expect);
+  if (expect.contains("saved")) checker.Saved(expect["saved"]);
   checker.History(expect);
   failures.insert(failures.end(), checker.failures.begin(), checker.failures.end());
   return failures;

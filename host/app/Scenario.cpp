@@ -14,6 +14,7 @@
 #include "ScenarioReplies.h"
 #include "ScenarioSchema.h"
 #include "io/CheckedJson.h"
+#include "runtime/Application.h"
 
 namespace host {
 namespace {
@@ -84,6 +85,9 @@ class Runner {
     for (const std::string& document : options_.open) session_.Open(document);
     for (const auto& document : scenario_.value("documents", json::array()))
       session_.Open((folder_ / document.get<std::string>()).string());
+    for (const std::string& library : options_.swatchLibraries) OpenSwatchLibrary(library);
+    for (const auto& library : scenario_.value("swatchLibraries", json::array()))
+      OpenSwatchLibrary((folder_ / library.get<std::string>()).string());
     LoadCopies();
     CheckStart(session_.Start());
     const json& steps = scenario_["steps"];

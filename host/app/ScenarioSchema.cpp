@@ -92,13 +92,14 @@ class ScenarioSchema {
       throw io::FormatError(
           "a document, not a scenario: open a document with --open, or list it in a scenario's \"documents\"");
     }
-    CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "startCodes", "steps"});
+    CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "swatchLibraries", "startCodes", "steps"});
     const Json* steps = io::Find(scenario, "steps");
     if (steps == nullptr) Fail("scenario", "\"steps\" is missing");
     ReadText(scenario, "description", "scenario", "");
     if (const Json* copies = io::Find(scenario, "copies")) copies_ = ReadCount(*copies, "scenario", "\"copies\"", 0);
     if (const Json* host = io::Find(scenario, "host")) Host(*host);
-    if (const Json* documents = io::Find(scenario, "documents")) CheckTexts(*documents, "scenario", "\"documents\"");
+    for (const char* key : {"documents", "swatchLibraries"})
+      if (const Json* files = io::Find(scenario, key)) CheckTexts(*files, "scenario", Quoted(key));
     if (const Json* codes = io::Find(scenario, "startCodes")) StartCodes(*codes);
     CheckList(*steps, "scenario", "\"steps\"");
     for (size_t i = 0; i < steps->size(); ++i) Step((*steps)[i], "step " + std::to_string(i + 1));
@@ -225,7 +226,7 @@ class ScenarioSchema {
     CheckKeys(expect, where,
               {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected", "hostTags", "art",
                "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified", "document", "current",
-               "preferences"});
+               "preferences", "saved"});
     if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
     if (const Json* timers = io::Find(expect, "timers")) Timers(*timers, where);
     for (const char* key : {"notifiers", "selected", "order"})
@@ -249,6 +250,7 @@ class ScenarioSchema {
       for (const Json& count : *steps) ReadCount(count, where, "\"undoSteps\"", 0);
     }
     ReadBool(expect, "modified", where, false);
+    if (const Json* saved = io::Find(expect, "saved")) CheckObject(*saved, Place(where, "saved"));
   }
 
   // A layer tree: each layer {"name", "art": [UUID, ...], "sublayers": [...]}.

@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "HostSession.h"
 #include "Scenario.h"
+#include "runtime/Application.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void SetUpWorld(const CommandLine& line) {
 void StartSession(host::HostSession& session, const CommandLine& line) {
   SetUpWorld(line);
   for (const std::string& document : line.open) session.Open(document);
+  for (const std::string& library : line.swatchLibraries) host::OpenSwatchLibrary(library);
   const std::vector<std::string> plugins = line.plugins.empty() ? std::vector{host::DefaultPluginPath()} : line.plugins;
   for (const std::string& plugin : plugins) session.Load(plugin);
   for (AIErr code : session.Start()) {
@@ -63,6 +65,7 @@ int Run(const CommandLine& line) {
   host::ScenarioOptions options;
   options.defaultPlugin = line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front();
   options.open = line.open;
+  options.swatchLibraries = line.swatchLibraries;
   options.save = line.save;
   options.replies = line.replies;
   options.world.fixedClock = line.fixedClock;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ArtPaint.h"
+
 namespace host {
 namespace {
 
@@ -51,6 +53,17 @@ std::string FreeCustomColorName(const DocumentObject& document, const std::strin
   std::string candidate = name;
   for (int n = 2; document.customColors.Find(candidate) != nullptr; ++n) candidate = name + " " + std::to_string(n);
   return candidate;
+}
+
+bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color) {
+  auto uses = [&](const Color& paint) { return paint.space == Color::Space::Custom && paint.custom == &color; };
+  if (std::any_of(document.swatches.items.begin(), document.swatches.items.end(),
+                  [&](const SwatchObject* swatch) { return uses(swatch->color); }))
+    return true;
+  auto styleUses = [&](const ArtStyleObject* style) { return uses(style->paint.fill) || uses(style->paint.stroke); };
+  for (const ResourceList<ArtStyleObject>* styles : {&document.artStyles, &document.unnamedArtStyles})
+    if (std::any_of(styles->items.begin(), styles->items.end(), styleUses)) return true;
+  return !ForEachPaint(document, nullptr, [&](const PathStyle& paint) { return !uses(paint.fill) && !uses(paint.stroke); });
 }
 
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {

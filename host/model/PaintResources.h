@@ -20,6 +20,10 @@ AIErr RenameCustomColor(DocumentObject& document, CustomColorObject& color, cons
 // The name itself when no custom colour has it, else the name followed by " 2", " 3" ...
 std::string FreeCustomColorName(const DocumentObject& document, const std::string& name);
 
+// Whether a swatch, an art style or the paint of any art (symbol definitions included) uses the
+// colour.
+bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color);
+
 // A new swatch without name that paints nothing, at the index (-1 or past the end: appended).
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index);
 // kNameInUseErr for an empty name or another swatch's.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "World.h"
 #include "io/ColorTransforms.h"
 #include "model/Documents.h"
+#include "model/SwatchLibrary.h"
 
 namespace host {
 
@@ -33,6 +35,8 @@ class Application {
   Preferences preferences = HostPreferences();
   World world;
   Documents documents;
+  // Libraries 1 and up of the swatch-libraries suite, in the order they were opened.
+  std::vector<std::unique_ptr<SwatchLibraryObject>> swatchLibraries;
   MemoryBlocks memory;
   ColorConverter colors;
 
@@ -56,5 +60,8 @@ void ResetApp();
 // Opens the native document file as a new document, which becomes the current one; throws as
 // io::ReadDocumentFile.
 DocumentObject& OpenDocument(const std::string& path);
+// Opens the native document file as the next swatch library, named after the file without its
+// extension; throws as io::ReadDocumentFile.
+SwatchLibraryObject& OpenSwatchLibrary(const std::string& path);
 
 }  // namespace host

@@ -35,6 +35,7 @@ AIErr DeleteCustomColor(AICustomColorHandle handle) {
   DocumentObject* document;
   CustomColorObject* color;
   if (AIErr err = ColorOf("DeleteCustomColor", handle, &document, &color)) return err;
+  if (IsCustomColorUsed(*document, *color)) return kResourceInUseErr;
   RemoveResource(*document, document->customColors, *color);
   return kNoErr;
 }

@@ -15,6 +15,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterPathStyleSuites(registry);
   RegisterColorConversionSuites(registry);
   RegisterCustomColorSuites(registry);
+  RegisterSwatchLibrariesSuites(registry);
   RegisterResourceSuites(registry);
   RegisterRealMathSuites(registry);
   RegisterTextSuites(registry);

@@ -17,6 +17,7 @@ void RegisterUndoSuites(SuiteRegistry& registry);
 void RegisterPathStyleSuites(SuiteRegistry& registry);
 void RegisterColorConversionSuites(SuiteRegistry& registry);
 void RegisterCustomColorSuites(SuiteRegistry& registry);
+void RegisterSwatchLibrariesSuites(SuiteRegistry& registry);
 void RegisterResourceSuites(SuiteRegistry& registry);
 void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);

@@ -50,25 +50,31 @@ AIErr FindSwatchByName(const ai::UnicodeString* name, AISwatchRef* swatch) {
   return *swatch != nullptr ? kNoErr : kNotFoundErr;
 }
 
-// The open document that lists the swatch, or null.
-DocumentObject* DocumentOfSwatch(AISwatchRef swatch) {
+// The open document that lists the swatch, or null; with `libraries`, a swatch library's too.
+DocumentObject* DocumentOfSwatch(AISwatchRef swatch, bool libraries) {
   SwatchObject* object = ObjectOf(swatch);
+  if (object == nullptr) return nullptr;
   for (const auto& document : App().documents.All())
-    if (object != nullptr && document->swatches.Contains(object)) return document.get();
+    if (document->swatches.Contains(object)) return document.get();
+  if (!libraries) return nullptr;
+  for (const auto& library : App().swatchLibraries)
+    if (library->document->swatches.Contains(object)) return library->document.get();
   return nullptr;
 }
 
-// A live swatch and its document after the fault check, or the error to answer.
-AIErr SwatchOf(const char* function, AISwatchRef swatch, const void* out, DocumentObject** document) {
+// A live swatch and its document after the fault check, or the error to answer. Swatches of
+// libraries are read, never changed.
+AIErr SwatchOf(const char* function, AISwatchRef swatch, const void* out, DocumentObject** document,
+               bool libraries = false) {
   if (AIErr err = Fault(kAISwatchListSuite.name, function)) return err;
-  *document = DocumentOfSwatch(swatch);
+  *document = DocumentOfSwatch(swatch, libraries);
   if (*document == nullptr) return kInvalidHandleErr;
   return out != nullptr ? kNoErr : kBadParameterErr;
 }
 
 AIErr GetSwatchColor(AISwatchRef swatch, AIColor* color) {
   DocumentObject* document;
-  if (AIErr err = SwatchOf("GetSwatchColor", swatch, color, &document)) return err;
+  if (AIErr err = SwatchOf("GetSwatchColor", swatch, color, &document, true)) return err;
   *color = ToAIColor(ObjectOf(swatch)->color);
   return kNoErr;
 }
@@ -84,7 +90,7 @@ AIErr SetSwatchColor(AISwatchRef swatch, const AIColor* color) {
 
 AIErr GetSwatchName(AISwatchRef swatch, ai::UnicodeString* name) {
   DocumentObject* document;
-  if (AIErr err = SwatchOf("GetSwatchName", swatch, name, &document)) return err;
+  if (AIErr err = SwatchOf("GetSwatchName", swatch, name, &document, true)) return err;
   *name = ai::UnicodeString(ObjectOf(swatch)->name);
   return kNoErr;
 }
@@ -228,8 +234,20 @@ AIErr GetUsedSymbols(AISymbolHandle** symbols, int32_t* count) {
   return kNoErr;
 }
 
-const AISymbolSuite kSymbolSuite = {CountSymbols, GetNthSymbol,  GetSymbolName, NewSymbol,
-                                     SetSymbolName, NewInstance, GetUsedSymbols};
+AIErr DeleteSymbol(AISymbolHandle symbol) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "DeleteSymbol")) return err;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  SymbolObject* live = ObjectOf(symbol);
+  if (live == nullptr || !document->symbols.Contains(live)) return kInvalidHandleErr;
+  const std::vector<SymbolObject*> used = SymbolsInUse(*document);
+  if (std::find(used.begin(), used.end(), live) != used.end()) return kResourceInUseErr;
+  RemoveResource(*document, document->symbols, *live);
+  return kNoErr;
+}
+
+const AISymbolSuite kSymbolSuite = {CountSymbols,  GetNthSymbol, GetSymbolName,  NewSymbol,
+                                     SetSymbolName, NewInstance,  GetUsedSymbols, DeleteSymbol};
 
 // ---- named art styles
 

@@ -13,14 +13,13 @@ AIArtStylePaintData UnsetPaintData() {
   return {kUnset, kUnset, kUnset, kUnset};
 }
 
-// Fills must take the empty paint; a stroke that refuses it is let pass.
-bool PaintNothing(AIParserPaintField field) {
+// Fills must take the fill; a stroke that refuses the empty paint is let pass.
+bool PaintField(AIParserPaintField field, const AIFillStyle& fillStyle) {
   bool fill = false;
   if (sAIArtStyleParser->IsFill(field, &fill) != kNoErr) return false;
   const AIArtStylePaintData data = UnsetPaintData();
-  const AIFillStyle noFill;  // colour kind none, everything else zero
-  const AIStrokeStyle noStroke;
-  if (fill) return sAIArtStyleParser->SetFill(field, &noFill, &data) == kNoErr;
+  const AIStrokeStyle noStroke;  // colour kind none, everything else zero
+  if (fill) return sAIArtStyleParser->SetFill(field, &fillStyle, &data) == kNoErr;
   sAIArtStyleParser->SetStroke(field, &noStroke, &data);
   return true;
 }
@@ -42,18 +41,20 @@ bool ReduceArtToBasicAppearance(AIArtHandle art, bool keepPaintFields) {
   return parsed.SetOn(art);
 }
 
-bool SetNoneStyle(AIArtHandle art) {
+bool PaintFillsOnly(AIArtHandle art, const AIFillStyle& fill, bool removeEffects) {
   if (art == nullptr) return false;
   ParsedStyle parsed(art);
-  if (!parsed.Ready() || !parsed.RemoveEffects()) return false;
+  if (!parsed.Ready() || (removeEffects && !parsed.RemoveEffects())) return false;
   const std::optional<int32_t> count = parsed.CountPaintFields();
   if (!count) return false;
   for (int32_t i = 0; i < *count; ++i) {
     AIParserPaintField field = parsed.PaintField(i);
-    if (field == nullptr || !PaintNothing(field)) return false;
+    if (field == nullptr || !PaintField(field, fill)) return false;
   }
   return parsed.SetOn(art);
 }
+
+bool SetNoneStyle(AIArtHandle art) { return PaintFillsOnly(art, AIFillStyle{}, true); }
 
 bool ReduceArtToBasicAppearanceWithSubtree(AIArtHandle art, bool keepPaintFields) {
   return ForWholeTree(art, [&](AIArtHandle member) { return ReduceArtToBasicAppearance(member, keepPaintFields); });

@@ -63,6 +63,11 @@ class TolvUtilsPlugin : public Plugin {
   std::string TranslateObjects(const std::string& request);
   std::string AlignObjects(const std::string& request);
   std::string DistributeObjects(const std::string& request);
+  // Swatch requests (styles/TolvUtilsPluginMakeSwatch.cpp, styles/TolvUtilsPluginCleanDocument.cpp,
+  // styles/TolvUtilsPluginMergeSwatches.cpp).
+  std::string MakeSwatch(const std::string& request);
+  std::string CleanDocument(const std::string& request);
+  std::string MergeSwatches(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
   std::string Version(const std::string& request);

@@ -32,6 +32,7 @@
 #include "AIPreference.h"
 #include "AIRealMath.h"
 #include "AIShapeConstruction.h"
+#include "AISwatchLibraries.h"
 #include "AISwatchList.h"
 #include "AISymbol.h"
 #include "AITag.h"
@@ -92,7 +93,7 @@ const ASUserInteractionSuite* sASUserInteraction = nullptr;
 const AIDocumentListSuite* sAIDocumentList = nullptr;
 const AIEntrySuite* sAIEntry = nullptr;
 const void* sAISwatchGroup = nullptr;
-const void* sAISwatchLibraries = nullptr;
+const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const void* sAIBlendStyle = nullptr;
 const void* sAIDocumentView = nullptr;

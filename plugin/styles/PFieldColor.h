@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AIColor.h"
+
 struct PFieldColor {
   std::string swatchLibrary;  // an open swatch library holding the swatch; empty: the document
   std::string swatchName;
@@ -25,6 +27,13 @@ struct PFieldColor {
   // wrong type is the JSON library's type error; a colour space outside the record's is BadInput.
   // A "destColorSpace" converts the colour (silently kept as read when that fails).
   PFieldColor(nlohmann::json json, bool& found);
+  // The record of a host colour: its space and values, the name of the document swatch that
+  // holds it (any tint of a custom colour finds its swatch) and the first library holding a
+  // swatch of that name (HostColors.cpp).
+  explicit PFieldColor(const AIColor& color);
+  // The record of the document swatch's colour; `found` is false (and the record meaningless)
+  // when there is no such swatch or its colour can't be read.
+  PFieldColor(const std::string& documentSwatchName, bool& found);
 
   nlohmann::json WriteJson() const;
   bool Check() const;
@@ -33,6 +42,12 @@ struct PFieldColor {
   // A copy in the destination space; false (and `out` unspecified) when the record fails its
   // check, a space can't be converted or the host refuses.
   bool ConvertColorSpace(const std::string& destination, PFieldColor& out) const;
+
+  // The host colour of the record; kind none when it can't be made. May change the document's
+  // swatches and custom colours (HostColors.cpp); some failures leave a sentence in `error`.
+  AIColor IllustratorColor(std::string* error) const;
+  // Fills every fill of the art's style with the host colour and empties its strokes.
+  bool ApplyColorSimpleStyle(AIArtHandle& art, bool overprint) const;
 
   // Colour space and channels only.
   friend bool operator==(const PFieldColor& a, const PFieldColor& b);

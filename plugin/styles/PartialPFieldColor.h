@@ -1,0 +1,52 @@
+// The partial colour record: a change to a colour rather than a colour. Only the keys it gives
+// change the colour it is merged into; a destination colour space may be asked for on top.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AIColor.h"
+#include "PFieldColor.h"
+
+struct PartialPFieldColor {
+  std::string swatchLibrary;
+  std::string swatchName;
+  bool spot = false;
+  bool global = false;
+  std::string colorSpace;  // canonical name; empty when not given
+  std::array<int32_t, 4> channels{};
+  int32_t customColorTint = 100;
+
+  bool spotSet = false;
+  bool globalSet = false;
+  std::array<bool, 4> channelSet{};
+  std::string destColorSpace;  // canonical name; empty when none was asked for
+  bool customColorTintSet = false;
+
+  PartialPFieldColor() = default;
+  // Reads the partial JSON form; values that can't be used count as not given. "colorSpace",
+  // "swatchName", "swatchLibrary" or "destColorSpace" of another type than text is the JSON
+  // library's type error. Any value that is not an object gives nothing.
+  explicit PartialPFieldColor(nlohmann::json json);
+
+  // The colour the given keys describe on their own; the default record when they describe none.
+  PFieldColor ToPFieldColor(bool& found) const;
+  // Only what was given.
+  nlohmann::json WriteJson() const;
+  // Whether the record changes anything of a colour besides naming a swatch.
+  bool ColorElementsPresent() const;
+  // The base with the given keys laid over it (a destination space converting the result); the
+  // base unchanged when the merged keys are not a colour.
+  PFieldColor MergeToPFieldColor(PFieldColor base) const;
+  // Merges the change into `current`, decides the swatch the result belongs to and makes its host
+  // colour (which may create or update that swatch). `reference` gives the swatch to copy when
+  // the change names a swatch the document lacks. `madeHostColor` is false when `hostColor` was
+  // left untouched (a gradient or pattern without swatch, a failed copy of a swatch);
+  // `mergedRecord` is false when the change copied a gradient or pattern swatch and `result` was
+  // left untouched.
+  void AddToPFieldColor(PFieldColor current, const PFieldColor& reference, PFieldColor& result, AIColor& hostColor,
+                        bool& mergedRecord, bool& madeHostColor) const;
+};
