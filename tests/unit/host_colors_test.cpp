@@ -3,12 +3,15 @@
 #include "host_fixture.h"
 
 #include <cmath>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "AICustomColor.h"
 #include "AIPathStyle.h"
+#include "AISwatchLibraries.h"
 #include "AISwatchList.h"
+#include "AISymbol.h"
 
 namespace {
 
@@ -132,12 +135,83 @@ TEST_F(HostColors, CustomColorCallsRefuseWhatTheHostCantHold) {
   ASSERT_EQ(custom_->NewCustomColorName(&unused), kNoErr);
   EXPECT_EQ(unused.as_UTF8(), "Fresh");
 
-  AICustomColorHandle sky = Custom("Sky");
-  ASSERT_EQ(custom_->DeleteCustomColor(sky), kNoErr);
-  EXPECT_FALSE(custom_->ValidateCustomColor(sky));
+  AICustomColorHandle ink = Custom("Ink");
+  ASSERT_EQ(custom_->DeleteCustomColor(ink), kNoErr);
+  EXPECT_FALSE(custom_->ValidateCustomColor(ink));
   AICustomColor definition;
-  EXPECT_EQ(custom_->GetCustomColor(sky, &definition), kInvalidHandleErr);
+  EXPECT_EQ(custom_->GetCustomColor(ink, &definition), kInvalidHandleErr);
   EXPECT_FALSE(custom_->ValidateCustomColor(nullptr));
+}
+
+// A colour still painted or held by a swatch stays: the saved document could not name it.
+TEST_F(HostColors, ColoursAndSymbolsInUseCantBeDeleted) {
+  Open(kPaintedLayers, std::string(kPaintResources) + R"(, "symbols": [{"name": "S", "art": [
+    {"type": "path", "rect": [0, 1, 1, 0], "fill": {"custom": "Ink"}}]}, {"name": "Spare", "art": []}])");
+  const AISymbolSuite* symbols = Acquire<AISymbolSuite>(kAISymbolSuite);
+  for (const char* used : {"Sky", "Spot Red", "Ink"})
+    EXPECT_EQ(custom_->DeleteCustomColor(Custom(used)), kResourceInUseErr) << used;
+  AISymbolHandle placed = nullptr, spare = nullptr;
+  ASSERT_EQ(symbols->GetNthSymbol(0, &placed, false), kNoErr);
+  ASSERT_EQ(symbols->GetNthSymbol(1, &spare, false), kNoErr);
+  AIArtHandle instance = nullptr;
+  ASSERT_EQ(symbols->NewInstance(placed, kPlaceAboveAll, nullptr, &instance), kNoErr);
+  EXPECT_EQ(symbols->DeleteSymbol(placed), kResourceInUseErr);
+  const std::string saved = host::io::WriteDocument(*host::App().documents.Current());
+  EXPECT_NO_THROW(host::io::ReadDocument(saved, "again.json"));
+
+  Request([&] { ASSERT_EQ(symbols->DeleteSymbol(spare), kNoErr); });
+  int32_t count = 0;
+  ASSERT_EQ(symbols->CountSymbols(&count, true), kNoErr);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(symbols->DeleteSymbol(spare), kInvalidHandleErr);
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  ASSERT_EQ(symbols->CountSymbols(&count, true), kNoErr);
+  EXPECT_EQ(count, 2);
+}
+
+// Libraries are documents read for their swatches: counted after the current document, named
+// after their files, searched by name, read but never changed.
+TEST_F(HostColors, SwatchLibrariesAreReadNeverChanged) {
+  Open(kPaintedLayers, kPaintResources);
+  const std::string folder = ::testing::TempDir();
+  const std::string path = folder + "Brand Book.v2.json";
+  {
+    std::ofstream file(path);
+    file << R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
+      "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
+      "swatches": [{"name": "Teal", "color": {"custom": "Teal"}}, {"name": "Blue", "color": {"rgb": [0, 0, 0.5]}}]})";
+  }
+  host::OpenSwatchLibrary(path);
+  const AISwatchLibrariesSuite* libraries = Acquire<AISwatchLibrariesSuite>(kAISwatchLibrariesSuite);
+  int32_t count = 0;
+  ASSERT_EQ(libraries->CountLibraries(&count), kNoErr);
+  EXPECT_EQ(count, 2);
+  AISwatchListRef list = nullptr, document = reinterpret_cast<AISwatchListRef>(1);
+  ASSERT_EQ(libraries->GetNthLibrary(1, &list), kNoErr);
+  ASSERT_EQ(libraries->GetNthLibrary(0, &document), kNoErr);
+  EXPECT_EQ(document, nullptr);
+  AISwatchListRef beyond = nullptr;
+  EXPECT_EQ(libraries->GetNthLibrary(2, &beyond), kBadParameterErr);
+  ai::UnicodeString name;
+  ASSERT_EQ(libraries->GetNthLibraryName(1, &name), kNoErr);
+  EXPECT_EQ(name.as_UTF8(), "Brand Book.v2");
+
+  ai::UnicodeString blue("Blue");
+  AISwatchRef swatch = nullptr;
+  ASSERT_EQ(libraries->FindSwatchInList(list, &blue, &swatch), kNoErr);
+  AIColor color;
+  ASSERT_EQ(swatches_->GetSwatchColor(swatch, &color), kNoErr);
+  EXPECT_EQ(color.kind, kRGBColorKind);
+  EXPECT_EQ(swatches_->SetSwatchColor(swatch, &color), kInvalidHandleErr);
+  EXPECT_EQ(swatches_->RemoveSwatch(swatch), kInvalidHandleErr);
+  ai::UnicodeString tealName("Teal"), skyName("Sky"), dots("Dots");
+  EXPECT_EQ(libraries->FindSwatchInList(nullptr, &tealName, &swatch), kNotFoundErr);
+  EXPECT_EQ(libraries->FindSwatchInList(nullptr, &dots, &swatch), kNoErr);
+
+  AICustomColor teal;
+  ASSERT_TRUE(libraries->FindLibraryCustomColor(&tealName, &teal));
+  EXPECT_EQ(teal, (AICustomColor{kCustomFourColor, {0.8, 0, 0.4, 0}, kCustomSpotColor}));
+  EXPECT_FALSE(libraries->FindLibraryCustomColor(&skyName, &teal));  // the document's own
 }
 
 TEST_F(HostColors, TheSwatchListInsertsNamesColoursFindsAndRemovesUndoably) {
