@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
-#include <sstream>
-
 #include "AIPathStyle.h"
 #include "Suites.h"
 #include "io/NativeFormat.h"
 #include "io/ColorTransforms.h"
+#include "painted_document.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
 #include "styles/PFieldColor.h"
@@ -57,21 +56,6 @@ void BM_DirectLittleCms(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectLittleCms)->Unit(benchmark::kMillisecond);
 
-// 100,000 paths in one layer, filled with 1,000 different grey and RGB colours.
-std::string PaintedDocument() {
-  std::ostringstream text;
-  text << R"({"format": "tolv-document", "version": 1, "layers": [{"art": [)";
-  for (int i = 0; i < 100000; ++i) {
-    int colour = i % 1000;
-    text << (i ? "," : "") << R"({"type": "path", "rect": [0, 1, 1, 0], "fill": )";
-    if (colour < 100) text << R"({"gray": )" << colour / 100.0 << "}";
-    else text << R"({"rgb": [)" << colour / 1000.0 << ", 0.5, 0.25]}";
-    text << "}";
-  }
-  text << "]}]}";
-  return text.str();
-}
-
 void EmptyWalker(AIColor*, void*, AIErr* result, bool* changed) {
   *result = kNoErr;
   *changed = false;
@@ -79,7 +63,7 @@ void EmptyWalker(AIColor*, void*, AIErr* result, bool* changed) {
 
 void BM_BareColourWalk(benchmark::State& state) {
   host::ResetApp();
-  host::App().documents.Adopt(host::io::ReadDocument(PaintedDocument(), "bench.json"));
+  host::App().documents.Adopt(host::io::ReadDocument(bench::PaintedDocument(), "bench.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);
   for (auto _ : state) benchmark::DoNotOptimize(sAIPathStyle->WalkColors(nullptr, EmptyWalker, nullptr, 0, nullptr));

@@ -32,7 +32,7 @@ struct AIPathStyleSuite {
   AIErr (*SetPathStyleColor)(AIArtHandle art, AIPathStyle* style, const AIColor* color, bool stroke);
   // Visits every colour the art and the art below it paints with (null art: the whole current
   // document, symbol definitions included): the fills and strokes of paths, compound paths and
-  // groups, paint "none" left out. The walker may change the colour and say so in its `changed`,
+  // groups and the character fill and stroke of text, paint "none" left out. The walker may change the colour and say so in its `changed`,
   // or end the walk with a non-zero `result`, which the walk answers. A changed colour the
   // document can't hold ends the walk with kBadParameterErr; what was written stays, and undo
   // takes it back with the request. `changed` (may be null) tells whether any colour changed.

@@ -333,7 +333,7 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       return;
     }
     case ArtKind::Text:
-      allow({"text", "paragraphs", "threadAfter", "frame", "path", "matrix"});
+      allow({"text", "paragraphs", "fill", "stroke", "threadAfter", "frame", "path", "matrix"});
       return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
       allow({"file", "rect", "matrix"});
@@ -356,9 +356,12 @@ void Reader::ReadTextFrame(const Json& json, ArtObject& art, const Place& where)
   StoryObject& story = *art.As<TextContent>().story;
   story.text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
   story.paragraphs = ReadParagraphs(json, ParagraphCount(story.text), where);
+  story.characterPaint.fill = ReadColor(json, "fill", where, document_);
+  story.characterPaint.stroke = ReadColor(json, "stroke", where, document_);
   textFrames_[*art.uuid] = &art;
   if (Find(json, "threadAfter") != nullptr) {
-    if (Find(json, "text") != nullptr || Find(json, "paragraphs") != nullptr)
+    if (Find(json, "text") != nullptr || Find(json, "paragraphs") != nullptr || Find(json, "fill") != nullptr ||
+        Find(json, "stroke") != nullptr)
       Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
     continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where.Text()});
   }

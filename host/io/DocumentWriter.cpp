@@ -159,6 +159,8 @@ void Writer::TextFrame(const ArtObject& art) {
   } else {
     Key("text").Text(ai::UnicodeString(text.story->text).as_UTF8());
     Paragraphs(text.story->paragraphs);
+    Paint("fill", text.story->characterPaint.fill);
+    Paint("stroke", text.story->characterPaint.stroke);
   }
   if (text.kind == TextContent::Kind::Point) Key("frame").Reals({text.anchor.h, text.anchor.v});
   if (text.kind == TextContent::Kind::Area) Rect("frame", text.area);

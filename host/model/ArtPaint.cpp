@@ -1,10 +1,17 @@
 #include "ArtPaint.h"
 
+#include "text/Story.h"
+
 namespace host {
 
 PathStyle* OwnPaint(ArtObject& art) {
   if (art.kind == ArtKind::Group) return &art.As<GroupContent>().paint;
   return art.StyleOf();
+}
+
+PathStyle* CharacterPaint(ArtObject& art) {
+  if (art.kind != ArtKind::Text || PreviousInThread(art) != nullptr) return nullptr;
+  return &art.As<TextContent>().story->characterPaint;
 }
 
 }  // namespace host

@@ -9,7 +9,12 @@ namespace host {
 // The art's own paint: a path's or compound path's, a group's; null for art that takes none.
 PathStyle* OwnPaint(ArtObject& art);
 
-// Calls `visit` with the own paint of the top art and of every art below it, in pre-order; with
+// The paint of the characters of a text frame that starts its thread (the frames after it show
+// the same story); null for other art.
+PathStyle* CharacterPaint(ArtObject& art);
+
+// Calls `visit` with the own paint (and the character paint) of the top art and of every art
+// below it, in pre-order; with
 // a null top, of every art of the document, symbol definitions included. Stops when `visit`
 // answers false; the result tells whether the walk ran to its end.
 template <typename Visit>
@@ -18,6 +23,8 @@ bool ForEachPaint(DocumentObject& document, ArtObject* top, Visit visit) {
     for (ArtObject* art = &from; art != nullptr; art = NextInPreOrder(art, &from)) {
       PathStyle* paint = OwnPaint(*art);
       if (paint != nullptr && !visit(*paint)) return false;
+      PathStyle* characters = CharacterPaint(*art);
+      if (characters != nullptr && !visit(*characters)) return false;
     }
     return true;
   };

@@ -335,7 +335,8 @@ const char* kWalkedLayers = R"([{"name": "L", "art": [
   {"type": "group", "name": "g", "fill": {"gray": 0.5}, "children": [
     {"type": "path", "name": "p", "rect": [0, 10, 10, 0], "fill": {"custom": "Sky", "tint": 0.25}, "stroke": {"rgb": [0, 0, 1]}}]},
   {"type": "compound", "name": "c", "stroke": {"custom": "Sky"}, "children": [{"type": "path", "rect": [0, 1, 1, 0]}]},
-  {"type": "text", "name": "t", "text": "T", "frame": [0, 0]}]}])";
+  {"type": "text", "name": "t", "uuid": "t", "text": "T", "frame": [0, 0], "fill": {"custom": "Sky", "tint": 0.5}, "stroke": {"gray": 0.2}},
+  {"type": "text", "name": "t2", "threadAfter": "t", "frame": [0, 20]}]}])";
 const char* kWalkedResources = R"(, "customColors": [{"name": "Sky", "rgb": [0.2, 0.6, 1]}, {"name": "Sea", "cmyk": [1, 0, 0, 0]}],
   "symbols": [{"name": "S", "art": [{"type": "path", "rect": [0, 1, 1, 0], "fill": {"cmyk": [0, 0, 0, 1]}}]}])";
 
@@ -361,8 +362,10 @@ TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
   ASSERT_EQ(styles_->WalkColors(nullptr, Walker, &look, 64, &changed), kNoErr);
   EXPECT_FALSE(changed);
   const AIColor sky25{kCustomColorKind, {}, Custom("Sky"), 0.25}, sky{kCustomColorKind, {}, Custom("Sky"), 0};
-  EXPECT_EQ(look.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}}, sky25, {kRGBColorKind, {0, 0, 1}}, sky,
-                                            {kProcessColorKind, {0, 0, 0, 1}}}));
+  const AIColor sky50{kCustomColorKind, {}, Custom("Sky"), 0.5};
+  // The characters of a thread are met once, at its first frame.
+  EXPECT_EQ(look.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}}, sky25, {kRGBColorKind, {0, 0, 1}}, sky, sky50,
+                                            {kGrayColorKind, {0.2}}, {kProcessColorKind, {0, 0, 0, 1}}}));
 
   Walk move;
   move.from = Custom("Sky");
@@ -372,6 +375,8 @@ TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
   AIPathStyle style;
   ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
   EXPECT_EQ(style.fillColor, (AIColor{kCustomColorKind, {}, Custom("Sea"), 0.25}));  // the tint stays
+  const nlohmann::json moved = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()));
+  EXPECT_EQ(moved["layers"][0]["art"][2]["fill"], nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
   ASSERT_EQ(document_->Undo(), kNoErr);
   ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
   EXPECT_EQ(style.fillColor, sky25);

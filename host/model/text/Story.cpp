@@ -67,6 +67,7 @@ void GiveOwnStory(ArtObject& copy, const ArtObject& source) {
   const auto first = std::min<size_t>(size_t(ParagraphAt(from.text, start)), from.paragraphs.size());
   const auto count = std::min<size_t>(size_t(ParagraphCount(own->text)), from.paragraphs.size() - first);
   own->paragraphs.assign(from.paragraphs.begin() + first, from.paragraphs.begin() + first + count);
+  own->characterPaint = from.characterPaint;
   StoryOf(copy) = std::move(own);
 }
 

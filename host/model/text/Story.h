@@ -12,6 +12,7 @@
 #include "AITypes.h"
 #include "model/Counted.h"
 #include "model/Handles.h"
+#include "model/Paint.h"
 
 namespace host {
 
@@ -30,6 +31,9 @@ struct StoryObject : ATEStoryOpaque, host::Counted<StoryObject> {
   // Local paragraph features by paragraph (ParagraphFeatures.h); paragraphs past the end have
   // none assigned.
   std::vector<host::ParaFeatures> paragraphs;
+  // The fill and stroke colours of the story's characters (its stroke width and fill rule are
+  // unused); none until set.
+  host::PathStyle characterPaint;
   // Thread order. Frames stay listed when they are disposed or stored in an entry (undo brings
   // the same frames back); a thread is made of the listed frames that sit in one tree.
   std::vector<ArtObject*> frames;
@@ -60,8 +64,8 @@ std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame);
 // text of its own; false, with nothing changed, otherwise (a loop included).
 bool ContinueThread(ArtObject& last, ArtObject& next);
 
-// A copied frame gets a story of its own, holding the text its source frame shows and the
-// paragraph features of that text.
+// A copied frame gets a story of its own, holding the text its source frame shows, the
+// paragraph features of that text and the story's character colours.
 void GiveOwnStory(ArtObject& copy, const ArtObject& source);
 
 }  // namespace host
