@@ -1,6 +1,6 @@
 #include "ArtPaint.h"
 
-#include "text/Story.h"
+#include "model/text/Story.h"
 
 namespace host {
 

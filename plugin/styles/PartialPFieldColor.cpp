@@ -30,7 +30,7 @@ PFieldColor PartialPFieldColor::ToPFieldColor(bool& found) const {
   return found ? read : PFieldColor();
 }
 
-PartialPFieldColor::PartialPFieldColor(nlohmann::json json) {
+PartialPFieldColor::PartialPFieldColor(const nlohmann::json& json) {
   for (size_t i = 0; i < channels.size(); ++i) channelSet[i] = SafeReadFromJSON(json, kChannelKeys[i], channels[i]);
   colorSpace = SpaceNameAt(json, "colorSpace");
   spotSet = SafeReadFromJSON(json, "spot", spot);
@@ -61,7 +61,7 @@ bool PartialPFieldColor::ColorElementsPresent() const {
   return spotSet || globalSet || anyChannel || !colorSpace.empty() || !destColorSpace.empty() || customColorTintSet;
 }
 
-PFieldColor PartialPFieldColor::MergeToPFieldColor(PFieldColor base) const {
+PFieldColor PartialPFieldColor::MergeToPFieldColor(const PFieldColor& base) const {
   nlohmann::json merged = base.WriteJson();
   const nlohmann::json change = WriteJson();
   for (const auto& [key, value] : change.items()) merged[key] = value;
@@ -93,10 +93,10 @@ void PartialPFieldColor::AddToPFieldColor(PFieldColor current, const PFieldColor
   } else {
     bool referenceFound = false;
     PFieldColor referenceSwatch(reference.swatchName, referenceFound);
-    base = referenceFound ? std::move(referenceSwatch) : reference;
+    base = referenceFound ? referenceSwatch : reference;
     base.swatchName = swatchName;
   }
-  result = ColorElementsPresent() ? MergeToPFieldColor(std::move(base)) : std::move(base);
+  result = ColorElementsPresent() ? MergeToPFieldColor(base) : base;
   if (IsNamedPaint(result.colorSpace) && result.swatchName.empty()) {
     madeHostColor = false;
     return;

@@ -30,7 +30,7 @@ struct PartialPFieldColor {
   // Reads the partial JSON form; values that can't be used count as not given. "colorSpace",
   // "swatchName", "swatchLibrary" or "destColorSpace" of another type than text is the JSON
   // library's type error. Any value that is not an object gives nothing.
-  explicit PartialPFieldColor(nlohmann::json json);
+  explicit PartialPFieldColor(const nlohmann::json& json);
 
   // The colour the given keys describe on their own; the default record when they describe none.
   PFieldColor ToPFieldColor(bool& found) const;
@@ -40,7 +40,7 @@ struct PartialPFieldColor {
   bool ColorElementsPresent() const;
   // The base with the given keys laid over it (a destination space converting the result); the
   // base unchanged when the merged keys are not a colour.
-  PFieldColor MergeToPFieldColor(PFieldColor base) const;
+  PFieldColor MergeToPFieldColor(const PFieldColor& base) const;
   // Merges the change into `current`, decides the swatch the result belongs to and makes its host
   // colour (which may create or update that swatch). `reference` gives the swatch to copy when
   // the change names a swatch the document lacks. `madeHostColor` is false when `hostColor` was
