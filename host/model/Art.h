@@ -126,6 +126,7 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   LayerObject* layer = nullptr;  // on a layer group: the layer whose content it holds
   ArtObject* framed = nullptr;   // on a frame path: the text frame it shapes
   uint32_t flags = 0;            // the stored user attributes (kStoredFlags)
+  bool attached = false;         // in its document's tree; kept by Link and Unlink (Tree.h)
   const std::string* uuid;       // interned
   std::string name;              // empty: the host's default name
   std::string note;

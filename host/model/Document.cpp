@@ -6,32 +6,70 @@
 #include "Tree.h"
 #include "Uuid.h"
 
+namespace host {
+namespace {
+
+void DetachFromClosedDocument(Value& value);
+bool IsStoredArt(const Value& value) { return std::holds_alternative<ArtCopy>(value); }
+
+// A dictionary or array that outlives its document (a plug-in still holds it) becomes
+// free-standing; the art it stored was part of the document and goes with it.
+void DetachFromClosedDocument(DictionaryObject& dictionary) {
+  dictionary.document = nullptr;
+  std::erase_if(dictionary.entries, [](const auto& entry) { return IsStoredArt(entry.second); });
+  for (auto& entry : dictionary.entries) DetachFromClosedDocument(entry.second);
+}
+
+void DetachFromClosedDocument(Value& value) {
+  if (auto* dictionary = std::get_if<Ref<DictionaryObject>>(&value)) DetachFromClosedDocument(**dictionary);
+  auto* array = std::get_if<Ref<ArrayObject>>(&value);
+  if (array == nullptr) return;
+  (*array)->document = nullptr;
+  std::erase_if((*array)->items, IsStoredArt);
+  for (Value& item : (*array)->items) DetachFromClosedDocument(item);
+}
+
+void ForgetClosedDocument(ArtObject& art, const DocumentObject* document) {
+  if (art.dictionary) DetachFromClosedDocument(*art.dictionary);
+  if (art.kind != ArtKind::Text) return;
+  StoryObject* story = art.As<TextContent>().story.get();
+  if (story == nullptr || story->document != document) return;
+  story->document = nullptr;
+  story->frames.clear();
+}
+
+}  // namespace
+}  // namespace host
+
 DocumentObject::DocumentObject() : dictionary(host::MakeRef<DictionaryObject>()) {
   dictionary->document = this;
   root_ = &NewArt(host::ArtKind::Group);
+  root_->attached = true;
 }
 
 DocumentObject::~DocumentObject() {
-  for (ArtObject& art : art_) {
-    if (art.kind != host::ArtKind::Text) continue;
-    StoryObject* story = art.As<host::TextContent>().story.get();
-    if (story == nullptr || story->document != this) continue;
-    story->document = nullptr;
-    story->frames.clear();
-  }
+  host::DetachFromClosedDocument(*dictionary);
+  art_.ForEach([this](ArtObject& art) { host::ForgetClosedDocument(art, this); });
+}
+
+DocumentObject* DocumentObject::OwnerOf(const ArtObject* art) {
+  const ArtObject* node = host::NodeStore<ArtObject>::Find(art);
+  return node != nullptr ? node->document : nullptr;
+}
+
+DocumentObject* DocumentObject::OwnerOf(const LayerObject* layer) {
+  const LayerObject* node = host::NodeStore<LayerObject>::Find(layer);
+  return node != nullptr ? node->document : nullptr;
 }
 
 ArtObject& DocumentObject::NewArt(host::ArtKind kind, const std::string* uuid) {
   if (uuid == nullptr) uuid = host::InternUUID(host::GeneratedUUID(++lastUUIDNumber_));
-  ArtObject& art = art_.emplace_back(*this, kind, uuid);
-  artIndex_.insert(&art);
-  return art;
+  return art_.Emplace(*this, kind, uuid);
 }
 
 LayerObject& DocumentObject::NewLayer() {
   ArtObject& group = NewArt(host::ArtKind::Group);
-  LayerObject& layer = layers_.emplace_back(*this, group);
-  layerIndex_.insert(&layer);
+  LayerObject& layer = layers_.Emplace(*this, group);
   group.layer = &layer;
   layer.title = "Layer " + std::to_string(++layersMade_);
   return layer;

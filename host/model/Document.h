@@ -4,15 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Art.h"
 #include "Dictionary.h"
 #include "Layer.h"
+#include "NodeStore.h"
 #include "Resources.h"
 #include "UndoHistory.h"
 #include "Handles.h"
@@ -89,8 +88,12 @@ struct DocumentObject : AIDocumentOpaque {
   ArtObject& NewArt(host::ArtKind kind, const std::string* uuid = nullptr);
   // A new detached layer with its layer group, titled "Layer N".
   LayerObject& NewLayer();
-  bool Owns(const ArtObject* art) const { return artIndex_.count(art) != 0; }
-  bool Owns(const LayerObject* layer) const { return layerIndex_.count(layer) != 0; }
+  // Whether the address is an object of this document; any address may be asked, in constant time.
+  bool Owns(const ArtObject* art) const { return OwnerOf(art) == this; }
+  bool Owns(const LayerObject* layer) const { return OwnerOf(layer) == this; }
+  // The open document an object belongs to, else null (also for the objects of closed documents).
+  static DocumentObject* OwnerOf(const ArtObject* art);
+  static DocumentObject* OwnerOf(const LayerObject* layer);
   size_t ArtCount() const { return art_.size(); }
 
   // Generated UUIDs continue after the highest generated one seen (a loaded document's).
@@ -107,10 +110,8 @@ struct DocumentObject : AIDocumentOpaque {
  private:
   void Renumber();
 
-  std::deque<ArtObject> art_;
-  std::deque<LayerObject> layers_;
-  std::unordered_set<const ArtObject*> artIndex_;
-  std::unordered_set<const LayerObject*> layerIndex_;
+  host::NodeStore<ArtObject> art_;
+  host::NodeStore<LayerObject> layers_;
   ArtObject* root_ = nullptr;
   uint64_t lastUUIDNumber_ = 0;
   int layersMade_ = 0;

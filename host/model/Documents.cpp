@@ -53,17 +53,13 @@ DocumentObject* Documents::Find(const DocumentObject* handle) const {
 }
 
 ArtObject* Documents::FindArt(const ArtObject* handle) const {
-  if (handle == nullptr) return nullptr;
-  for (const auto& document : open_)
-    if (document->Owns(handle)) return IsAttached(*handle) ? const_cast<ArtObject*>(handle) : nullptr;
-  return nullptr;
+  if (DocumentObject::OwnerOf(handle) == nullptr) return nullptr;
+  return IsAttached(*handle) ? const_cast<ArtObject*>(handle) : nullptr;
 }
 
 LayerObject* Documents::FindLayer(const LayerObject* handle) const {
-  if (handle == nullptr) return nullptr;
-  for (const auto& document : open_)
-    if (document->Owns(handle)) return IsAttached(*handle) ? const_cast<LayerObject*>(handle) : nullptr;
-  return nullptr;
+  if (DocumentObject::OwnerOf(handle) == nullptr) return nullptr;
+  return IsAttached(*handle) ? const_cast<LayerObject*>(handle) : nullptr;
 }
 
 // The undo kind is not reset here: it holds until a plug-in sets another, so a request that

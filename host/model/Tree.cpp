@@ -3,6 +3,13 @@
 #include "Document.h"
 
 namespace host {
+namespace {
+
+void MarkAttached(ArtObject& top, bool attached) {
+  for (ArtObject* node = &top; node != nullptr; node = NextInPreOrder(node, &top)) node->attached = attached;
+}
+
+}  // namespace
 
 void Unlink(ArtObject& art) {
   ArtObject* parent = art.parent;
@@ -10,6 +17,7 @@ void Unlink(ArtObject& art) {
   (art.prev ? art.prev->next : parent->firstChild) = art.next;
   (art.next ? art.next->prev : parent->lastChild) = art.prev;
   art.parent = art.prev = art.next = nullptr;
+  if (art.attached) MarkAttached(art, false);
   art.document->DropNumbering();
 }
 
@@ -21,14 +29,11 @@ void Link(ArtObject& art, Place place) {
   art.prev = place.before ? place.before->prev : parent.lastChild;
   (art.prev ? art.prev->next : parent.firstChild) = &art;
   (art.next ? art.next->prev : parent.lastChild) = &art;
+  if (parent.attached) MarkAttached(art, true);
   art.document->DropNumbering();
 }
 
-bool IsAttached(const ArtObject& art) {
-  const ArtObject* node = &art;
-  while (node->parent != nullptr) node = node->parent;
-  return node == &art.document->Root();
-}
+bool IsAttached(const ArtObject& art) { return art.attached; }
 
 bool IsInside(const ArtObject& art, const ArtObject& ancestor) {
   for (const ArtObject* node = &art; node != nullptr; node = node->parent)

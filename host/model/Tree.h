@@ -19,7 +19,8 @@ inline Place PlaceOf(const ArtObject& art) { return {art.parent, art.next}; }
 void Unlink(ArtObject& art);
 void Link(ArtObject& art, Place place);
 
-// Attached: the chain of parents reaches the document's root. O(depth).
+// Attached: the chain of parents reaches the document's root. A flag read: linking and unlinking
+// mark the moved subtree, O(its size).
 bool IsAttached(const ArtObject& art);
 bool IsInside(const ArtObject& art, const ArtObject& ancestor);  // ancestor included
 // The nearest layer group at or above the art; null for the root and detached art.

@@ -18,9 +18,8 @@ inline DocumentObject* CurrentDocument() { return App().documents.Current(); }
 // tree, so the suites take it only as the source of a copy.
 inline ArtObject* LiveFramePath(AIArtHandle handle) {
   ArtObject* art = ObjectOf(handle);
-  for (const auto& document : App().documents.All())
-    if (document->Owns(art)) return IsFramePathOfLiveFrame(*art) ? art : nullptr;
-  return nullptr;
+  if (DocumentObject::OwnerOf(art) == nullptr) return nullptr;
+  return IsFramePathOfLiveFrame(*art) ? art : nullptr;
 }
 
 // A counted object behind a handle, while it lives.

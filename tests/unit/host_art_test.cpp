@@ -100,6 +100,23 @@ TEST_F(ArtEditing, DisposedArtAndArtOfClosedDocumentsAreInvalidHandles) {
   EXPECT_EQ(art_->GetArtType(garbage, &type), kInvalidHandleErr);
 }
 
+// Documents opened later may not reuse a closed document's objects: a kept handle stays invalid
+// however many documents of the same shape follow, in every build.
+TEST_F(ArtEditing, HandlesOfAClosedDocumentNeverNameLaterArt) {
+  auto list = Acquire<AIDocumentListSuite>(kAIDocumentListSuite);
+  DocumentObject& first = Open(kThreeInGroup);
+  const std::vector<AIArtHandle> kept = Match({-1, 0, 0});
+  ASSERT_EQ(list->Close(&first), kNoErr);
+  for (int reopened = 0; reopened < 20; ++reopened) {
+    DocumentObject& later = Open(kThreeInGroup);
+    for (AIArtHandle stale : kept) {
+      int16_t type = 0;
+      EXPECT_EQ(art_->GetArtType(stale, &type), kInvalidHandleErr);
+    }
+    ASSERT_EQ(list->Close(&later), kNoErr);
+  }
+}
+
 TEST_F(ArtEditing, BoundsVisibleGeometricClippedAndEmpty) {
   Open(R"([{"name": "L", "art": [
     {"type": "path", "name": "stroked", "rect": [0, 10, 20, 0], "stroke": {"gray": 0}, "strokeWidth": 4},

@@ -48,6 +48,29 @@ TEST_F(Dictionaries, StoredArtIsInvisibleAndPlacesBackAsACopy) {
   EXPECT_FALSE(hasDictionary) << "the snapshot was taken before it held itself";
 }
 
+// A dictionary a plug-in keeps past its document's close stands on its own: it keeps its values,
+// drops the art that was part of the document, and records into no closed history.
+TEST_F(Dictionaries, ADictionaryKeptAfterItsDocumentClosedStandsOnItsOwn) {
+  DocumentObject& document = Open(kDictionaryFixture);
+  AIDictionaryRef dictionary = DictionaryOf("p");
+  ASSERT_EQ(dictionary_->SetArtEntry(dictionary, Key("snapshot"), Named("q")), kNoErr);
+  ASSERT_EQ(dictionary_->SetIntegerEntry(dictionary, Key("count"), 7), kNoErr);
+  host::App().documents.Close(document);
+  Open(kDictionaryFixture);
+
+  int32_t count = 0;
+  EXPECT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("count"), &count), kNoErr);
+  EXPECT_EQ(count, 7);
+  bool known = true;
+  EXPECT_EQ(dictionary_->IsKnown(dictionary, Key("snapshot"), &known), kNoErr);
+  EXPECT_FALSE(known);
+  AIArtHandle placed = nullptr;
+  EXPECT_NE(dictionary_->PlaceArtEntry(dictionary, Key("snapshot"), kPlaceAboveAll, nullptr, &placed), kNoErr);
+  EXPECT_EQ(dictionary_->SetIntegerEntry(dictionary, Key("count"), 8), kNoErr);
+  EXPECT_EQ(Names(Match({-1, 0, 0})), (Strings{"L", "p", "q"}));
+  dictionary_->Release(dictionary);
+}
+
 TEST_F(Dictionaries, TypedEntriesReadBackAndRefuseOtherTypes) {
   Open(kDictionaryFixture);
   AIDictionaryRef dictionary = DictionaryOf("q");

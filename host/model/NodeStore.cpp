@@ -1,0 +1,45 @@
+#include "NodeStore.h"
+
+#include <sys/mman.h>
+
+namespace host::node_space {
+namespace {
+
+// Address space is reserved in large inaccessible stretches and handed out chunk by chunk, so
+// that retired chunks merge back into few mappings instead of one per chunk.
+constexpr size_t kStretchBytes = size_t{64} << 30;
+
+struct Stretch {
+  std::byte* next = nullptr;
+  std::byte* end = nullptr;
+};
+
+std::byte* ReserveStretch() {
+  void* reserved = mmap(nullptr, kStretchBytes + kChunkBytes, PROT_NONE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (reserved == MAP_FAILED) throw std::bad_alloc();
+  const auto value = reinterpret_cast<uintptr_t>(reserved);
+  const uintptr_t aligned = (value + kChunkBytes - 1) & ~(uintptr_t{kChunkBytes} - 1);
+  return reinterpret_cast<std::byte*>(aligned);
+}
+
+}  // namespace
+
+void* TakeChunk() {
+  static Stretch stretch;
+  if (stretch.next == stretch.end) {
+    stretch.next = ReserveStretch();
+    stretch.end = stretch.next + kStretchBytes;
+  }
+  std::byte* chunk = stretch.next;
+  if (mprotect(chunk, kChunkBytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+  stretch.next += kChunkBytes;
+  return chunk;
+}
+
+void RetireChunk(void* chunk) {
+  madvise(chunk, kChunkBytes, MADV_DONTNEED);
+  mprotect(chunk, kChunkBytes, PROT_NONE);
+}
+
+}  // namespace host::node_space
