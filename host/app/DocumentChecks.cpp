@@ -80,7 +80,7 @@ class Checker {
   // The objects selected by their own flag, in document order.
   void Selected(const json& expected) {
     json actual = json::array();
-    for (const ArtObject* art : CurrentSelection().selected) actual.push_back(*art->uuid);
+    for (const ArtObject* art : CurrentSelection()) actual.push_back(*art->uuid);
     if (actual != expected) Fail("selected " + actual.dump() + ", expected " + expected.dump());
   }
 

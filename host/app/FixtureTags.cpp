@@ -62,7 +62,7 @@ std::vector<TagRound> PlanRounds(const std::vector<io::PendingTags>& pending) {
 class DocumentTagger {
  public:
   DocumentTagger(HostSession& session, DocumentObject& document)
-      : session_(session), document_(document), unrecorded_(document), before_(CurrentSelection().selected) {
+      : session_(session), document_(document), unrecorded_(document), before_(CurrentSelection()) {
     DeselectAll(document_);
   }
 
@@ -72,7 +72,7 @@ class DocumentTagger {
     DeselectAll(document_);
     for (const ArtObject* art : before_) {
       ArtObject& selected = const_cast<ArtObject&>(*art);
-      Set(&document_, selected.flags, selected.flags | kArtSelected);
+      SetFlags(selected, selected.flags | kArtSelected);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "FixtureTags.h"
 #include "UserSelection.h"
 #include "io/NativeFormat.h"
+#include "model/SelectionWatch.h"
 
 namespace host {
 
@@ -70,9 +71,12 @@ template <typename Action>
 std::vector<PanelEvent> HostSession::Request(Action action) {
   size_t before = App().panel.Sent().size();
   App().documents.BeginRequest();
-  const SelectionState selection = CurrentSelection();
-  action();
-  const bool selectionChanged = CurrentSelection() != selection;
+  bool selectionChanged = false;
+  {
+    SelectionWatch watch(App().documents.Current());
+    action();
+    selectionChanged = watch.Changed(App().documents.Current());
+  }
   App().documents.EndRequest();
   if (selectionChanged) {
     // Anything the handlers change is a step of its own.

@@ -5,16 +5,10 @@
 
 namespace host {
 
-SelectionState CurrentSelection() {
-  SelectionState state;
-  DocumentObject* document = App().documents.Current();
-  state.document = document;
-  if (document == nullptr) return state;
-  ArtObject& root = document->Root();
-  for (const ArtObject* art = &root; art != nullptr; art = NextInPreOrder(art, &root)) {
-    if (art->flags & kArtSelected) state.selected.push_back(art);
-  }
-  return state;
+std::vector<const ArtObject*> CurrentSelection() {
+  const DocumentObject* document = App().documents.Current();
+  if (document == nullptr) return {};
+  return SelectedByOwnFlag(*document);
 }
 
 ArtObject* FindArtByUUID(DocumentObject& document, const std::string& uuid) {

@@ -9,15 +9,9 @@
 
 namespace host {
 
-// The current document and its objects selected by their own flag, in document order. Two
-// states differ when the selection changed: other objects, or another current document.
-struct SelectionState {
-  const DocumentObject* document = nullptr;
-  std::vector<const ArtObject*> selected;
-  friend bool operator==(const SelectionState&, const SelectionState&) = default;
-};
-// O(objects of the current document).
-SelectionState CurrentSelection();
+// The current document's objects selected by their own flag, in document order; none without a
+// current document. O(objects of the current document).
+std::vector<const ArtObject*> CurrentSelection();
 
 // Attached art of the document with the UUID text; null when there is none.
 ArtObject* FindArtByUUID(DocumentObject& document, const std::string& uuid);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "SelectionWatch.h"
 #include "Tree.h"
 #include "Uuid.h"
 
@@ -48,6 +49,7 @@ DocumentObject::DocumentObject() : dictionary(host::MakeRef<DictionaryObject>())
 }
 
 DocumentObject::~DocumentObject() {
+  host::SelectionWatch::Forget(*this);
   host::DetachFromClosedDocument(*dictionary);
   art_.ForEach([this](ArtObject& art) { host::ForgetClosedDocument(art, this); });
 }

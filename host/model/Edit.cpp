@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "SelectionWatch.h"
+
 namespace host {
 
 void Apply(DocumentObject* document, UndoHistory::Change change) {
@@ -7,6 +9,16 @@ void Apply(DocumentObject* document, UndoHistory::Change change) {
   if (document == nullptr || !document->history.IsRecording()) return;
   document->history.Record(std::move(change));
   document->modified = true;
+}
+
+// A change of the selected flag is announced to the selection watches each time it is applied,
+// also by undo and redo.
+void SetFlags(ArtObject& art, uint32_t flags) {
+  if (art.flags == flags) return;
+  Apply(art.document, [&art, other = flags]() mutable {
+    if ((art.flags ^ other) & kArtSelected) SelectionWatch::Touch();
+    std::swap(art.flags, other);
+  });
 }
 
 void Move(ArtObject& art, Place to) {

@@ -24,6 +24,9 @@ void Set(DocumentObject* document, T& field, T value) {
   Apply(document, [&field, other = std::move(value)]() mutable { std::swap(field, other); });
 }
 
+// Sets an art object's stored user attributes.
+void SetFlags(ArtObject& art, uint32_t flags);
+
 // Relinks an art object; a place with a null parent detaches it.
 void Move(ArtObject& art, Place to);
 

@@ -37,9 +37,7 @@ bool Matches(const ArtObject& art, const MatchSpec& spec) {
   return typeMatches && (DerivedAttributes(art) & spec.mask) == spec.value;
 }
 
-void SetOwnFlags(ArtObject& art, uint32_t mask, uint32_t value) {
-  Set(art.document, art.flags, (art.flags & ~mask) | (value & mask));
-}
+void SetOwnFlags(ArtObject& art, uint32_t mask, uint32_t value) { SetFlags(art, (art.flags & ~mask) | (value & mask)); }
 
 }  // namespace
 
@@ -60,6 +58,14 @@ void DeselectAll(DocumentObject& document) {
   ArtObject& root = document.Root();
   for (ArtObject* node = &root; node != nullptr; node = NextInPreOrder(node, &root))
     SetOwnFlags(*node, kArtSelected, 0);
+}
+
+std::vector<const ArtObject*> SelectedByOwnFlag(const DocumentObject& document) {
+  std::vector<const ArtObject*> selected;
+  const ArtObject& root = document.Root();
+  for (const ArtObject* art = &root; art != nullptr; art = NextInPreOrder(art, &root))
+    if (art->flags & kArtSelected) selected.push_back(art);
+  return selected;
 }
 
 std::vector<ArtObject*> MatchingArt(ArtObject& top, bool includeTop, const std::vector<MatchSpec>& specs) {

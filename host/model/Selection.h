@@ -18,6 +18,8 @@ uint32_t UserAttributes(const ArtObject& art);
 // everything below it.
 void SetUserAttributes(ArtObject& art, uint32_t mask, uint32_t value);
 void DeselectAll(DocumentObject& document);
+// The attached objects whose own selected flag is set, in document order. O(objects).
+std::vector<const ArtObject*> SelectedByOwnFlag(const DocumentObject& document);
 
 // The host's matching-art specification: an art type (-1 any) and attribute bits under a mask.
 struct MatchSpec {

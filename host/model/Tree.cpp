@@ -1,6 +1,7 @@
 #include "Tree.h"
 
 #include "Document.h"
+#include "SelectionWatch.h"
 
 namespace host {
 namespace {
@@ -9,11 +10,23 @@ void MarkAttached(ArtObject& top, bool attached) {
   for (ArtObject* node = &top; node != nullptr; node = NextInPreOrder(node, &top)) node->attached = attached;
 }
 
+bool HoldsSelection(const ArtObject& top) {
+  for (const ArtObject* node = &top; node != nullptr; node = NextInPreOrder(node, &top))
+    if (node->flags & kArtSelected) return true;
+  return false;
+}
+
+// Moving selected art in or out of the tree changes the selection.
+void BeforeAttachmentChange(const ArtObject& top) {
+  if (SelectionWatch::Waiting() && HoldsSelection(top)) SelectionWatch::Touch();
+}
+
 }  // namespace
 
 void Unlink(ArtObject& art) {
   ArtObject* parent = art.parent;
   if (parent == nullptr) return;
+  if (art.attached) BeforeAttachmentChange(art);
   (art.prev ? art.prev->next : parent->firstChild) = art.next;
   (art.next ? art.next->prev : parent->lastChild) = art.prev;
   art.parent = art.prev = art.next = nullptr;
@@ -24,6 +37,7 @@ void Unlink(ArtObject& art) {
 void Link(ArtObject& art, Place place) {
   if (place.parent == nullptr) return;
   ArtObject& parent = *place.parent;
+  if (parent.attached) BeforeAttachmentChange(art);
   art.parent = &parent;
   art.next = place.before;
   art.prev = place.before ? place.before->prev : parent.lastChild;
