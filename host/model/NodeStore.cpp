@@ -2,6 +2,19 @@
 
 #include <sys/mman.h>
 
+// Nodes hold the only pointers to some heap blocks; a leak checker must scan the chunks as it
+// scans the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLV_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef TOLV_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace host::node_space {
 namespace {
 
@@ -34,10 +47,16 @@ void* TakeChunk() {
   std::byte* chunk = stretch.next;
   if (mprotect(chunk, kChunkBytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
   stretch.next += kChunkBytes;
+#ifdef TOLV_LEAK_CHECKED
+  __lsan_register_root_region(chunk, kChunkBytes);
+#endif
   return chunk;
 }
 
 void RetireChunk(void* chunk) {
+#ifdef TOLV_LEAK_CHECKED
+  __lsan_unregister_root_region(chunk, kChunkBytes);
+#endif
   madvise(chunk, kChunkBytes, MADV_DONTNEED);
   mprotect(chunk, kChunkBytes, PROT_NONE);
 }

@@ -1,7 +1,9 @@
 #include "Uuid.h"
 
 #include <cstdio>
-#include <unordered_set>
+#include <unordered_map>
+
+#include "NodeStore.h"
 
 namespace host {
 namespace {
@@ -9,21 +11,25 @@ namespace {
 constexpr std::string_view kGeneratedPrefix = "00000000-0000-4000-8000-";
 constexpr size_t kGeneratedDigits = 12;
 
-std::unordered_set<const std::string*>& InternedUUIDs() {
-  static std::unordered_set<const std::string*> addresses;
-  return addresses;
+// Interned texts never move or die, and telling whether an address is one of them is a lookup of
+// its chunk (NodeStore.h), not of the text.
+NodeStore<std::string>& InternedUUIDs() {
+  static auto* texts = new NodeStore<std::string>;
+  return *texts;
 }
 
 }  // namespace
 
 const std::string* InternUUID(std::string_view text) {
-  static std::unordered_set<std::string> texts;
-  const std::string* interned = &*texts.emplace(text).first;
-  InternedUUIDs().insert(interned);
+  static auto* byText = new std::unordered_map<std::string_view, const std::string*>;
+  auto found = byText->find(text);
+  if (found != byText->end()) return found->second;
+  const std::string* interned = &InternedUUIDs().Emplace(text);
+  byText->emplace(*interned, interned);
   return interned;
 }
 
-bool IsInternedUUID(const std::string* text) { return InternedUUIDs().count(text) != 0; }
+bool IsInternedUUID(const std::string* text) { return NodeStore<std::string>::Find(text) != nullptr; }
 
 std::string GeneratedUUID(uint64_t number) {
   char digits[kGeneratedDigits + 1];

@@ -11,7 +11,6 @@ std::string ArtUUID(AIArtHandle art) {
   return text.as_UTF8();
 }
 
-ArtKey ArtCRC(AIArtHandle art) {
-  const std::string uuid = ArtUUID(art);
-  return uuid.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32(uuid));
-}
+ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUID(art)); }
+
+ArtKey KeyOfUUID(const std::string& uuid) { return uuid.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32(uuid)); }

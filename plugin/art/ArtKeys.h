@@ -8,5 +8,7 @@
 
 // The object's key; kNoArtKey when it has no UUID or the host cannot tell it.
 ArtKey ArtCRC(AIArtHandle art);
+// The key of a UUID text; kNoArtKey for an empty text.
+ArtKey KeyOfUUID(const std::string& uuid);
 // The text of the object's UUID; empty when it has none or the host cannot tell it.
 std::string ArtUUID(AIArtHandle art);

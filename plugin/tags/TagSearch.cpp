@@ -2,14 +2,11 @@
 
 #include <unordered_map>
 
-#include <utf8.h>
-
 #include "AIArt.h"
 #include "TagEntries.h"
 #include "TagSearchEvaluation.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
-#include "art/UnicodeText.h"
 
 namespace {
 
@@ -35,13 +32,14 @@ class HostTreeSnapshot {
     if (found.layerGroup) return;
     builder_.List(node);
     // A stored value that is not UTF-8 (written by someone else) can be named by no search.
-    for (const std::string& tag : ReadTags(found.art)) {
-      if (utf8::is_valid(tag.begin(), tag.end())) builder_.AddTag(node, ToUtf32(tag));
-    }
+    const std::optional<std::vector<std::string>> tags = ReadOwnTagValues(found.art);
+    if (!tags) return;
+    for (const std::string& tag : *tags) builder_.AddStoredTag(node, tag);
   }
 
   NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
-    const NodeId node = builder_.AddObject(art, ArtCRC(art), group, layerGroup);
+    const std::string uuid = ArtUUID(art);
+    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid), group, layerGroup, uuid);
     nodeOf_.emplace(art, node);
     handles_.push_back(art);
     return node;
@@ -95,15 +93,60 @@ std::vector<AIArtHandle> SearchTaggedArt(const std::string& text) {
   return arts;
 }
 
+namespace {
+
+// The tokens of a search that can be run; nothing for a text SearchTaggedArt refuses.
+std::optional<Tokens> RunnableSearch(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::optional<Tokens> tokens = ReadTagSearch(text);
+  if (!tokens || tokens->empty()) return std::nullopt;
+  return tokens;
+}
+
+// The indexes of the current document, made on first use.
+class DocumentIndexes {
+ public:
+  std::vector<NodeId> Find(const Tokens& tokens) {
+    if (!made_) MakeArtIndex(artIndex_, tagIndex_);
+    made_ = true;
+    return FindTaggedNodes(tokens, artIndex_, tagIndex_);
+  }
+  const ArtIndex& Art() const { return artIndex_; }
+
+ private:
+  bool made_ = false;
+  ArtIndex artIndex_;
+  TagIndex tagIndex_;
+};
+
+}  // namespace
+
 bool SearchTaggedArt(const std::string& text, std::vector<AIArtHandle>& arts) {
-  if (text.empty()) return false;
-  const std::optional<Tokens> tokens = ReadTagSearch(text);
-  if (!tokens || tokens->empty()) return false;
-  ArtIndex artIndex;
-  TagIndex tagIndex;
-  MakeArtIndex(artIndex, tagIndex);
-  arts = EvaluateTagSearch(*tokens, artIndex, tagIndex);
+  const std::optional<Tokens> tokens = RunnableSearch(text);
+  if (!tokens) return false;
+  DocumentIndexes indexes;
+  arts.clear();
+  for (NodeId node : indexes.Find(*tokens)) arts.push_back(indexes.Art().Node(node).art);
   return true;
+}
+
+bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids) {
+  const std::optional<Tokens> tokens = RunnableSearch(text);
+  if (!tokens) return false;
+  DocumentIndexes indexes;
+  uuids.clear();
+  for (NodeId node : indexes.Find(*tokens)) uuids.emplace_back(indexes.Art().UUID(node));
+  return true;
+}
+
+std::vector<TagSearchCheck> CheckTagSearches(const std::vector<std::string>& texts) {
+  DocumentIndexes indexes;
+  std::vector<TagSearchCheck> checks;
+  for (const std::string& text : texts) {
+    const std::optional<Tokens> tokens = RunnableSearch(text);
+    checks.push_back(tokens ? TagSearchCheck{true, !indexes.Find(*tokens).empty()} : TagSearchCheck{});
+  }
+  return checks;
 }
 
 std::vector<AIArtHandle> FilterByLayer(const std::vector<AIArtHandle>& arts, AILayerHandle layer) {

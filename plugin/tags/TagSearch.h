@@ -17,6 +17,17 @@ std::vector<AIArtHandle> SearchTaggedArt(const std::string& text);
 // found (perhaps none) and the answer is true.
 bool SearchTaggedArt(const std::string& text, std::vector<AIArtHandle>& arts);
 
+// The UUID texts of the art SearchTaggedArt finds, in its order; false as SearchTaggedArt.
+bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids);
+
+// Whether a search can be read (as SearchTaggedArt answers) and whether it finds art.
+struct TagSearchCheck {
+  bool readable = false;
+  bool finds = false;
+};
+// Checks every search against the current document, indexed once for all of them.
+std::vector<TagSearchCheck> CheckTagSearches(const std::vector<std::string>& texts);
+
 // Fills both (empty) indexes from the current document.
 void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex);
 

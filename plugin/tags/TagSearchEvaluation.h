@@ -27,5 +27,9 @@ void InitTokenSet(tokenSet& value, const TagIndex& tagIndex);
 // The art of a value's keys in ascending key order; keys the index does not hold are skipped.
 std::vector<AIArtHandle> MergeTokenSet(const tokenSet& value, const ArtIndex& artIndex);
 
+// The nodes owning the keys of the art that a token list finds, in ascending key order: empty when
+// its value is invalid.
+std::vector<NodeId> FindTaggedNodes(const Tokens& tokens, const ArtIndex& artIndex, const TagIndex& tagIndex);
+
 // The art that a token list finds: empty when its value is invalid.
 std::vector<AIArtHandle> EvaluateTagSearch(const Tokens& tokens, const ArtIndex& artIndex, const TagIndex& tagIndex);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <utf8.h>
+
+#include "art/UnicodeText.h"
+
 namespace {
 
 using KeyedNodes = std::vector<std::pair<ArtKey, NodeId>>;
@@ -66,10 +70,18 @@ std::vector<uint8_t> ArtIndex::MarkKeys(const ArtKeySet& keys) const {
   return marks;
 }
 
-NodeId ArtIndexBuilder::AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup) {
+std::string_view ArtIndex::UUID(NodeId node) const {
+  const ArtNode& n = nodes_[node];
+  return std::string_view(uuidTexts_).substr(n.uuidStart, n.uuidLength);
+}
+
+NodeId ArtIndexBuilder::AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup, std::string_view uuid) {
   ArtNode node;
   node.art = art;
   node.key = key;
+  node.uuidStart = uint32_t(uuidTexts_.size());
+  node.uuidLength = uint32_t(uuid.size());
+  uuidTexts_.append(uuid);
   node.group = group;
   node.layerGroup = layerGroup;
   nodes_.push_back(node);
@@ -84,11 +96,24 @@ void ArtIndexBuilder::AppendChild(NodeId parent, NodeId child) {
 
 void ArtIndexBuilder::List(NodeId node) { documentOrder_.push_back(node); }
 
-void ArtIndexBuilder::AddTag(NodeId node, std::u32string tag) { tags_.emplace_back(node, std::move(tag)); }
+void ArtIndexBuilder::AddTag(NodeId node, std::u32string tag) { tags_.emplace_back(node, InternTag(std::move(tag))); }
+
+void ArtIndexBuilder::AddStoredTag(NodeId node, const std::string& utf8) {
+  auto [known, isNew] = storedTagIds_.try_emplace(utf8, -1);
+  if (isNew && utf8::is_valid(utf8.begin(), utf8.end())) known->second = InternTag(ToUtf32(utf8));
+  if (known->second >= 0) tags_.emplace_back(node, TagId(known->second));
+}
+
+ArtIndexBuilder::TagId ArtIndexBuilder::InternTag(std::u32string tag) {
+  auto [known, isNew] = tagIds_.try_emplace(std::move(tag), TagId(tagTexts_.size()));
+  if (isNew) tagTexts_.push_back(known->first);
+  return known->second;
+}
 
 void ArtIndexBuilder::Build(ArtIndex& artIndex, TagIndex& tagIndex) {
   artIndex.nodes_ = std::move(nodes_);
   artIndex.documentOrder_ = std::move(documentOrder_);
+  artIndex.uuidTexts_ = std::move(uuidTexts_);
   LinkChildren(artIndex);
   NumberPreorder(artIndex);
   IndexKeys(artIndex);
@@ -160,11 +185,13 @@ void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
 }
 
 void ArtIndexBuilder::IndexTags(const ArtIndex& index, TagIndex& tagIndex) const {
-  std::map<std::u32string, std::vector<ArtKey>> keysByTag;
+  std::vector<std::vector<ArtKey>> keysByTag(tagTexts_.size());
   for (const auto& [node, tag] : tags_) {
     const ArtKey key = index.Node(node).key;
     if (key != kNoArtKey) keysByTag[tag].push_back(key);
   }
   tagIndex.clear();
-  for (auto& [tag, keys] : keysByTag) tagIndex.emplace_hint(tagIndex.end(), tag, ArtKeySet(std::move(keys)));
+  for (TagId tag = 0; tag < keysByTag.size(); ++tag) {
+    if (!keysByTag[tag].empty()) tagIndex.emplace(tagTexts_[tag], ArtKeySet(std::move(keysByTag[tag])));
+  }
 }

@@ -11,6 +11,8 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct ArtNode {
   uint32_t siblingPosition = 0;  // place among the parent's children, from 0
   uint32_t preorder = 0;         // place in a pre-order walk of the whole tree
   uint32_t subtreeEnd = 0;       // pre-order place just past the last descendant
+  uint32_t uuidStart = 0;        // the UUID text is ArtIndex::UUID(), read once with the key
+  uint32_t uuidLength = 0;
   bool group = false;            // host art type group: plain, clip and layer groups
   bool layerGroup = false;
 };
@@ -59,6 +63,8 @@ class ArtIndex {
   const std::vector<NodeId>& DocumentOrder() const { return documentOrder_; }
   // One flag per node: whether its key is in the set.
   std::vector<uint8_t> MarkKeys(const ArtKeySet& keys) const;
+  // The UUID text the node's key was made from; empty when it was not given.
+  std::string_view UUID(NodeId node) const;
 
  private:
   friend class ArtIndexBuilder;
@@ -69,18 +75,23 @@ class ArtIndex {
   std::vector<NodeId> documentOrder_;
   std::vector<std::pair<ArtKey, NodeId>> entries_;
   std::vector<std::pair<ArtKey, NodeId>> nodesByKey_;  // every node with a key, sorted
+  std::string uuidTexts_;  // every node's UUID text, one after another
 };
 
 // Fills both indexes: from the host document in MakeArtIndex, from a hand-made tree in tests.
 class ArtIndexBuilder {
  public:
-  NodeId AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup);
+  NodeId AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup, std::string_view uuid = {});
   // Makes `child` the next child of `parent`; a node keeps its first parent.
   void AppendChild(NodeId parent, NodeId child);
   bool HasParent(NodeId node) const { return nodes_[node].parent != kNoNode; }
   // Appends the node to document order (the enumeration without layer groups).
   void List(NodeId node);
   void AddTag(NodeId node, std::u32string tag);
+  // A tag value as the host stores it (UTF-8). A value that is not valid UTF-8 was written by
+  // someone else and can be named by no search: it is left out. A document has few distinct
+  // tags, so each text is checked and converted once.
+  void AddStoredTag(NodeId node, const std::string& utf8);
 
   void Build(ArtIndex& artIndex, TagIndex& tagIndex);
 
@@ -90,8 +101,15 @@ class ArtIndexBuilder {
   void IndexKeys(ArtIndex& index) const;
   void IndexTags(const ArtIndex& index, TagIndex& tagIndex) const;
 
+  using TagId = uint32_t;
+  TagId InternTag(std::u32string tag);
+
   std::vector<ArtNode> nodes_;
   std::vector<std::pair<NodeId, NodeId>> links_;  // parent, child in the order appended
   std::vector<NodeId> documentOrder_;
-  std::vector<std::pair<NodeId, std::u32string>> tags_;
+  std::string uuidTexts_;
+  std::vector<std::pair<NodeId, TagId>> tags_;
+  std::vector<std::u32string> tagTexts_;  // by TagId
+  std::map<std::u32string, TagId> tagIds_;
+  std::unordered_map<std::string, int64_t> storedTagIds_;  // -1: not UTF-8
 };

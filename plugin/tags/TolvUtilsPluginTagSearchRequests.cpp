@@ -2,7 +2,6 @@
 // validateTagSearches.
 #include "AIMatchingArt.h"
 #include "TagSearch.h"
-#include "art/ArtKeys.h"
 #include "art/ArtSelection.h"
 #include "core/RequestKeys.h"
 #include "core/TolvUtilsPlugin.h"
@@ -18,14 +17,13 @@ std::string TolvUtilsPlugin::GetByTags(const std::string& request) {
     reply["error"] = "No search string";
     return DumpReply(reply);
   }
-  const std::vector<AIArtHandle> found = SearchTaggedArt(search);
+  std::vector<std::string> found;
+  SearchTaggedUUIDs(search, found);
   if (found.empty()) {
     reply["error"] = "No artwork found";
     return DumpReply(reply);
   }
-  json uuids = json::array();
-  for (AIArtHandle art : found) uuids.push_back(ArtUUID(art));
-  reply["uuid"] = std::move(uuids);
+  reply["uuid"] = std::move(found);
   return DumpReply(reply);
 }
 
@@ -59,11 +57,9 @@ std::string TolvUtilsPlugin::ValidateSearchStrings(const std::string& request) {
   const std::vector<std::string> searches = ReadPresent(parsed, "tagSearches", std::vector<std::string>{});
   json valid = json::array();
   json exists = json::array();
-  for (const std::string& search : searches) {
-    std::vector<AIArtHandle> found;
-    const bool readable = SearchTaggedArt(search, found);
-    valid.push_back(readable);
-    exists.push_back(readable && !found.empty());
+  for (const TagSearchCheck& check : CheckTagSearches(searches)) {
+    valid.push_back(check.readable);
+    exists.push_back(check.finds);
   }
   reply["valid"] = std::move(valid);
   reply["exists"] = std::move(exists);

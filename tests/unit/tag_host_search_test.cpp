@@ -89,6 +89,29 @@ TEST_F(TagHostSearch, SearchSeesTagsWrittenMomentsBefore) {
   EXPECT_EQ(SearchTaggedArt("fresh"), Arts{x});
 }
 
+// The UUIDs read while indexing answer for the art found, and checking many searches at once
+// answers as each search alone.
+TEST_F(TagHostSearch, UUIDsAndChecksAnswerAsTheSearchesAlone) {
+  sAITag->SetTag(x, TagName("broken").c_str(), "string", "bro\xFFken");
+  sAITag->SetTag(otherLogo, TagName("broken").c_str(), "string", "bro\xFFken");
+  const std::vector<std::string> searches = {"logo", "frame>logo", "", "logo|", "nosuchtag", "x|^bro", "!logo"};
+  const std::vector<TagSearchCheck> checks = CheckTagSearches(searches);
+  ASSERT_EQ(checks.size(), searches.size());
+  for (size_t i = 0; i < searches.size(); ++i) {
+    SCOPED_TRACE(searches[i]);
+    Arts arts;
+    std::vector<std::string> uuids{"untouched"};
+    const bool readable = SearchTaggedArt(searches[i], arts);
+    EXPECT_EQ(SearchTaggedUUIDs(searches[i], uuids), readable);
+    EXPECT_EQ(checks[i].readable, readable);
+    EXPECT_EQ(checks[i].finds, !arts.empty());
+    if (!readable) continue;
+    std::vector<std::string> expected;
+    for (AIArtHandle art : arts) expected.push_back(ArtUUID(art));
+    EXPECT_EQ(uuids, expected);
+  }
+}
+
 TEST_F(TagHostSearch, FilterByLayerKeepsListOrder) {
   const Arts all{otherLogo, nullptr, looseLogo, x, innerLogo};
   EXPECT_EQ(FilterByLayer(all, layer1), (Arts{looseLogo, innerLogo}));
