@@ -1,6 +1,8 @@
 // Tag searches as getByTags runs them, over generated documents of 1,000 to 100,000 objects with
 // three tags each: first the evaluation alone on an index built without the host, then the
-// whole search through the host stand-in, indexing included.
+// whole search through the host stand-in, indexing included, beside its two references: the bare
+// enumeration of the document, and the floor, the enumeration with every object's tag entries
+// read through the tag suite.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "AIArt.h"
 #include "AILayer.h"
 #include "Suites.h"
+#include "art/ArtEnumeration.h"
 #include "art/UnicodeText.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
@@ -162,6 +165,20 @@ void BM_TagSearchThroughHost(benchmark::State& state) {
   state.SetLabel(search + " (" + std::to_string(found) + " found)");
 }
 
+void BM_TagSearchEnumeration(benchmark::State& state) {
+  HostDocument(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(EnumerateArt().size());
+}
+
+void BM_TagSearchFloor(benchmark::State& state) {
+  HostDocument(int(state.range(0)));
+  for (auto _ : state) {
+    size_t tags = 0;
+    for (const EnumeratedArt& found : EnumerateArt()) tags += ReadOwnTagValues(found.art).value_or(std::vector<std::string>{}).size();
+    benchmark::DoNotOptimize(tags);
+  }
+}
+
 const std::vector<int64_t> kSizes = {1000, 10000, 100000};
 const std::vector<int64_t> kSearchIndices = {0, 1, 2, 3, 4};
 
@@ -169,3 +186,5 @@ const std::vector<int64_t> kSearchIndices = {0, 1, 2, 3, 4};
 
 BENCHMARK(BM_TagSearchEvaluation)->ArgsProduct({kSizes, kSearchIndices})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TagSearchThroughHost)->ArgsProduct({kSizes, kSearchIndices})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagSearchEnumeration)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagSearchFloor)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);

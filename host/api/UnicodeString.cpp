@@ -1,18 +1,35 @@
 #include "UnicodeString.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 #include <utf8.h>
 
 namespace ai {
 
+namespace {
+
+template <typename Text>
+bool IsAsciiText(const Text& text) {
+  return std::all_of(text.begin(), text.end(), [](auto unit) { return (unit & ~0x7f) == 0; });
+}
+
+}  // namespace
+
+// ASCII text (UUIDs, keys, most tags) maps unit for unit, without the general conversion.
 UnicodeString::UnicodeString(const std::string& utf8) {
+  if (IsAsciiText(utf8)) {
+    units_.assign(utf8.begin(), utf8.end());
+    return;
+  }
   std::string valid;
   utf8::replace_invalid(utf8.begin(), utf8.end(), std::back_inserter(valid));
   utf8::utf8to16(valid.begin(), valid.end(), std::back_inserter(units_));
 }
 
 std::string UnicodeString::as_UTF8() const {
+  if (IsAsciiText(units_)) return std::string(units_.begin(), units_.end());
   std::string out;
   std::u16string valid;
   // Lone surrogates cannot be written as UTF-8; they become U+FFFD.

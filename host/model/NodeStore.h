@@ -32,6 +32,7 @@ class NodeStore {
   NodeStore() = default;
   // Destroys the nodes in the order they were made and retires their chunks.
   ~NodeStore() {
+    LastFound() = {};
     for (const auto& chunk : chunks_) {
       for (size_t i = 0; i < chunk->used; ++i) At(*chunk, i)->~T();
       Registry().erase(Key(chunk->base));
@@ -57,11 +58,11 @@ class NodeStore {
   static T* Find(const void* address) {
     const auto value = reinterpret_cast<uintptr_t>(address);
     const uintptr_t base = value & ~(uintptr_t{node_space::kChunkBytes} - 1);
-    const auto found = Registry().find(base);
-    if (found == Registry().end()) return nullptr;
+    const Chunk* chunk = ChunkAt(base);
+    if (chunk == nullptr) return nullptr;
     const uintptr_t offset = value - base;
-    if (offset % sizeof(T) != 0 || offset / sizeof(T) >= found->second->used) return nullptr;
-    return At(*found->second, offset / sizeof(T));
+    if (offset % sizeof(T) != 0 || offset / sizeof(T) >= chunk->used) return nullptr;
+    return At(*chunk, offset / sizeof(T));
   }
 
   // Every node, in the order they were made.
@@ -88,6 +89,20 @@ class NodeStore {
   static std::unordered_map<uintptr_t, const Chunk*>& Registry() {
     static auto* chunks = new std::unordered_map<uintptr_t, const Chunk*>;
     return *chunks;
+  }
+
+  // Handles asked one after another mostly lie in one chunk: the last one found is kept.
+  static std::pair<uintptr_t, const Chunk*>& LastFound() {
+    static std::pair<uintptr_t, const Chunk*> last;
+    return last;
+  }
+  static const Chunk* ChunkAt(uintptr_t base) {
+    auto& last = LastFound();
+    if (last.second != nullptr && last.first == base) return last.second;
+    const auto found = Registry().find(base);
+    if (found == Registry().end()) return nullptr;
+    last = *found;
+    return found->second;
   }
 
   void AddChunk() {

@@ -17,7 +17,10 @@ class HostTreeSnapshot {
   explicit HostTreeSnapshot(ArtIndexBuilder& builder) : builder_(builder) {}
 
   void Take() {
-    for (const EnumeratedArt& found : EnumerateArt()) AddListed(found);
+    const auto listed = EnumerateArt();
+    builder_.Reserve(listed.size() + 1);  // and the root
+    nodeOf_.reserve(listed.size() + 1);
+    for (const EnumeratedArt& found : listed) AddListed(found);
     size_t expanded = 0;
     size_t parentsAsked = 0;
     while (expanded < handles_.size()) {

@@ -75,6 +75,16 @@ std::string_view ArtIndex::UUID(NodeId node) const {
   return std::string_view(uuidTexts_).substr(n.uuidStart, n.uuidLength);
 }
 
+void ArtIndexBuilder::Reserve(size_t objects) {
+  constexpr size_t kUUIDLength = 36;
+  constexpr size_t kTagsPerObject = 4;
+  nodes_.reserve(objects);
+  links_.reserve(objects);
+  documentOrder_.reserve(objects);
+  uuidTexts_.reserve(objects * kUUIDLength);
+  tags_.reserve(objects * kTagsPerObject);
+}
+
 NodeId ArtIndexBuilder::AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup, std::string_view uuid) {
   ArtNode node;
   node.art = art;
@@ -185,10 +195,17 @@ void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
 }
 
 void ArtIndexBuilder::IndexTags(const ArtIndex& index, TagIndex& tagIndex) const {
+  // The tags of each node, then the nodes in key order: every tag's keys come out ascending.
+  std::vector<uint32_t> firstTag(index.nodes_.size() + 1, 0);
+  for (const auto& entry : tags_) ++firstTag[entry.first + 1];
+  for (size_t node = 1; node < firstTag.size(); ++node) firstTag[node] += firstTag[node - 1];
+  std::vector<TagId> tagsByNode(tags_.size());
+  std::vector<uint32_t> filled(firstTag.begin(), firstTag.end() - 1);
+  for (const auto& [node, tag] : tags_) tagsByNode[filled[node]++] = tag;
+
   std::vector<std::vector<ArtKey>> keysByTag(tagTexts_.size());
-  for (const auto& [node, tag] : tags_) {
-    const ArtKey key = index.Node(node).key;
-    if (key != kNoArtKey) keysByTag[tag].push_back(key);
+  for (const auto& [key, node] : index.nodesByKey_) {
+    for (uint32_t slot = firstTag[node]; slot < firstTag[node + 1]; ++slot) keysByTag[tagsByNode[slot]].push_back(key);
   }
   tagIndex.clear();
   for (TagId tag = 0; tag < keysByTag.size(); ++tag) {

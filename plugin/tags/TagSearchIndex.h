@@ -81,6 +81,8 @@ class ArtIndex {
 // Fills both indexes: from the host document in MakeArtIndex, from a hand-made tree in tests.
 class ArtIndexBuilder {
  public:
+  // Room for about this many objects, each with a UUID and a few tags.
+  void Reserve(size_t objects);
   NodeId AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup, std::string_view uuid = {});
   // Makes `child` the next child of `parent`; a node keeps its first parent.
   void AppendChild(NodeId parent, NodeId child);
