@@ -1,5 +1,6 @@
-// The document model at 10,000 and 100,000 art objects: opening a native-format file, the
-// matching-art query over all art, undoing a change and saving. Each should grow linearly.
+// The document model at 10,000 and 100,000 art objects: opening a native-format file beside a
+// bare parse of the same file, the matching-art query over all art, undoing a change, and saving
+// beside a bare dump of the parsed file. Each should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "AIArt.h"
 #include "AIDocument.h"
@@ -77,6 +80,25 @@ void BM_Open(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+std::string FileText(const std::string& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void BM_BareParse(benchmark::State& state) {
+  const std::string text = FileText(DocumentFile(int(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_BareDump(benchmark::State& state) {
+  const nlohmann::json parsed = nlohmann::json::parse(FileText(DocumentFile(int(state.range(0)))));
+  std::string file = DocumentFile(int(state.range(0))) + ".dumped";
+  for (auto _ : state) std::ofstream(file) << parsed.dump(2);
+  std::filesystem::remove(file);
+  state.SetComplexityN(state.range(0));
+}
+
 void BM_MatchAllArt(benchmark::State& state) {
   OpenFresh(int(state.range(0)));
   auto matching = Acquire<AIMatchingArtSuite>(kAIMatchingArtSuite);
@@ -123,6 +145,8 @@ void BM_Save(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Open)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_BareParse)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_BareDump)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_MatchAllArt)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_UndoDisposal)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Save)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

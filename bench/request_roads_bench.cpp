@@ -1,11 +1,13 @@
 // The cost of the request roads themselves: a script message round trip through the loaded
-// plug-in, and a batch of many items.
+// plug-in, the same trivial request on documents of growing size (it should not grow), and a
+// batch of many items beside as many single messages.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "app/HostSession.h"
+#include "model/Tree.h"
 
 namespace {
 
@@ -26,6 +28,33 @@ void BM_ScriptRoundTrip(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(session.Script("comment", "{\"uid\":\"1\"}"));
 }
 BENCHMARK(BM_ScriptRoundTrip);
+
+// A document of `count` paths on one layer, current.
+void MakeCurrentDocument(int64_t count) {
+  host::App().documents.CloseAll();
+  DocumentObject& document = host::App().documents.New(host::ColorModel::RGB, 1000, 1000);
+  ArtObject& layerGroup = *document.Root().firstChild;
+  for (int64_t i = 0; i < count; ++i) host::Link(document.NewArt(host::ArtKind::Path), {&layerGroup, nullptr});
+}
+
+void BM_TrivialRequestOnDocument(benchmark::State& state) {
+  host::HostSession& session = Session();
+  MakeCurrentDocument(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(session.Script("comment", "{\"uid\":\"1\"}"));
+  host::App().documents.CloseAll();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TrivialRequestOnDocument)->RangeMultiplier(10)->Range(1000, 1'000'000)->Complexity();
+
+void BM_SingleComments(benchmark::State& state) {
+  host::HostSession& session = Session();
+  for (auto _ : state) {
+    for (int64_t i = 0; i < state.range(0); ++i)
+      benchmark::DoNotOptimize(session.Script("comment", "{\"uid\":\"" + std::to_string(i) + "\"}"));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SingleComments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_BatchOfComments(benchmark::State& state) {
   nlohmann::json items = nlohmann::json::array();

@@ -69,7 +69,36 @@ bool ExistsInJSON(const json& value, const std::string& key) {
   return FindMember(value, key) != nullptr;
 }
 
+namespace {
+
+// Whether a container may open deeper than the limit: brackets counted outside strings. Up to the
+// first fault of a malformed text it counts as the parser does, so it never misses a text the
+// parser would refuse as too deep.
+bool MayNestTooDeep(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (depth++ >= kMaxRequestNesting) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The parser's callback form walks a container's items after each object it ends (quadratic in a
+// long list of objects), so it only runs on texts that may be too deep, to refuse them.
 json ParseRequest(const std::string& text) {
+  if (!MayNestTooDeep(text)) return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
   auto limitNesting = [](int depth, json::parse_event_t event, json&) {
     const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
     if (opens && depth >= kMaxRequestNesting)

@@ -150,6 +150,13 @@ TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
   EXPECT_THROW(ParseRequest(NestedLists(kMaxRequestNesting + 1)), json::parse_error);
   EXPECT_THROW(ParseRequest(R"({"a":)" + NestedLists(kMaxRequestNesting) + "}"), json::parse_error);
   EXPECT_THROW(ParseRequest(NestedLists(100000)), json::parse_error);
+  // Brackets inside texts, also after an escaped quote, are no nesting.
+  const std::string deepText(size_t(kMaxRequestNesting + 5), '[');
+  for (const std::string& text : {R"({"a":")" + deepText + R"("})", R"({"a":"\")" + deepText + R"("})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseRequest(text)["a"].get<std::string>().back(), '[');
+  }
+  EXPECT_THROW(ParseRequest("[1,}" + NestedLists(kMaxRequestNesting + 1)), json::parse_error);
 }
 
 }  // namespace
