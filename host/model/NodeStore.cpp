@@ -33,7 +33,7 @@ std::byte* ReserveStretch() {
   if (reserved == MAP_FAILED) throw std::bad_alloc();
   const auto value = reinterpret_cast<uintptr_t>(reserved);
   const uintptr_t aligned = (value + kChunkBytes - 1) & ~(uintptr_t{kChunkBytes} - 1);
-  return reinterpret_cast<std::byte*>(aligned);
+  return static_cast<std::byte*>(reserved) + (aligned - value);
 }
 
 }  // namespace
