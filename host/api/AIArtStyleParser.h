@@ -1,51 +1,105 @@
-// Taking an art style apart into paint fields and effects, editing them, and making a new style.
+// Taking an art style apart into its effects, paint fields and blend, editing them, and making a
+// new style.
 #pragma once
+
+#include <array>
 
 #include "AIArtStyle.h"
 #include "AIColor.h"
+#include "AILiveEffect.h"
 #include "AITypes.h"
 #include "SuiteIds.h"
 
 struct AIStyleParserOpaque;
 struct AIPaintFieldOpaque;
+struct AIBlendFieldOpaque;
 using AIStyleParser = AIStyleParserOpaque*;
 using AIParserPaintField = AIPaintFieldOpaque*;
+using AIParserBlendField = AIBlendFieldOpaque*;
 
 struct AIFillStyle {
   AIColor color;
   bool overprint = false;
 };
 
+// The host keeps at most six dash lengths; a count above six is refused.
+struct AIDashStyle {
+  int16_t length = 0;
+  std::array<float, 6> array{};
+};
+
 struct AIStrokeStyle {
   AIColor color;
   bool overprint = false;
   AIReal width = 0;
+  AIDashStyle dash;
+  int16_t cap = 0;   // 0 butt, 1 round, 2 projecting
+  int16_t join = 0;  // 0 miter, 1 round, 2 bevel
+  AIReal miterLimit = 0;
 };
 
-// The placement values of a paint field within the appearance; the stand-in keeps none.
+// Eight reals the host keeps beside a fill or stroke exactly as given.
 struct AIArtStylePaintData {
-  AIReal opacity = 0;
-  AIReal offset = 0;
-  AIReal scale = 0;
-  AIReal angle = 0;
+  std::array<AIReal, 8> values{};
 };
 
-// The stand-in's styles paint one fill and one stroke and carry no effects, so a parsed style
-// has a fill field then a stroke field. kInvalidHandleErr for parsers, fields and styles that
-// are not live.
+// A parser holds its own copy of the parsed style: what is edited in it reaches art only through
+// a new style (CreateNewStyle). Paint fields and blend fields belong to their parser (inserted
+// ones to the parser they were inserted into) and live as long as it. Dictionaries handed out
+// are the parser's own and released by the caller; a dictionary handed in is copied.
+// kInvalidHandleErr for parsers, fields and styles that are not live.
 struct AIArtStyleParserSuite {
   AIErr (*NewParser)(AIStyleParser* parser);
   AIErr (*DisposeParser)(AIStyleParser parser);
   AIErr (*ParseStyle)(AIStyleParser parser, AIArtStyleHandle style);
+  // Puts the second style's effects and paint fields after the parsed style's.
+  AIErr (*MergeStyleIntoParser)(AIStyleParser parser, AIArtStyleHandle style);
   AIErr (*IsStyleParseable)(AIStyleParser parser, bool* parseable);
   AIErr (*RemoveAllEffects)(AIStyleParser parser);
-  AIErr (*CountPaintFields)(AIStyleParser parser, int32_t* count);
-  AIErr (*GetNthPaintField)(AIStyleParser parser, int32_t index, AIParserPaintField* field);
-  AIErr (*RemovePaintField)(AIStyleParser parser, AIParserPaintField field, bool deleteField);
-  AIErr (*IsFill)(AIParserPaintField field, bool* fill);
-  AIErr (*SetFill)(AIParserPaintField field, const AIFillStyle* fill, const AIArtStylePaintData* data);
-  AIErr (*SetStroke)(AIParserPaintField field, const AIStrokeStyle* stroke, const AIArtStylePaintData* data);
   // A new unnamed style of the current document from the parser's fields.
   AIErr (*CreateNewStyle)(AIStyleParser parser, AIArtStyleHandle* style);
+
+  AIErr (*CountPaintFields)(AIStyleParser parser, int32_t* count);
+  AIErr (*GetNthPaintField)(AIStyleParser parser, int32_t index, AIParserPaintField* field);
+  // A new paint field of no parser yet, for InsertNthPaintField.
+  AIErr (*NewPaintFieldFill)(const AIFillStyle* fill, const AIArtStylePaintData* data, AIParserPaintField* field);
+  AIErr (*NewPaintFieldStroke)(const AIStrokeStyle* stroke, const AIArtStylePaintData* data,
+                               AIParserPaintField* field);
+  // Index -1 appends; kBadParameterErr for another index outside 0 to the count.
+  AIErr (*InsertNthPaintField)(AIStyleParser parser, int32_t index, AIParserPaintField field);
+  AIErr (*RemovePaintField)(AIStyleParser parser, AIParserPaintField field, bool deleteField);
+  AIErr (*IsFill)(AIParserPaintField field, bool* fill);
+  AIErr (*IsStroke)(AIParserPaintField field, bool* stroke);
+  // Reading a fill from a stroke field or a stroke from a fill field: kBadParameterErr. The
+  // paint data may be null.
+  AIErr (*GetFill)(AIParserPaintField field, AIFillStyle* fill, AIArtStylePaintData* data);
+  AIErr (*SetFill)(AIParserPaintField field, const AIFillStyle* fill, const AIArtStylePaintData* data);
+  AIErr (*GetStroke)(AIParserPaintField field, AIStrokeStyle* stroke, AIArtStylePaintData* data);
+  AIErr (*SetStroke)(AIParserPaintField field, const AIStrokeStyle* stroke, const AIArtStylePaintData* data);
+  // A stroke's parameter dictionary (null when it has none) and the effect that draws it (null
+  // for a plain stroke), handed back unchanged when the parameters are set.
+  AIErr (*GetStrokeParams)(AIParserPaintField field, AIDictionaryRef* params, AILiveEffectHandle* effect);
+  AIErr (*SetStrokeParams)(AIParserPaintField field, AIDictionaryRef params, AILiveEffectHandle effect);
+  AIErr (*GetEvenOdd)(AIParserPaintField field, bool* evenOdd);
+  AIErr (*SetEvenOdd)(AIParserPaintField field, bool evenOdd);
+  AIErr (*GetPaintFieldVisible)(AIParserPaintField field, bool* visible);
+  AIErr (*SetPaintFieldVisible)(AIParserPaintField field, bool visible);
+
+  // Blends: a paint field's, and the style's own blend field. Reading fills the caller's
+  // dictionary with the blend values; setting takes the values of the caller's dictionary.
+  AIErr (*GetPaintBlendDictionary)(AIParserPaintField field, AIDictionaryRef values);
+  AIErr (*SetPaintBlendDictionary)(AIParserPaintField field, AIDictionaryRef values);
+  AIErr (*GetPaintOpacitySwitch)(AIParserPaintField field, bool* on);
+  AIErr (*SetPaintOpacitySwitch)(AIParserPaintField field, bool on);
+  AIErr (*GetStyleBlendField)(AIStyleParser parser, AIParserBlendField* blend);
+  AIErr (*GetBlendDictionary)(AIParserBlendField blend, AIDictionaryRef values);
+  AIErr (*SetBlendDictionary)(AIParserBlendField blend, AIDictionaryRef values);
+  AIErr (*GetBlendOpacitySwitch)(AIParserBlendField blend, bool* on);
+  AIErr (*SetBlendOpacitySwitch)(AIParserBlendField blend, bool on);
+
+  // A new style like the given one whose focus is on the field (a fill or a stroke of the
+  // style at the field's place in this parser).
+  AIErr (*EditPaintFieldFocus)(AIStyleParser parser, AIArtStyleHandle style, AIParserPaintField field,
+                               AIArtStyleHandle* focused);
 };
 extern const AIArtStyleParserSuite* sAIArtStyleParser;

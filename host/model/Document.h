@@ -72,6 +72,7 @@ struct DocumentObject : AIDocumentOpaque {
   host::ResourceList<SymbolObject> symbols;
   host::ResourceList<ArtStyleObject> artStyles;  // the named ones
   host::ResourceList<ArtStyleObject> unnamedArtStyles;  // read from art or made by style parsers
+  std::unordered_multimap<size_t, ArtStyleObject*> sharedStyles;  // the unnamed ones by hash (ArtStyles.h)
   // The detached styled art handed out for art objects (GetStyledArt), each with its object.
   std::unordered_map<const ArtObject*, ArtObject*> styledArtSources;
   LayerObject* currentLayer = nullptr;  // see CurrentLayer() in Layers.h

@@ -28,6 +28,7 @@ struct SPPluginOpaque {};
 struct AIArtStyleOpaque {};
 struct AIStyleParserOpaque {};
 struct AIPaintFieldOpaque {};
+struct AIBlendFieldOpaque {};
 struct AIArtboardRangeOpaque {};
 struct AIArtboardRangeIteratorOpaque {};
 struct AIDictKeyOpaque {};

@@ -1,8 +1,8 @@
-// The simple paint of paths: one colour for the fill, one for the stroke, a stroke width and the
-// fill rule. The full appearance model (paint fields, effects, styles) builds on top of this.
+// What art paints: its first fill, its first stroke, and the rest of its appearance.
 #pragma once
 
 #include <array>
+#include <memory>
 
 struct CustomColorObject;
 struct PatternObject;
@@ -26,13 +26,20 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
+struct Appearance;
+
+// The simple paint most of the host reads and writes: the colour and fill rule of the first fill
+// field, the colour and width of the first stroke field. They win over the same values inside
+// `appearance`, which holds everything else; without one the art paints one fill field, then one
+// stroke field, with new blends and no effects (Appearance.h). Equal styles paint the same.
 struct PathStyle {
   Color fill;
   Color stroke;
   double strokeWidth = 1;
   bool evenOdd = false;
+  std::shared_ptr<const Appearance> appearance;
 
-  friend bool operator==(const PathStyle&, const PathStyle&) = default;
+  friend bool operator==(const PathStyle& a, const PathStyle& b);
 };
 
 }  // namespace host

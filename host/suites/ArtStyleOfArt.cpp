@@ -2,7 +2,11 @@
 
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include <algorithm>
+
+#include "model/Appearance.h"
 #include "model/ArtPaint.h"
+#include "model/ArtStyles.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
 #include "runtime/SuiteRegistry.h"
@@ -17,18 +21,15 @@ ArtStyleObject* LiveArtStyle(AIArtStyleHandle handle) {
   return nullptr;
 }
 
-// Unnamed styles are never removed while the document is open, so no undo entry is needed.
-ArtStyleObject& NewUnnamedStyle(DocumentObject& document, const PathStyle& paint) {
-  ArtStyleObject& style = document.unnamedArtStyles.Make({});
-  style.paint = paint;
-  document.unnamedArtStyles.items.push_back(&style);
-  return style;
-}
-
 namespace {
 
 bool PaintsNothing(const PathStyle& paint) {
-  return paint.fill.space == Color::Space::None && paint.stroke.space == Color::Space::None;
+  const Appearance appearance = AppearanceOf(paint);
+  const auto& fields = appearance.paintFields;
+  return appearance.preEffects.empty() && appearance.postEffects.empty() &&
+         std::all_of(fields.begin(), fields.end(), [](const PaintField& field) {
+           return field.color.space == Color::Space::None && field.effects.empty();
+         });
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ AIErr GetArtStyle(AIArtHandle art, AIArtStyleHandle* style) {
   if (live == nullptr) return kInvalidHandleErr;
   if (style == nullptr) return kBadParameterErr;
   const PathStyle* paint = OwnPaint(*live);
-  *style = &NewUnnamedStyle(*live->document, paint != nullptr ? *paint : PathStyle{{}, {}, 0, false});
+  *style = &SharedStyle(*live->document, paint != nullptr ? *paint : PathStyle{{}, {}, 0, false, {}});
   return kNoErr;
 }
 

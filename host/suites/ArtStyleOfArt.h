@@ -13,7 +13,4 @@ bool PaintsNothingOfItsOwn(AIArtHandle art);
 // A style of any open document, named or unnamed; null when not live.
 ArtStyleObject* LiveArtStyle(AIArtStyleHandle style);
 
-// A new unnamed style of the document.
-ArtStyleObject& NewUnnamedStyle(DocumentObject& document, const PathStyle& paint);
-
 }  // namespace host

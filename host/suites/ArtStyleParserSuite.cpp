@@ -1,22 +1,27 @@
-// "AI Art Style Parser Suite": a style taken apart into a fill field and a stroke field (the
-// stand-in's appearance model has no effects), edited and made into a new unnamed style.
+// "AI Art Style Parser Suite": a style taken apart into its effects, paint fields and blend,
+// edited, and made into a new unnamed style. A parser edits its own deep copy of the style
+// (model/Appearance.h), so nothing reaches a style or art until a new style is made.
 #include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "AIArtStyleParser.h"
+#include "AIDictionary.h"
 #include "ArtStyleOfArt.h"
 #include "ColorValues.h"
 #include "HostSuites.h"
+#include "LiveEffects.h"
 #include "ModelHandles.h"
-#include "runtime/SuiteRegistry.h"
+#include "model/Appearance.h"
+#include "model/ArtStyles.h"
+#include "model/Copy.h"
+#include "model/Edit.h"
 #include "model/Handles.h"
+#include "runtime/SuiteRegistry.h"
 
 struct PaintFieldObject : AIPaintFieldOpaque {
-  bool fill = true;
-  host::Color color;
-  double width = 0;
+  host::PaintField field;
 };
 
 template <>
@@ -24,10 +29,22 @@ struct host::HandleTraits<AIPaintFieldOpaque> {
   using Object = PaintFieldObject;
 };
 
+struct BlendFieldObject : AIBlendFieldOpaque {
+  host::Blend blend;
+};
+
+template <>
+struct host::HandleTraits<AIBlendFieldOpaque> {
+  using Object = BlendFieldObject;
+};
+
 struct StyleParserObject : AIStyleParserOpaque {
   bool parsed = false;
-  bool evenOdd = false;
+  std::vector<host::LiveEffect> preEffects;
   std::vector<std::unique_ptr<PaintFieldObject>> fields;
+  int32_t contentsPosition = 0;
+  std::vector<host::LiveEffect> postEffects;
+  BlendFieldObject blend;
 };
 
 template <>
@@ -46,18 +63,50 @@ std::set<std::unique_ptr<StyleParserObject>>& Parsers() {
   return parsers;
 }
 
+// New paint fields that no parser holds yet.
+std::vector<std::unique_ptr<PaintFieldObject>>& LooseFields() {
+  static std::vector<std::unique_ptr<PaintFieldObject>> fields;
+  return fields;
+}
+
 StyleParserObject* LiveParser(AIStyleParser parser) {
   for (const auto& live : Parsers())
     if (live.get() == parser) return live.get();
   return nullptr;
 }
 
-// A field of a live parser.
+bool Holds(const std::vector<std::unique_ptr<PaintFieldObject>>& fields, AIParserPaintField field) {
+  return std::any_of(fields.begin(), fields.end(), [&](const auto& live) { return live.get() == field; });
+}
+
+// A field of a live parser, or a new one not yet inserted.
 PaintFieldObject* LiveField(AIParserPaintField field) {
+  if (field == nullptr) return nullptr;
   for (const auto& parser : Parsers())
-    for (const auto& live : parser->fields)
-      if (live.get() == field) return live.get();
+    if (Holds(parser->fields, field)) return ObjectOf(field);
+  return Holds(LooseFields(), field) ? ObjectOf(field) : nullptr;
+}
+
+BlendFieldObject* LiveBlendField(AIParserBlendField blend) {
+  for (const auto& parser : Parsers())
+    if (&parser->blend == blend) return &parser->blend;
   return nullptr;
+}
+
+// The field of a call, or the error to answer: missing output, a field of the other kind.
+template <typename Out>
+AIErr FieldOf(const char* function, AIParserPaintField field, Out* out, PaintFieldObject** live) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
+  *live = LiveField(field);
+  if (*live == nullptr) return kInvalidHandleErr;
+  return out == nullptr ? kBadParameterErr : kNoErr;
+}
+
+void AddFields(StyleParserObject& parser, const Appearance& appearance) {
+  for (const PaintField& field : appearance.paintFields)
+    parser.fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{{}, field}));
+  parser.preEffects.insert(parser.preEffects.end(), appearance.preEffects.begin(), appearance.preEffects.end());
+  parser.postEffects.insert(parser.postEffects.end(), appearance.postEffects.begin(), appearance.postEffects.end());
 }
 
 AIErr NewParser(AIStyleParser* parser) {
@@ -81,12 +130,21 @@ AIErr ParseStyle(AIStyleParser parser, AIArtStyleHandle style) {
   StyleParserObject* parserObject = LiveParser(parser);
   const ArtStyleObject* styleObject = LiveArtStyle(style);
   if (parserObject == nullptr || styleObject == nullptr) return kInvalidHandleErr;
-  const PathStyle& paint = styleObject->paint;
-  parserObject->fields.clear();
-  parserObject->fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{{}, true, paint.fill, 0}));
-  parserObject->fields.push_back(
-      std::make_unique<PaintFieldObject>(PaintFieldObject{{}, false, paint.stroke, paint.strokeWidth}));
-  parserObject->evenOdd = paint.evenOdd;
+  const Appearance appearance = CopyOf(AppearanceOf(styleObject->paint));
+  *parserObject = StyleParserObject{};
+  AddFields(*parserObject, appearance);
+  parserObject->contentsPosition = appearance.contentsPosition;
+  parserObject->blend.blend = appearance.blend;
+  parserObject->parsed = true;
+  return kNoErr;
+}
+
+AIErr MergeStyleIntoParser(AIStyleParser parser, AIArtStyleHandle style) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "MergeStyleIntoParser")) return err;
+  StyleParserObject* parserObject = LiveParser(parser);
+  const ArtStyleObject* styleObject = LiveArtStyle(style);
+  if (parserObject == nullptr || styleObject == nullptr) return kInvalidHandleErr;
+  AddFields(*parserObject, CopyOf(AppearanceOf(styleObject->paint)));
   parserObject->parsed = true;
   return kNoErr;
 }
@@ -102,7 +160,29 @@ AIErr IsStyleParseable(AIStyleParser parser, bool* parseable) {
 
 AIErr RemoveAllEffects(AIStyleParser parser) {
   if (AIErr err = Fault(kArtStyleParserSuiteName, "RemoveAllEffects")) return err;
-  return LiveParser(parser) != nullptr ? kNoErr : kInvalidHandleErr;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  parserObject->preEffects.clear();
+  parserObject->postEffects.clear();
+  for (const auto& field : parserObject->fields) field->field.effects.clear();
+  return kNoErr;
+}
+
+AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "CreateNewStyle")) return err;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  if (style == nullptr) return kBadParameterErr;
+  Appearance appearance;
+  appearance.preEffects = parserObject->preEffects;
+  for (const auto& field : parserObject->fields) appearance.paintFields.push_back(field->field);
+  appearance.contentsPosition = parserObject->contentsPosition;
+  appearance.postEffects = parserObject->postEffects;
+  appearance.blend = parserObject->blend.blend;
+  *style = &SharedStyle(*document, StyleOf(CopyOf(appearance)));
+  return kNoErr;
 }
 
 AIErr CountPaintFields(AIStyleParser parser, int32_t* count) {
@@ -123,6 +203,74 @@ AIErr GetNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintField* 
   return kNoErr;
 }
 
+// Colours a document can't hold, and more than six dashes, are refused.
+std::optional<PaintField> FieldFrom(bool fill, const AIColor& color, const AIArtStylePaintData* data) {
+  const DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return std::nullopt;
+  const std::optional<Color> paint = FromAIColor(color, *document);
+  if (!paint) return std::nullopt;
+  PaintField field = fill ? NewFill(*paint, false) : NewStroke(*paint, 0);
+  if (data != nullptr) field.paintData = data->values;
+  return field;
+}
+
+bool ApplyStroke(PaintField& field, const AIStrokeStyle& stroke) {
+  if (stroke.dash.length < 0 || stroke.dash.length > kMaxDashes) return false;
+  field.overprint = stroke.overprint;
+  field.stroke.width = stroke.width;
+  field.stroke.dashCount = stroke.dash.length;
+  field.stroke.dashes = {};
+  for (int i = 0; i < stroke.dash.length; ++i) field.stroke.dashes[static_cast<size_t>(i)] = stroke.dash.array[static_cast<size_t>(i)];
+  field.stroke.cap = stroke.cap;
+  field.stroke.join = stroke.join;
+  field.stroke.miterLimit = stroke.miterLimit;
+  return true;
+}
+
+AIErr HandOutLoose(PaintField field, AIParserPaintField* out) {
+  LooseFields().push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{{}, std::move(field)}));
+  *out = LooseFields().back().get();
+  return kNoErr;
+}
+
+AIErr NewPaintFieldFill(const AIFillStyle* fill, const AIArtStylePaintData* data, AIParserPaintField* field) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "NewPaintFieldFill")) return err;
+  if (fill == nullptr || field == nullptr) return kBadParameterErr;
+  std::optional<PaintField> made = FieldFrom(true, fill->color, data);
+  if (!made) return CurrentDocument() == nullptr ? kNoDocumentErr : kBadParameterErr;
+  made->overprint = fill->overprint;
+  return HandOutLoose(std::move(*made), field);
+}
+
+AIErr NewPaintFieldStroke(const AIStrokeStyle* stroke, const AIArtStylePaintData* data, AIParserPaintField* field) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "NewPaintFieldStroke")) return err;
+  if (stroke == nullptr || field == nullptr) return kBadParameterErr;
+  std::optional<PaintField> made = FieldFrom(false, stroke->color, data);
+  if (!made) return CurrentDocument() == nullptr ? kNoDocumentErr : kBadParameterErr;
+  if (!ApplyStroke(*made, *stroke)) return kBadParameterErr;
+  return HandOutLoose(std::move(*made), field);
+}
+
+// A new field moves into the parser; a field of any parser is inserted as a copy.
+AIErr InsertNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintField field) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "InsertNthPaintField")) return err;
+  auto* const parserObject = LiveParser(parser);
+  PaintFieldObject* fieldObject = LiveField(field);
+  if (parserObject == nullptr || fieldObject == nullptr) return kInvalidHandleErr;
+  auto& fields = parserObject->fields;
+  if (index < -1 || index > std::ssize(fields)) return kBadParameterErr;
+  const auto at = index == -1 ? fields.end() : fields.begin() + index;
+  auto& loose = LooseFields();
+  auto found = std::find_if(loose.begin(), loose.end(), [&](const auto& live) { return live.get() == field; });
+  if (found == loose.end()) {
+    fields.insert(at, std::make_unique<PaintFieldObject>(PaintFieldObject{{}, CopyOf(Appearance{{}, {fieldObject->field}, 0, {}, {}}).paintFields[0]}));
+    return kNoErr;
+  }
+  fields.insert(at, std::move(*found));
+  loose.erase(found);
+  return kNoErr;
+}
+
 // The stand-in's fields belong to their parser, so a removed field is always deleted.
 AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
   if (AIErr err = Fault(kArtStyleParserSuiteName, "RemovePaintField")) return err;
@@ -136,62 +284,241 @@ AIErr RemovePaintField(AIStyleParser parser, AIParserPaintField field, bool) {
 }
 
 AIErr IsFill(AIParserPaintField field, bool* fill) {
-  if (AIErr err = Fault(kArtStyleParserSuiteName, "IsFill")) return err;
-  auto* const fieldObject = LiveField(field);
-  if (fieldObject == nullptr) return kInvalidHandleErr;
-  if (fill == nullptr) return kBadParameterErr;
-  *fill = fieldObject->fill;
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("IsFill", field, fill, &live)) return err;
+  *fill = live->field.fill;
   return kNoErr;
 }
 
-AIErr SetPaint(const char* function, AIParserPaintField field, bool fill, const AIColor* color, double width) {
+AIErr IsStroke(AIParserPaintField field, bool* stroke) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("IsStroke", field, stroke, &live)) return err;
+  *stroke = !live->field.fill;
+  return kNoErr;
+}
+
+void GiveData(const PaintField& field, AIArtStylePaintData* data) {
+  if (data != nullptr) data->values = field.paintData;
+}
+
+AIErr GetFill(AIParserPaintField field, AIFillStyle* fill, AIArtStylePaintData* data) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("GetFill", field, fill, &live)) return err;
+  if (!live->field.fill) return kBadParameterErr;
+  *fill = AIFillStyle{ToAIColor(live->field.color), live->field.overprint};
+  GiveData(live->field, data);
+  return kNoErr;
+}
+
+AIErr GetStroke(AIParserPaintField field, AIStrokeStyle* stroke, AIArtStylePaintData* data) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("GetStroke", field, stroke, &live)) return err;
+  const PaintField& paint = live->field;
+  if (paint.fill) return kBadParameterErr;
+  *stroke = AIStrokeStyle{ToAIColor(paint.color), paint.overprint, paint.stroke.width, {}, paint.stroke.cap,
+                          paint.stroke.join, paint.stroke.miterLimit};
+  stroke->dash.length = paint.stroke.dashCount;
+  for (size_t i = 0; i < paint.stroke.dashes.size(); ++i) stroke->dash.array[i] = static_cast<float>(paint.stroke.dashes[i]);
+  GiveData(paint, data);
+  return kNoErr;
+}
+
+AIErr SetFill(AIParserPaintField field, const AIFillStyle* fill, const AIArtStylePaintData* data) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("SetFill", field, fill, &live)) return err;
+  if (!live->field.fill) return kBadParameterErr;
+  std::optional<PaintField> made = FieldFrom(true, fill->color, data);
+  if (!made) return kBadParameterErr;
+  live->field.color = made->color;
+  live->field.overprint = fill->overprint;
+  if (data != nullptr) live->field.paintData = data->values;
+  return kNoErr;
+}
+
+AIErr SetStroke(AIParserPaintField field, const AIStrokeStyle* stroke, const AIArtStylePaintData* data) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("SetStroke", field, stroke, &live)) return err;
+  if (live->field.fill) return kBadParameterErr;
+  std::optional<PaintField> made = FieldFrom(false, stroke->color, data);
+  if (!made) return kBadParameterErr;
+  PaintField edited = live->field;
+  edited.color = made->color;
+  if (!ApplyStroke(edited, *stroke)) return kBadParameterErr;
+  if (data != nullptr) edited.paintData = data->values;
+  live->field = std::move(edited);
+  return kNoErr;
+}
+
+AIErr GetStrokeParams(AIParserPaintField field, AIDictionaryRef* params, AILiveEffectHandle* effect) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("GetStrokeParams", field, params, &live)) return err;
+  if (live->field.fill) return kBadParameterErr;
+  *params = live->field.strokeParams ? HandOut(live->field.strokeParams.get()) : nullptr;
+  if (effect != nullptr) *effect = FindLiveEffect(live->field.strokeEffect);
+  return kNoErr;
+}
+
+// The parameters are copied: the caller keeps and releases its own dictionary.
+AIErr SetStrokeParams(AIParserPaintField field, AIDictionaryRef params, AILiveEffectHandle effect) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "SetStrokeParams")) return err;
+  PaintFieldObject* live = LiveField(field);
+  if (live == nullptr) return kInvalidHandleErr;
+  DictionaryObject* dictionary = Live(params);
+  if (params != nullptr && dictionary == nullptr) return kInvalidHandleErr;
+  if (live->field.fill) return kBadParameterErr;
+  live->field.strokeParams = dictionary != nullptr ? CopyDictionary(*dictionary, nullptr) : Ref<DictionaryObject>();
+  live->field.strokeEffect = LiveEffectName(effect);
+  return kNoErr;
+}
+
+template <typename Value>
+AIErr GetFlag(const char* function, AIParserPaintField field, Value PaintField::*flag, Value* out) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf(function, field, out, &live)) return err;
+  *out = live->field.*flag;
+  return kNoErr;
+}
+
+template <typename Value>
+AIErr SetFlag(const char* function, AIParserPaintField field, Value PaintField::*flag, Value value) {
   if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
-  auto* const fieldObject = LiveField(field);
-  if (fieldObject == nullptr) return kInvalidHandleErr;
-  if (color == nullptr || fieldObject->fill != fill) return kBadParameterErr;
-  const DocumentObject* document = CurrentDocument();
-  if (document == nullptr) return kNoDocumentErr;
-  const std::optional<Color> paint = FromAIColor(*color, *document);
-  if (!paint) return kBadParameterErr;
-  fieldObject->color = *paint;
-  fieldObject->width = width;
+  PaintFieldObject* live = LiveField(field);
+  if (live == nullptr) return kInvalidHandleErr;
+  live->field.*flag = value;
   return kNoErr;
 }
 
-AIErr SetFill(AIParserPaintField field, const AIFillStyle* fill, const AIArtStylePaintData*) {
-  return SetPaint("SetFill", field, true, fill != nullptr ? &fill->color : nullptr, 0);
+AIErr GetEvenOdd(AIParserPaintField field, bool* evenOdd) { return GetFlag("GetEvenOdd", field, &PaintField::evenOdd, evenOdd); }
+AIErr SetEvenOdd(AIParserPaintField field, bool evenOdd) { return SetFlag("SetEvenOdd", field, &PaintField::evenOdd, evenOdd); }
+AIErr GetPaintFieldVisible(AIParserPaintField field, bool* visible) {
+  return GetFlag("GetPaintFieldVisible", field, &PaintField::visible, visible);
+}
+AIErr SetPaintFieldVisible(AIParserPaintField field, bool visible) {
+  return SetFlag("SetPaintFieldVisible", field, &PaintField::visible, visible);
 }
 
-AIErr SetStroke(AIParserPaintField field, const AIStrokeStyle* stroke, const AIArtStylePaintData*) {
-  return SetPaint("SetStroke", field, false, stroke != nullptr ? &stroke->color : nullptr,
-                  stroke != nullptr ? stroke->width : 0);
+// ---- blends
+
+// Fills the caller's dictionary with the blend's values, entry by entry.
+AIErr CopyBlendOut(const Blend& blend, AIDictionaryRef values) {
+  DictionaryObject* target = Live(values);
+  if (target == nullptr) return kInvalidHandleErr;
+  for (const auto& [key, value] : BlendValues(blend)->entries) SetEntry(*target, key, CopyValue(value, target->document));
+  return kNoErr;
 }
 
-// The first fill field paints the fill and the first stroke field the stroke; later fields are
-// more than the stand-in's paint can show.
-AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
-  if (AIErr err = Fault(kArtStyleParserSuiteName, "CreateNewStyle")) return err;
+AIErr CopyBlendIn(Blend& blend, AIDictionaryRef values) {
+  const DictionaryObject* source = Live(values);
+  if (source == nullptr) return kInvalidHandleErr;
+  blend.values = CopyDictionary(*source, nullptr);
+  return kNoErr;
+}
+
+AIErr GetPaintBlendDictionary(AIParserPaintField field, AIDictionaryRef values) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "GetPaintBlendDictionary")) return err;
+  PaintFieldObject* live = LiveField(field);
+  return live == nullptr ? kInvalidHandleErr : CopyBlendOut(live->field.blend, values);
+}
+
+AIErr SetPaintBlendDictionary(AIParserPaintField field, AIDictionaryRef values) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "SetPaintBlendDictionary")) return err;
+  PaintFieldObject* live = LiveField(field);
+  return live == nullptr ? kInvalidHandleErr : CopyBlendIn(live->field.blend, values);
+}
+
+AIErr GetPaintOpacitySwitch(AIParserPaintField field, bool* on) {
+  PaintFieldObject* live;
+  if (AIErr err = FieldOf("GetPaintOpacitySwitch", field, on, &live)) return err;
+  *on = live->field.blend.on;
+  return kNoErr;
+}
+
+AIErr SetPaintOpacitySwitch(AIParserPaintField field, bool on) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "SetPaintOpacitySwitch")) return err;
+  PaintFieldObject* live = LiveField(field);
+  if (live == nullptr) return kInvalidHandleErr;
+  live->field.blend.on = on;
+  return kNoErr;
+}
+
+AIErr GetStyleBlendField(AIStyleParser parser, AIParserBlendField* blend) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "GetStyleBlendField")) return err;
   auto* const parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
+  if (blend == nullptr) return kBadParameterErr;
+  *blend = &parserObject->blend;
+  return kNoErr;
+}
+
+AIErr GetBlendDictionary(AIParserBlendField blend, AIDictionaryRef values) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "GetBlendDictionary")) return err;
+  BlendFieldObject* live = LiveBlendField(blend);
+  return live == nullptr ? kInvalidHandleErr : CopyBlendOut(live->blend, values);
+}
+
+AIErr SetBlendDictionary(AIParserBlendField blend, AIDictionaryRef values) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "SetBlendDictionary")) return err;
+  BlendFieldObject* live = LiveBlendField(blend);
+  return live == nullptr ? kInvalidHandleErr : CopyBlendIn(live->blend, values);
+}
+
+AIErr GetBlendOpacitySwitch(AIParserBlendField blend, bool* on) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "GetBlendOpacitySwitch")) return err;
+  BlendFieldObject* live = LiveBlendField(blend);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (on == nullptr) return kBadParameterErr;
+  *on = live->blend.on;
+  return kNoErr;
+}
+
+AIErr SetBlendOpacitySwitch(AIParserBlendField blend, bool on) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "SetBlendOpacitySwitch")) return err;
+  BlendFieldObject* live = LiveBlendField(blend);
+  if (live == nullptr) return kInvalidHandleErr;
+  live->blend.on = on;
+  return kNoErr;
+}
+
+// ---- focus
+
+// The focus falls on the style's field at the place the parser's field has; the other fields of
+// the same kind lose it.
+AIErr EditPaintFieldFocus(AIStyleParser parser, AIArtStyleHandle style, AIParserPaintField field,
+                          AIArtStyleHandle* focused) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "EditPaintFieldFocus")) return err;
+  auto* const parserObject = LiveParser(parser);
+  const ArtStyleObject* styleObject = LiveArtStyle(style);
+  if (parserObject == nullptr || styleObject == nullptr) return kInvalidHandleErr;
+  auto& fields = parserObject->fields;
+  auto found = std::find_if(fields.begin(), fields.end(), [&](const auto& live) { return live.get() == field; });
+  if (found == fields.end()) return kInvalidHandleErr;
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
-  if (style == nullptr) return kBadParameterErr;
-  PathStyle paint{{}, {}, 0, parserObject->evenOdd};
-  auto firstOf = [&](bool fill) {
-    return std::find_if(parserObject->fields.begin(), parserObject->fields.end(), [&](const auto& f) { return f->fill == fill; });
-  };
-  if (auto fill = firstOf(true); fill != parserObject->fields.end()) paint.fill = (*fill)->color;
-  if (auto stroke = firstOf(false); stroke != parserObject->fields.end()) {
-    paint.stroke = (*stroke)->color;
-    paint.strokeWidth = (*stroke)->width;
-  }
-  *style = &NewUnnamedStyle(*document, paint);
+  if (focused == nullptr) return kBadParameterErr;
+  Appearance appearance = AppearanceOf(styleObject->paint);
+  const auto place = static_cast<size_t>(found - fields.begin());
+  if (place >= appearance.paintFields.size() || appearance.paintFields[place].fill != (*found)->field.fill)
+    return kBadParameterErr;
+  for (PaintField& each : appearance.paintFields)
+    if (each.fill == (*found)->field.fill) each.focused = false;
+  appearance.paintFields[place].focused = true;
+  *focused = &SharedStyle(*document, StyleOf(std::move(appearance)));
   return kNoErr;
 }
 
 const AIArtStyleParserSuite kArtStyleParserSuite = {
-    NewParser,        DisposeParser,    ParseStyle,       IsStyleParseable, RemoveAllEffects, CountPaintFields,
-    GetNthPaintField, RemovePaintField, IsFill,           SetFill,          SetStroke,        CreateNewStyle,
+    NewParser,           DisposeParser,         ParseStyle,
+    MergeStyleIntoParser, IsStyleParseable,     RemoveAllEffects,
+    CreateNewStyle,      CountPaintFields,      GetNthPaintField,
+    NewPaintFieldFill,   NewPaintFieldStroke,   InsertNthPaintField,
+    RemovePaintField,    IsFill,                IsStroke,
+    GetFill,             SetFill,               GetStroke,
+    SetStroke,           GetStrokeParams,       SetStrokeParams,
+    GetEvenOdd,          SetEvenOdd,            GetPaintFieldVisible,
+    SetPaintFieldVisible, GetPaintBlendDictionary, SetPaintBlendDictionary,
+    GetPaintOpacitySwitch, SetPaintOpacitySwitch, GetStyleBlendField,
+    GetBlendDictionary,  SetBlendDictionary,    GetBlendOpacitySwitch,
+    SetBlendOpacitySwitch, EditPaintFieldFocus,
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "AILiveEffect.h"
 #include "HostSuites.h"
+#include "LiveEffects.h"
 #include "runtime/SuiteRegistry.h"
 #include "model/Handles.h"
 
@@ -60,6 +61,13 @@ AIErr GetLiveEffectName(AILiveEffectHandle effect, ai::UnicodeString* name) {
 const AILiveEffectSuite kLiveEffectSuite = {CountLiveEffects, GetNthLiveEffect, GetLiveEffectName};
 
 }  // namespace
+
+AILiveEffectHandle FindLiveEffect(const std::string& name) {
+  auto found = std::find_if(kLiveEffects.begin(), kLiveEffects.end(), [&](const auto& live) { return live.name == name; });
+  return found == kLiveEffects.end() ? nullptr : &*found;
+}
+
+std::string LiveEffectName(AILiveEffectHandle effect) { return IsLiveEffect(effect) ? ObjectOf(effect)->name : ""; }
 
 void RegisterLiveEffectSuites(SuiteRegistry& registry) { registry.Register(kAILiveEffectSuite, &kLiveEffectSuite); }
 

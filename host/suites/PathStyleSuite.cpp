@@ -35,7 +35,7 @@ std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style, const Documen
   std::optional<Color> fill = PaintOf(style.fillOn, style.fillColor, document);
   std::optional<Color> stroke = PaintOf(style.strokeOn, style.strokeColor, document);
   if (!fill || !stroke || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return std::nullopt;
-  return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd};
+  return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd, {}};
 }
 
 // Live art that has a path style, or the error to answer.
@@ -63,6 +63,7 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
   std::optional<PathStyle> changed = style != nullptr ? FromAIPathStyle(*style, *live->document) : std::nullopt;
   if (!changed) return kBadParameterErr;
   if (!IsEditable(*live)) return kArtLockedErr;
+  changed->appearance = current->appearance;  // the simple paint is set over the rest of the appearance
   Set(live->document, *current, *changed);
   return kNoErr;
 }

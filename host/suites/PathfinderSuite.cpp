@@ -157,7 +157,7 @@ void MergePieces(const std::vector<Polygons>& areas, const std::vector<PathStyle
 
 // Outline lines are unfilled and stroked one point wide in their face's fill colour, so that
 // they show the faces' colours as lines.
-PathStyle OutlineStyle(const PathStyle& facePaint) { return PathStyle{{}, facePaint.fill, 1, false}; }
+PathStyle OutlineStyle(const PathStyle& facePaint) { return PathStyle{{}, facePaint.fill, 1, false, {}}; }
 
 void OutlinePieces(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group) {
   for (const EdgeRun& run : EdgesOf(DivideIntoFaces(areas)))

@@ -9,8 +9,9 @@
 namespace {
 
 AIArtStylePaintData UnsetPaintData() {
-  constexpr AIReal kUnset = std::numeric_limits<AIReal>::max();
-  return {kUnset, kUnset, kUnset, kUnset};
+  AIArtStylePaintData data;
+  data.values.fill(std::numeric_limits<AIReal>::max());
+  return data;
 }
 
 // Fills must take the fill; a stroke that refuses the empty paint is let pass.
