@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "AppearanceReader.h"
 #include "CheckedJson.h"
 #include "FormatNames.h"
 #include "NativeFormat.h"
@@ -40,6 +41,9 @@ class Reader {
   void ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part);
   void ReadHostTags(const Json& json, ArtObject& art, const Place& where);
   void ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where);
+  EntriesReader Entries() {
+    return [this](const Json& json, DictionaryObject& dictionary, const Place& where) { ReadEntries(json, dictionary, where); };
+  }
   Value ReadValue(const Json& json, const Place& where);
   const std::string* ReadUUID(const Json& json, const Place& where);
   void ReadResourceLists(const Json& root);
@@ -162,9 +166,11 @@ void Reader::ReadResourceLists(const Json& root) {
                 [&](const Json& json, SwatchObject& swatch, const Place& where) {
                   swatch.color = ReadColor(json, "color", where, document_);
                 });
-  ReadResources(root, "artStyles", "art style", {"name", "default"}, document_.artStyles,
-                [](const Json& json, ArtStyleObject& style, const Place& where) {
+  ReadResources(root, "artStyles", "art style",
+                {"name", "default", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}, document_.artStyles,
+                [&](const Json& json, ArtStyleObject& style, const Place& where) {
                   style.isDefault = ReadBool(json, "default", where, false);
+                  style.paint = ReadPaint(json, where, document_, Entries());
                 });
 }
 
@@ -311,25 +317,25 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
   };
   switch (art.kind) {
     case ArtKind::Group:
-      allow({"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd"});
+      allow({"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"});
       art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
       art.As<GroupContent>().envelope = ReadBool(json, "envelope", where, false);
       art.As<GroupContent>().intertwined = ReadBool(json, "intertwined", where, false);
-      art.As<GroupContent>().paint = ReadStyle(json, where, document_);
+      art.As<GroupContent>().paint = ReadPaint(json, where, document_, Entries());
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::CompoundPath:
-      allow({"children", "fill", "stroke", "strokeWidth", "evenOdd"});
-      art.As<CompoundContent>().style = ReadStyle(json, where, document_);
+      allow({"children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"});
+      art.As<CompoundContent>().style = ReadPaint(json, where, document_, Entries());
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::Path: {
-      allow({"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd"});
+      allow({"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"});
       PathContent& path = art.As<PathContent>();
       const Json* points = Find(json, "points");
       if ((points != nullptr) == (Find(json, "rect") != nullptr)) Fail(where, "a path needs either \"points\" or \"rect\"");
       path.segments = points ? ReadSegments(*points, where) : RectSegments(rect("rect"));
       path.closed = ReadBool(json, "closed", where, points == nullptr);
       path.guide = ReadBool(json, "guide", where, false);
-      path.style = ReadStyle(json, where, document_);
+      path.style = ReadPaint(json, where, document_, Entries());
       return;
     }
     case ArtKind::Text:

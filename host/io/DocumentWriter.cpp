@@ -3,6 +3,7 @@
 #include "FormatNames.h"
 #include "JsonWriter.h"
 #include "NativeFormat.h"
+#include "model/Appearance.h"
 #include "model/Geometry.h"
 
 namespace host::io {
@@ -24,7 +25,18 @@ class Writer {
   void Entries(const DictionaryObject& dictionary);
   void Entry(const Value& value);
   void Style(const PathStyle& style);
+  void WholeAppearance(const Appearance& appearance);
+  void Field(const PaintField& field);
+  void Stroke(const PaintField& field);
+  void Effects(const char* key, const std::vector<LiveEffect>& effects);
+  void BlendOf(const Blend& blend);
+  void Dictionary(const char* key, const Ref<DictionaryObject>& dictionary);
   void Paint(const char* key, const Color& color);
+  // A paint field's colour, written also when it is none: the key says what the field is.
+  void FieldPaint(const char* key, const Color& color) {
+    if (color.space == Color::Space::None) Key(key).Verbatim("null");
+    else Paint(key, color);
+  }
   void Points(const std::vector<Segment>& segments);
   void Rect(const char* key, const AIRealRect& r) { Key(key).Reals({r.left, r.top, r.right, r.bottom}); }
   void Matrix(const AIRealMatrix& m);
@@ -70,11 +82,79 @@ void Writer::Paint(const char* key, const Color& color) {
   json_.EndObject();
 }
 
+// The shorthand whenever it says all.
 void Writer::Style(const PathStyle& style) {
+  if (style.appearance) return WholeAppearance(AppearanceOf(style));
   Paint("fill", style.fill);
   Paint("stroke", style.stroke);
   if (style.strokeWidth != 1) Key("strokeWidth").Real(style.strokeWidth);
   Flag("evenOdd", style.evenOdd, false);
+}
+
+void Writer::WholeAppearance(const Appearance& appearance) {
+  Key("appearance").BeginObject();
+  Effects("preEffects", appearance.preEffects);
+  Key("paintFields").BeginList();
+  for (const PaintField& field : appearance.paintFields) Field(field);
+  json_.EndList();
+  if (appearance.contentsPosition != 0) Key("contentsPosition").Integer(appearance.contentsPosition);
+  Effects("postEffects", appearance.postEffects);
+  BlendOf(appearance.blend);
+  json_.EndObject();
+}
+
+void Writer::Field(const PaintField& field) {
+  json_.BeginObject();
+  if (field.fill) FieldPaint("fill", field.color);
+  else Stroke(field);
+  Flag("visible", field.visible, true);
+  Flag("overprint", field.overprint, false);
+  Flag("evenOdd", field.evenOdd, false);
+  Flag("focused", field.focused, false);
+  BlendOf(field.blend);
+  Effects("effects", field.effects);
+  if (field.paintData != kNewPaintData) Key("paintData").Reals(std::vector<double>(field.paintData.begin(), field.paintData.end()));
+  json_.EndObject();
+}
+
+void Writer::Stroke(const PaintField& field) {
+  const StrokeStyle& stroke = field.stroke;
+  FieldPaint("stroke", field.color);
+  if (stroke.width != 1) Key("width").Real(stroke.width);
+  if (stroke.dashCount > 0) Key("dash").Reals(std::vector<double>(stroke.dashes.begin(), stroke.dashes.begin() + stroke.dashCount));
+  if (stroke.cap != 0) Key("cap").Integer(stroke.cap);
+  if (stroke.join != 0) Key("join").Integer(stroke.join);
+  if (stroke.miterLimit != 4) Key("miterLimit").Real(stroke.miterLimit);
+  Dictionary("params", field.strokeParams);
+  if (!field.strokeEffect.empty()) Key("strokeEffect").Text(field.strokeEffect);
+}
+
+void Writer::Effects(const char* key, const std::vector<LiveEffect>& effects) {
+  if (effects.empty()) return;
+  Key(key).BeginList();
+  for (const LiveEffect& effect : effects) {
+    json_.BeginObject();
+    Key("name").Text(effect.name);
+    Flag("visible", effect.visible, true);
+    Dictionary("params", effect.params);
+    json_.EndObject();
+  }
+  json_.EndList();
+}
+
+// A new blend is left out.
+void Writer::BlendOf(const Blend& blend) {
+  if (blend == Blend{}) return;
+  Key("blend").BeginObject();
+  Flag("on", blend.on, true);
+  Dictionary("values", blend.values);
+  json_.EndObject();
+}
+
+void Writer::Dictionary(const char* key, const Ref<DictionaryObject>& dictionary) {
+  if (!dictionary) return;
+  Key(key);
+  Entries(*dictionary);
 }
 
 void Writer::Points(const std::vector<Segment>& segments) {
@@ -311,7 +391,10 @@ void Writer::ResourceLists(const DocumentObject& document) {
     json_.EndList();
   });
   Resources("swatches", document.swatches, [&](const SwatchObject& swatch) { Paint("color", swatch.color); });
-  Resources("artStyles", document.artStyles, [&](const ArtStyleObject& style) { Flag("default", style.isDefault, false); });
+  Resources("artStyles", document.artStyles, [&](const ArtStyleObject& style) {
+    Flag("default", style.isDefault, false);
+    Style(style.paint);
+  });
 }
 
 std::string Writer::Write(const DocumentObject& document) {

@@ -100,7 +100,9 @@ void JsonWriter::Boolean(bool value) {
   out_ += value ? "true" : "false";
 }
 
-void JsonWriter::Reals(std::initializer_list<double> values) {
+void JsonWriter::Reals(std::initializer_list<double> values) { Reals(std::vector<double>(values)); }
+
+void JsonWriter::Reals(const std::vector<double>& values) {
   BeginItem();
   out_ += '[';
   for (double value : values) {

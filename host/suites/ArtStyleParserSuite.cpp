@@ -403,7 +403,8 @@ AIErr SetPaintFieldVisible(AIParserPaintField field, bool visible) {
 AIErr CopyBlendOut(const Blend& blend, AIDictionaryRef values) {
   DictionaryObject* target = Live(values);
   if (target == nullptr) return kInvalidHandleErr;
-  for (const auto& [key, value] : BlendValues(blend)->entries) SetEntry(*target, key, CopyValue(value, target->document));
+  const Ref<DictionaryObject> source = BlendValues(blend);
+  for (const auto& [key, value] : source->entries) SetEntry(*target, key, CopyValue(value, target->document));
   return kNoErr;
 }
 

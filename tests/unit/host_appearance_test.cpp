@@ -1,0 +1,228 @@
+// Whole appearances in the stand-in: the native format, the style parser's editing, shared
+// styles and undo; the simple paint keeps working on top of them.
+#include <gtest/gtest.h>
+
+#include "AIArtStyle.h"
+#include "AIArtStyleParser.h"
+#include "AIPathStyle.h"
+#include "host_fixture.h"
+
+namespace {
+
+const char* kEveryAppearanceKey = R"({
+  "format": "tolv-document", "version": 1,
+  "layers": [{"name": "L", "art": [
+    {"type": "path", "name": "rich", "rect": [0, 10, 10, 0], "appearance": {
+      "preEffects": [{"name": "Roughen", "visible": false, "params": {"R size": "5", "n": 2}}],
+      "paintFields": [
+        {"fill": {"rgb": [1, 0, 0]}, "overprint": true, "evenOdd": true, "focused": true,
+         "blend": {"on": false, "values": {"Mode": 3, "Opacity": 0.5, "Knockout": 1, "Isolated": true}},
+         "effects": [{"name": "Feather"}], "paintData": [1, 2, 3, 4, 5, 6, 7, 8]},
+        {"stroke": {"gray": 0.5}, "width": 3, "dash": [4, 2, 1], "cap": 1, "join": 2, "miterLimit": 10,
+         "params": {"StrokeOffsetInside": true, "BeautifulStroke": {"dictionary": {"DashAdjust": true}}},
+         "strokeEffect": "Drop Shadow", "visible": false},
+        {"fill": null}],
+      "contentsPosition": 2,
+      "postEffects": [{"name": "Drop Shadow", "params": {"R opac": "0.75"}}],
+      "blend": {"values": {"Mode": 1, "Opacity": 0.25, "Knockout": 2, "AlphaIsShape": false}}}},
+    {"type": "path", "name": "plain", "rect": [0, 10, 10, 0], "fill": {"gray": 1}, "strokeWidth": 2}]}],
+  "artStyles": [{"name": "Shaded", "appearance": {"paintFields": [{"stroke": {"gray": 0}, "dash": [1]}]}},
+                {"name": "Simple", "fill": {"gray": 0.25}}]
+})";
+
+TEST(AppearanceFormat, EveryAppearanceKeySavesTwiceToTheSameBytesAndTheShorthandStaysWhereItSaysAll) {
+  host::ResetApp();
+  auto first = host::io::ReadDocument(kEveryAppearanceKey, "every.json");
+  const std::string saved = host::io::WriteDocument(*first);
+  auto second = host::io::ReadDocument(saved, "saved.json");
+  EXPECT_EQ(host::io::WriteDocument(*second), saved);
+  for (const char* kept : {"\"paintData\": [1.0,", "\"dash\": [4.0,2.0,1.0]", "\"contentsPosition\": 2",
+                           "\"strokeEffect\": \"Drop Shadow\"", "\"DashAdjust\": true", "\"focused\": true",
+                           "\"Isolated\": true", "\"visible\": false", "\"fill\": null"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+  const ArtObject& plain = *first->Root().firstChild->lastChild;
+  EXPECT_EQ(plain.As<host::PathContent>().style.appearance, nullptr) << "a basic appearance is the shorthand";
+  EXPECT_NE(saved.find(R"("name": "Simple",
+      "fill": {
+        "gray": 0.25)"), std::string::npos) << saved;
+}
+
+TEST(AppearanceFormat, BrokenAppearancesAreRefusedWithTheirPlace) {
+  const std::string head = R"({"format": "tolv-document", "version": 1, "layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0], )";
+  const std::string tail = "}]}]}";
+  auto fields = [&](const std::string& list) { return head + R"("appearance": {"paintFields": [{"fill": null}, )" + list + "]}" + tail; };
+  const DocumentRefusal refusals[] = {
+      {fields(R"({"fill": null, "stroke": null})"),
+       "doc.json: layer 1, art 1, \"appearance\", paint field 2: a paint field is either a \"fill\" or a \"stroke\""},
+      {fields(R"({"visible": true})"), "doc.json: layer 1, art 1, \"appearance\", paint field 2: a paint field is either"},
+      {fields(R"({"stroke": null, "dash": [1, 2, 3, 4, 5, 6, 7]})"),
+       "doc.json: layer 1, art 1, \"appearance\", paint field 2: \"dash\" holds at most six lengths"},
+      {fields(R"({"fill": null, "width": 2})"), "doc.json: layer 1, art 1, \"appearance\", paint field 2: unknown key \"width\""},
+      {fields(R"({"stroke": null, "cap": 3})"), "doc.json: layer 1, art 1, \"appearance\", paint field 2: \"cap\" runs from 0 to 2"},
+      {head + R"("fill": null, "appearance": {})" + tail, "doc.json: layer 1, art 1: give the paint either as \"appearance\""},
+      {head + R"("appearance": {"postEffects": [{"visible": true}]})" + tail,
+       "doc.json: layer 1, art 1, \"appearance\", effect 1: an effect needs a \"name\""},
+  };
+  ExpectRefused(refusals);
+}
+
+class StyleParser : public HostDocumentTest {
+ protected:
+  void SetUp() override {
+    HostDocumentTest::SetUp();
+    Open(R"([{"art": [{"type": "path", "name": "box", "rect": [0, 10, 10, 0], "fill": {"rgb": [1, 0, 0]},
+                       "stroke": {"gray": 0}, "strokeWidth": 2},
+                      {"type": "path", "name": "twin", "rect": [0, 10, 10, 0], "fill": {"rgb": [1, 0, 0]},
+                       "stroke": {"gray": 0}, "strokeWidth": 2},
+                      {"type": "path", "name": "dots", "rect": [0, 10, 10, 0], "fill": {"gray": 0.5}}]}])");
+  }
+  void TearDown() override {
+    for (AIStyleParser parser : parsers_) EXPECT_EQ(parser_->DisposeParser(parser), kNoErr);
+    HostDocumentTest::TearDown();
+  }
+
+  AIArtStyleHandle StyleOf(const char* name) {
+    AIArtStyleHandle style = nullptr;
+    EXPECT_EQ(style_->GetArtStyle(Named(name), &style), kNoErr);
+    return style;
+  }
+  AIStyleParser Parse(AIArtStyleHandle style) {
+    AIStyleParser parser = nullptr;
+    EXPECT_EQ(parser_->NewParser(&parser), kNoErr);
+    parsers_.push_back(parser);
+    EXPECT_EQ(parser_->ParseStyle(parser, style), kNoErr);
+    return parser;
+  }
+  AIParserPaintField Field(AIStyleParser parser, int32_t index) {
+    AIParserPaintField field = nullptr;
+    EXPECT_EQ(parser_->GetNthPaintField(parser, index, &field), kNoErr);
+    return field;
+  }
+  // "f" or "s" for each paint field, in paint order.
+  std::string Kinds(AIStyleParser parser) {
+    int32_t count = 0;
+    EXPECT_EQ(parser_->CountPaintFields(parser, &count), kNoErr);
+    std::string kinds;
+    for (int32_t i = 0; i < count; ++i) {
+      bool fill = false;
+      EXPECT_EQ(parser_->IsFill(Field(parser, i), &fill), kNoErr);
+      kinds += fill ? 'f' : 's';
+    }
+    return kinds;
+  }
+  AIArtStyleHandle Made(AIStyleParser parser) {
+    AIArtStyleHandle style = nullptr;
+    EXPECT_EQ(parser_->CreateNewStyle(parser, &style), kNoErr);
+    return style;
+  }
+  AIStrokeStyle DashedStroke() {
+    AIStrokeStyle stroke;
+    stroke.color.kind = kGrayColorKind;
+    stroke.width = 4;
+    stroke.dash.length = 2;
+    stroke.dash.array = {3, 1};
+    stroke.cap = 1;
+    stroke.join = 2;
+    stroke.miterLimit = 7;
+    return stroke;
+  }
+
+  const AIArtStyleSuite* style_ = Acquire<AIArtStyleSuite>(kAIArtStyleSuite);
+  const AIArtStyleParserSuite* parser_ = Acquire<AIArtStyleParserSuite>(kAIArtStyleParserSuite);
+  const AIPathStyleSuite* pathStyle_ = Acquire<AIPathStyleSuite>(kAIPathStyleSuite);
+  const AIDictionarySuite* dictionary_ = Acquire<AIDictionarySuite>(kAIDictionarySuite);
+  std::vector<AIStyleParser> parsers_;
+};
+
+TEST_F(StyleParser, EqualLooksShareOneStyleAndAnInsertedStrokeKeepsEveryValueThroughArtAndUndo) {
+  EXPECT_EQ(StyleOf("box"), StyleOf("twin")) << "equal appearances share a handle";
+  EXPECT_NE(StyleOf("box"), StyleOf("dots"));
+  AIStyleParser parser = Parse(StyleOf("box"));
+  EXPECT_EQ(Kinds(parser), "fs");
+
+  AIArtStylePaintData data;
+  data.values = {1, 2, 3, 4, 5, 6, 7, 8};
+  const AIStrokeStyle dashed = DashedStroke();
+  for (int32_t at : {-1, 0}) {
+    AIParserPaintField added = nullptr;
+    ASSERT_EQ(parser_->NewPaintFieldStroke(&dashed, &data, &added), kNoErr);
+    ASSERT_EQ(parser_->InsertNthPaintField(parser, at, added), kNoErr);
+  }
+  EXPECT_EQ(Kinds(parser), "sfss") << "-1 appends, 0 puts in front";
+  AIParserPaintField bad = nullptr;
+  ASSERT_EQ(parser_->NewPaintFieldStroke(&dashed, &data, &bad), kNoErr);
+  EXPECT_EQ(parser_->InsertNthPaintField(parser, 5, bad), kBadParameterErr);
+  AIStrokeStyle tooLong = dashed;
+  tooLong.dash.length = 7;
+  EXPECT_EQ(parser_->SetStroke(Field(parser, 0), &tooLong, nullptr), kBadParameterErr);
+
+  Request([&] { ASSERT_EQ(style_->SetArtStyle(Named("box"), Made(parser)), kNoErr); });
+  AIStyleParser reread = Parse(StyleOf("box"));
+  EXPECT_EQ(Kinds(reread), "sfss");
+  AIStrokeStyle stroke;
+  AIArtStylePaintData readData;
+  ASSERT_EQ(parser_->GetStroke(Field(reread, 3), &stroke, &readData), kNoErr);
+  EXPECT_EQ(stroke.width, 4);
+  EXPECT_EQ(stroke.dash.length, 2);
+  EXPECT_EQ(stroke.dash.array[1], 1);
+  EXPECT_EQ(stroke.cap, 1);
+  EXPECT_EQ(stroke.join, 2);
+  EXPECT_EQ(stroke.miterLimit, 7);
+  EXPECT_EQ(readData.values, data.values) << "paint data kept as given";
+
+  AIPathStyle simple;
+  ASSERT_EQ(pathStyle_->GetPathStyle(Named("box"), &simple), kNoErr);
+  EXPECT_EQ(simple.strokeWidth, 4) << "the simple paint is the first fill and the first stroke";
+  simple.fillColor.values = {0, 1, 0, 0};
+  Request([&] { ASSERT_EQ(pathStyle_->SetPathStyle(Named("box"), &simple), kNoErr); });
+  EXPECT_EQ(Kinds(Parse(StyleOf("box"))), "sfss") << "setting the simple paint keeps the other fields";
+
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(StyleOf("box"), StyleOf("twin")) << "undo brings the first style back";
+}
+
+TEST_F(StyleParser, MergeFocusAndBlendsWorkOnTheParsersOwnCopy) {
+  AIStyleParser parser = Parse(StyleOf("box"));
+  ASSERT_EQ(parser_->MergeStyleIntoParser(parser, StyleOf("dots")), kNoErr);
+  EXPECT_EQ(Kinds(parser), "fsfs") << "the second style's fields come after the first's";
+
+  AIArtStyleHandle focused = nullptr;
+  ASSERT_EQ(parser_->EditPaintFieldFocus(parser, StyleOf("box"), Field(parser, 1), &focused), kNoErr);
+  EXPECT_NE(focused, StyleOf("box"));
+  Request([&] { ASSERT_EQ(style_->SetArtStyle(Named("dots"), focused), kNoErr); });
+  EXPECT_NE(Saved().find("\"focused\": true"), std::string::npos) << "the focus is on the stroke of the copy";
+
+  AIDictionaryRef values = nullptr;
+  ASSERT_EQ(dictionary_->CreateDictionary(&values), kNoErr);
+  ASSERT_EQ(parser_->GetPaintBlendDictionary(Field(parser, 0), values), kNoErr);
+  AIDictKey mode = nullptr, opacity = nullptr, knockout = nullptr;
+  dictionary_->Key("Mode", &mode);
+  dictionary_->Key("Opacity", &opacity);
+  dictionary_->Key("Knockout", &knockout);
+  int32_t number = -1;
+  double real = -1;
+  EXPECT_EQ(dictionary_->GetIntegerEntry(values, mode, &number), kNoErr);
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(dictionary_->GetRealEntry(values, opacity, &real), kNoErr);
+  EXPECT_EQ(real, 1);
+  EXPECT_EQ(dictionary_->GetIntegerEntry(values, knockout, &number), kNoErr);
+  EXPECT_EQ(number, 0);
+  bool on = false;
+  EXPECT_EQ(parser_->GetPaintOpacitySwitch(Field(parser, 0), &on), kNoErr);
+  EXPECT_TRUE(on) << "a new blend is on";
+
+  dictionary_->SetRealEntry(values, opacity, 0.5);
+  AIParserBlendField blend = nullptr;
+  ASSERT_EQ(parser_->GetStyleBlendField(parser, &blend), kNoErr);
+  ASSERT_EQ(parser_->SetBlendDictionary(blend, values), kNoErr);
+  ASSERT_EQ(parser_->SetBlendOpacitySwitch(blend, false), kNoErr);
+  dictionary_->Release(values);
+  Request([&] { ASSERT_EQ(style_->SetArtStyle(Named("box"), Made(parser)), kNoErr); });
+  const std::string saved = Saved();
+  for (const char* written : {"\"on\": false", "\"Opacity\": 0.5"})
+    EXPECT_NE(saved.find(written), std::string::npos) << written << " in " << saved;
+  EXPECT_EQ(Kinds(Parse(StyleOf("twin"))), "fs") << "the parsed style itself is unchanged";
+}
+
+}  // namespace
