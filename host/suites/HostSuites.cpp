@@ -23,6 +23,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterShapeConstructionSuites(registry);
   RegisterArtStyleParserSuites(registry);
   RegisterLiveEffectSuites(registry);
+  RegisterBeautifulStrokesSuites(registry);
   RegisterExpandSuites(registry);
   RegisterStyledArtSuites(registry);
   RegisterIntertwineSuites(registry);

@@ -25,6 +25,7 @@ void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtStyleParserSuites(SuiteRegistry& registry);
 void RegisterLiveEffectSuites(SuiteRegistry& registry);
+void RegisterBeautifulStrokesSuites(SuiteRegistry& registry);
 void RegisterExpandSuites(SuiteRegistry& registry);
 void RegisterStyledArtSuites(SuiteRegistry& registry);
 void RegisterIntertwineSuites(SuiteRegistry& registry);

@@ -7,6 +7,7 @@
 #include "AIArtStyleParser.h"
 #include "AIArtboard.h"
 #include "AIArtboardRange.h"
+#include "AIBeautifulStrokes.h"
 #include "AIColor.h"
 #include "AIColorConversion.h"
 #include "AICustomColor.h"
@@ -80,7 +81,7 @@ const void* sAIActionManager = nullptr;
 const AISymbolSuite* sAISymbol = nullptr;
 const AILiveEffectSuite* sAILiveEffect = nullptr;
 const AIArraySuite* sAIArray = nullptr;
-const void* sAIBeautifulStrokes = nullptr;
+const AIBeautifulStrokesSuite* sAIBeautifulStrokes = nullptr;
 const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
 const AIIsolationModeSuite* sAIIsolationMode = nullptr;
 const AIPatternSuite* sAIPattern = nullptr;

@@ -1,0 +1,43 @@
+// The blend record: the transparency of one paint field or of a whole appearance, as the blend
+// keys of JSON and as the host's blend dictionary with its on/off switch.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AIArtStyleParser.h"
+#include "AIDictionary.h"
+
+struct BlendField {
+  std::string blendingMode;              // empty: not given
+  int32_t opacity = 100;                 // percent; always applied
+  std::optional<bool> opacityEnabled;    // the host's on/off switch
+  std::optional<bool> isolateBlending;   // "Isolated"
+  std::string knockout;                  // "Off", "On" or "Inherit"; empty: not given
+  std::optional<bool> opacityDefineKnockout;  // "AlphaIsShape"
+
+  BlendField() = default;
+  // The style-level blend of a parsed style, and the blend of one paint field.
+  explicit BlendField(AIStyleParser parser);
+  explicit BlendField(AIParserPaintField field);
+
+  // The blend keys of a paint field or graphic style object; missing or wrongly typed keys keep
+  // their defaults.
+  static BlendField FromJson(const nlohmann::json& object);
+  // Adds the keys that say something to the object.
+  void WriteJson(nlohmann::json& object) const;
+
+  // False for a null dictionary.
+  bool GetDictParams(AIDictionaryRef dictionary);
+  // An opacity outside 0 to 100 becomes 100 in the record first.
+  bool SetDictParams(AIDictionaryRef dictionary);
+  // Applies the record to the style's blend field or to the paint field's blend; with reset, over
+  // a new blend's values instead of the current ones. Failures end the operation silently.
+  void AddToParser(AIStyleParser parser, bool reset);
+  void AddToAIPaintField(AIParserPaintField field, bool reset);
+  // A new blend: Normal, 100 %, on, knockout off.
+  void SetDefaults();
+};
