@@ -1,6 +1,8 @@
-// The current document's named art styles (graphic styles), in list order.
+// Art styles: what art paints, as values (equal unnamed styles are one handle), and the current
+// document's named art styles (graphic styles), in list order.
 #pragma once
 
+#include "AIPathStyle.h"
 #include "AITypes.h"
 #include "SuiteIds.h"
 #include "UnicodeString.h"
@@ -31,6 +33,25 @@ struct AIArtStyleSuite {
   // its children paint), a path without fill and stroke, art that takes no paint. False for art
   // that is not live.
   bool (*PaintsNothingOfItsOwn)(AIArtHandle art);
+
+  // The current document's named style of the name (exact, letter case counts); kNotFoundErr
+  // when there is none. No `options` change the lookup in the stand-in.
+  AIErr (*GetArtStyleByName)(AIArtStyleHandle* style, const ai::UnicodeString* name, int32_t options);
+  // A new named style, at the end of the list, that paints as the style; kNameInUseErr for an
+  // empty or taken name. No `options` change it in the stand-in.
+  AIErr (*CreateNamedArtStyle)(AIArtStyleHandle style, const ai::UnicodeString* name, int32_t options,
+                               AIArtStyleHandle* named);
+  // The named style paints from now on as the other style; art painted with it before keeps its
+  // paint.
+  AIErr (*RedefineNamedArtStyle)(AIArtStyleHandle named, AIArtStyleHandle style);
+  // Takes the named style out of the document's list (undo brings it back). No `options` change
+  // it in the stand-in.
+  AIErr (*RemoveNamedArtStyle)(AIArtStyleHandle named, int32_t options);
+  // A new unnamed style of the path style's paint: one fill field, one stroke field; the
+  // stroke's parameters and the style's blend values when given (else none and a new blend).
+  // kBadParameterErr for paint the host can't hold.
+  AIErr (*CreateArtStyleFromPathStyle)(const AIPathStyle* paint, AIDictionaryRef strokeParams, AIDictionaryRef blend,
+                                       AIArtStyleHandle* style);
 };
 
 extern const AIArtStyleSuite* sAIArtStyle;

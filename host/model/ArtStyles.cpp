@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Appearance.h"
+#include "Edit.h"
 
 namespace host {
 namespace {
@@ -42,6 +43,18 @@ ArtStyleObject& SharedStyle(DocumentObject& document, const PathStyle& paint) {
   document.unnamedArtStyles.items.push_back(&style);
   document.sharedStyles.emplace(hash, &style);
   return style;
+}
+
+AIErr AddNamedStyle(DocumentObject& document, const std::string& name, const PathStyle& paint, ArtStyleObject** made) {
+  if (name.empty() || document.artStyles.Find(name) != nullptr) return kNameInUseErr;
+  ArtStyleObject& style = document.artStyles.Make({});
+  style.name = name;
+  style.paint = paint;
+  std::vector<ArtStyleObject*> items = document.artStyles.items;
+  items.push_back(&style);
+  Set(&document, document.artStyles.items, std::move(items));
+  *made = &style;
+  return kNoErr;
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 // names what art paints, and a document holds as many unnamed styles as it has looks.
 #pragma once
 
+#include <string>
+
 #include "Document.h"
 
 namespace host {
@@ -9,5 +11,8 @@ namespace host {
 // The document's unnamed style that paints as `paint` does, made on first request. Unnamed
 // styles are never removed while the document is open, so no undo entry is needed.
 ArtStyleObject& SharedStyle(DocumentObject& document, const PathStyle& paint);
+
+// A new named style at the end of the document's list; kNameInUseErr for an empty or taken name.
+AIErr AddNamedStyle(DocumentObject& document, const std::string& name, const PathStyle& paint, ArtStyleObject** made);
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "ColorValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 namespace {
@@ -34,6 +35,12 @@ bool ResourceIsLive(const Color& color, const DocumentObject& document) {
     case Color::Space::Gradient: return document.gradients.Contains(color.gradient);
     default: return true;
   }
+}
+
+// The model keeps no colour for a paint switched off: it paints nothing, like the kind none.
+std::optional<Color> PaintOf(bool on, const AIColor& color, const DocumentObject& document) {
+  if (!on) return Color{};
+  return FromAIColor(color, document);
 }
 
 }  // namespace
@@ -70,6 +77,24 @@ std::optional<Color> FromAIColor(const AIColor& color, const DocumentObject& doc
   if (out.space == Color::Space::Gradient) out.gradient = ObjectOf(color.gradient);
   if (!ResourceIsLive(out, document)) return std::nullopt;
   return out;
+}
+
+AIPathStyle ToAIPathStyle(const PathStyle& style) {
+  AIPathStyle out;
+  out.fillOn = style.fill.space != Color::Space::None;
+  out.fillColor = ToAIColor(style.fill);
+  out.strokeOn = style.stroke.space != Color::Space::None;
+  out.strokeColor = ToAIColor(style.stroke);
+  out.strokeWidth = style.strokeWidth;
+  out.evenOdd = style.evenOdd;
+  return out;
+}
+
+std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style, const DocumentObject& document) {
+  std::optional<Color> fill = PaintOf(style.fillOn, style.fillColor, document);
+  std::optional<Color> stroke = PaintOf(style.strokeOn, style.strokeColor, document);
+  if (!fill || !stroke || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return std::nullopt;
+  return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd, {}};
 }
 
 }  // namespace host

@@ -14,30 +14,6 @@
 namespace host {
 namespace {
 
-AIPathStyle ToAIPathStyle(const PathStyle& style) {
-  AIPathStyle out;
-  out.fillOn = style.fill.space != Color::Space::None;
-  out.fillColor = ToAIColor(style.fill);
-  out.strokeOn = style.stroke.space != Color::Space::None;
-  out.strokeColor = ToAIColor(style.stroke);
-  out.strokeWidth = style.strokeWidth;
-  out.evenOdd = style.evenOdd;
-  return out;
-}
-
-// The model keeps no colour for a paint switched off: it paints nothing, like the kind none.
-std::optional<Color> PaintOf(bool on, const AIColor& color, const DocumentObject& document) {
-  if (!on) return Color{};
-  return FromAIColor(color, document);
-}
-
-std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style, const DocumentObject& document) {
-  std::optional<Color> fill = PaintOf(style.fillOn, style.fillColor, document);
-  std::optional<Color> stroke = PaintOf(style.strokeOn, style.strokeColor, document);
-  if (!fill || !stroke || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return std::nullopt;
-  return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd, {}};
-}
-
 // Live art that has a path style, or the error to answer.
 AIErr StyledArt(const char* function, AIArtHandle art, ArtObject** live, PathStyle** style) {
   if (AIErr err = Fault(kAIPathStyleSuite.name, function)) return err;

@@ -8,6 +8,9 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "StyledArt.h"
+#include "model/Appearance.h"
+#include "model/ArtStyles.h"
+#include "model/Copy.h"
 #include "model/PaintResources.h"
 #include "model/SymbolMaking.h"
 #include "model/SymbolsInUse.h"
@@ -277,8 +280,71 @@ AIErr GetArtStyleName(AIArtStyleHandle style, ai::UnicodeString* name, bool* isD
   return kNoErr;
 }
 
-const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles, GetNthNamedArtStyle, GetArtStyleName, GetArtStyle,
-                                         SetArtStyle,         GetStyledArt,        PaintsNothingOfItsOwn};
+AIErr GetArtStyleByName(AIArtStyleHandle* style, const ai::UnicodeString* name, int32_t) {
+  const ResourceList<ArtStyleObject>* styles;
+  if (AIErr err = CurrentList(kAIArtStyleSuite, "GetArtStyleByName", &DocumentObject::artStyles, &styles)) return err;
+  if (style == nullptr || name == nullptr) return kBadParameterErr;
+  ArtStyleObject* found = styles->Find(name->as_UTF8());
+  if (found == nullptr) return kNotFoundErr;
+  *style = found;
+  return kNoErr;
+}
+
+AIErr CreateNamedArtStyle(AIArtStyleHandle style, const ai::UnicodeString* name, int32_t, AIArtStyleHandle* named) {
+  if (AIErr err = Fault(kAIArtStyleSuite.name, "CreateNamedArtStyle")) return err;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  const ArtStyleObject* source = LiveArtStyle(style);
+  if (source == nullptr) return kInvalidHandleErr;
+  if (name == nullptr || named == nullptr) return kBadParameterErr;
+  return AddNamedStyle(*document, name->as_UTF8(), source->paint, HandleOut(named));
+}
+
+// A named style of the current document, or null.
+ArtStyleObject* CurrentNamedStyle(AIArtStyleHandle named) {
+  DocumentObject* document = CurrentDocument();
+  ArtStyleObject* style = ObjectOf(named);
+  return document != nullptr && document->artStyles.Contains(style) ? style : nullptr;
+}
+
+AIErr RedefineNamedArtStyle(AIArtStyleHandle named, AIArtStyleHandle style) {
+  if (AIErr err = Fault(kAIArtStyleSuite.name, "RedefineNamedArtStyle")) return err;
+  ArtStyleObject* target = CurrentNamedStyle(named);
+  const ArtStyleObject* source = LiveArtStyle(style);
+  if (target == nullptr || source == nullptr) return kInvalidHandleErr;
+  Set(CurrentDocument(), target->paint, source->paint);
+  return kNoErr;
+}
+
+AIErr RemoveNamedArtStyle(AIArtStyleHandle named, int32_t) {
+  if (AIErr err = Fault(kAIArtStyleSuite.name, "RemoveNamedArtStyle")) return err;
+  ArtStyleObject* target = CurrentNamedStyle(named);
+  if (target == nullptr) return kInvalidHandleErr;
+  RemoveResource(*CurrentDocument(), CurrentDocument()->artStyles, *target);
+  return kNoErr;
+}
+
+AIErr CreateArtStyleFromPathStyle(const AIPathStyle* paint, AIDictionaryRef strokeParams, AIDictionaryRef blend,
+                                  AIArtStyleHandle* style) {
+  if (AIErr err = Fault(kAIArtStyleSuite.name, "CreateArtStyleFromPathStyle")) return err;
+  DocumentObject* document = CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  const DictionaryObject* params = Live(strokeParams);
+  const DictionaryObject* values = Live(blend);
+  if ((strokeParams != nullptr && params == nullptr) || (blend != nullptr && values == nullptr)) return kInvalidHandleErr;
+  std::optional<PathStyle> simple = paint != nullptr ? FromAIPathStyle(*paint, *document) : std::nullopt;
+  if (!simple || style == nullptr) return kBadParameterErr;
+  Appearance appearance = AppearanceOf(*simple);
+  if (params != nullptr) appearance.paintFields.back().strokeParams = CopyDictionary(*params, nullptr);
+  if (values != nullptr) appearance.blend.values = CopyDictionary(*values, nullptr);
+  *style = &SharedStyle(*document, StyleOf(std::move(appearance)));
+  return kNoErr;
+}
+
+const AIArtStyleSuite kArtStyleSuite = {
+    CountNamedArtStyles, GetNthNamedArtStyle,   GetArtStyleName,     GetArtStyle,
+    SetArtStyle,         GetStyledArt,          PaintsNothingOfItsOwn, GetArtStyleByName,
+    CreateNamedArtStyle, RedefineNamedArtStyle, RemoveNamedArtStyle, CreateArtStyleFromPathStyle};
 
 }  // namespace
 

@@ -225,4 +225,35 @@ TEST_F(StyleParser, MergeFocusAndBlendsWorkOnTheParsersOwnCopy) {
   EXPECT_EQ(Kinds(Parse(StyleOf("twin"))), "fs") << "the parsed style itself is unchanged";
 }
 
+TEST_F(StyleParser, NamedStylesAreCreatedLookedUpRedefinedAndRemovedUndoably) {
+  const ai::UnicodeString name("Look");
+  AIArtStyleHandle named = nullptr;
+  Request([&] { ASSERT_EQ(style_->CreateNamedArtStyle(StyleOf("box"), &name, 1, &named), kNoErr); });
+  AIArtStyleHandle found = nullptr;
+  EXPECT_EQ(style_->GetArtStyleByName(&found, &name, 0), kNoErr);
+  EXPECT_EQ(found, named);
+  const ai::UnicodeString other("look");
+  EXPECT_EQ(style_->GetArtStyleByName(&found, &other, 0), kNotFoundErr) << "letter case counts";
+  AIArtStyleHandle twice = nullptr;
+  EXPECT_EQ(style_->CreateNamedArtStyle(StyleOf("dots"), &name, 1, &twice), kNameInUseErr);
+
+  Request([&] { ASSERT_EQ(style_->RedefineNamedArtStyle(named, StyleOf("dots")), kNoErr); });
+  EXPECT_EQ(Kinds(Parse(named)), "fs");
+  Request([&] { ASSERT_EQ(style_->RemoveNamedArtStyle(named, 0), kNoErr); });
+  EXPECT_EQ(style_->GetArtStyleByName(&found, &name, 0), kNotFoundErr);
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(style_->GetArtStyleByName(&found, &name, 0), kNoErr);
+  EXPECT_EQ(found, named) << "undo brings back the same style";
+  EXPECT_NE(Saved().find("\"rgb\": [1.0,0.0,0.0]"), std::string::npos) << "with its first paint";
+
+  AIPathStyle none;
+  none.strokeWidth = -1;
+  AIArtStyleHandle fromPaint = nullptr;
+  EXPECT_EQ(style_->CreateArtStyleFromPathStyle(&none, nullptr, nullptr, &fromPaint), kBadParameterErr);
+  none.strokeWidth = 800;
+  ASSERT_EQ(style_->CreateArtStyleFromPathStyle(&none, nullptr, nullptr, &fromPaint), kNoErr);
+  EXPECT_EQ(Kinds(Parse(fromPaint)), "fs");
+}
+
 }  // namespace
