@@ -198,7 +198,7 @@ bool PFieldStroke::Present() const {
          !brushName.empty();
 }
 
-bool PFieldStroke::Found(PFieldStroke other) const {
+bool PFieldStroke::Found(const PFieldStroke& other) const {
   bool shared = false;
   bool agree = true;
   Compare(width, other.width, shared, agree);

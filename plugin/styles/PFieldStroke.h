@@ -41,7 +41,7 @@ struct PFieldStroke {
   nlohmann::json WriteJson() const;
   bool Present() const;
   // Whether the records agree on every setting both give; false when they share none.
-  bool Found(PFieldStroke other) const;
+  bool Found(const PFieldStroke& other) const;
   // Copies what this record gives into the target.
   void Merge(PFieldStroke& target) const;
 
