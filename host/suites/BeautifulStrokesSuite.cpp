@@ -23,7 +23,7 @@ constexpr const char* kDashAdjustKey = "DashAdjust";
 constexpr double kScaleUnchanged = std::numeric_limits<double>::max();
 
 template <typename T>
-const T* EntryOf(const DictionaryObject& dictionary, const char* key) {
+const T* HeldEntry(const DictionaryObject& dictionary, const char* key) {
   auto found = dictionary.entries.find(key);
   return found == dictionary.entries.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -38,7 +38,7 @@ AIErr GetParams(AIDictionaryRef strokeParams, AIDictionaryRef* params) {
   DictionaryObject* live = Live(strokeParams);
   if (live == nullptr) return kInvalidHandleErr;
   if (params == nullptr) return kBadParameterErr;
-  const auto* held = EntryOf<Ref<DictionaryObject>>(*live, kParamsKey);
+  const auto* held = HeldEntry<Ref<DictionaryObject>>(*live, kParamsKey);
   *params = held != nullptr ? HandOut(held->get()) : nullptr;
   return kNoErr;
 }
@@ -61,17 +61,17 @@ AIErr GetArrowheadOptions(AIDictionaryRef params, AISymbolHandle* begin, AISymbo
   const DictionaryObject* live = Live(params);
   if (live == nullptr) return kInvalidHandleErr;
   auto symbol = [&](const char* key, AISymbolHandle* out) {
-    const auto* name = EntryOf<std::string>(*live, key);
+    const auto* name = HeldEntry<std::string>(*live, key);
     if (out != nullptr) *out = CurrentSymbolNamed(name != nullptr ? *name : "");
   };
   auto real = [&](const char* key, AIReal* out) {
-    if (const auto* value = EntryOf<double>(*live, key); value != nullptr && out != nullptr) *out = *value;
+    if (const auto* value = HeldEntry<double>(*live, key); value != nullptr && out != nullptr) *out = *value;
   };
   symbol(kBeginKey, begin);
   symbol(kEndKey, end);
   real(kBeginScaleKey, beginScale);
   real(kEndScaleKey, endScale);
-  if (const auto* value = EntryOf<int32_t>(*live, kPlacementKey); value != nullptr && placement != nullptr)
+  if (const auto* value = HeldEntry<int32_t>(*live, kPlacementKey); value != nullptr && placement != nullptr)
     *placement = *value;
   return kNoErr;
 }
@@ -112,7 +112,7 @@ AIErr GetDashAdjustment(AIDictionaryRef params, bool* adjust) {
   const DictionaryObject* live = Live(params);
   if (live == nullptr) return kInvalidHandleErr;
   if (adjust == nullptr) return kBadParameterErr;
-  const bool* held = EntryOf<bool>(*live, kDashAdjustKey);
+  const bool* held = HeldEntry<bool>(*live, kDashAdjustKey);
   *adjust = held != nullptr && *held;
   return kNoErr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +14,13 @@
 // only) and std::string (texts only).
 template <typename T>
 bool SafeReadFromJSON(const nlohmann::json& value, const std::string& key, T& out);
+
+// The same into a setting that may be absent: `out` is given only when the read succeeds.
+template <typename T>
+void SafeReadOptional(const nlohmann::json& value, const std::string& key, std::optional<T>& out) {
+  T read{};
+  if (SafeReadFromJSON(value, key, read)) out = read;
+}
 
 // A JSON value converted directly to a 32-bit integer: integers, reals (cut toward zero) and
 // booleans (0 and 1). Anything else, a number outside the 32-bit range included, is the JSON

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DictionaryRefGuard.h"
+#include "NameTables.h"
 #include "core/JsonReaders.h"
 
 namespace {
@@ -13,13 +14,6 @@ constexpr std::array<const char*, 16> kBlendingModes = {
     "Normal",  "Multiply", "Screen",     "Overlay",   "SoftLight", "HardLight", "ColorDodge", "ColorBurn",
     "Darken",  "Lighten",  "Difference", "Exclusion", "Hue",       "Saturation", "Color",     "Luminosity"};
 constexpr std::array<const char*, 3> kKnockouts = {"Off", "On", "Inherit"};
-
-template <size_t N>
-int32_t IndexOf(const std::array<const char*, N>& names, const std::string& name) {
-  for (size_t i = 0; i < N; ++i)
-    if (name == names[i]) return static_cast<int32_t>(i);
-  return -1;
-}
 
 // Where a blend lives in a parsed style: the style's own blend field, or a paint field.
 template <typename Handle>
@@ -90,12 +84,6 @@ AIParserBlendField StyleBlendField(AIStyleParser parser) {
   return blend;
 }
 
-template <typename T>
-void ReadIfThere(const nlohmann::json& object, const char* key, std::optional<T>& out) {
-  T value{};
-  if (SafeReadFromJSON(object, key, value)) out = value;
-}
-
 }  // namespace
 
 BlendField::BlendField(AIStyleParser parser) {
@@ -109,10 +97,10 @@ BlendField BlendField::FromJson(const nlohmann::json& object) {
   BlendField record;
   SafeReadFromJSON(object, "blendingMode", record.blendingMode);
   SafeReadFromJSON(object, "opacity", record.opacity);
-  ReadIfThere(object, "opacityEnabled", record.opacityEnabled);
-  ReadIfThere(object, "isolateBlending", record.isolateBlending);
+  SafeReadOptional(object, "opacityEnabled", record.opacityEnabled);
+  SafeReadOptional(object, "isolateBlending", record.isolateBlending);
   SafeReadFromJSON(object, "knockout", record.knockout);
-  ReadIfThere(object, "opacityDefineKnockout", record.opacityDefineKnockout);
+  SafeReadOptional(object, "opacityDefineKnockout", record.opacityDefineKnockout);
   return record;
 }
 

@@ -6,6 +6,7 @@
 
 #include "AIBeautifulStrokes.h"
 #include "DictionaryRefGuard.h"
+#include "NameTables.h"
 #include "core/JsonReaders.h"
 
 namespace {
@@ -18,25 +19,13 @@ constexpr double kUnchangedScale = std::numeric_limits<double>::max();
 // The host's dash array holds six lengths; longer lists keep their first six.
 constexpr size_t kMaxDashes = 6;
 
-int32_t IndexOf(const std::array<const char*, 3>& names, const std::string& name) {
-  for (size_t i = 0; i < names.size(); ++i)
-    if (name == names[i]) return static_cast<int32_t>(i);
-  return -1;
-}
-
 std::optional<std::string> NameAt(const std::array<const char*, 3>& names, int32_t index) {
   if (index < 0 || index > 2) return std::nullopt;
   return names[static_cast<size_t>(index)];
 }
 
-template <typename T>
-void ReadIfThere(const nlohmann::json& json, const char* key, std::optional<T>& out) {
-  T value{};
-  if (SafeReadFromJSON(json, key, value)) out = value;
-}
-
 void ReadArrow(const nlohmann::json& json, const char* key, std::optional<std::string>& out) {
-  ReadIfThere(json, key, out);
+  SafeReadOptional(json, key, out);
   if (out && (*out == "none" || *out == "None")) out->clear();
 }
 
@@ -86,7 +75,7 @@ void ReadParams(AIDictionaryRef params, PFieldStroke& record) {
     record.flipAlong = number != 0;
 }
 
-std::optional<std::string> SymbolName(AISymbolHandle symbol) {
+std::optional<std::string> ArrowheadName(AISymbolHandle symbol) {
   ai::UnicodeString name;
   if (symbol == nullptr || sAISymbol->GetSymbolName(symbol, &name) != kNoErr) return std::nullopt;
   return name.as_UTF8();
@@ -107,8 +96,8 @@ void ReadBeautifulStroke(AIDictionaryRef params, PFieldStroke& record) {
   sAIBeautifulStrokes->GetDashAdjustment(held, &adjust);
   record.dashAlignment = adjust;
   if (!arrowsRead) return;
-  record.beginArrow = SymbolName(begin);
-  record.endArrow = SymbolName(end);
+  record.beginArrow = ArrowheadName(begin);
+  record.endArrow = ArrowheadName(end);
   if (beginScale != kUnchangedScale) record.arrowBeginScale = beginScale;
   if (endScale != kUnchangedScale) record.arrowEndScale = endScale;
   if (placement != -1) record.arrowAlignment = NameAt(kArrowPlacements, placement).value_or("");
@@ -134,20 +123,20 @@ void WriteDashes(const std::vector<double>& dashes, AIStrokeStyle& style) {
 
 PFieldStroke::PFieldStroke(const nlohmann::json& json) {
   if (!json.is_object()) return;
-  ReadIfThere(json, "width", width);
+  SafeReadOptional(json, "width", width);
   if (json.contains("dashVector")) dashVector = json.at("dashVector").get<std::vector<double>>();
-  ReadIfThere(json, "lineCap", lineCap);
-  ReadIfThere(json, "lineJoin", lineJoin);
+  SafeReadOptional(json, "lineCap", lineCap);
+  SafeReadOptional(json, "lineJoin", lineJoin);
   SafeReadFromJSON(json, "strokeAlign", strokeAlign);
-  ReadIfThere(json, "adjustCorners", adjustCorners);
-  ReadIfThere(json, "flipAcross", flipAcross);
-  ReadIfThere(json, "flipAlong", flipAlong);
+  SafeReadOptional(json, "adjustCorners", adjustCorners);
+  SafeReadOptional(json, "flipAcross", flipAcross);
+  SafeReadOptional(json, "flipAlong", flipAlong);
   ReadArrow(json, "beginArrow", beginArrow);
   ReadArrow(json, "endArrow", endArrow);
-  ReadIfThere(json, "arrowBeginScale", arrowBeginScale);
-  ReadIfThere(json, "arrowEndScale", arrowEndScale);
-  ReadIfThere(json, "arrowAlignment", arrowAlignment);
-  ReadIfThere(json, "dashAlignment", dashAlignment);
+  SafeReadOptional(json, "arrowBeginScale", arrowBeginScale);
+  SafeReadOptional(json, "arrowEndScale", arrowEndScale);
+  SafeReadOptional(json, "arrowAlignment", arrowAlignment);
+  SafeReadOptional(json, "dashAlignment", dashAlignment);
 }
 
 PFieldStroke::PFieldStroke(AIParserPaintField field) {
@@ -299,7 +288,7 @@ AISymbolHandle NameToPattern(const std::string& name) {
   for (int32_t n = 0; n < count; ++n) {
     AISymbolHandle symbol = nullptr;
     if (sAISymbol->GetNthSymbol(n, &symbol, true) != kNoErr) continue;
-    if (SymbolName(symbol) == name) return symbol;
+    if (ArrowheadName(symbol) == name) return symbol;
   }
   return nullptr;
 }
