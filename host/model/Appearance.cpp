@@ -28,7 +28,9 @@ bool SameValue(const Value& a, const Value& b) {
   return a == b;
 }
 
-bool IsNewBlend(const Blend& blend) { return blend.on && SameEntries(BlendValues(blend).get(), NewBlendValues().get()); }
+bool IsNewBlend(const Blend& blend) {
+  return blend.on && SameEntries(BlendValues(blend).get(), NewBlendValues().get());
+}
 
 bool IsBasicFill(const PaintField& field) {
   PaintField basic = NewFill(field.color, field.evenOdd);
@@ -90,8 +92,8 @@ bool operator==(const StrokeStyle& a, const StrokeStyle& b) {
 bool operator==(const PaintField& a, const PaintField& b) {
   return a.fill == b.fill && a.color == b.color && a.overprint == b.overprint && a.stroke == b.stroke &&
          SameEntries(a.strokeParams.get(), b.strokeParams.get()) && a.strokeEffect == b.strokeEffect &&
-         a.visible == b.visible && a.evenOdd == b.evenOdd && a.focused == b.focused && a.blend == b.blend && a.effects == b.effects &&
-         a.paintData == b.paintData;
+         a.visible == b.visible && a.evenOdd == b.evenOdd && a.focused == b.focused && a.blend == b.blend &&
+         a.effects == b.effects && a.paintData == b.paintData;
 }
 
 bool operator==(const Appearance& a, const Appearance& b) {
@@ -149,6 +151,13 @@ PathStyle StyleOf(Appearance appearance) {
   }
   if (!IsBasic(appearance)) style.appearance = std::make_shared<const Appearance>(std::move(appearance));
   return style;
+}
+
+bool AnyColor(const PathStyle& style, const std::function<bool(const Color&)>& test) {
+  if (!style.appearance) return test(style.fill) || test(style.stroke);
+  const Appearance appearance = AppearanceOf(style);
+  return std::any_of(appearance.paintFields.begin(), appearance.paintFields.end(),
+                     [&](const PaintField& field) { return test(field.color); });
 }
 
 Appearance CopyOf(const Appearance& appearance) {

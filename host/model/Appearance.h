@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ PaintField NewStroke(const Color& color, double width);
 // The appearance a path style paints (see PathStyle), and the path style of an appearance.
 Appearance AppearanceOf(const PathStyle& style);
 PathStyle StyleOf(Appearance appearance);
+
+// Whether `test` holds for any colour the style paints: its fill, its stroke and the colours of
+// the rest of its paint fields.
+bool AnyColor(const PathStyle& style, const std::function<bool(const Color&)>& test);
 
 // A deep copy whose dictionaries are new and free-standing: what parsers edit.
 Appearance CopyOf(const Appearance& appearance);

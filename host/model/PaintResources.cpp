@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Appearance.h"
 #include "ArtPaint.h"
 
 namespace host {
@@ -26,7 +27,8 @@ bool IsValidDefinition(const AICustomColor& definition) {
     case kCustomFourColor: return std::all_of(v.begin(), v.end(), [](double x) { return InRange(x, 0, 1); });
     case kCustomThreeColor:
       return std::all_of(v.begin(), v.begin() + 3, [](double x) { return InRange(x, 0, 1); }) && v[3] == 0;
-    case kCustomLabColor: return InRange(v[0], 0, 100) && InRange(v[1], -128, 127) && InRange(v[2], -128, 127) && v[3] == 0;
+    case kCustomLabColor:
+      return InRange(v[0], 0, 100) && InRange(v[1], -128, 127) && InRange(v[2], -128, 127) && v[3] == 0;
     default: return false;
   }
 }
@@ -60,10 +62,10 @@ bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color)
   if (std::any_of(document.swatches.items.begin(), document.swatches.items.end(),
                   [&](const SwatchObject* swatch) { return uses(swatch->color); }))
     return true;
-  auto styleUses = [&](const ArtStyleObject* style) { return uses(style->paint.fill) || uses(style->paint.stroke); };
+  auto styleUses = [&](const ArtStyleObject* style) { return AnyColor(style->paint, uses); };
   for (const ResourceList<ArtStyleObject>* styles : {&document.artStyles, &document.unnamedArtStyles})
     if (std::any_of(styles->items.begin(), styles->items.end(), styleUses)) return true;
-  return !ForEachPaint(document, nullptr, [&](const PathStyle& paint) { return !uses(paint.fill) && !uses(paint.stroke); });
+  return !ForEachPaint(document, nullptr, [&](const PathStyle& paint) { return !AnyColor(paint, uses); });
 }
 
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {

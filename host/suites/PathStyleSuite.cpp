@@ -7,6 +7,7 @@
 #include "ColorValues.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "model/Appearance.h"
 #include "model/ArtPaint.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
@@ -54,19 +55,41 @@ AIErr SetPathStyleColor(AIArtHandle art, AIPathStyle* style, const AIColor* colo
   return kNoErr;
 }
 
-// Hands one colour to the walker and writes back what it changed; the error that ends the walk.
-AIErr VisitColor(DocumentObject& document, Color& color, AIColorWalker walker, void* userData, bool& anyChanged) {
+// Hands one colour to the walker; `color` takes what it changed. The error that ends the walk.
+AIErr VisitColor(DocumentObject& document, Color& color, AIColorWalker walker, void* userData, bool& changed) {
   if (color.space == Color::Space::None) return kNoErr;
   AIColor visited = ToAIColor(color);
   AIErr result = kNoErr;
-  bool changed = false;
-  walker(&visited, userData, &result, &changed);
+  bool walkerChanged = false;
+  walker(&visited, userData, &result, &walkerChanged);
   if (result != kNoErr) return result;
-  if (!changed) return kNoErr;
+  if (!walkerChanged) return kNoErr;
   std::optional<Color> held = FromAIColor(visited, document);
   if (!held) return kBadParameterErr;
-  Set(&document, color, *held);
-  anyChanged = true;
+  color = *held;
+  changed = true;
+  return kNoErr;
+}
+
+// Walks every colour one style paints, each of its paint fields in paint order, and writes the
+// style back once when the walker changed any of them; a walk that fails changes nothing of it.
+AIErr WalkPaint(DocumentObject& document, PathStyle& paint, AIColorWalker walker, void* userData, bool& anyChanged) {
+  bool changed = false;
+  if (!paint.appearance) {  // one fill, one stroke: no appearance to build
+    PathStyle walked = paint;
+    for (Color* color : {&walked.fill, &walked.stroke}) {
+      if (AIErr err = VisitColor(document, *color, walker, userData, changed)) return err;
+    }
+    if (changed) Set(&document, paint, walked);
+    anyChanged = anyChanged || changed;
+    return kNoErr;
+  }
+  Appearance appearance = AppearanceOf(paint);
+  for (PaintField& field : appearance.paintFields) {
+    if (AIErr err = VisitColor(document, field.color, walker, userData, changed)) return err;
+  }
+  if (changed) Set(&document, paint, StyleOf(std::move(appearance)));
+  anyChanged = anyChanged || changed;
   return kNoErr;
 }
 
@@ -80,8 +103,7 @@ AIErr WalkColors(AIArtHandle art, AIColorWalker walker, void* userData, int32_t,
   bool anyChanged = false;
   AIErr err = kNoErr;
   ForEachPaint(*document, top, [&](PathStyle& paint) {
-    err = VisitColor(*document, paint.fill, walker, userData, anyChanged);
-    if (err == kNoErr) err = VisitColor(*document, paint.stroke, walker, userData, anyChanged);
+    err = WalkPaint(*document, paint, walker, userData, anyChanged);
     return err == kNoErr;
   });
   if (changed != nullptr) *changed = anyChanged;

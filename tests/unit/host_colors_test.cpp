@@ -305,7 +305,8 @@ TEST_F(HostColors, ArtPaintsWithCustomColoursPatternsAndGradientsAndTheFormatKee
   const nlohmann::json json = nlohmann::json::parse(saved);
   EXPECT_EQ(json["layers"][0]["art"][0]["fill"], nlohmann::json::parse(R"({"custom": "Sky", "tint": 0.25})"));
   EXPECT_FALSE(json["layers"][0]["art"][0].contains("stroke"));
-  EXPECT_EQ(json["customColors"][0], nlohmann::json::parse(R"({"name": "Spot Red", "cmyk": [0, 1, 1, 0], "spot": true})"));
+  EXPECT_EQ(json["customColors"][0],
+            nlohmann::json::parse(R"({"name": "Spot Red", "cmyk": [0, 1, 1, 0], "spot": true})"));
 }
 
 TEST(HostColorFormat, ColourFormsThatNameNothingOrBreakTheRangeAreRefused) {
@@ -314,7 +315,8 @@ TEST(HostColorFormat, ColourFormsThatNameNothingOrBreakTheRangeAreRefused) {
   const std::string path = R"("layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0], "fill": )";
   const DocumentRefusal refusals[] = {
       {head + path + R"({"custom": "Nope"}}]}]})", "doc.json: layer 1, art 1: \"fill\": no custom is named \"Nope\""},
-      {head + R"("customColors": [{"name": "C", "cmyk": [0, 0, 0, 1]}], )" + path + R"({"custom": "C", "tint": 2}}]}]})",
+      {head + R"("customColors": [{"name": "C", "cmyk": [0, 0, 0, 1]}], )" + path +
+           R"({"custom": "C", "tint": 2}}]}]})",
        "doc.json: layer 1, art 1: \"fill\": \"tint\" runs from 0 to 1"},
       {head + path + R"({"pattern": "P", "rgb": [0, 0, 0]}}]}]})", "doc.json: layer 1, art 1: unknown key \"rgb\""},
       {head + R"("customColors": [{"name": "C", "cmyk": [0, 0, 0, 1], "rgb": [0, 0, 0]}], "layers": [{}]})",
@@ -337,7 +339,8 @@ const char* kWalkedLayers = R"([{"name": "L", "art": [
   {"type": "compound", "name": "c", "stroke": {"custom": "Sky"}, "children": [{"type": "path", "rect": [0, 1, 1, 0]}]},
   {"type": "text", "name": "t", "uuid": "t", "text": "T", "frame": [0, 0], "fill": {"custom": "Sky", "tint": 0.5}, "stroke": {"gray": 0.2}},
   {"type": "text", "name": "t2", "threadAfter": "t", "frame": [0, 20]}]}])";
-const char* kWalkedResources = R"(, "customColors": [{"name": "Sky", "rgb": [0.2, 0.6, 1]}, {"name": "Sea", "cmyk": [1, 0, 0, 0]}],
+const char* kWalkedResources =
+    R"(, "customColors": [{"name": "Sky", "rgb": [0.2, 0.6, 1]}, {"name": "Sea", "cmyk": [1, 0, 0, 0]}],
   "symbols": [{"name": "S", "art": [{"type": "path", "rect": [0, 1, 1, 0], "fill": {"cmyk": [0, 0, 0, 1]}}]}])";
 
 struct Walk {
@@ -364,8 +367,13 @@ TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
   const AIColor sky25{kCustomColorKind, {}, Custom("Sky"), 0.25}, sky{kCustomColorKind, {}, Custom("Sky"), 0};
   const AIColor sky50{kCustomColorKind, {}, Custom("Sky"), 0.5};
   // The characters of a thread are met once, at its first frame.
-  EXPECT_EQ(look.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}}, sky25, {kRGBColorKind, {0, 0, 1}}, sky, sky50,
-                                            {kGrayColorKind, {0.2}}, {kProcessColorKind, {0, 0, 0, 1}}}));
+  EXPECT_EQ(look.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}},
+                                            sky25,
+                                            {kRGBColorKind, {0, 0, 1}},
+                                            sky,
+                                            sky50,
+                                            {kGrayColorKind, {0.2}},
+                                            {kProcessColorKind, {0, 0, 0, 1}}}));
 
   Walk move;
   move.from = Custom("Sky");
@@ -384,6 +392,26 @@ TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
   Walk one;
   ASSERT_EQ(styles_->WalkColors(Named("c"), Walker, &one, 0, nullptr), kNoErr);
   EXPECT_EQ(one.met, (std::vector<AIColor>{sky}));
+}
+
+// Fills and strokes past the first paint too: the walk meets and changes them, and their colours
+// stay in use while they do.
+TEST_F(HostColors, FurtherPaintFieldsAreWalkedAndKeepTheirColoursInUse) {
+  Open(R"([{"name": "L", "art": [{"type": "path", "name": "p", "rect": [0, 10, 10, 0], "appearance": {"paintFields": [
+         {"fill": {"gray": 0.5}}, {"fill": {"custom": "Sky"}}, {"stroke": {"custom": "Sky", "tint": 0.5}}]}}]}])",
+       R"(, "customColors": [{"name": "Sky", "rgb": [0.2, 0.6, 1]}, {"name": "Sea", "cmyk": [1, 0, 0, 0]}])");
+  EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sky")), kResourceInUseErr);
+  Walk move;
+  move.from = Custom("Sky");
+  move.to = Custom("Sea");
+  Request([&] { ASSERT_EQ(styles_->WalkColors(nullptr, Walker, &move, 0, nullptr), kNoErr); });
+  EXPECT_EQ(move.met.size(), 3U);
+  const nlohmann::json saved = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()));
+  const nlohmann::json& fields = saved["layers"][0]["art"][0]["appearance"]["paintFields"];
+  EXPECT_EQ(fields[1]["fill"], nlohmann::json::parse(R"({"custom": "Sea"})")) << fields;
+  EXPECT_EQ(fields[2]["stroke"], nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})")) << fields;
+  EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sea")), kResourceInUseErr);
+  Request([&] { EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sky")), kNoErr); });
 }
 
 TEST_F(HostColors, TheColourWalkStopsAtTheWalkersErrorAndRefusesColoursTheDocumentCantHold) {
