@@ -10,6 +10,15 @@ namespace {
 
 bool InRange(double value, double low, double high) { return value >= low && value <= high; }  // false for NaN
 
+// Names a resource of the list; an empty name, or one another resource of the list holds, is refused.
+template <typename T>
+AIErr RenameIn(DocumentObject& document, const ResourceList<T>& list, T& object, const std::string& name) {
+  const T* holder = list.Find(name);
+  if (name.empty() || (holder != nullptr && holder != &object)) return kNameInUseErr;
+  Set(&document, object.name, name);
+  return kNoErr;
+}
+
 template <typename T>
 void Append(DocumentObject& document, ResourceList<T>& list, T& object, int32_t index) {
   std::vector<T*> items = list.items;
@@ -45,10 +54,7 @@ AIErr AddCustomColor(DocumentObject& document, const AICustomColor& definition, 
 }
 
 AIErr RenameCustomColor(DocumentObject& document, CustomColorObject& color, const std::string& name) {
-  CustomColorObject* holder = document.customColors.Find(name);
-  if (name.empty() || (holder != nullptr && holder != &color)) return kNameInUseErr;
-  Set(&document, color.name, name);
-  return kNoErr;
+  return RenameIn(document, document.customColors, color, name);
 }
 
 std::string FreeCustomColorName(const DocumentObject& document, const std::string& name) {
@@ -75,10 +81,7 @@ SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {
 }
 
 AIErr RenameSwatch(DocumentObject& document, SwatchObject& swatch, const std::string& name) {
-  SwatchObject* holder = document.swatches.Find(name);
-  if (name.empty() || (holder != nullptr && holder != &swatch)) return kNameInUseErr;
-  Set(&document, swatch.name, name);
-  return kNoErr;
+  return RenameIn(document, document.swatches, swatch, name);
 }
 
 SwatchObject* FindSwatchOfColor(const DocumentObject& document, const Color& color) {

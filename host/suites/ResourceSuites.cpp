@@ -43,6 +43,26 @@ AIErr CurrentList(const SuiteId& suite, const char* function, ListOf<T> list, co
   return kNoErr;
 }
 
+// The number of resources in the current document's list.
+template <typename T>
+AIErr CountIn(const SuiteId& suite, const char* function, ListOf<T> list, int32_t* count) {
+  const ResourceList<T>* resources;
+  if (AIErr err = CurrentList(suite, function, list, &resources)) return err;
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(resources->items.size());
+  return kNoErr;
+}
+
+// The resource at `index` of the current document's list.
+template <typename T, typename Handle>
+AIErr NthIn(const SuiteId& suite, const char* function, ListOf<T> list, int32_t index, Handle* out) {
+  const ResourceList<T>* resources;
+  if (AIErr err = CurrentList(suite, function, list, &resources)) return err;
+  if (out == nullptr || index < 0 || size_t(index) >= resources->items.size()) return kBadParameterErr;
+  *out = resources->items[index];
+  return kNoErr;
+}
+
 // ---- swatches
 
 AIErr FindSwatchByName(const ai::UnicodeString* name, AISwatchRef* swatch) {
@@ -112,24 +132,17 @@ AIErr RemoveSwatch(AISwatchRef swatch) {
 }
 
 AIErr CountSwatches(int32_t* count) {
-  const ResourceList<SwatchObject>* swatches;
-  if (AIErr err = CurrentList(kAISwatchListSuite, "CountSwatches", &DocumentObject::swatches, &swatches)) return err;
-  if (count == nullptr) return kBadParameterErr;
-  *count = static_cast<int32_t>(swatches->items.size());
-  return kNoErr;
+  return CountIn(kAISwatchListSuite, "CountSwatches", &DocumentObject::swatches, count);
 }
 
 AIErr GetNthSwatch(int32_t index, AISwatchRef* swatch) {
-  const ResourceList<SwatchObject>* swatches;
-  if (AIErr err = CurrentList(kAISwatchListSuite, "GetNthSwatch", &DocumentObject::swatches, &swatches)) return err;
-  if (swatch == nullptr || index < 0 || size_t(index) >= swatches->items.size()) return kBadParameterErr;
-  *swatch = swatches->items[index];
-  return kNoErr;
+  return NthIn(kAISwatchListSuite, "GetNthSwatch", &DocumentObject::swatches, index, swatch);
 }
 
 AIErr FindSwatchByColor(const AIColor* color, AISwatchRef* swatch) {
   const ResourceList<SwatchObject>* swatches;
-  if (AIErr err = CurrentList(kAISwatchListSuite, "FindSwatchByColor", &DocumentObject::swatches, &swatches)) return err;
+  if (AIErr err = CurrentList(kAISwatchListSuite, "FindSwatchByColor", &DocumentObject::swatches, &swatches))
+    return err;
   if (color == nullptr || swatch == nullptr) return kBadParameterErr;
   std::optional<Color> held = FromAIColor(*color, *CurrentDocument());
   *swatch = held ? FindSwatchOfColor(*CurrentDocument(), *held) : nullptr;
@@ -144,9 +157,9 @@ AIErr InsertNthSwatch(int32_t index, AISwatchRef* swatch) {
   return kNoErr;
 }
 
-const AISwatchListSuite kSwatchListSuite = {FindSwatchByName,  GetSwatchColor, CountSwatches, GetNthSwatch,
-                                             FindSwatchByColor, InsertNthSwatch, SetSwatchColor, GetSwatchName,
-                                             SetSwatchName,     RemoveSwatch};
+const AISwatchListSuite kSwatchListSuite = {FindSwatchByName,  GetSwatchColor,  CountSwatches,  GetNthSwatch,
+                                            FindSwatchByColor, InsertNthSwatch, SetSwatchColor, GetSwatchName,
+                                            SetSwatchName,     RemoveSwatch};
 
 // ---- symbols
 
@@ -250,24 +263,16 @@ AIErr DeleteSymbol(AISymbolHandle symbol) {
 }
 
 const AISymbolSuite kSymbolSuite = {CountSymbols,  GetNthSymbol, GetSymbolName,  NewSymbol,
-                                     SetSymbolName, NewInstance,  GetUsedSymbols, DeleteSymbol};
+                                    SetSymbolName, NewInstance,  GetUsedSymbols, DeleteSymbol};
 
 // ---- named art styles
 
 AIErr CountNamedArtStyles(int32_t* count) {
-  const ResourceList<ArtStyleObject>* styles;
-  if (AIErr err = CurrentList(kAIArtStyleSuite, "CountNamedArtStyles", &DocumentObject::artStyles, &styles)) return err;
-  if (count == nullptr) return kBadParameterErr;
-  *count = static_cast<int32_t>(styles->items.size());
-  return kNoErr;
+  return CountIn(kAIArtStyleSuite, "CountNamedArtStyles", &DocumentObject::artStyles, count);
 }
 
 AIErr GetNthNamedArtStyle(int32_t index, AIArtStyleHandle* style) {
-  const ResourceList<ArtStyleObject>* styles;
-  if (AIErr err = CurrentList(kAIArtStyleSuite, "GetNthNamedArtStyle", &DocumentObject::artStyles, &styles)) return err;
-  if (style == nullptr || index < 0 || size_t(index) >= styles->items.size()) return kBadParameterErr;
-  *style = styles->items[index];
-  return kNoErr;
+  return NthIn(kAIArtStyleSuite, "GetNthNamedArtStyle", &DocumentObject::artStyles, index, style);
 }
 
 AIErr GetArtStyleName(AIArtStyleHandle style, ai::UnicodeString* name, bool* isDefault) {
@@ -331,7 +336,8 @@ AIErr CreateArtStyleFromPathStyle(const AIPathStyle* paint, AIDictionaryRef stro
   if (document == nullptr) return kNoDocumentErr;
   const DictionaryObject* params = Live(strokeParams);
   const DictionaryObject* values = Live(blend);
-  if ((strokeParams != nullptr && params == nullptr) || (blend != nullptr && values == nullptr)) return kInvalidHandleErr;
+  if ((strokeParams != nullptr && params == nullptr) || (blend != nullptr && values == nullptr))
+    return kInvalidHandleErr;
   std::optional<PathStyle> simple = paint != nullptr ? FromAIPathStyle(*paint, *document) : std::nullopt;
   if (!simple || style == nullptr) return kBadParameterErr;
   Appearance appearance = AppearanceOf(*simple);
@@ -341,10 +347,10 @@ AIErr CreateArtStyleFromPathStyle(const AIPathStyle* paint, AIDictionaryRef stro
   return kNoErr;
 }
 
-const AIArtStyleSuite kArtStyleSuite = {
-    CountNamedArtStyles, GetNthNamedArtStyle,   GetArtStyleName,     GetArtStyle,
-    SetArtStyle,         GetStyledArt,          PaintsNothingOfItsOwn, GetArtStyleByName,
-    CreateNamedArtStyle, RedefineNamedArtStyle, RemoveNamedArtStyle, CreateArtStyleFromPathStyle};
+const AIArtStyleSuite kArtStyleSuite = {CountNamedArtStyles,   GetNthNamedArtStyle, GetArtStyleName,
+                                        GetArtStyle,           SetArtStyle,         GetStyledArt,
+                                        PaintsNothingOfItsOwn, GetArtStyleByName,   CreateNamedArtStyle,
+                                        RedefineNamedArtStyle, RemoveNamedArtStyle, CreateArtStyleFromPathStyle};
 
 }  // namespace
 
