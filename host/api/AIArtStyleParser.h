@@ -6,6 +6,7 @@
 
 #include "AIArtStyle.h"
 #include "AIColor.h"
+#include "AIFillStrokeStyles.h"
 #include "AILiveEffect.h"
 #include "AITypes.h"
 #include "SuiteIds.h"
@@ -16,27 +17,6 @@ struct AIBlendFieldOpaque;
 using AIStyleParser = AIStyleParserOpaque*;
 using AIParserPaintField = AIPaintFieldOpaque*;
 using AIParserBlendField = AIBlendFieldOpaque*;
-
-struct AIFillStyle {
-  AIColor color;
-  bool overprint = false;
-};
-
-// The host keeps at most six dash lengths; a count above six is refused.
-struct AIDashStyle {
-  int16_t length = 0;
-  std::array<float, 6> array{};
-};
-
-struct AIStrokeStyle {
-  AIColor color;
-  bool overprint = false;
-  AIReal width = 0;
-  AIDashStyle dash;
-  int16_t cap = 0;   // 0 butt, 1 round, 2 projecting
-  int16_t join = 0;  // 0 miter, 1 round, 2 bevel
-  AIReal miterLimit = 0;
-};
 
 // Eight reals the host keeps beside a fill or stroke exactly as given.
 struct AIArtStylePaintData {

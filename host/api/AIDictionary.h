@@ -24,6 +24,8 @@ enum AIEntryType : int16_t {
   kArrayType = 5,
   kDictType = 6,
   kArtType = 7,
+  kFillStyleType = 8,    // AIFillStyle
+  kStrokeStyleType = 9,  // AIStrokeStyle
 };
 
 // A typed read of an entry of another type.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AIDictionary.h"
+#include "AIFillStrokeStyles.h"
 
 // Conversions from an entry of another type answer kWrongEntryTypeErr.
 struct AIEntrySuite {
@@ -22,6 +23,13 @@ struct AIEntrySuite {
   AIErr (*FromDict)(AIDictionaryRef value, AIEntryRef* entry);
   AIErr (*ToArray)(AIEntryRef entry, AIArrayRef* value);  // released by the caller
   AIErr (*FromArray)(AIArrayRef value, AIEntryRef* entry);
+  // Fill and stroke styles. Making one answers kBadParameterErr for a colour the current document
+  // can't hold (without a document: a custom colour, pattern or gradient) and for more than six
+  // dashes.
+  AIErr (*ToFillStyle)(AIEntryRef entry, AIFillStyle* value);
+  AIErr (*FromFillStyle)(const AIFillStyle* value, AIEntryRef* entry);
+  AIErr (*ToStrokeStyle)(AIEntryRef entry, AIStrokeStyle* value);
+  AIErr (*FromStrokeStyle)(const AIStrokeStyle* value, AIEntryRef* entry);
 };
 
 extern const AIEntrySuite* sAIEntry;

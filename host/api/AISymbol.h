@@ -39,6 +39,17 @@ struct AISymbolSuite {
   // Takes the symbol out of the document; kResourceInUseErr while the document's art uses it
   // (as GetUsedSymbols counts), kInvalidHandleErr for a handle that is not a symbol of it.
   AIErr (*DeleteSymbol)(AISymbolHandle symbol);
+
+  // The symbol of the name in the library (ImportStyles of the path style suite) or open
+  // document, listed or not; kNotFoundErr when it has none, kInvalidHandleErr for a handle that
+  // is neither.
+  AIErr (*FindSymbolInDocument)(AIDocumentHandle document, const ai::UnicodeString* name, AISymbolHandle* symbol);
+  // The current document's symbol for a symbol of another document: its own symbol of the same
+  // name when it has one, else a new listed symbol at the end of its list with a copy of the
+  // symbol's art. The custom colours, patterns, gradients and symbols that art uses come along
+  // by name, each new one added to the current document. kInvalidHandleErr for a handle that
+  // is no symbol of a library or open document.
+  AIErr (*BringSymbolIn)(AISymbolHandle symbol, AISymbolHandle* broughtIn);
 };
 
 extern const AISymbolSuite* sAISymbol;

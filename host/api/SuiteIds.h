@@ -175,6 +175,7 @@ inline constexpr SuiteId kSPPluginsSuite{"SP Plugins Suite", 4};
 inline constexpr SuiteId kPlatformServicesSuite{"Platform Services Suite", 1};
 inline constexpr SuiteId kAIFilePathSuite{"AI File Path Suite", 1};
 inline constexpr SuiteId kAIUserSuite{"AI User Suite", 1};
+inline constexpr SuiteId kAIFoldersSuite{"AI Folders Suite", 1};
 
 // Every suite of the host, in the order it registers them.
 inline constexpr SuiteId kAllHostSuites[] = {
@@ -345,4 +346,5 @@ inline constexpr SuiteId kAllHostSuites[] = {
     kPlatformServicesSuite,
     kAIFilePathSuite,
     kAIUserSuite,
+    kAIFoldersSuite,
 };

@@ -8,7 +8,8 @@
 namespace host {
 namespace {
 
-const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--swatch-library", "--save", "--fixed-clock", "--seed"};
+const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--swatch-library", "--save", "--fixed-clock", "--seed",
+                                                "--presets"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -98,6 +99,7 @@ class CommandLineParser {
     else if (option == "--swatch-library") line_.swatchLibraries.push_back(value);
     else if (option == "--save") SetOnce(line_.save, value, option);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
+    else if (option == "--presets") SetOnce(line_.presets, value, option);
     else SetOnce(line_.seed, ParseSeed(value), option);
   }
 
@@ -188,7 +190,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
-         "                 [--fixed-clock ISO] [--seed N] COMMAND\n"
+         "                 [--fixed-clock ISO] [--seed N] [--presets DIR] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"

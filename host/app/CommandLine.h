@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> save;
   std::optional<int64_t> fixedClock;  // seconds since the epoch
   std::optional<uint32_t> seed;
+  std::optional<std::string> presets;  // the host's arrowhead presets folder
   std::string command;                // "call", "panel", "run", "help" or "version"
   std::vector<std::string> arguments; // the command's own: NAME [REQUEST], or SCENARIO
   bool replies = false;               // run --replies

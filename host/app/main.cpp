@@ -25,6 +25,7 @@ std::string ReadRequest(const CommandLine& line, const std::string& fallback) {
 void SetUpWorld(const CommandLine& line) {
   if (line.fixedClock) host::App().world.fixedClock = line.fixedClock;
   if (line.seed) host::App().world.seed = line.seed;
+  if (line.presets) host::App().world.presetsFolder = line.presets;
 }
 
 void StartSession(host::HostSession& session, const CommandLine& line) {
@@ -70,6 +71,7 @@ int Run(const CommandLine& line) {
   options.replies = line.replies;
   options.world.fixedClock = line.fixedClock;
   options.world.seed = line.seed;
+  options.world.presetsFolder = line.presets;
   return host::RunScenario(line.arguments[0], options, std::cout) ? 0 : 1;
 }
 

@@ -95,34 +95,50 @@ class AppearanceReader {
   }
 
   void ReadStroke(const Json& json, const Place& where, PaintField& field) {
-    StrokeStyle& stroke = field.stroke;
-    stroke.width = ReadNumber(json, "width", where, 1);
-    if (const Json* dash = Find(json, "dash")) {
-      if (!dash->is_array()) Fail(where, "\"dash\" must be a list of lengths");
-      if (dash->size() > kMaxDashes) Fail(where, "\"dash\" holds at most six lengths");
-      for (size_t i = 0; i < dash->size(); ++i) stroke.dashes[i] = ReadNumber((*dash)[i], where, "a dash length");
-      stroke.dashCount = static_cast<int16_t>(dash->size());
-    }
-    stroke.cap = Choice(json, "cap", where);
-    stroke.join = Choice(json, "join", where);
-    stroke.miterLimit = ReadNumber(json, "miterLimit", where, 4);
+    field.stroke = ReadStrokeDrawing(json, where);
     field.strokeParams = Dictionary(json, "params", where);
     field.strokeEffect = ReadText(json, "strokeEffect", where, "");
-  }
-
-  static int16_t Choice(const Json& json, const char* key, const Place& where) {
-    const Json* value = Find(json, key);
-    if (value == nullptr) return 0;
-    const int32_t number = ReadInteger(*value, where, Quoted(key));
-    if (number < 0 || number > 2) Fail(where, Quoted(key) + " runs from 0 to 2");
-    return static_cast<int16_t>(number);
   }
 
   const DocumentObject& document_;
   const EntriesReader& readEntries_;
 };
 
+int16_t Choice(const Json& json, const char* key, const Place& where) {
+  const Json* value = Find(json, key);
+  if (value == nullptr) return 0;
+  const int32_t number = ReadInteger(*value, where, Quoted(key));
+  if (number < 0 || number > 2) Fail(where, Quoted(key) + " runs from 0 to 2");
+  return static_cast<int16_t>(number);
+}
+
 }  // namespace
+
+StrokeStyle ReadStrokeDrawing(const Json& object, const Place& where) {
+  StrokeStyle stroke;
+  stroke.width = ReadNumber(object, "width", where, 1);
+  if (const Json* dash = Find(object, "dash")) {
+    if (!dash->is_array()) Fail(where, "\"dash\" must be a list of lengths");
+    if (dash->size() > kMaxDashes) Fail(where, "\"dash\" holds at most six lengths");
+    for (size_t i = 0; i < dash->size(); ++i) stroke.dashes[i] = ReadNumber((*dash)[i], where, "a dash length");
+    stroke.dashCount = static_cast<int16_t>(dash->size());
+  }
+  stroke.cap = Choice(object, "cap", where);
+  stroke.join = Choice(object, "join", where);
+  stroke.miterLimit = ReadNumber(object, "miterLimit", where, 4);
+  return stroke;
+}
+
+Value ReadStyleEntry(const std::string& kind, const Json& object, const Place& where, const DocumentObject& document) {
+  CheckObject(object, where);
+  const bool fill = kind == "fillStyle";
+  CheckKeys(object, where, fill ? std::vector<std::string>{"color", "overprint"}
+                                : std::vector<std::string>{"color", "overprint", "width", "dash", "cap", "join", "miterLimit"});
+  const Color color = ReadColor(object, "color", where, document);
+  const bool overprint = ReadBool(object, "overprint", where, false);
+  if (fill) return FillStyleEntry{color, overprint};
+  return StrokeStyleEntry{color, overprint, ReadStrokeDrawing(object, where)};
+}
 
 PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject& document,
                     const EntriesReader& readEntries) {

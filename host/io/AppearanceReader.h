@@ -1,5 +1,5 @@
 // Reading what art and named styles paint: the shorthand "fill", "stroke", "strokeWidth" and
-// "evenOdd", or a whole "appearance".
+// "evenOdd", or a whole "appearance"; and the fill and stroke styles that dictionaries keep.
 #pragma once
 
 #include <functional>
@@ -15,5 +15,12 @@ using EntriesReader = std::function<void(const Json& json, DictionaryObject& dic
 // The object's paint: the shorthand or "appearance", not both.
 PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject& document,
                     const EntriesReader& readEntries);
+
+// How a stroke is drawn: "width", "dash", "cap", "join" and "miterLimit" of the object.
+StrokeStyle ReadStrokeDrawing(const Json& object, const Place& where);
+
+// The value of a {"fillStyle": {...}} or {"strokeStyle": {...}} entry (`kind` says which): a
+// "color", "overprint", and for a stroke how it is drawn.
+Value ReadStyleEntry(const std::string& kind, const Json& object, const Place& where, const DocumentObject& document);
 
 }  // namespace host::io

@@ -472,7 +472,8 @@ Value Reader::ReadValue(const Json& json, const Place& where) {
   if (json.is_number_float()) return json.get<double>();
   if (json.is_string()) return json.get<std::string>();
   if (!json.is_object() || json.size() != 1)
-    Fail(where, "an entry is a number, true/false, a text or one of {\"unicode\"}, {\"array\"}, {\"dictionary\"}, {\"art\"}");
+    Fail(where, "an entry is a number, true/false, a text or one of {\"unicode\"}, {\"array\"}, {\"dictionary\"}, {\"art\"}, "
+         "{\"fillStyle\"}, {\"strokeStyle\"}");
   auto only = json.begin();
   const std::string& kind = only.key();
   const Json& value = only.value();
@@ -491,6 +492,7 @@ Value Reader::ReadValue(const Json& json, const Place& where) {
     return dictionary;
   }
   if (kind == "art") return ArtCopy{&ReadArt(value, Place{"art", 0, &where})};
+  if (kind == "fillStyle" || kind == "strokeStyle") return ReadStyleEntry(kind, value, Place{kind, 0, &where, true}, document_);
   Fail(where, "unknown entry kind " + Quoted(kind));
 }
 

@@ -28,6 +28,7 @@ class Writer {
   void WholeAppearance(const Appearance& appearance);
   void Field(const PaintField& field);
   void Stroke(const PaintField& field);
+  void StrokeDrawing(const StrokeStyle& stroke);
   void Effects(const char* key, const std::vector<LiveEffect>& effects);
   void BlendOf(const Blend& blend);
   void Dictionary(const char* key, const Ref<DictionaryObject>& dictionary);
@@ -118,15 +119,18 @@ void Writer::Field(const PaintField& field) {
 }
 
 void Writer::Stroke(const PaintField& field) {
-  const StrokeStyle& stroke = field.stroke;
   FieldPaint("stroke", field.color);
+  StrokeDrawing(field.stroke);
+  Dictionary("params", field.strokeParams);
+  if (!field.strokeEffect.empty()) Key("strokeEffect").Text(field.strokeEffect);
+}
+
+void Writer::StrokeDrawing(const StrokeStyle& stroke) {
   if (stroke.width != 1) Key("width").Real(stroke.width);
   if (stroke.dashCount > 0) Key("dash").Reals(std::vector<double>(stroke.dashes.begin(), stroke.dashes.begin() + stroke.dashCount));
   if (stroke.cap != 0) Key("cap").Integer(stroke.cap);
   if (stroke.join != 0) Key("join").Integer(stroke.join);
   if (stroke.miterLimit != 4) Key("miterLimit").Real(stroke.miterLimit);
-  Dictionary("params", field.strokeParams);
-  if (!field.strokeEffect.empty()) Key("strokeEffect").Text(field.strokeEffect);
 }
 
 void Writer::Effects(const char* key, const std::vector<LiveEffect>& effects) {
@@ -200,6 +204,23 @@ void Writer::Entry(const Value& value) {
       for (const Value& item : std::get<Ref<ArrayObject>>(value)->items) Entry(item);
       json_.EndList();
       break;
+    case ValueType::FillStyle: {
+      const auto& fill = std::get<FillStyleEntry>(value);
+      Key("fillStyle").BeginObject();
+      FieldPaint("color", fill.color);
+      Flag("overprint", fill.overprint, false);
+      json_.EndObject();
+      break;
+    }
+    case ValueType::StrokeStyle: {
+      const auto& stroke = std::get<StrokeStyleEntry>(value);
+      Key("strokeStyle").BeginObject();
+      FieldPaint("color", stroke.color);
+      Flag("overprint", stroke.overprint, false);
+      StrokeDrawing(stroke.stroke);
+      json_.EndObject();
+      break;
+    }
     default: break;
   }
   json_.EndObject();

@@ -84,11 +84,6 @@ bool operator==(const Blend& a, const Blend& b) {
   return a.on == b.on && SameEntries(BlendValues(a).get(), BlendValues(b).get());
 }
 
-bool operator==(const StrokeStyle& a, const StrokeStyle& b) {
-  return a.width == b.width && a.dashCount == b.dashCount && a.dashes == b.dashes && a.cap == b.cap &&
-         a.join == b.join && a.miterLimit == b.miterLimit;
-}
-
 bool operator==(const PaintField& a, const PaintField& b) {
   return a.fill == b.fill && a.color == b.color && a.overprint == b.overprint && a.stroke == b.stroke &&
          SameEntries(a.strokeParams.get(), b.strokeParams.get()) && a.strokeEffect == b.strokeEffect &&
@@ -155,9 +150,55 @@ PathStyle StyleOf(Appearance appearance) {
 
 bool AnyColor(const PathStyle& style, const std::function<bool(const Color&)>& test) {
   if (!style.appearance) return test(style.fill) || test(style.stroke);
-  const Appearance appearance = AppearanceOf(style);
-  return std::any_of(appearance.paintFields.begin(), appearance.paintFields.end(),
-                     [&](const PaintField& field) { return test(field.color); });
+  Appearance appearance = AppearanceOf(style);
+  const bool painted = std::any_of(appearance.paintFields.begin(), appearance.paintFields.end(),
+                                   [&](const PaintField& field) { return test(field.color); });
+  // The walk over shared dictionaries only reads here.
+  return painted || !ForEachHeldColor(appearance, [&](Color& color) { return !test(color); });
+}
+
+namespace {
+
+bool ForEachValueColor(Value& value, const std::function<bool(Color&)>& visit) {
+  switch (TypeOf(value)) {
+    case ValueType::FillStyle: return visit(std::get<FillStyleEntry>(value).color);
+    case ValueType::StrokeStyle: return visit(std::get<StrokeStyleEntry>(value).color);
+    case ValueType::Dictionary: return ForEachEntryColor(*std::get<Ref<DictionaryObject>>(value), visit);
+    case ValueType::Array:
+      for (Value& item : std::get<Ref<ArrayObject>>(value)->items)
+        if (!ForEachValueColor(item, visit)) return false;
+      return true;
+    default: return true;
+  }
+}
+
+bool ForEachEffectColor(std::vector<LiveEffect>& effects, const std::function<bool(Color&)>& visit) {
+  for (LiveEffect& effect : effects)
+    if (effect.params && !ForEachEntryColor(*effect.params, visit)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ForEachEntryColor(DictionaryObject& dictionary, const std::function<bool(Color&)>& visit) {
+  for (auto& [key, value] : dictionary.entries)
+    if (!ForEachValueColor(value, visit)) return false;
+  return true;
+}
+
+bool ForEachHeldColor(Appearance& appearance, const std::function<bool(Color&)>& visit) {
+  if (!ForEachEffectColor(appearance.preEffects, visit)) return false;
+  for (PaintField& field : appearance.paintFields) {
+    if (field.strokeParams && !ForEachEntryColor(*field.strokeParams, visit)) return false;
+    if (!ForEachEffectColor(field.effects, visit)) return false;
+  }
+  return ForEachEffectColor(appearance.postEffects, visit);
+}
+
+PaintField* FocusedField(Appearance& appearance, bool fill) {
+  auto& fields = appearance.paintFields;
+  auto focused = std::find_if(fields.begin(), fields.end(), [&](const PaintField& f) { return f.fill == fill && f.focused; });
+  return focused != fields.end() ? &*focused : FirstField(appearance, fill);
 }
 
 Appearance CopyOf(const Appearance& appearance) {

@@ -35,18 +35,6 @@ Ref<DictionaryObject> NewBlendValues();
 // The blend's values, those of a new blend when it holds none.
 Ref<DictionaryObject> BlendValues(const Blend& blend);
 
-// The host keeps at most six dash lengths; those past the count are zero.
-inline constexpr int kMaxDashes = 6;
-
-struct StrokeStyle {
-  double width = 1;
-  int16_t dashCount = 0;
-  std::array<double, kMaxDashes> dashes{};
-  int16_t cap = 0;   // 0 butt, 1 round, 2 projecting
-  int16_t join = 0;  // 0 miter, 1 round, 2 bevel
-  double miterLimit = 4;
-};
-
 // Eight reals kept beside a fill or stroke as the plug-in gave them; a new field's are all the
 // largest finite double.
 using PaintData = std::array<double, 8>;
@@ -81,7 +69,6 @@ struct Appearance {
 bool SameEntries(const DictionaryObject* a, const DictionaryObject* b);
 bool operator==(const LiveEffect& a, const LiveEffect& b);
 bool operator==(const Blend& a, const Blend& b);
-bool operator==(const StrokeStyle& a, const StrokeStyle& b);
 bool operator==(const PaintField& a, const PaintField& b);
 bool operator==(const Appearance& a, const Appearance& b);
 
@@ -93,9 +80,22 @@ PaintField NewStroke(const Color& color, double width);
 Appearance AppearanceOf(const PathStyle& style);
 PathStyle StyleOf(Appearance appearance);
 
-// Whether `test` holds for any colour the style paints: its fill, its stroke and the colours of
-// the rest of its paint fields.
+// Whether `test` holds for any colour the style paints: its fill, its stroke, the colours of the
+// rest of its paint fields and the colours its dictionaries hold (ForEachHeldColor).
 bool AnyColor(const PathStyle& style, const std::function<bool(const Color&)>& test);
+
+// Calls `visit` with the colour of every fill and stroke style entry of the dictionary, those of
+// dictionaries and arrays inside it included, in key order; stops when it answers false. The
+// result tells whether the walk ran to its end.
+bool ForEachEntryColor(DictionaryObject& dictionary, const std::function<bool(Color&)>& visit);
+// The same over the dictionaries of an appearance: the parameters of its effects (before the
+// paint fields, each field's own, after them) and of its strokes, in paint order. A visit that
+// changes a colour changes the dictionary: walk a copy (CopyOf) of an appearance that art paints.
+bool ForEachHeldColor(Appearance& appearance, const std::function<bool(Color&)>& visit);
+
+// The paint field of the kind (a fill, or a stroke) that has the focus, else the first of that
+// kind; null when the appearance has none.
+PaintField* FocusedField(Appearance& appearance, bool fill);
 
 // A deep copy whose dictionaries are new and free-standing: what parsers edit.
 Appearance CopyOf(const Appearance& appearance);

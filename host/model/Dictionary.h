@@ -14,6 +14,7 @@
 #include "Counted.h"
 #include "UnicodeString.h"
 #include "Handles.h"
+#include "Paint.h"
 
 struct ArrayObject;
 
@@ -28,8 +29,8 @@ struct ArtCopy {
 
 // The order of the alternatives is the order of ValueType.
 using Value = std::variant<int32_t, bool, double, std::string, ai::UnicodeString, Ref<ArrayObject>,
-                           Ref<DictionaryObject>, ArtCopy>;
-enum class ValueType { Integer, Boolean, Real, String, UnicodeString, Array, Dictionary, Art };
+                           Ref<DictionaryObject>, ArtCopy, FillStyleEntry, StrokeStyleEntry>;
+enum class ValueType { Integer, Boolean, Real, String, UnicodeString, Array, Dictionary, Art, FillStyle, StrokeStyle };
 
 inline ValueType TypeOf(const Value& value) { return static_cast<ValueType>(value.index()); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 struct CustomColorObject;
@@ -24,6 +25,37 @@ struct Color {
   GradientObject* gradient = nullptr;
 
   friend bool operator==(const Color&, const Color&) = default;
+};
+
+// The host keeps at most six dash lengths; those past the count are zero.
+inline constexpr int kMaxDashes = 6;
+
+struct StrokeStyle {
+  double width = 1;
+  int16_t dashCount = 0;
+  std::array<double, kMaxDashes> dashes{};
+  int16_t cap = 0;   // 0 butt, 1 round, 2 projecting
+  int16_t join = 0;  // 0 miter, 1 round, 2 bevel
+  double miterLimit = 4;
+
+  friend bool operator==(const StrokeStyle&, const StrokeStyle&) = default;
+};
+
+// A fill or a stroke kept as a dictionary entry, apart from any art: its colour and overprint,
+// and for a stroke how it is drawn.
+struct FillStyleEntry {
+  Color color;
+  bool overprint = false;
+
+  friend bool operator==(const FillStyleEntry&, const FillStyleEntry&) = default;
+};
+
+struct StrokeStyleEntry {
+  Color color;
+  bool overprint = false;
+  StrokeStyle stroke;
+
+  friend bool operator==(const StrokeStyleEntry&, const StrokeStyleEntry&) = default;
 };
 
 struct Appearance;

@@ -28,4 +28,23 @@ SwatchLibraryObject& OpenSwatchLibrary(const std::string& path) {
   return *App().swatchLibraries.emplace_back(std::move(library));
 }
 
+DocumentObject& OpenStyleLibrary(const std::string& path) {
+  std::unique_ptr<DocumentObject>& library = App().styleLibraries[path];
+  if (!library) {
+    try {
+      library = io::ReadDocumentFile(path);
+    } catch (...) {
+      App().styleLibraries.erase(path);
+      throw;
+    }
+  }
+  return *library;
+}
+
+DocumentObject* FindStyleLibrary(const AIDocumentOpaque* library) {
+  for (const auto& [path, document] : App().styleLibraries)
+    if (document.get() == library) return document.get();
+  return nullptr;
+}
+
 }  // namespace host

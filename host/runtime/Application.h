@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class Application {
   Documents documents;
   // Libraries 1 and up of the swatch-libraries suite, in the order they were opened.
   std::vector<std::unique_ptr<SwatchLibraryObject>> swatchLibraries;
+  // Documents opened as libraries of styles and symbols, by their file's full path.
+  std::map<std::string, std::unique_ptr<DocumentObject>> styleLibraries;
   MemoryBlocks memory;
   ColorConverter colors;
 
@@ -63,5 +66,10 @@ DocumentObject& OpenDocument(const std::string& path);
 // Opens the native document file as the next swatch library, named after the file without its
 // extension; throws as io::ReadDocumentFile.
 SwatchLibraryObject& OpenSwatchLibrary(const std::string& path);
+// The native document file as a library of styles and symbols: opened the first time, the same
+// library after that; throws as io::ReadDocumentFile.
+DocumentObject& OpenStyleLibrary(const std::string& path);
+// The library of the handle, or null.
+DocumentObject* FindStyleLibrary(const AIDocumentOpaque* library);
 
 }  // namespace host

@@ -45,6 +45,8 @@ std::string World::HomeFolder() const {
   return "";
 }
 
+std::string World::PresetsFolder() const { return presetsFolder.value_or(TOLV_DEFAULT_PRESETS); }
+
 std::string World::TemporaryFolder() const {
   if (temporaryFolder) return *temporaryFolder;
   std::error_code error;

@@ -13,6 +13,8 @@ struct World {
   std::optional<int64_t> fixedClock;  // seconds since the epoch
   std::optional<uint32_t> seed;       // random device output drawn from this seed
   std::optional<std::string> computerName, userName, homeFolder, temporaryFolder;
+  // The host's folder of arrowhead presets; unset: the stand-in's own (host/presets).
+  std::optional<std::string> presetsFolder;
 
   int64_t Now() const;
   // Fills the buffer from the random device, or from the seeded generator when a seed is set.
@@ -21,6 +23,7 @@ struct World {
   std::string UserName() const;
   std::string HomeFolder() const;
   std::string TemporaryFolder() const;
+  std::string PresetsFolder() const;
 
  private:
   std::optional<std::mt19937> seeded_;

@@ -215,15 +215,10 @@ std::optional<PaintField> FieldFrom(bool fill, const AIColor& color, const AIArt
 }
 
 bool ApplyStroke(PaintField& field, const AIStrokeStyle& stroke) {
-  if (stroke.dash.length < 0 || stroke.dash.length > kMaxDashes) return false;
+  std::optional<StrokeStyle> drawn = FromAIStrokeStyle(stroke);
+  if (!drawn) return false;
   field.overprint = stroke.overprint;
-  field.stroke.width = stroke.width;
-  field.stroke.dashCount = stroke.dash.length;
-  field.stroke.dashes = {};
-  for (int i = 0; i < stroke.dash.length; ++i) field.stroke.dashes[static_cast<size_t>(i)] = stroke.dash.array[static_cast<size_t>(i)];
-  field.stroke.cap = stroke.cap;
-  field.stroke.join = stroke.join;
-  field.stroke.miterLimit = stroke.miterLimit;
+  field.stroke = *drawn;
   return true;
 }
 
@@ -315,10 +310,7 @@ AIErr GetStroke(AIParserPaintField field, AIStrokeStyle* stroke, AIArtStylePaint
   if (AIErr err = FieldOf("GetStroke", field, stroke, &live)) return err;
   const PaintField& paint = live->field;
   if (paint.fill) return kBadParameterErr;
-  *stroke = AIStrokeStyle{ToAIColor(paint.color), paint.overprint, paint.stroke.width, {}, paint.stroke.cap,
-                          paint.stroke.join, paint.stroke.miterLimit};
-  stroke->dash.length = paint.stroke.dashCount;
-  for (size_t i = 0; i < paint.stroke.dashes.size(); ++i) stroke->dash.array[i] = static_cast<float>(paint.stroke.dashes[i]);
+  *stroke = ToAIStrokeStyle(paint.color, paint.overprint, paint.stroke);
   GiveData(paint, data);
   return kNoErr;
 }

@@ -28,11 +28,13 @@ const KindSpace* EntryOf(int16_t kind) {
 }
 
 // Whether the colour's resource, if its space has one, is live in the document.
-bool ResourceIsLive(const Color& color, const DocumentObject& document) {
+// Without a document no resource is.
+bool ResourceIsLive(const Color& color, const DocumentObject* document) {
   switch (color.space) {
-    case Color::Space::Custom: return document.customColors.Contains(color.custom) && IsFraction(color.tint);
-    case Color::Space::Pattern: return document.patterns.Contains(color.pattern);
-    case Color::Space::Gradient: return document.gradients.Contains(color.gradient);
+    case Color::Space::Custom:
+      return document != nullptr && document->customColors.Contains(color.custom) && IsFraction(color.tint);
+    case Color::Space::Pattern: return document != nullptr && document->patterns.Contains(color.pattern);
+    case Color::Space::Gradient: return document != nullptr && document->gradients.Contains(color.gradient);
     default: return true;
   }
 }
@@ -63,6 +65,10 @@ AIColor ToAIColor(const Color& color) {
 }
 
 std::optional<Color> FromAIColor(const AIColor& color, const DocumentObject& document) {
+  return FromAIColor(color, &document);
+}
+
+std::optional<Color> FromAIColor(const AIColor& color, const DocumentObject* document) {
   const KindSpace* entry = EntryOf(color.kind);
   if (entry == nullptr) return std::nullopt;
   Color out;
@@ -95,6 +101,45 @@ std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style, const Documen
   std::optional<Color> stroke = PaintOf(style.strokeOn, style.strokeColor, document);
   if (!fill || !stroke || !std::isfinite(style.strokeWidth) || style.strokeWidth < 0) return std::nullopt;
   return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd, {}};
+}
+
+
+AIStrokeStyle ToAIStrokeStyle(const Color& color, bool overprint, const StrokeStyle& stroke) {
+  AIStrokeStyle out{ToAIColor(color), overprint, stroke.width, {}, stroke.cap, stroke.join, stroke.miterLimit};
+  out.dash.length = stroke.dashCount;
+  for (size_t i = 0; i < stroke.dashes.size(); ++i) out.dash.array[i] = static_cast<float>(stroke.dashes[i]);
+  return out;
+}
+
+std::optional<StrokeStyle> FromAIStrokeStyle(const AIStrokeStyle& style) {
+  if (style.dash.length < 0 || style.dash.length > kMaxDashes) return std::nullopt;
+  StrokeStyle stroke;
+  stroke.width = style.width;
+  stroke.dashCount = style.dash.length;
+  for (int i = 0; i < style.dash.length; ++i) stroke.dashes[static_cast<size_t>(i)] = style.dash.array[static_cast<size_t>(i)];
+  stroke.cap = style.cap;
+  stroke.join = style.join;
+  stroke.miterLimit = style.miterLimit;
+  return stroke;
+}
+
+AIFillStyle ToAIFillStyle(const FillStyleEntry& entry) { return AIFillStyle{ToAIColor(entry.color), entry.overprint}; }
+
+std::optional<FillStyleEntry> FromAIFillStyle(const AIFillStyle& style, const DocumentObject* document) {
+  std::optional<Color> color = FromAIColor(style.color, document);
+  if (!color) return std::nullopt;
+  return FillStyleEntry{*color, style.overprint};
+}
+
+AIStrokeStyle ToAIStrokeStyle(const StrokeStyleEntry& entry) {
+  return ToAIStrokeStyle(entry.color, entry.overprint, entry.stroke);
+}
+
+std::optional<StrokeStyleEntry> FromAIStrokeStyle(const AIStrokeStyle& style, const DocumentObject* document) {
+  std::optional<Color> color = FromAIColor(style.color, document);
+  std::optional<StrokeStyle> stroke = FromAIStrokeStyle(style);
+  if (!color || !stroke) return std::nullopt;
+  return StrokeStyleEntry{*color, style.overprint, *stroke};
 }
 
 }  // namespace host

@@ -63,6 +63,10 @@ const AIEntrySuite kEntrySuite = {
     [](AIDictionaryRef v, AIEntryRef* e) { return From("FromDict", v, e); },
     [](AIEntryRef e, AIArrayRef* v) { return To("ToArray", e, v); },
     [](AIArrayRef v, AIEntryRef* e) { return From("FromArray", v, e); },
+    [](AIEntryRef e, AIFillStyle* v) { return To("ToFillStyle", e, v); },
+    [](const AIFillStyle* v, AIEntryRef* e) { return From("FromFillStyle", v, e); },
+    [](AIEntryRef e, AIStrokeStyle* v) { return To("ToStrokeStyle", e, v); },
+    [](const AIStrokeStyle* v, AIEntryRef* e) { return From("FromStrokeStyle", v, e); },
 };
 
 // ---- arrays

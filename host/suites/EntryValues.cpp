@@ -1,5 +1,6 @@
 #include "EntryValues.h"
 
+#include "ColorValues.h"
 #include "ModelHandles.h"
 
 namespace host {
@@ -8,7 +9,8 @@ namespace {
 static_assert(kIntegerType == int(ValueType::Integer) && kBooleanType == int(ValueType::Boolean) &&
               kRealType == int(ValueType::Real) && kStringType == int(ValueType::String) &&
               kUnicodeStringType == int(ValueType::UnicodeString) && kArrayType == int(ValueType::Array) &&
-              kDictType == int(ValueType::Dictionary) && kArtType == int(ValueType::Art));
+              kDictType == int(ValueType::Dictionary) && kArtType == int(ValueType::Art) &&
+              kFillStyleType == int(ValueType::FillStyle) && kStrokeStyleType == int(ValueType::StrokeStyle));
 
 template <typename T, typename Out>
 AIErr ReadAs(const Value& value, Out* out, Out (*convert)(const T&)) {
@@ -37,6 +39,12 @@ AIErr Read(const Value& v, AIArrayRef* out) {
   return ReadAs<Ref<ArrayObject>, AIArrayRef>(v, out,
                                               [](const Ref<ArrayObject>& x) -> AIArrayRef { return HandOut(x.get()); });
 }
+AIErr Read(const Value& v, AIFillStyle* out) {
+  return ReadAs<FillStyleEntry, AIFillStyle>(v, out, [](const FillStyleEntry& x) { return ToAIFillStyle(x); });
+}
+AIErr Read(const Value& v, AIStrokeStyle* out) {
+  return ReadAs<StrokeStyleEntry, AIStrokeStyle>(v, out, [](const StrokeStyleEntry& x) { return ToAIStrokeStyle(x); });
+}
 
 std::optional<Value> Make(int32_t v) { return v; }
 std::optional<Value> Make(bool v) { return v; }
@@ -54,6 +62,14 @@ std::optional<Value> Make(AIArrayRef v) {
 std::optional<Value> Make(AIEntryRef v) {
   const EntryObject* live = Live(v);
   return live ? std::optional<Value>(live->value) : std::nullopt;
+}
+std::optional<Value> Make(const AIFillStyle* v) {
+  std::optional<FillStyleEntry> held = v ? FromAIFillStyle(*v, CurrentDocument()) : std::nullopt;
+  return held ? std::optional<Value>(*held) : std::nullopt;
+}
+std::optional<Value> Make(const AIStrokeStyle* v) {
+  std::optional<StrokeStyleEntry> held = v ? FromAIStrokeStyle(*v, CurrentDocument()) : std::nullopt;
+  return held ? std::optional<Value>(*held) : std::nullopt;
 }
 
 }  // namespace host

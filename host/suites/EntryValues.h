@@ -7,6 +7,7 @@
 
 #include "AIDictionary.h"
 #include "AIEntry.h"
+#include "AIFillStrokeStyles.h"
 #include "model/Dictionary.h"
 
 namespace host {
@@ -18,6 +19,8 @@ AIErr Read(const Value& value, const char** out);  // valid while the value is
 AIErr Read(const Value& value, ai::UnicodeString* out);
 AIErr Read(const Value& value, AIDictionaryRef* out);  // one more reference, released by the caller
 AIErr Read(const Value& value, AIArrayRef* out);       // one more reference, released by the caller
+AIErr Read(const Value& value, AIFillStyle* out);
+AIErr Read(const Value& value, AIStrokeStyle* out);
 
 std::optional<Value> Make(int32_t value);
 std::optional<Value> Make(bool value);
@@ -27,5 +30,8 @@ std::optional<Value> Make(const ai::UnicodeString* value);
 std::optional<Value> Make(AIDictionaryRef value);
 std::optional<Value> Make(AIArrayRef value);
 std::optional<Value> Make(AIEntryRef value);
+// Also nullopt for a colour the current document can't hold and more than six dashes.
+std::optional<Value> Make(const AIFillStyle* value);
+std::optional<Value> Make(const AIStrokeStyle* value);
 
 }  // namespace host

@@ -31,6 +31,8 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterFilePathSuites(registry);
   RegisterArtboardRangeSuites(registry);
   RegisterHardSoftSuites(registry);
+  RegisterFoldersSuites(registry);
+  RegisterPaintStyleSuites(registry);
 }
 
 }  // namespace host

@@ -33,5 +33,7 @@ void RegisterEditingModeSuites(SuiteRegistry& registry);
 void RegisterFilePathSuites(SuiteRegistry& registry);
 void RegisterArtboardRangeSuites(SuiteRegistry& registry);
 void RegisterHardSoftSuites(SuiteRegistry& registry);
+void RegisterFoldersSuites(SuiteRegistry& registry);
+void RegisterPaintStyleSuites(SuiteRegistry& registry);
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // "AI Path Style Suite": the simple paint of paths and compound paths, and the colour walk over
 // art; "AI Color Suite": whether two colours are the same.
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "AIPathStyle.h"
@@ -71,6 +72,21 @@ AIErr VisitColor(DocumentObject& document, Color& color, AIColorWalker walker, v
   return kNoErr;
 }
 
+// Walks the colours the appearance's dictionaries hold (effect colours among them). The walk
+// changes a copy of those dictionaries, made only when there is a colour to meet.
+AIErr WalkHeldColors(DocumentObject& document, Appearance& appearance, AIColorWalker walker, void* userData,
+                     bool& changed) {
+  const bool holdsColors = !ForEachHeldColor(appearance, [](const Color&) { return false; });
+  if (!holdsColors) return kNoErr;
+  appearance = CopyOf(appearance);
+  AIErr err = kNoErr;
+  ForEachHeldColor(appearance, [&](Color& color) {
+    err = VisitColor(document, color, walker, userData, changed);
+    return err == kNoErr;
+  });
+  return err;
+}
+
 // Walks every colour one style paints, each of its paint fields in paint order, and writes the
 // style back once when the walker changed any of them; a walk that fails changes nothing of it.
 AIErr WalkPaint(DocumentObject& document, PathStyle& paint, AIColorWalker walker, void* userData, bool& anyChanged) {
@@ -88,6 +104,7 @@ AIErr WalkPaint(DocumentObject& document, PathStyle& paint, AIColorWalker walker
   for (PaintField& field : appearance.paintFields) {
     if (AIErr err = VisitColor(document, field.color, walker, userData, changed)) return err;
   }
+  if (AIErr err = WalkHeldColors(document, appearance, walker, userData, changed)) return err;
   if (changed) Set(&document, paint, StyleOf(std::move(appearance)));
   anyChanged = anyChanged || changed;
   return kNoErr;
@@ -110,7 +127,75 @@ AIErr WalkColors(AIArtHandle art, AIColorWalker walker, void* userData, int32_t,
   return err;
 }
 
-const AIPathStyleSuite kPathStyleSuite = {GetPathStyle, SetPathStyle, SetPathStyleColor, WalkColors};
+AIErr ImportStyles(const ai::UnicodeString* file, AIDocumentHandle* library) {
+  if (AIErr err = Fault(kAIPathStyleSuite.name, "ImportStyles")) return err;
+  if (file == nullptr || library == nullptr) return kBadParameterErr;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file->as_UTF8(), error)) return kNotFoundErr;
+  try {
+    *library = &OpenStyleLibrary(file->as_UTF8());
+  } catch (const std::exception&) {
+    return kBadParameterErr;
+  }
+  return kNoErr;
+}
+
+// A paint read from a field of the appearance, and its visibility; off and visible without one.
+void ReadFocused(const PaintField* field, bool& on, AIColor& color, bool* visible) {
+  on = field != nullptr && field->color.space != Color::Space::None;
+  color = field != nullptr ? ToAIColor(field->color) : AIColor{};
+  if (visible != nullptr) *visible = field == nullptr || field->visible;
+}
+
+AIErr GetFocusedPathStyle(AIArtHandle art, AIPathStyle* style, bool* fillVisible, bool* strokeVisible) {
+  ArtObject* live;
+  PathStyle* current;
+  if (AIErr err = StyledArt("GetFocusedPathStyle", art, &live, &current)) return err;
+  if (style == nullptr) return kBadParameterErr;
+  Appearance appearance = AppearanceOf(*current);
+  const PaintField* fill = FocusedField(appearance, true);
+  const PaintField* stroke = FocusedField(appearance, false);
+  *style = AIPathStyle{};
+  ReadFocused(fill, style->fillOn, style->fillColor, fillVisible);
+  ReadFocused(stroke, style->strokeOn, style->strokeColor, strokeVisible);
+  if (fill != nullptr) style->evenOdd = fill->evenOdd;
+  if (stroke != nullptr) style->strokeWidth = stroke->stroke.width;
+  return kNoErr;
+}
+
+// The focused field of the kind, added when the paint is on and the appearance has none.
+PaintField* FieldToWrite(Appearance& appearance, bool fill, bool on) {
+  if (PaintField* field = FocusedField(appearance, fill)) return field;
+  if (!on) return nullptr;
+  auto& fields = appearance.paintFields;
+  const PaintField added = fill ? NewFill({}, false) : NewStroke({}, 1);
+  return &*fields.insert(fill ? fields.begin() : fields.end(), added);
+}
+
+AIErr SetFocusedPathStyle(AIArtHandle art, const AIPathStyle* style, bool fillVisible, bool strokeVisible) {
+  ArtObject* live;
+  PathStyle* current;
+  if (AIErr err = StyledArt("SetFocusedPathStyle", art, &live, &current)) return err;
+  std::optional<PathStyle> paint = style != nullptr ? FromAIPathStyle(*style, *live->document) : std::nullopt;
+  if (!paint) return kBadParameterErr;
+  if (!IsEditable(*live)) return kArtLockedErr;
+  Appearance appearance = AppearanceOf(*current);
+  if (PaintField* fill = FieldToWrite(appearance, true, style->fillOn)) {
+    fill->color = paint->fill;
+    fill->evenOdd = paint->evenOdd;
+    fill->visible = fillVisible;
+  }
+  if (PaintField* stroke = FieldToWrite(appearance, false, style->strokeOn)) {
+    stroke->color = paint->stroke;
+    stroke->stroke.width = paint->strokeWidth;
+    stroke->visible = strokeVisible;
+  }
+  Set(live->document, *current, StyleOf(std::move(appearance)));
+  return kNoErr;
+}
+
+const AIPathStyleSuite kPathStyleSuite = {GetPathStyle,       SetPathStyle,        SetPathStyleColor,  WalkColors,
+                                          ImportStyles,       GetFocusedPathStyle, SetFocusedPathStyle};
 
 bool EqualColors(const AIColor* a, const AIColor* b) { return a != nullptr && b != nullptr && *a == *b; }
 

@@ -12,6 +12,7 @@
 #include "model/ArtStyles.h"
 #include "model/Copy.h"
 #include "model/PaintResources.h"
+#include "model/SymbolImport.h"
 #include "model/SymbolMaking.h"
 #include "model/SymbolsInUse.h"
 
@@ -262,8 +263,43 @@ AIErr DeleteSymbol(AISymbolHandle symbol) {
   return kNoErr;
 }
 
-const AISymbolSuite kSymbolSuite = {CountSymbols,  GetNthSymbol, GetSymbolName,  NewSymbol,
-                                    SetSymbolName, NewInstance,  GetUsedSymbols, DeleteSymbol};
+// An open document or a styles library.
+DocumentObject* LiveDocumentOrLibrary(AIDocumentHandle document) {
+  DocumentObject* open = LiveDocument(document);
+  return open != nullptr ? open : FindStyleLibrary(document);
+}
+
+AIErr FindSymbolInDocument(AIDocumentHandle document, const ai::UnicodeString* name, AISymbolHandle* symbol) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "FindSymbolInDocument")) return err;
+  const DocumentObject* live = LiveDocumentOrLibrary(document);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (name == nullptr || symbol == nullptr) return kBadParameterErr;
+  *symbol = live->symbols.Find(name->as_UTF8());
+  return *symbol != nullptr ? kNoErr : kNotFoundErr;
+}
+
+// The library or open document that defines the symbol, or null.
+DocumentObject* SourceOfSymbol(const SymbolObject* symbol) {
+  if (DocumentObject* open = DocumentOfSymbol(symbol)) return open;
+  for (const auto& [path, library] : App().styleLibraries)
+    if (library->symbols.Contains(symbol)) return library.get();
+  return nullptr;
+}
+
+AIErr BringInSymbol(AISymbolHandle symbol, AISymbolHandle* broughtIn) {
+  if (AIErr err = Fault(kAISymbolSuite.name, "BringSymbolIn")) return err;
+  const SymbolObject* live = ObjectOf(symbol);
+  const DocumentObject* source = live ? SourceOfSymbol(live) : nullptr;
+  if (source == nullptr) return kInvalidHandleErr;
+  DocumentObject* target = CurrentDocument();
+  if (target == nullptr) return kNoDocumentErr;
+  if (broughtIn == nullptr) return kBadParameterErr;
+  *broughtIn = &host::BringSymbolIn(*target, *source, *live);
+  return kNoErr;
+}
+
+const AISymbolSuite kSymbolSuite = {CountSymbols,   GetNthSymbol, GetSymbolName,        NewSymbol,    SetSymbolName,
+                                    NewInstance,    GetUsedSymbols, DeleteSymbol, FindSymbolInDocument, BringInSymbol};
 
 // ---- named art styles
 

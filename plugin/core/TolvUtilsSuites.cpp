@@ -16,6 +16,7 @@
 #include "AIDocument.h"
 #include "AIDocumentList.h"
 #include "AIEntry.h"
+#include "AIFolders.h"
 #include "AIEnvelope.h"
 #include "AIExpand.h"
 #include "AIHardSoft.h"
@@ -27,6 +28,7 @@
 #include "AIMatchingArt.h"
 #include "AIMdMemory.h"
 #include "AIPath.h"
+#include "AIPaintStyle.h"
 #include "AIPathStyle.h"
 #include "AIPathfinder.h"
 #include "AIPattern.h"
@@ -72,7 +74,7 @@ const void* sAIArtSet = nullptr;
 const AITagSuite* sAITag = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
-const void* sAIPaintStyle = nullptr;
+const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 const AISwatchListSuite* sAISwatchList = nullptr;
 const void* sAIATEPaint = nullptr;
 const void* sAIMenu = nullptr;
@@ -93,6 +95,7 @@ const void* sAIPlaced = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
 const AIDocumentListSuite* sAIDocumentList = nullptr;
 const AIEntrySuite* sAIEntry = nullptr;
+const AIFoldersSuite* sAIFolders = nullptr;
 const void* sAISwatchGroup = nullptr;
 const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
@@ -259,6 +262,7 @@ ImportSuite gImportSuites[] = {
     TOLV_SUITE(kASUserInteractionSuite, sASUserInteraction),
     TOLV_SUITE(kAIDocumentListSuite, sAIDocumentList),
     TOLV_SUITE(kAIEntrySuite, sAIEntry),
+    TOLV_SUITE(kAIFoldersSuite, sAIFolders),
     TOLV_SUITE(kAISwatchGroupSuite, sAISwatchGroup),
     TOLV_SUITE(kAISwatchLibrariesSuite, sAISwatchLibraries),
     TOLV_SUITE(kAICustomColorSuite, sAICustomColor),

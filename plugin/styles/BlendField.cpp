@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "DictionaryInfo.h"
 #include "DictionaryRefGuard.h"
 #include "NameTables.h"
 #include "core/JsonReaders.h"
@@ -168,3 +169,5 @@ void BlendField::SetDefaults() {
   knockout = "Off";
   opacityDefineKnockout.reset();
 }
+
+std::string BlendField::GetDictInfo(AIDictionaryRef dictionary) { return DictionaryInfo(dictionary); }

@@ -40,4 +40,6 @@ struct BlendField {
   void AddToAIPaintField(AIParserPaintField field, bool reset);
   // A new blend: Normal, 100 %, on, knockout off.
   void SetDefaults();
+  // The host dictionary described on one line (DictionaryInfo).
+  static std::string GetDictInfo(AIDictionaryRef dictionary);
 };

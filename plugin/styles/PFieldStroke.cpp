@@ -5,6 +5,10 @@
 #include <limits>
 
 #include "AIBeautifulStrokes.h"
+#include "AIEntry.h"
+#include "AIFolders.h"
+#include "AIPathStyle.h"
+#include "FilePath.h"
 #include "DictionaryRefGuard.h"
 #include "NameTables.h"
 #include "core/JsonReaders.h"
@@ -18,6 +22,8 @@ constexpr std::array<const char*, 3> kArrowPlacements = {"tipAtEnd", "attachment
 constexpr double kUnchangedScale = std::numeric_limits<double>::max();
 // The host's dash array holds six lengths; longer lists keep their first six.
 constexpr size_t kMaxDashes = 6;
+// The host's arrowhead preset file, in its folder of arrowhead presets.
+constexpr const char* kArrowheadPresets = "Arrowheads.ai";
 
 std::optional<std::string> NameAt(const std::array<const char*, 3>& names, int32_t index) {
   if (index < 0 || index > 2) return std::nullopt;
@@ -117,6 +123,47 @@ void WriteDashes(const std::vector<double>& dashes, AIStrokeStyle& style) {
   style.dash.length = static_cast<int16_t>(count);
   style.dash.array = {};
   for (size_t i = 0; i < count; ++i) style.dash.array[i] = static_cast<float>(dashes[i]);
+}
+
+// Keeps the finished stroke style in the stroke's parameters, under "StrokeStyle".
+bool StoreStrokeStyle(AIDictionaryRef params, const AIStrokeStyle& style) {
+  AIEntryRef entry = nullptr;
+  if (sAIEntry->FromStrokeStyle(&style, &entry) != kNoErr) return false;
+  const bool stored = sAIDictionary->SetEntry(params, DictionaryKey("StrokeStyle"), entry) == kNoErr;
+  sAIEntry->Release(entry);
+  return stored;
+}
+
+AISymbolHandle DocumentSymbol(const std::string& name) {
+  int32_t count = 0;
+  if (sAISymbol->CountSymbols(&count, true) != kNoErr) return nullptr;
+  for (int32_t n = 0; n < count; ++n) {
+    AISymbolHandle symbol = nullptr;
+    if (sAISymbol->GetNthSymbol(n, &symbol, true) != kNoErr) continue;
+    if (ArrowheadName(symbol) == name) return symbol;
+  }
+  return nullptr;
+}
+
+// The arrowhead of the name from the host's preset file, brought into the current document.
+AISymbolHandle PresetSymbol(const std::string& name) {
+  ai::UnicodeString folder;
+  if (sAIFolders->FindFolder(kAIArrowheadPresetsFolder, false, &folder) != kNoErr) return nullptr;
+  bool isFile = false;
+  try {
+    const ai::FilePath file(ai::UnicodeString(folder.as_UTF8() + "/" + kArrowheadPresets), true, false);
+    if (!file.Exists(true, nullptr, &isFile) || !isFile) return nullptr;
+    AIDocumentHandle library = nullptr;
+    if (sAIPathStyle->ImportStyles(&file.GetFullPath(), &library) != kNoErr || library == nullptr) return nullptr;
+    const ai::UnicodeString symbolName(name);
+    AISymbolHandle preset = nullptr;
+    if (sAISymbol->FindSymbolInDocument(library, &symbolName, &preset) != kNoErr || preset == nullptr) return nullptr;
+    AISymbolHandle brought = nullptr;
+    if (sAISymbol->BringSymbolIn(preset, &brought) != kNoErr) return nullptr;
+    return brought;
+  } catch (const ai::Error&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -277,18 +324,12 @@ void PFieldStroke::MakePFStrokeStyle(AIParserPaintField& field, AIStrokeStyle& s
   if (!SetStrokeParams(style, params)) return;
   const AIErr set = edit ? sAIArtStyleParser->SetStroke(field, &style, &data)
                          : sAIArtStyleParser->NewPaintFieldStroke(&style, &data, &field);
-  if (set != kNoErr) return;
+  if (set != kNoErr || !StoreStrokeStyle(params, style)) return;
   sAIArtStyleParser->SetStrokeParams(field, params, edit ? effect : nullptr);
 }
 
 AISymbolHandle NameToPattern(const std::string& name) {
   if (name.empty()) return nullptr;
-  int32_t count = 0;
-  if (sAISymbol->CountSymbols(&count, true) != kNoErr) return nullptr;
-  for (int32_t n = 0; n < count; ++n) {
-    AISymbolHandle symbol = nullptr;
-    if (sAISymbol->GetNthSymbol(n, &symbol, true) != kNoErr) continue;
-    if (ArrowheadName(symbol) == name) return symbol;
-  }
-  return nullptr;
+  if (AISymbolHandle own = DocumentSymbol(name)) return own;
+  return PresetSymbol(name);
 }

@@ -53,5 +53,7 @@ struct PFieldStroke {
   bool SetStrokeParams(AIStrokeStyle& style, AIDictionaryRef params) const;
 };
 
-// The current document's symbol of the name, used as an arrowhead; null when there is none.
+// The current document's symbol of the name, used as an arrowhead; when the document has none,
+// the symbol of that name in the host's arrowhead preset file, brought into the document. Null
+// when neither has one, and when any host step fails.
 AISymbolHandle NameToPattern(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include "AIArtStyle.h"
 #include "AIArtStyleParser.h"
+#include "AIPaintStyle.h"
 #include "AIPathStyle.h"
 #include "host_fixture.h"
 
@@ -13,19 +14,23 @@ const char* kEveryAppearanceKey = R"({
   "format": "tolv-document", "version": 1,
   "layers": [{"name": "L", "art": [
     {"type": "path", "name": "rich", "rect": [0, 10, 10, 0], "appearance": {
-      "preEffects": [{"name": "Roughen", "visible": false, "params": {"R size": "5", "n": 2}}],
+      "preEffects": [{"name": "Roughen", "visible": false, "params": {"R size": "5", "n": 2,
+                      "Shade": {"fillStyle": {"color": {"custom": "Spot"}, "overprint": true}}}}],
       "paintFields": [
         {"fill": {"rgb": [1, 0, 0]}, "overprint": true, "evenOdd": true, "focused": true,
          "blend": {"on": false, "values": {"Mode": 3, "Opacity": 0.5, "Knockout": 1, "Isolated": true}},
          "effects": [{"name": "Feather"}], "paintData": [1, 2, 3, 4, 5, 6, 7, 8]},
         {"stroke": {"gray": 0.5}, "width": 3, "dash": [4, 2, 1], "cap": 1, "join": 2, "miterLimit": 10,
-         "params": {"StrokeOffsetInside": true, "BeautifulStroke": {"dictionary": {"DashAdjust": true}}},
+         "params": {"StrokeOffsetInside": true, "BeautifulStroke": {"dictionary": {"DashAdjust": true}},
+                    "StrokeStyle": {"strokeStyle": {"color": {"gray": 0.5}, "width": 3, "dash": [4, 2, 1], "cap": 1,
+                                                    "join": 2, "miterLimit": 10}}},
          "strokeEffect": "Drop Shadow", "visible": false},
         {"fill": null}],
       "contentsPosition": 2,
       "postEffects": [{"name": "Drop Shadow", "params": {"R opac": "0.75"}}],
       "blend": {"values": {"Mode": 1, "Opacity": 0.25, "Knockout": 2, "AlphaIsShape": false}}}},
     {"type": "path", "name": "plain", "rect": [0, 10, 10, 0], "fill": {"gray": 1}, "strokeWidth": 2}]}],
+  "customColors": [{"name": "Spot", "cmyk": [0, 1, 0, 0], "spot": true}],
   "artStyles": [{"name": "Shaded", "appearance": {"paintFields": [{"stroke": {"gray": 0}, "dash": [1]}]}},
                 {"name": "Simple", "fill": {"gray": 0.25}}]
 })";
@@ -38,7 +43,8 @@ TEST(AppearanceFormat, EveryAppearanceKeySavesTwiceToTheSameBytesAndTheShorthand
   EXPECT_EQ(host::io::WriteDocument(*second), saved);
   for (const char* kept : {"\"paintData\": [1.0,", "\"dash\": [4.0,2.0,1.0]", "\"contentsPosition\": 2",
                            "\"strokeEffect\": \"Drop Shadow\"", "\"DashAdjust\": true", "\"focused\": true",
-                           "\"Isolated\": true", "\"visible\": false", "\"fill\": null"})
+                           "\"Isolated\": true", "\"visible\": false", "\"fill\": null", "\"fillStyle\": {",
+                           "\"strokeStyle\": {", "\"custom\": \"Spot\""})
     EXPECT_NE(saved.find(kept), std::string::npos) << kept;
   const ArtObject& plain = *first->Root().firstChild->lastChild;
   EXPECT_EQ(plain.As<host::PathContent>().style.appearance, nullptr) << "a basic appearance is the shorthand";
@@ -62,6 +68,12 @@ TEST(AppearanceFormat, BrokenAppearancesAreRefusedWithTheirPlace) {
       {head + R"("fill": null, "appearance": {})" + tail, "doc.json: layer 1, art 1: give the paint either as \"appearance\""},
       {head + R"("appearance": {"postEffects": [{"visible": true}]})" + tail,
        "doc.json: layer 1, art 1, \"appearance\", effect 1: an effect needs a \"name\""},
+      {head + R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"fillStyle": {"color": {"custom": "Nowhere"}}}}}]})" + tail,
+       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"fillStyle\": \"color\": no custom is named"},
+      {head + R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"fillStyle": {"width": 2}}}}]})" + tail,
+       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"fillStyle\": unknown key \"width\""},
+      {head + R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"strokeStyle": {"dash": [1, 2, 3, 4, 5, 6, 7]}}}}]})" + tail,
+       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"strokeStyle\": \"dash\" holds at most six lengths"},
   };
   ExpectRefused(refusals);
 }
@@ -254,6 +266,59 @@ TEST_F(StyleParser, NamedStylesAreCreatedLookedUpRedefinedAndRemovedUndoably) {
   none.strokeWidth = 800;
   ASSERT_EQ(style_->CreateArtStyleFromPathStyle(&none, nullptr, nullptr, &fromPaint), kNoErr);
   EXPECT_EQ(Kinds(Parse(fromPaint)), "fs");
+}
+
+// The path style with two flags and the paint style work on the focused fill and stroke, the
+// first of each kind when none has the focus.
+TEST_F(StyleParser, FocusedPaintIsReadAndWrittenWithItsVisibilityAndStrokeAlignment) {
+  const auto* paths = Acquire<AIPathStyleSuite>(kAIPathStyleSuite);
+  const auto* paint = Acquire<AIPaintStyleSuite>(kAIPaintStyleSuite);
+  AIStyleParser parser = Parse(StyleOf("box"));
+  AIParserPaintField added = nullptr;
+  AIStrokeStyle dashed = DashedStroke();
+  ASSERT_EQ(parser_->NewPaintFieldStroke(&dashed, nullptr, &added), kNoErr);
+  ASSERT_EQ(parser_->InsertNthPaintField(parser, -1, added), kNoErr);
+  AIArtStyleHandle focused = nullptr;
+  ASSERT_EQ(parser_->EditPaintFieldFocus(parser, Made(parser), Field(parser, 2), &focused), kNoErr);
+  Request([&] { ASSERT_EQ(style_->SetArtStyle(Named("box"), focused), kNoErr); });
+
+  AIPathStyle style;
+  bool fillVisible = false, strokeVisible = false;
+  ASSERT_EQ(paths->GetFocusedPathStyle(Named("box"), &style, &fillVisible, &strokeVisible), kNoErr);
+  EXPECT_EQ(style.strokeWidth, 4) << "the focused stroke, not the first";
+  EXPECT_EQ(style.fillColor.kind, kRGBColorKind) << "the first fill";
+  EXPECT_TRUE(fillVisible && strokeVisible);
+
+  style.strokeOn = false;
+  Request([&] { ASSERT_EQ(paths->SetFocusedPathStyle(Named("box"), &style, true, false), kNoErr); });
+  ASSERT_EQ(paths->GetFocusedPathStyle(Named("box"), &style, &fillVisible, &strokeVisible), kNoErr);
+  EXPECT_FALSE(style.strokeOn) << "a stroke switched off keeps its field and paints nothing";
+  EXPECT_FALSE(strokeVisible);
+  EXPECT_EQ(Kinds(Parse(StyleOf("box"))), "fss");
+  style.strokeOn = true;
+  style.strokeColor = AIColor{kGrayColorKind, {0.25}};
+  Request([&] { ASSERT_EQ(paths->SetFocusedPathStyle(Named("box"), &style, true, true), kNoErr); });
+
+  int32_t alignment = -1;
+  EXPECT_EQ(paint->GetStrokeAlignment(Named("box"), &alignment), kNoErr);
+  EXPECT_EQ(alignment, kAIStrokeCentered);
+  const std::string centred = Saved();
+  for (int32_t set : {kAIStrokeInside, kAIStrokeOutside}) {
+    Request([&] { ASSERT_EQ(paint->SetStrokeAlignment(Named("box"), set), kNoErr); });
+    EXPECT_EQ(paint->GetStrokeAlignment(Named("box"), &alignment), kNoErr);
+    EXPECT_EQ(alignment, set);
+  }
+  const std::string saved = Saved();
+  EXPECT_NE(saved.find("\"StrokeOffsetInside\": false"), std::string::npos);
+  EXPECT_EQ(saved.find("\"StrokeOffsetInside\""), saved.rfind("\"StrokeOffsetInside\"")) << "only the focused stroke";
+  Request([&] { ASSERT_EQ(paint->SetStrokeAlignment(Named("box"), kAIStrokeCentered), kNoErr); });
+  EXPECT_EQ(Saved(), centred) << "centred takes the entry away again";
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(Saved(), saved);
+
+  EXPECT_EQ(paint->SetStrokeAlignment(Named("box"), 3), kBadParameterErr);
+  EXPECT_EQ(paint->GetStrokeAlignment(nullptr, &alignment), kInvalidHandleErr);
+  EXPECT_EQ(paths->SetFocusedPathStyle(Named("box"), nullptr, true, true), kBadParameterErr);
 }
 
 }  // namespace

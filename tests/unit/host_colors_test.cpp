@@ -414,6 +414,43 @@ TEST_F(HostColors, FurtherPaintFieldsAreWalkedAndKeepTheirColoursInUse) {
   Request([&] { EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sky")), kNoErr); });
 }
 
+// Colours that effect and stroke parameters keep as fill and stroke styles: the walk meets and
+// changes them without touching art that shares the appearance, and they stay in use.
+TEST_F(HostColors, ColoursHeldInEffectAndStrokeParametersAreWalkedAndStayInUse) {
+  const std::string appearance = R"({"paintFields": [
+      {"fill": {"gray": 0.5}, "effects": [{"name": "Inner Glow", "params": {"Color": {"fillStyle": {"color": {"custom": "Sky"}}}}}]},
+      {"stroke": {"gray": 0}, "params": {"StrokeStyle": {"strokeStyle": {"color": {"gray": 0}, "width": 2}}}}],
+    "postEffects": [{"name": "Drop Shadow", "params": {"Nested": {"array": [{"strokeStyle": {"color": {"custom": "Sky", "tint": 0.5}}}]}}}]})";
+  Open(R"([{"name": "L", "art": [{"type": "path", "name": "p", "rect": [0, 10, 10, 0], "appearance": )" + appearance +
+           R"(}, {"type": "path", "name": "q", "rect": [0, 10, 10, 0], "appearance": )" + appearance + "}]}]",
+       R"(, "customColors": [{"name": "Sky", "rgb": [0.2, 0.6, 1]}, {"name": "Sea", "cmyk": [1, 0, 0, 0]}])");
+  EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sky")), kResourceInUseErr);
+  const std::string before = host::io::WriteDocument(*host::App().documents.Current());
+
+  Walk move;
+  move.from = Custom("Sky");
+  move.to = Custom("Sea");
+  Request([&] { ASSERT_EQ(styles_->WalkColors(Named("p"), Walker, &move, 0, nullptr), kNoErr); });
+  const AIColor black{kGrayColorKind, {0}};
+  EXPECT_EQ(move.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}}, black, {kCustomColorKind, {}, Custom("Sky"), 0},
+                                            black, {kCustomColorKind, {}, Custom("Sky"), 0.5}}))
+      << "paint fields first, then the held colours in paint order";
+  const nlohmann::json saved = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()));
+  const nlohmann::json& p = saved["layers"][0]["art"][0]["appearance"];
+  const nlohmann::json& q = saved["layers"][0]["art"][1]["appearance"];
+  EXPECT_EQ(p["paintFields"][0]["effects"][0]["params"]["Color"]["fillStyle"]["color"], nlohmann::json::parse(R"({"custom": "Sea"})"));
+  EXPECT_EQ(p["postEffects"][0]["params"]["Nested"]["array"][0]["strokeStyle"]["color"],
+            nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
+  EXPECT_EQ(q["paintFields"][0]["effects"][0]["params"]["Color"]["fillStyle"]["color"], nlohmann::json::parse(R"({"custom": "Sky"})"))
+      << "the art that shares the appearance keeps its colours";
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(host::io::WriteDocument(*host::App().documents.Current()), before);
+
+  Request([&] { ASSERT_EQ(styles_->WalkColors(nullptr, Walker, &move, 0, nullptr), kNoErr); });
+  EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sea")), kResourceInUseErr);
+  Request([&] { EXPECT_EQ(custom_->DeleteCustomColor(Custom("Sky")), kNoErr); });
+}
+
 TEST_F(HostColors, TheColourWalkStopsAtTheWalkersErrorAndRefusesColoursTheDocumentCantHold) {
   Open(kWalkedLayers, kWalkedResources);
   Walk stopped;

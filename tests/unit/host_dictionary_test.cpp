@@ -1,6 +1,8 @@
 // Dictionaries with typed entries and stored art, and the host's tag storage.
 #include "host_fixture.h"
 
+#include <tuple>
+
 #include "AIArray.h"
 #include "AIDictionaryIterator.h"
 #include "AIEntry.h"
@@ -114,6 +116,72 @@ TEST_F(Dictionaries, TypedEntriesReadBackAndRefuseOtherTypes) {
   EXPECT_EQ(keys, (Strings{"bool", "int", "string", "unicode"}));
   iterators->DisposeIterator(iterator);
   dictionary_->Release(dictionary);
+}
+
+TEST_F(Dictionaries, FillAndStrokeStyleEntriesKeepTheirValuesAndRefuseWhatTheHostCantHold) {
+  auto entries = Acquire<AIEntrySuite>(kAIEntrySuite);
+  AIFillStyle fill;
+  fill.color.kind = kRGBColorKind;
+  fill.color.values = {0.25, 0.5, 1, 0};
+  fill.overprint = true;
+  AIStrokeStyle stroke;
+  stroke.color.kind = kGrayColorKind;
+  stroke.color.values[0] = 0.5;
+  stroke.width = 3;
+  stroke.dash.length = 2;
+  stroke.dash.array = {4, 2};
+  stroke.cap = 1;
+  stroke.join = 2;
+  stroke.miterLimit = 9;
+
+  // Free-standing, before any document: colours that name no resource only.
+  AIEntryRef fillEntry = nullptr, strokeEntry = nullptr, refused = nullptr;
+  ASSERT_EQ(entries->FromFillStyle(&fill, &fillEntry), kNoErr);
+  ASSERT_EQ(entries->FromStrokeStyle(&stroke, &strokeEntry), kNoErr);
+  AIFillStyle custom;
+  custom.color.kind = kCustomColorKind;
+  EXPECT_EQ(entries->FromFillStyle(&custom, &refused), kBadParameterErr);
+  AIStrokeStyle tooManyDashes = stroke;
+  tooManyDashes.dash.length = 7;
+  EXPECT_EQ(entries->FromStrokeStyle(&tooManyDashes, &refused), kBadParameterErr);
+  AIFillStyle outOfRange = fill;
+  outOfRange.color.values[0] = 2;
+  EXPECT_EQ(entries->FromFillStyle(&outOfRange, &refused), kBadParameterErr);
+
+  Open(kDictionaryFixture);
+  AIDictionaryRef dictionary = DictionaryOf("q");
+  dictionary_->SetEntry(dictionary, Key("fill"), fillEntry);
+  dictionary_->SetEntry(dictionary, Key("stroke"), strokeEntry);
+  entries->Release(fillEntry);
+  entries->Release(strokeEntry);
+
+  AIEntryRef read = nullptr;
+  int16_t type = -1;
+  ASSERT_EQ(dictionary_->GetEntry(dictionary, Key("stroke"), &read), kNoErr);
+  EXPECT_EQ(entries->GetType(read, &type), kNoErr);
+  EXPECT_EQ(type, kStrokeStyleType);
+  AIStrokeStyle strokeBack;
+  EXPECT_EQ(entries->ToStrokeStyle(read, &strokeBack), kNoErr);
+  EXPECT_EQ(strokeBack.color, stroke.color);
+  EXPECT_EQ((std::tuple{strokeBack.width, strokeBack.dash.length, strokeBack.dash.array, strokeBack.cap, strokeBack.join,
+                        strokeBack.miterLimit}),
+            (std::tuple{stroke.width, stroke.dash.length, stroke.dash.array, stroke.cap, stroke.join, stroke.miterLimit}));
+  AIFillStyle wrong;
+  EXPECT_EQ(entries->ToFillStyle(read, &wrong), kWrongEntryTypeErr);
+  entries->Release(read);
+  ASSERT_EQ(dictionary_->GetEntry(dictionary, Key("fill"), &read), kNoErr);
+  AIFillStyle fillBack;
+  EXPECT_EQ(entries->ToFillStyle(read, &fillBack), kNoErr);
+  EXPECT_EQ(fillBack.color, fill.color);
+  EXPECT_TRUE(fillBack.overprint);
+  entries->Release(read);
+  dictionary_->Release(dictionary);
+
+  const std::string saved = host::io::WriteDocument(*host::App().documents.Current());
+  for (const char* kept : {R"("fillStyle": {)", R"("overprint": true)", R"("strokeStyle": {)", R"("dash": [4.0,2.0])",
+                           R"("miterLimit": 9.0)"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+  EXPECT_EQ(host::io::WriteDocument(*host::io::ReadDocument(saved, "saved.json")), saved);
 }
 
 TEST_F(Dictionaries, StoringCopiesAndReadingGivesTheStoredObject) {

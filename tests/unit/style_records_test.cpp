@@ -1,10 +1,16 @@
 // The blend and stroke records between JSON and the host's style parser, and the style parser
 // helpers.
-#include "plugin_document_fixture.h"
+#include "plugin_file_path_fixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "AIArtStyle.h"
 #include "AIArtStyleParser.h"
 #include "AIBeautifulStrokes.h"
+#include "AIEntry.h"
 #include "styles/BlendField.h"
 #include "styles/DictionaryRefGuard.h"
 #include "styles/PFieldStroke.h"
@@ -14,10 +20,10 @@ namespace {
 
 using nlohmann::json;
 
-class StyleRecords : public PluginDocumentTest {
+class StyleRecords : public PluginFilePathTest {
  protected:
   void SetUp() override {
-    PluginDocumentTest::SetUp();
+    PluginFilePathTest::SetUp();
     Open(R"([{"art": [
                {"type": "path", "name": "box", "rect": [0, 10, 10, 0], "fill": {"gray": 0.5}, "stroke": {"gray": 0}},
                {"type": "path", "name": "line", "points": [[0, 0], [10, 0]], "stroke": {"gray": 0}, "strokeWidth": 2}]}])",
@@ -26,7 +32,7 @@ class StyleRecords : public PluginDocumentTest {
   }
   void TearDown() override {
     for (AIStyleParser parser : parsers_) sAIArtStyleParser->DisposeParser(parser);
-    PluginDocumentTest::TearDown();
+    PluginFilePathTest::TearDown();
   }
 
   AIStyleParser ParserOf(const char* art) {
@@ -205,6 +211,10 @@ TEST_F(StyleRecords, StrokeAppliesToTheHostAndReadsBack) {
             R"("endArrow":"NONE","flipAcross":true,"flipAlong":false,"lineCap":"round","lineJoin":"bevel","width":4.0})")
       << "an unknown cap changes nothing; \"None\" removes, \"NONE\" is a symbol's name; [] is solid";
 
+  const json kept = json::parse(Saved())["layers"][0]["art"][1]["appearance"]["paintFields"][1]["params"]["StrokeStyle"];
+  EXPECT_EQ(kept, json::parse(R"({"strokeStyle": {"color": null, "width": 4.0, "cap": 1, "join": 2}})"))
+      << "the finished stroke style, solid again, is kept in the parameters";
+
   EditStroke("box", 1, R"({"strokeAlign": "Inside", "beginArrow": "Arrow", "dashAlignment": true})");
   EXPECT_EQ(StrokeOf("box", 1), R"({"lineCap":"butt","lineJoin":"miter","strokeAlign":"Inside","width":1.0})")
       << "an aligned stroke takes no arrowheads or dash alignment";
@@ -223,6 +233,63 @@ TEST_F(StyleRecords, ANewStrokeFieldIsMadeFromTheRecord) {
   ASSERT_EQ(sAIArtStyleParser->InsertNthPaintField(parser, -1, made), kNoErr);
   ASSERT_TRUE(ParserToArt(parser, Named("box")));
   EXPECT_EQ(StrokeOf("box", 2), R"({"dashVector":[2.0,1.0],"lineCap":"butt","lineJoin":"miter","strokeAlign":"Outside","width":6.0})");
+}
+
+// Arrowheads the document lacks come from "Arrowheads.ai" in the host's preset folder, brought in
+// with what they paint with; the document's own symbols come first.
+TEST_F(StyleRecords, ArrowheadsComeFromTheDocumentElseFromThePresetFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("tolv-presets-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "Arrowheads.ai") << R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}],
+      "customColors": [{"name": "Arrow Ink", "cmyk": [0, 0, 0, 1], "spot": true}],
+      "symbols": [{"name": "Barb", "art": [{"type": "path", "rect": [0, 2, 2, 0], "fill": {"custom": "Arrow Ink"}},
+                                           {"type": "symbol", "symbol": "Tip", "rect": [0, 1, 1, 0]}]},
+                  {"name": "Tip", "art": []}, {"name": "Arrow", "art": []}]})";
+  host::App().world.presetsFolder = folder.string();
+  AISymbolHandle own = NameToPattern("Arrow");
+  ASSERT_NE(own, nullptr);
+
+  ExpectUndoAndRedo([&] { EditStroke("line", 1, R"({"beginArrow": "Barb", "endArrow": "Arrow"})"); });
+  EXPECT_EQ(StrokeOf("line", 1), R"({"beginArrow":"Barb","dashAlignment":false,"endArrow":"Arrow","lineCap":"butt",)"
+                                 R"("lineJoin":"miter","width":2.0})");
+  EXPECT_EQ(NameToPattern("Arrow"), own) << "the document's symbol wins over the preset of that name";
+  const std::string saved = Saved();
+  for (const char* brought : {R"("name": "Arrow Ink")", R"("name": "Barb")", R"("name": "Tip")"})
+    EXPECT_NE(saved.find(brought), std::string::npos) << brought;
+  int32_t symbols = 0;
+  sAISymbol->CountSymbols(&symbols, true);
+  EXPECT_EQ(symbols, 4) << "Arrow, NONE, and Barb with the symbol it shows";
+  EXPECT_EQ(NameToPattern("Barb"), NameToPattern("Barb")) << "brought in once";
+
+  EXPECT_EQ(NameToPattern("Nowhere"), nullptr);
+  std::ofstream(folder / "Arrowheads.ai") << "not a document";
+  host::App().styleLibraries.clear();
+  EXPECT_EQ(NameToPattern("Spike"), nullptr) << "a broken preset file";
+  fs::remove(folder / "Arrowheads.ai");
+  EXPECT_EQ(NameToPattern("Spike"), nullptr) << "no preset file";
+  fs::remove_all(folder);
+  EXPECT_EQ(NameToPattern("Spike"), nullptr) << "no preset folder";
+  EXPECT_EQ(Saved(), saved);
+}
+
+TEST_F(StyleRecords, DictionaryInfoListsEveryEntryInIteratorOrder) {
+  const DictionaryRefGuard values(NewDictionary());
+  EXPECT_EQ(BlendField::GetDictInfo(values.Get()), "");
+  sAIDictionary->SetIntegerEntry(values.Get(), DictionaryKey("Mode"), 3);
+  sAIDictionary->SetRealEntry(values.Get(), DictionaryKey("Opacity"), 0.5);
+  sAIDictionary->SetBooleanEntry(values.Get(), DictionaryKey("Isolated"), true);
+  sAIDictionary->SetStringEntry(values.Get(), DictionaryKey("Name"), "Soft");
+  const DictionaryRefGuard inner(NewDictionary());
+  sAIDictionary->SetDictEntry(values.Get(), DictionaryKey("Inner"), inner.Get());
+  AIFillStyle fill;
+  AIEntryRef entry = nullptr;
+  ASSERT_EQ(sAIEntry->FromFillStyle(&fill, &entry), kNoErr);
+  sAIDictionary->SetEntry(values.Get(), DictionaryKey("Fill"), entry);
+  sAIEntry->Release(entry);
+  EXPECT_EQ(BlendField::GetDictInfo(values.Get()),
+            "FillStyle Fill, Dictionary Inner, Boolean Isolated = true, Integer Mode = 3, String Name = Soft, Real Opacity = 0.5");
+  EXPECT_EQ(BlendField::GetDictInfo(nullptr), "");
 }
 
 // ---- style parser helpers
