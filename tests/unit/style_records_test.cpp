@@ -271,6 +271,10 @@ TEST_F(StyleRecords, ArrowheadsComeFromTheDocumentElseFromThePresetFile) {
   fs::remove_all(folder);
   EXPECT_EQ(NameToPattern("Spike"), nullptr) << "no preset folder";
   EXPECT_EQ(Saved(), saved);
+
+  host::App().world.presetsFolder.reset();
+  for (const char* preset : {"Open Arrow", "Closed Arrow", "Circle", "Square", "Bar"})
+    EXPECT_NE(NameToPattern(preset), nullptr) << "the stand-in's own presets: " << preset;
 }
 
 TEST_F(StyleRecords, DictionaryInfoListsEveryEntryInIteratorOrder) {
