@@ -319,6 +319,19 @@ TEST_F(StyleParser, FocusedPaintIsReadAndWrittenWithItsVisibilityAndStrokeAlignm
   EXPECT_EQ(paint->SetStrokeAlignment(Named("box"), 3), kBadParameterErr);
   EXPECT_EQ(paint->GetStrokeAlignment(nullptr, &alignment), kInvalidHandleErr);
   EXPECT_EQ(paths->SetFocusedPathStyle(Named("box"), nullptr, true, true), kBadParameterErr);
+
+  AIStyleParser fillOnly = Parse(StyleOf("dots"));
+  ASSERT_EQ(parser_->RemovePaintField(fillOnly, Field(fillOnly, 1), true), kNoErr);
+  Request([&] { ASSERT_EQ(style_->SetArtStyle(Named("dots"), Made(fillOnly)), kNoErr); });
+  EXPECT_EQ(paint->GetStrokeAlignment(Named("dots"), &alignment), kBadParameterErr) << "no stroke";
+  ASSERT_EQ(paths->GetFocusedPathStyle(Named("dots"), &style, &fillVisible, &strokeVisible), kNoErr);
+  EXPECT_FALSE(style.strokeOn);
+  EXPECT_TRUE(strokeVisible) << "a kind the art lacks reads as off and visible";
+  Request([&] { ASSERT_EQ(paths->SetFocusedPathStyle(Named("dots"), &style, true, true), kNoErr); });
+  EXPECT_EQ(Kinds(Parse(StyleOf("dots"))), "f") << "a stroke still off is not added";
+  style.strokeOn = true;
+  Request([&] { ASSERT_EQ(paths->SetFocusedPathStyle(Named("dots"), &style, true, true), kNoErr); });
+  EXPECT_EQ(Kinds(Parse(StyleOf("dots"))), "fs") << "one switched on is added last";
 }
 
 }  // namespace
