@@ -29,16 +29,10 @@ SwatchLibraryObject& OpenSwatchLibrary(const std::string& path) {
 }
 
 DocumentObject& OpenStyleLibrary(const std::string& path) {
-  std::unique_ptr<DocumentObject>& library = App().styleLibraries[path];
-  if (!library) {
-    try {
-      library = io::ReadDocumentFile(path);
-    } catch (...) {
-      App().styleLibraries.erase(path);
-      throw;
-    }
-  }
-  return *library;
+  auto& libraries = App().styleLibraries;
+  if (auto found = libraries.find(path); found != libraries.end()) return *found->second;
+  std::unique_ptr<DocumentObject> library = io::ReadDocumentFile(path);
+  return *libraries.emplace(path, std::move(library)).first->second;
 }
 
 DocumentObject* FindStyleLibrary(const AIDocumentOpaque* library) {

@@ -13,9 +13,9 @@ namespace {
 constexpr std::array<const char*, 10> kEntryTypeNames = {"Integer", "Boolean", "Real",       "String",    "UnicodeString",
                                                          "Array",   "Dictionary", "Art",     "FillStyle", "StrokeStyle"};
 
-const char* TypeName(int16_t type) {
-  if (type < 0 || static_cast<size_t>(type) >= kEntryTypeNames.size()) return "Unknown";
-  return kEntryTypeNames[static_cast<size_t>(type)];
+std::string TypeName(int16_t type) {
+  const bool known = type >= 0 && static_cast<size_t>(type) < kEntryTypeNames.size();
+  return known ? kEntryTypeNames[static_cast<size_t>(type)] : "Unknown";
 }
 
 // " = value" for the entry types that have a value to show, else nothing.
@@ -44,7 +44,7 @@ std::optional<std::string> EntryInfo(AIDictionaryIterator iterator) {
   if (sAIDictionaryIterator->GetEntry(iterator, &entry) != kNoErr) return std::nullopt;
   int16_t type = -1;
   sAIEntry->GetType(entry, &type);
-  std::string info = std::string(TypeName(type)) + " " + keyText + ValueText(entry, type);
+  std::string info = TypeName(type) + " " + keyText + ValueText(entry, type);
   sAIEntry->Release(entry);
   return info;
 }
