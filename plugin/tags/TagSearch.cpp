@@ -1,6 +1,9 @@
 #include "TagSearch.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
 
 #include "AIArt.h"
 #include "TagEntries.h"
@@ -9,6 +12,57 @@
 #include "art/ArtKeys.h"
 
 namespace {
+
+// The node of each art handle met while snapshotting: open addressing over a power-of-two table,
+// kept at most half full. A snapshot asks once per object, so this is on the search's hot path.
+class NodesOfHandles {
+ public:
+  void Reserve(size_t count) { Rehash(std::bit_ceil(std::max<size_t>(16, 2 * count))); }
+
+  // The node of the handle, or kNoNode.
+  NodeId Find(AIArtHandle art) const {
+    if (slots_.empty()) return kNoNode;
+    for (size_t slot = Home(art);; slot = (slot + 1) & (slots_.size() - 1)) {
+      if (slots_[slot].art == art) return slots_[slot].node;
+      if (slots_[slot].art == nullptr) return kNoNode;
+    }
+  }
+
+  // Records a handle not recorded yet.
+  void Add(AIArtHandle art, NodeId node) {
+    if (2 * (used_ + 1) > slots_.size()) Rehash(std::max<size_t>(16, 2 * slots_.size()));
+    Place(art, node);
+    ++used_;
+  }
+
+ private:
+  struct Slot {
+    AIArtHandle art = nullptr;
+    NodeId node = kNoNode;
+  };
+
+  size_t Home(AIArtHandle art) const {
+    constexpr uint64_t kFibonacci = 0x9E3779B97F4A7C15ull;
+    return size_t((reinterpret_cast<uintptr_t>(art) * kFibonacci) >> 32) & (slots_.size() - 1);
+  }
+
+  void Place(AIArtHandle art, NodeId node) {
+    size_t slot = Home(art);
+    while (slots_[slot].art != nullptr) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = {art, node};
+  }
+
+  void Rehash(size_t size) {
+    if (size <= slots_.size()) return;
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    for (const Slot& slot : old) {
+      if (slot.art != nullptr) Place(slot.art, slot.node);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+};
 
 // Snapshots the host's art tree into the builder: the enumerated objects first, in document
 // order, then their children in child order and the parents above them, each object once.
@@ -19,7 +73,7 @@ class HostTreeSnapshot {
   void Take() {
     const auto listed = EnumerateArt();
     builder_.Reserve(listed.size() + 1);  // and the root
-    nodeOf_.reserve(listed.size() + 1);
+    nodeOf_.Reserve(listed.size() + 1);
     for (const EnumeratedArt& found : listed) AddListed(found);
     size_t expanded = 0;
     size_t parentsAsked = 0;
@@ -43,14 +97,14 @@ class HostTreeSnapshot {
   NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
     const std::string uuid = ArtUUID(art);
     const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid), group, layerGroup, uuid);
-    nodeOf_.emplace(art, node);
+    nodeOf_.Add(art, node);
     handles_.push_back(art);
     return node;
   }
 
   // An object the enumeration skipped but the tree holds (the root above the layers).
   NodeId NodeFor(AIArtHandle art) {
-    if (auto known = nodeOf_.find(art); known != nodeOf_.end()) return known->second;
+    if (const NodeId known = nodeOf_.Find(art); known != kNoNode) return known;
     int16_t type = kUnknownArt;
     const bool group = sAIArt->GetArtType(art, &type) != kNoErr || type == kGroupArt;
     bool layerGroup = false;
@@ -74,11 +128,11 @@ class HostTreeSnapshot {
     if (builder_.HasParent(node)) return;
     AIArtHandle parent = nullptr;
     if (sAIArt->GetArtParent(handles_[node], &parent) != kNoErr || parent == nullptr) return;
-    if (!nodeOf_.contains(parent)) NodeFor(parent);
+    if (nodeOf_.Find(parent) == kNoNode) NodeFor(parent);
   }
 
   ArtIndexBuilder& builder_;
-  std::unordered_map<AIArtHandle, NodeId> nodeOf_;
+  NodesOfHandles nodeOf_;
   std::vector<AIArtHandle> handles_;  // by node
 };
 

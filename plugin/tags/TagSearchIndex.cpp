@@ -1,6 +1,8 @@
 #include "TagSearchIndex.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <utf8.h>
 
@@ -11,6 +13,32 @@ namespace {
 using KeyedNodes = std::vector<std::pair<ArtKey, NodeId>>;
 
 bool KeyBefore(const std::pair<ArtKey, NodeId>& entry, ArtKey key) { return entry.first < key; }
+
+// Sorts by key and keeps entries of one key in their order: four counting passes over the key's
+// bytes, the sign bit flipped so negative keys come first. A document's keys number in the
+// hundreds of thousands; short lists take the comparison sort.
+template <typename Value>
+void StableSortByKey(std::vector<std::pair<ArtKey, Value>>& entries) {
+  using Entry = std::pair<ArtKey, Value>;
+  constexpr size_t kShortList = 256;
+  if (entries.size() < kShortList) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    return;
+  }
+  auto digit = [](const Entry& entry, int pass) { return ((uint32_t(entry.first) ^ 0x80000000u) >> (8 * pass)) & 0xFFu; };
+  std::array<std::array<size_t, 256>, 4> counts{};
+  for (const Entry& entry : entries) {
+    for (int pass = 0; pass < 4; ++pass) ++counts[pass][digit(entry, pass)];
+  }
+  std::vector<Entry> sorted(entries.size());
+  for (int pass = 0; pass < 4; ++pass) {
+    if (std::find(counts[pass].begin(), counts[pass].end(), entries.size()) != counts[pass].end()) continue;
+    size_t start = 0;
+    for (size_t& count : counts[pass]) start += std::exchange(count, start);
+    for (const Entry& entry : entries) sorted[counts[pass][digit(entry, pass)]++] = entry;
+    entries.swap(sorted);
+  }
+}
 
 // The first entry at or after `from` whose key is not below `key`. Galloping from the previous
 // find makes a run of ascending look-ups cost O(k log(n/k)): a set of many keys is one pass.
@@ -179,14 +207,14 @@ void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
   for (NodeId node = 0; node < NodeId(index.nodes_.size()); ++node) {
     if (index.nodes_[node].key != kNoArtKey) byKey.emplace_back(index.nodes_[node].key, node);
   }
-  std::sort(byKey.begin(), byKey.end());
+  StableSortByKey(byKey);
 
   std::vector<std::pair<ArtKey, uint32_t>> listed;  // key, place in document order
   for (uint32_t place = 0; place < index.documentOrder_.size(); ++place) {
     const ArtKey key = index.nodes_[index.documentOrder_[place]].key;
     if (key != kNoArtKey) listed.emplace_back(key, place);
   }
-  std::sort(listed.begin(), listed.end());
+  StableSortByKey(listed);
   index.entries_.clear();
   for (const auto& [key, place] : listed) {
     if (index.entries_.empty() || index.entries_.back().first != key)

@@ -15,6 +15,8 @@ TEST(Crc32, MatchesTheDocumentsAlreadySaved) {
       {"a", 0x3A3551CEu},
       {"abc", 0xCA659850u},
       {"123456789", 0x334D3950u},
+      {"6f1d2c3e-0a4b-4c5d-8e9f-102132435465", 0xD0F8B66Au},
+      {"The quick brown fox jumps over the lazy dog.\xC3\xA9", 0x995F8AD0u},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,29 @@ TEST(TagSearchEvaluation, SharedKeyBelongsToTheFirstListedObject) {
   doc.Path(layer, 50, {"b"});
   const std::optional<Tokens> tokens = ReadTagSearch("b");
   EXPECT_EQ(EvaluateTagSearch(*tokens, doc.Index(), doc.Tags()), std::vector<AIArtHandle>{doc.Handle(first)});
+}
+
+// Large documents sort their keys another way than small ones: the same order and owners.
+TEST(TagSearchEvaluation, LargeDocumentsKeepKeyOrderAndFirstOwners) {
+  TagSearchTestDocument doc;
+  const NodeId layer = doc.Layer(1);
+  std::map<ArtKey, NodeId> firstOwner;
+  uint32_t spread = 12345;
+  ArtKey key = kNoArtKey;
+  for (int object = 0; object < 1000; ++object) {
+    spread = spread * 1103515245u + 12345u;
+    // Every fifth object repeats the key of the one before it.
+    if (object % 5 != 4) key = ArtKey(spread | 1u);
+    const NodeId node = doc.Path(layer, key, {"t"});
+    firstOwner.try_emplace(key, node);
+  }
+  Keys ascending;
+  for (const auto& [key, owner] : firstOwner) {
+    ascending.push_back(key);
+    EXPECT_EQ(doc.Index().Owner(key), owner);
+  }
+  EXPECT_LT(ascending.front(), 0);
+  EXPECT_EQ(doc.Find("t"), ascending);
 }
 
 TEST(TagSearchValues, MoveEmptiesTheSourceAndKeepsValidity) {
