@@ -9,7 +9,7 @@ namespace host {
 namespace {
 
 const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--swatch-library", "--save", "--fixed-clock", "--seed",
-                                                "--presets"};
+                                                "--presets", "--home", "--cloud"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -98,6 +98,8 @@ class CommandLineParser {
     else if (option == "--open") line_.open.push_back(value);
     else if (option == "--swatch-library") line_.swatchLibraries.push_back(value);
     else if (option == "--save") SetOnce(line_.save, value, option);
+    else if (option == "--home") SetOnce(line_.home, value, option);
+    else if (option == "--cloud") SetOnce(line_.cloud, value, option);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
     else if (option == "--presets") SetOnce(line_.presets, value, option);
     else SetOnce(line_.seed, ParseSeed(value), option);
@@ -190,7 +192,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
-         "                 [--fixed-clock ISO] [--seed N] [--presets DIR] COMMAND\n"
+         "                 [--fixed-clock ISO] [--seed N] [--presets DIR] [--home DIR] [--cloud DIR] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"

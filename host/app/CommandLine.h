@@ -15,6 +15,8 @@ struct CommandLine {
   std::optional<int64_t> fixedClock;  // seconds since the epoch
   std::optional<uint32_t> seed;
   std::optional<std::string> presets;  // the host's arrowhead presets folder
+  std::optional<std::string> home;   // the user's home folder the plug-in is told
+  std::optional<std::string> cloud;  // the folder that plays the cloud storage
   std::string command;                // "call", "panel", "run", "help" or "version"
   std::vector<std::string> arguments; // the command's own: NAME [REQUEST], or SCENARIO
   bool replies = false;               // run --replies

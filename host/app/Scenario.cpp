@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <variant>
@@ -13,6 +16,7 @@
 #include "HostSession.h"
 #include "ScenarioReplies.h"
 #include "ScenarioSchema.h"
+#include "WorkFolder.h"
 #include "io/CheckedJson.h"
 #include "runtime/Application.h"
 
@@ -75,11 +79,13 @@ json EventJson(const PanelEvent& event) {
 class Runner {
  public:
   Runner(const fs::path& path, const ScenarioOptions& options, std::ostream& out)
-      : scenario_(ReadScenarioFile(path)), folder_(path.parent_path()), options_(options), out_(out) {}
+      : scenario_(ReadScenarioFile(path)), folder_(fs::absolute(path).parent_path()), options_(options), out_(out) {}
 
   bool Run() {
     ResetApp();
     App().world = options_.world;
+    if (scenario_.contains("workFolder"))
+      workFolder_.emplace(folder_, scenario_["workFolder"].get<std::map<std::string, std::string>>());
     SetUpHost(scenario_.value("host", json::object()));
     // The command line's documents first, then the scenario's: the last one opened is current.
     for (const std::string& document : options_.open) session_.Open(document);
@@ -128,6 +134,12 @@ class Runner {
     for (const auto& [name, value] : preferences.items()) SetPreference(name, value);
     if (setup.contains("seed")) app.world.seed = setup["seed"].get<uint32_t>();
     if (setup.contains("clock")) app.world.fixedClock = ParseIsoTime(setup["clock"].get<std::string>());
+    if (setup.contains("home")) app.world.homeFolder = fs::absolute(setup["home"].get<std::string>()).string();
+    if (setup.contains("cloud")) {
+      const fs::path cloud = fs::absolute(setup["cloud"].get<std::string>());
+      fs::create_directories(cloud);
+      app.world.cloudFolder = cloud.string();
+    }
   }
 
   // A preference without prefix, typed as the JSON value is; null removes it.
@@ -281,6 +293,9 @@ class Runner {
       Fail("contexts left pushed: " + std::to_string(app.contexts.size()));
     for (const std::string& failure : CheckDocument(expect)) Fail(failure);
     if (expect.contains("preferences")) CheckPreferences(expect["preferences"]);
+    if (expect.contains("interaction") && app.interactionLevel != expect["interaction"].get<int32_t>())
+      Fail("interaction level " + std::to_string(app.interactionLevel) + ", expected " + expect["interaction"].dump());
+    if (expect.contains("files")) CheckFiles(expect["files"]);
     if (expect.contains("locked")) {
       json locked = json::array();
       for (PluginObject* copy : session_.Copies()) locked.push_back(copy->locked);
@@ -303,6 +318,23 @@ class Runner {
     return std::visit([](const auto& stored) { return json(stored); }, found->second);
   }
 
+  // Each file of the working folder exists (true), is absent (false) or holds the same bytes as
+  // the file named by the text.
+  void CheckFiles(const json& expected) {
+    for (const auto& [name, value] : expected.items()) {
+      const bool exists = fs::exists(name);
+      if (value.is_boolean() && exists != value.get<bool>())
+        Fail("file " + name + (exists ? " exists" : " is missing"));
+      if (value.is_string() && (!exists || FileBytes(name) != FileBytes(value.get<std::string>())))
+        Fail("file " + name + " doesn't hold what " + value.get<std::string>() + " holds");
+    }
+  }
+
+  static std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
   // A number checks the count of all listeners; an object the count per event type.
   void CheckListeners(const json& expected) {
     if (expected.is_number()) {
@@ -318,6 +350,7 @@ class Runner {
 
   json scenario_;
   fs::path folder_;
+  std::optional<WorkFolder> workFolder_;
   ScenarioOptions options_;
   std::ostream& out_;
   HostSession session_;

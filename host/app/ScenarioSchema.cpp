@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 
 #include "CommandLine.h"
@@ -92,7 +93,8 @@ class ScenarioSchema {
       throw io::FormatError(
           "a document, not a scenario: open a document with --open, or list it in a scenario's \"documents\"");
     }
-    CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "swatchLibraries", "startCodes", "steps"});
+    CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "swatchLibraries", "workFolder", "startCodes",
+                                      "steps"});
     const Json* steps = io::Find(scenario, "steps");
     if (steps == nullptr) Fail("scenario", "\"steps\" is missing");
     ReadText(scenario, "description", "scenario", "");
@@ -100,6 +102,7 @@ class ScenarioSchema {
     if (const Json* host = io::Find(scenario, "host")) Host(*host);
     for (const char* key : {"documents", "swatchLibraries"})
       if (const Json* files = io::Find(scenario, key)) CheckTexts(*files, "scenario", Quoted(key));
+    if (const Json* work = io::Find(scenario, "workFolder")) WorkFolderFiles(*work);
     if (const Json* codes = io::Find(scenario, "startCodes")) StartCodes(*codes);
     CheckList(*steps, "scenario", "\"steps\"");
     for (size_t i = 0; i < steps->size(); ++i) Step((*steps)[i], "step " + std::to_string(i + 1));
@@ -114,10 +117,29 @@ class ScenarioSchema {
     for (const Json& code : codes) CheckCode(code, "scenario", "\"startCodes\"");
   }
 
+  // Names in the work folder: relative paths that stay inside it, each with its source's path.
+  static void WorkFolderFiles(const Json& files) {
+    CheckObject(files, "workFolder");
+    for (const auto& [name, source] : files.items()) {
+      if (!InsideFolder(name)) Fail("workFolder", Quoted(name) + " must be a relative path inside the folder");
+      if (!source.is_string()) Fail("workFolder", Quoted(name) + " must name its source file");
+    }
+  }
+
+  static bool InsideFolder(const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(name).lexically_normal();
+    if (name.empty() || path.is_absolute()) return false;
+    for (const auto& part : path)
+      if (part == "..") return false;
+    return true;
+  }
+
   static void Host(const Json& host) {
     CheckObject(host, "host");
     CheckKeys(host, "host",
-              {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "preferences", "seed", "clock"});
+              {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "preferences", "seed", "clock", "home",
+               "cloud"});
+    for (const char* key : {"home", "cloud"}) ReadText(host, key, "host", "");
     ReadBool(host, "panelLibrary", "host", true);
     for (const char* key : {"withhold", "nullSuites"})
       if (const Json* suites = io::Find(host, key)) CheckTexts(*suites, "host", Quoted(key));
@@ -226,7 +248,9 @@ class ScenarioSchema {
     CheckKeys(expect, where,
               {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected", "hostTags", "art",
                "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified", "document", "current",
-               "preferences", "saved"});
+               "preferences", "saved", "interaction", "files"});
+    if (const Json* level = io::Find(expect, "interaction")) ReadInteger(*level, where, "\"interaction\"");
+    if (const Json* files = io::Find(expect, "files")) ExpectedFiles(*files, Place(where, "files"));
     if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
     if (const Json* timers = io::Find(expect, "timers")) Timers(*timers, where);
     for (const char* key : {"notifiers", "selected", "order"})
@@ -251,6 +275,15 @@ class ScenarioSchema {
     }
     ReadBool(expect, "modified", where, false);
     if (const Json* saved = io::Find(expect, "saved")) CheckObject(*saved, Place(where, "saved"));
+  }
+
+  // Files by name: true (exists), false (absent) or the name of a file with the same bytes.
+  static void ExpectedFiles(const Json& files, const std::string& where) {
+    CheckObject(files, where);
+    for (const auto& [name, value] : files.items()) {
+      if (!value.is_boolean() && !value.is_string())
+        Fail(where, Quoted(name) + " must be true, false or the name of a file with the same contents");
+    }
   }
 
   // A layer tree: each layer {"name", "art": [UUID, ...], "sublayers": [...]}.

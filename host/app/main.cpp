@@ -1,5 +1,6 @@
 // tolv-host: the headless host. Loads the plug-in, starts it as the host application would, and
 // runs one command.
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
@@ -22,11 +23,26 @@ std::string ReadRequest(const CommandLine& line, const std::string& fallback) {
   return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
-void SetUpWorld(const CommandLine& line) {
-  if (line.fixedClock) host::App().world.fixedClock = line.fixedClock;
-  if (line.seed) host::App().world.seed = line.seed;
-  if (line.presets) host::App().world.presetsFolder = line.presets;
+// The folder that plays the cloud storage must be there: a misspelt one would look like a
+// storage without documents.
+std::string CloudFolder(const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error))
+    throw std::runtime_error("--cloud " + folder + ": not a folder");
+  return std::filesystem::absolute(folder).lexically_normal().string();
 }
+
+host::World WorldOf(const CommandLine& line) {
+  host::World world;
+  world.fixedClock = line.fixedClock;
+  world.seed = line.seed;
+  world.homeFolder = line.home;
+  world.presetsFolder = line.presets;
+  if (line.cloud) world.cloudFolder = CloudFolder(*line.cloud);
+  return world;
+}
+
+void SetUpWorld(const CommandLine& line) { host::App().world = WorldOf(line); }
 
 void StartSession(host::HostSession& session, const CommandLine& line) {
   SetUpWorld(line);
@@ -69,9 +85,7 @@ int Run(const CommandLine& line) {
   options.swatchLibraries = line.swatchLibraries;
   options.save = line.save;
   options.replies = line.replies;
-  options.world.fixedClock = line.fixedClock;
-  options.world.seed = line.seed;
-  options.world.presetsFolder = line.presets;
+  options.world = WorldOf(line);
   return host::RunScenario(line.arguments[0], options, std::cout) ? 0 : 1;
 }
 

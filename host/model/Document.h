@@ -57,6 +57,7 @@ struct DocumentObject : AIDocumentOpaque {
   DocumentObject& operator=(const DocumentObject&) = delete;
 
   std::string filePath;  // empty until saved or opened from a file
+  std::string cloudPath;  // its path in the cloud storage; empty for a document not in the cloud
   bool modified = false;
   double scale = 1;
   host::ColorModel colorModel = host::ColorModel::RGB;

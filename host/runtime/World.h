@@ -15,6 +15,8 @@ struct World {
   std::optional<std::string> computerName, userName, homeFolder, temporaryFolder;
   // The host's folder of arrowhead presets; unset: the stand-in's own (host/presets).
   std::optional<std::string> presetsFolder;
+  // The folder that plays the user's cloud storage, absolute; none: the user has no cloud account.
+  std::optional<std::string> cloudFolder;
 
   int64_t Now() const;
   // Fills the buffer from the random device, or from the seeded generator when a seed is set.

@@ -33,6 +33,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterHardSoftSuites(registry);
   RegisterFoldersSuites(registry);
   RegisterPaintStyleSuites(registry);
+  RegisterCloudDocumentSuites(registry);
 }
 
 }  // namespace host

@@ -35,5 +35,6 @@ void RegisterArtboardRangeSuites(SuiteRegistry& registry);
 void RegisterHardSoftSuites(SuiteRegistry& registry);
 void RegisterFoldersSuites(SuiteRegistry& registry);
 void RegisterPaintStyleSuites(SuiteRegistry& registry);
+void RegisterCloudDocumentSuites(SuiteRegistry& registry);
 
 }  // namespace host

@@ -70,7 +70,20 @@ class TolvUtilsPlugin : public Plugin {
   std::string MergeSwatches(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
+  // The plug-in's version (document/TolvUtilsPluginVersion.cpp).
   std::string Version(const std::string& request);
+  // Document settings (document/TolvUtilsPluginDocumentSettings.cpp).
+  std::string GetDocumentUnits(const std::string& request);
+  std::string SetDocumentColorMode(const std::string& request);
+  // Documents and their files (document/TolvUtilsPluginOpenSave.cpp,
+  // document/TolvUtilsPluginCloudAndCopy.cpp).
+  std::string OpenFile(const std::string& request);
+  std::string Revert(const std::string& request);
+  std::string SaveFile(const std::string& request);
+  std::string CloseDocument(const std::string& request);
+  std::string OpenCloudFile(const std::string& request);
+  std::string SaveCloudFile(const std::string& request);
+  std::string Copy_File(const std::string& request);
   // Layers (document/TolvUtilsPluginEditLayer.cpp).
   std::string EditLayer(const std::string& request);
   // Copies of art, and moves when `move` (structure/TolvUtilsPluginDuplicate.cpp).

@@ -7,6 +7,7 @@
 #include "AIArtStyleParser.h"
 #include "AIArtboard.h"
 #include "AIArtboardRange.h"
+#include "AICloudDocument.h"
 #include "AIBeautifulStrokes.h"
 #include "AIColor.h"
 #include "AIColorConversion.h"
@@ -116,7 +117,7 @@ const void* sAIRasterize = nullptr;
 const void* sAIRaster = nullptr;
 const void* sAICountedObject = nullptr;
 const void* sAIImageOptimization = nullptr;
-const void* sAICloudDocument = nullptr;
+const AICloudDocumentSuite* sAICloudDocument = nullptr;
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;

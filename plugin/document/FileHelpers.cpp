@@ -1,0 +1,156 @@
+#include "FileHelpers.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "Platform.h"
+#include "UnicodeString.h"
+#include "art/UnicodeText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPluginBundleIdentifier = "com.zelvo.aip";
+// Request paths are platform paths; links in them are kept as written.
+constexpr bool kNativeText = true;
+constexpr bool kKeepLinkText = false;
+constexpr int kTemporaryNameAttempts = 100;
+
+bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+// The root and first component of a full path ("/Users" of "/Users/me/x").
+fs::path TopLevelFolder(const fs::path& full) {
+  const fs::path relative = full.relative_path();
+  return relative.empty() ? full.root_path() : full.root_path() / *relative.begin();
+}
+
+// True when the status of the path could be read and names something.
+bool Present(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  return !error && fs::exists(status);
+}
+
+}  // namespace
+
+bool CreateNewDirectory(const std::string& path, ai::FilePath& out) {
+  try {
+    if (ToUtf32(path).size() < 2 || HoldsNul(path)) return false;
+    const ai::FilePath made(ai::UnicodeString(path), kNativeText, kKeepLinkText);
+    const fs::path full(made.GetFullPath().as_UTF8());
+    if (!ai::FilePath(ai::UnicodeString(TopLevelFolder(full).string()), kNativeText, kKeepLinkText).Exists(false))
+      return false;
+    std::error_code error;
+    fs::create_directories(full, error);
+    if (error) return false;
+    out = made;
+    return made.Exists(false);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string AddNameToPath(const std::string& folder, const std::string& name) {
+  const ai::FilePath path(ai::UnicodeString(folder), kNativeText, kKeepLinkText);
+  return (fs::path(path.GetFullPath().as_UTF8()) / name).string();
+}
+
+std::string StringPathExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot + 1 == path.size()) return "";
+  const std::string extension = path.substr(dot + 1);
+  if (extension.find_first_of("/\\") != std::string::npos) return "";
+  return extension;
+}
+
+bool FileExists(const std::string& path) {
+  if (path.empty() || HoldsNul(path)) return false;
+  return ai::FilePath(ai::UnicodeString(path), kNativeText, kKeepLinkText).Exists(false);
+}
+
+bool IsRegularFile(const std::string& path) {
+  if (HoldsNul(path)) return false;
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool RemoveFile(const std::string& path) {
+  if (HoldsNul(path)) return false;
+  std::error_code error;
+  return fs::remove(path, error) && !error;
+}
+
+bool FileCopy(const std::string& source, const std::string& destination) {
+  if (HoldsNul(source) || HoldsNul(destination)) return false;
+  std::error_code error;
+  fs::copy_file(source, destination, error);
+  return !error;
+}
+
+bool FileDirCopy(const std::string& source, const std::string& destination, bool overwrite) {
+  if (HoldsNul(source) || HoldsNul(destination)) return false;
+  std::error_code error;
+  fs::copy(source, destination, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, error);
+  return !error;
+}
+
+bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
+  if (HoldsNul(source) || HoldsNul(destination)) return false;
+  std::error_code error;
+  const fs::path target(destination);
+  fs::path temporary;
+  // copy_file without options never overwrites: a name taken meanwhile is skipped.
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    temporary = target;
+    temporary += ".copying-" + std::to_string(attempt);
+    error.clear();
+    if (fs::copy_file(source, temporary, error)) break;
+    if (error != std::errc::file_exists) return false;
+  }
+  if (error) return false;
+  fs::rename(temporary, target, error);
+  if (!error) return true;
+  fs::remove(temporary, error);
+  return false;
+}
+
+bool GetPluginPath(SPPluginRef self, std::string& out) {
+  const std::string path = sdk::platform::BundlePath(self, kPluginBundleIdentifier);
+  if (path.empty()) return false;
+  out = path;
+  return true;
+}
+
+bool GetPluginPathName(SPPluginRef self, std::string& folder, std::string& name) {
+  std::string bundle;
+  if (!GetPluginPath(self, bundle) || HoldsNul(bundle) || !Present(bundle)) return false;
+  try {
+    const fs::path path(bundle);
+    name = path.filename().string();
+    if (name.empty()) return false;
+    const fs::path holder = fs::path(path).remove_filename();
+    if (!Present(holder)) return false;
+    folder = holder.string();
+    return !folder.empty();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool GetUserDir(std::string& out) {
+  const std::string home = sdk::platform::HomeFolder();
+  if (home.empty()) return false;
+  out = home;
+  return true;
+}
+
+bool UserPathToAbsPath(const std::string& path, std::string& out) {
+  if (!path.starts_with("~/")) return false;
+  std::string home;
+  if (!GetUserDir(home)) return false;
+  if (home.ends_with('/')) home.pop_back();
+  out = home + path.substr(1);
+  return true;
+}

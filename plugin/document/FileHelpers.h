@@ -1,0 +1,44 @@
+// Path texts (UTF-8) composed, tested, copied and removed. The helpers over the file system report
+// failure by their result and never let a file-system error escape; FileExists and AddNameToPath
+// go through the host's file path.
+#pragma once
+
+#include <string>
+
+#include "AITypes.h"
+#include "FilePath.h"
+
+// Creates the folder and every missing folder above it. False for a text of fewer than two
+// characters, when the top-level folder of its full path doesn't exist, or when a folder can't be
+// made; `out` is set only when the folders were made. The working folder is left alone.
+bool CreateNewDirectory(const std::string& path, ai::FilePath& out);
+// The full path of the folder with the name added as its last component; nothing is checked.
+// Throws ai::Error when the host refuses the folder's text.
+std::string AddNameToPath(const std::string& folder, const std::string& name);
+// The text after the last "." of the last component, case kept; empty without one, or for a name
+// that ends in ".". A name that starts with "." has the rest as its extension.
+std::string StringPathExtension(const std::string& path);
+// Whether the host reports a file or folder there (links not followed). A text holding NUL
+// names nothing.
+bool FileExists(const std::string& path);
+bool IsRegularFile(const std::string& path);
+// Removes a file or an empty folder; false when nothing was there or it can't be removed.
+bool RemoveFile(const std::string& path);
+// Copies one regular file; an existing destination is a failure.
+bool FileCopy(const std::string& source, const std::string& destination);
+// Copies a file or a folder; with `overwrite` an existing destination file is replaced.
+bool FileDirCopy(const std::string& source, const std::string& destination, bool overwrite);
+// The path of the plug-in's own module, which stands for its bundle; false when the host can't
+// name it.
+bool GetPluginPath(SPPluginRef self, std::string& out);
+// The folder that holds the plug-in (ending in "/") and the plug-in's file name; false, with
+// the outputs possibly touched, when either is missing.
+bool GetPluginPathName(SPPluginRef self, std::string& folder, std::string& name);
+// The user's home folder as the platform names it.
+bool GetUserDir(std::string& out);
+// "~/..." becomes the home folder followed by the rest; anything else (a lone "~", "~name")
+// gives false with `out` untouched.
+bool UserPathToAbsPath(const std::string& path, std::string& out);
+// Copies the regular file to a new file beside the destination and renames it over the
+// destination, so that a failed copy leaves the destination as it was.
+bool ReplaceFileByCopy(const std::string& source, const std::string& destination);

@@ -1,0 +1,31 @@
+// The getDocumentUnits and setDocumentColorMode requests.
+#include <nlohmann/json.hpp>
+
+#include "AIDocument.h"
+#include "DocumentFiles.h"
+#include "art/LengthUnits.h"
+#include "core/RequestKeys.h"
+#include "core/TolvUtilsPlugin.h"
+
+std::string TolvUtilsPlugin::GetDocumentUnits(const std::string& request) {
+  nlohmann::json reply = StartReply(ParseRequest(request), "getDocumentUnits");
+  const std::string units = GetDocumentLenUnits();
+  if (units.empty()) reply["error"] = "Can't determine document units";
+  else reply["documentUnits"] = units;
+  return DumpReply(reply);
+}
+
+std::string TolvUtilsPlugin::SetDocumentColorMode(const std::string& request) {
+  const nlohmann::json parsed = ParseRequest(request);
+  nlohmann::json reply = StartReply(parsed, "setDocumentColorMode");
+  const std::string word = ReadPresent<std::string>(parsed, "colorMode", "");
+  AIDocumentHandle document = nullptr;
+  if (sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) {
+    reply["error"] = "Document not found";
+  } else if (const std::optional<int16_t> model = ColorModelOfWord(word); !model) {
+    reply["error"] = "No valid color mode";
+  } else if (sAIDocument->SetDocumentColorModel(*model) != kNoErr) {
+    reply["error"] = "Can't set a color mode";
+  }
+  return DumpReply(reply);
+}
