@@ -1,0 +1,209 @@
+// The file helpers on a fresh temporary folder, and the document functions built on them: naming
+// the current document's file, closing a document, and its properties record.
+#include "document/FileHelpers.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "AICloudDocument.h"
+#include "AIDocumentList.h"
+#include "document/CurDocumentProperties.h"
+#include "document/DocumentFiles.h"
+#include "plugin_file_path_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileHelpersTest : public PluginFilePathTest {
+ protected:
+  void SetUp() override {
+    PluginFilePathTest::SetUp();
+    static int made = 0;
+    folder_ = fs::temp_directory_path() / ("tolv-files-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    host::App().world.homeFolder = folder_.string();
+  }
+
+  void TearDown() override {
+    fs::remove_all(folder_);
+    PluginFilePathTest::TearDown();
+  }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name) << text;
+    return (folder_ / name).string();
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(FileHelpersTest, CreatesMissingFoldersWithoutMovingTheWorkingFolder) {
+  const fs::path working = fs::current_path();
+  ai::FilePath made;
+  const std::string nested = (folder_ / "a" / "b").string();
+  ASSERT_TRUE(CreateNewDirectory(nested, made));
+  EXPECT_EQ(made.GetFullPath().as_UTF8(), nested);
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_EQ(fs::current_path(), working);
+
+  Write("a/b/kept.txt", "kept");
+  EXPECT_TRUE(CreateNewDirectory(nested, made)) << "an existing folder is fine";
+  EXPECT_EQ(Read(folder_ / "a" / "b" / "kept.txt"), "kept");
+
+  ai::FilePath untouched;
+  EXPECT_FALSE(CreateNewDirectory("x", untouched)) << "one character";
+  EXPECT_FALSE(CreateNewDirectory("/tolv-no-such-top-folder/x", untouched));
+  EXPECT_FALSE(fs::exists("/tolv-no-such-top-folder"));
+  EXPECT_FALSE(CreateNewDirectory(Write("file", "") + "/below", untouched)) << "a file is in the way";
+  EXPECT_TRUE(untouched.IsEmpty());
+}
+
+TEST_F(FileHelpersTest, ExtensionIsWhatFollowsTheLastDotOfTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/a/b.AI", "AI"}, {"/a/b.c/d", ""}, {"/a/b.", ""},       {"/a/b", ""},
+      {"/a/.profile", "profile"}, {"b.tar.gz", "gz"}, {"/a/b.c\\d", ""},
+  };
+  for (const auto& [path, extension] : cases) EXPECT_EQ(StringPathExtension(path), extension) << path;
+}
+
+TEST_F(FileHelpersTest, CopiesRemovesAndTestsFilesWithoutThrowing) {
+  const std::string source = Write("source.ai", "new");
+  const std::string destination = Write("destination.ai", "old");
+  EXPECT_FALSE(FileCopy(source, destination)) << "FileCopy never overwrites";
+  EXPECT_EQ(Read(destination), "old");
+  EXPECT_TRUE(FileDirCopy(source, destination, true));
+  EXPECT_EQ(Read(destination), "new");
+  EXPECT_TRUE(FileCopy(source, (folder_ / "fresh.ai").string()));
+
+  EXPECT_TRUE(FileExists(source));
+  EXPECT_TRUE(FileExists(folder_.string())) << "a folder exists too";
+  EXPECT_TRUE(IsRegularFile(source));
+  EXPECT_FALSE(IsRegularFile(folder_.string()));
+  EXPECT_TRUE(RemoveFile(source));
+  EXPECT_FALSE(RemoveFile(source)) << "nothing left to remove";
+  EXPECT_FALSE(FileExists(source));
+
+  const std::string withNul = destination + std::string("\0x", 2);
+  EXPECT_FALSE(FileExists(withNul));
+  EXPECT_FALSE(IsRegularFile(withNul));
+  EXPECT_FALSE(RemoveFile(withNul));
+  EXPECT_TRUE(fs::exists(destination));
+}
+
+TEST_F(FileHelpersTest, ReplacingByCopyLeavesTheDestinationWholeOnFailure) {
+  const std::string destination = Write("destination.ai", "old");
+  EXPECT_FALSE(ReplaceFileByCopy((folder_ / "missing.ai").string(), destination));
+  EXPECT_EQ(Read(destination), "old");
+  EXPECT_TRUE(ReplaceFileByCopy(Write("source.ai", "new"), destination));
+  EXPECT_EQ(Read(destination), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no temporary file left";
+}
+
+TEST_F(FileHelpersTest, TildeSlashStartsInTheHomeFolder) {
+  const std::string home = folder_.string();
+  const std::pair<std::string, std::string> expanded[] = {
+      {"~/Desktop/x.ai", home + "/Desktop/x.ai"},
+      {"~/", home + "/"},
+  };
+  for (const auto& [path, wanted] : expanded) {
+    std::string out = "untouched";
+    EXPECT_TRUE(UserPathToAbsPath(path, out)) << path;
+    EXPECT_EQ(out, wanted);
+  }
+  for (const char* kept : {"~", "~name/x.ai", "/a/~/b", "", "x~/y"}) {
+    std::string out = "untouched";
+    EXPECT_FALSE(UserPathToAbsPath(kept, out)) << kept;
+    EXPECT_EQ(out, "untouched");
+  }
+  host::App().world.homeFolder = home + "/";
+  std::string out;
+  ASSERT_TRUE(UserPathToAbsPath("~/x", out));
+  EXPECT_EQ(out, home + "/x") << "one separator between the home folder and the rest";
+}
+
+// A cloud suite whose information is whatever the test says.
+ai::UnicodeString gCloudInfo;
+const AICloudDocumentSuite kFixedCloudInfo = {
+    [](AIDocumentHandle, ai::UnicodeString* info) {
+      *info = gCloudInfo;
+      return kNoErr;
+    },
+    nullptr, nullptr, nullptr};
+
+TEST_F(FileHelpersTest, CurrentDocumentSpecsNameTheFileOrTheCloudPath) {
+  std::string path = "untouched";
+  int16_t model = 0;
+  EXPECT_FALSE(GetCurDocSpecs(path, model)) << "no document";
+  Open(R"([{"art": []}])", R"(, "colorModel": "CMYK")");
+  EXPECT_FALSE(GetCurDocSpecs(path, model)) << "never saved";
+  EXPECT_EQ(path, "untouched");
+
+  const std::string file = Write("card.ai", R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}]})");
+  host::OpenDocument(file);
+  ASSERT_TRUE(GetCurDocSpecs(path, model));
+  EXPECT_EQ(path, file);
+  EXPECT_EQ(model, kDocRGBColor);
+
+  const AICloudDocumentSuite* hostCloud = sAICloudDocument;
+  sAICloudDocument = &kFixedCloudInfo;
+  const std::pair<const char*, const char*> infos[] = {
+      {R"({"path":"/cloud-content/Designs/Card.ai"})", "Designs/Card.ai"},
+      {R"({"path":"/cloud-content/"})", nullptr},
+      {R"({"path":"/elsewhere/Designs/Card.ai"})", nullptr},
+      {R"({"name":"/cloud-content/Designs/Card.ai"})", nullptr},
+      {"not JSON", nullptr},
+  };
+  for (const auto& [info, wanted] : infos) {
+    gCloudInfo = ai::UnicodeString(info);
+    path.clear();
+    EXPECT_EQ(GetCurDocSpecs(path, model), wanted != nullptr) << info;
+    if (wanted != nullptr) {
+      EXPECT_EQ(path, wanted);
+    }
+  }
+  sAICloudDocument = hostCloud;
+}
+
+// A document list whose close call answers success and closes nothing.
+AIDocumentListSuite gClosesNothing;
+
+TEST_F(FileHelpersTest, ClosingCountsADocumentStillHeldAsNotClosed) {
+  const std::string file = Write("card.ai", R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}]})");
+  host::OpenDocument(file);
+  const AIDocumentListSuite* hostList = sAIDocumentList;
+  gClosesNothing = *hostList;
+  gClosesNothing.Close = [](AIDocumentHandle) { return kNoErr; };
+  sAIDocumentList = &gClosesNothing;
+  std::string closed;
+  EXPECT_FALSE(CloseCurrentDocument(file, closed, false));
+  sAIDocumentList = hostList;
+  EXPECT_EQ(host::App().documents.All().size(), 1u);
+
+  EXPECT_TRUE(CloseCurrentDocument(file, closed, false));
+  EXPECT_EQ(closed, file);
+  EXPECT_TRUE(host::App().documents.All().empty());
+  EXPECT_FALSE(CloseCurrentDocument("", closed, false)) << "nothing left to close";
+}
+
+TEST_F(FileHelpersTest, PropertiesRecordReadsTheRasterResolutionWhenTheDocumentHasOne) {
+  EXPECT_TRUE(CurDocumentProperties().WriteJson().is_null()) << "no document";
+  Open(R"([{"art": []}])", R"(, "colorModel": "CMYK", "scale": 10)");
+  EXPECT_EQ(CurDocumentProperties().WriteJson(),
+            nlohmann::json::parse(R"({"scaleFactor": 10.0, "colorSpace": "CMYK", "isSaved": true})"));
+  Open(R"([{"art": []}])",
+       R"(, "dictionary": {"AI Auto Rasterize": {"dictionary": {"dpi.": 300}}})");
+  EXPECT_EQ(CurDocumentProperties().WriteJson(),
+            nlohmann::json::parse(R"({"scaleFactor": 1.0, "colorSpace": "RGB", "isSaved": true, "rasterEffectResolution": 300})"));
+}
+
+}  // namespace
