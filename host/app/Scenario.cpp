@@ -210,6 +210,7 @@ class Runner {
 
   void CheckScript(const json& step, const ScriptReply& reply) {
     if (step.contains("reply")) CheckReply(reply.output, step["reply"]);
+    if (step.contains("replyKeys")) CheckReplyKeys(reply.output, step["replyKeys"]);
     if (step.contains("answered") && reply.answered != step["answered"].get<bool>())
       Fail(std::string("the script message was ") + (reply.answered ? "" : "not ") + "answered");
     if (step.contains("code")) CheckCode("the script message", reply.code, step["code"]);
@@ -248,6 +249,16 @@ class Runner {
     }
     json actual = json::parse(output, nullptr, false);
     if (actual != expected) Fail("reply " + output + "\n  expected " + expected.dump());
+  }
+
+  // Only the keys given are compared; null: the reply has no such key. For replies with texts
+  // that differ from run to run, such as absolute paths.
+  void CheckReplyKeys(const std::string& output, const json& expected) {
+    const json actual = json::parse(output, nullptr, false);
+    for (const auto& [key, value] : expected.items()) {
+      const json got = actual.is_object() ? actual.value(key, json()) : json();
+      if (got != value) Fail("reply key \"" + key + "\" " + got.dump() + ", expected " + value.dump() + " in " + output);
+    }
   }
 
   void CheckEvents(const std::vector<PanelEvent>& events, const json& expected) {

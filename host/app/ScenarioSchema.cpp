@@ -201,7 +201,7 @@ class ScenarioSchema {
     if (actions.size() > 1) Fail(where, "two actions, " + Quoted(actions[0]) + " and " + Quoted(actions[1]));
     const std::string& action = actions.front();
     std::vector<std::string> keys = {action, "events", "expect"};
-    if (action == "script") keys.insert(keys.end(), {"request", "copy", "reply", "answered", "code"});
+    if (action == "script") keys.insert(keys.end(), {"request", "copy", "reply", "replyKeys", "answered", "code"});
     if (action == "panel") keys.insert(keys.end(), {"request", "extensionId"});
     if (action == "notify") keys.push_back("results");
     CheckKeys(step, where, keys, " for a " + action + " step");
@@ -220,6 +220,7 @@ class ScenarioSchema {
     if (const Json* copy = io::Find(step, "copy"); copy && ReadCount(*copy, where, "\"copy\"", 0) >= copies_)
       Fail(where, "\"copy\" must name a loaded copy, from 0 to " + std::to_string(copies_ - 1));
     ReadBool(step, "answered", where, false);
+    if (const Json* keys = io::Find(step, "replyKeys")) CheckObject(*keys, Place(where, "replyKeys"));
     if (const Json* code = io::Find(step, "code")) CheckCode(*code, where, "\"code\"");
     if (const Json* extension = io::Find(step, "extensionId")) CheckTextOrNull(*extension, where, "\"extensionId\"");
     if (const Json* results = io::Find(step, "results")) {

@@ -107,12 +107,13 @@ bool ReplaceFileByCopy(const std::string& source, const std::string& destination
     temporary += ".copying-" + std::to_string(attempt);
     error.clear();
     if (fs::copy_file(source, temporary, error)) break;
-    if (error != std::errc::file_exists) return false;
+    if (error != std::errc::file_exists) break;
   }
-  if (error) return false;
-  fs::rename(temporary, target, error);
+  if (!error) fs::rename(temporary, target, error);
   if (!error) return true;
-  fs::remove(temporary, error);
+  // Any other failure than a taken name means the temporary file is ours: a copy that failed
+  // part-way leaves nothing behind.
+  if (error != std::errc::file_exists) fs::remove(temporary, error);
   return false;
 }
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# document_files.sh TOLV_HOST DOCUMENT: the files that saveFile, saveCloudFile, closeDocument and
+# copyFile write are read back by jq as documents of the native format; a copy that fails
+# part-way (at a file-size limit) leaves the file it would have replaced as it was.
+set -u
+host=$1
+document=$2
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" || exit 1
+mkdir cloud
+cp "$document" poster.ai
+
+fail() { echo "$*"; exit 1; }
+
+# Runs one request and checks its reply.
+expect_reply() {
+  local reply wanted=$1
+  shift
+  reply=$("$host" "$@") || fail "exit status $? for $*"
+  [ "$reply" = "$wanted" ] || fail "$*: replied $reply, expected $wanted"
+}
+
+# A document of the native format, with the layers of the source.
+is_document() {
+  jq -e --slurpfile source "$document" \
+    '.format == "tolv-document" and .version == 1 and ([.layers[].name] == [$source[0].layers[].name])' "$1" \
+    >/dev/null || fail "$1 is not the document: $(head -c 300 "$1")"
+}
+
+expect_reply '{"eventType":"saveFile"}' --open poster.ai call saveFile '{"outputPath":"out/sub","fileName":"copy.ai"}'
+is_document out/sub/copy.ai
+
+expect_reply '{"eventType":"saveCloudFile"}' --open poster.ai --cloud cloud call saveCloudFile '{"filePath":"/Designs/Poster.pdf"}'
+is_document cloud/Designs/Poster.ai
+
+expect_reply '{"eventType":"closeDocument"}' --open poster.ai call closeDocument '{"saveChanges":true}'
+is_document poster.ai
+
+expect_reply '{"copySuccessful":true,"eventType":"copyFile"}' --open poster.ai call copyFile '{"destination":"copy.ai"}'
+is_document copy.ai
+cmp poster.ai copy.ai || fail "the copy differs"
+
+# 1 KiB, less than the document; SIGXFSZ ignored, so that the copy fails with EFBIG.
+printf 'the old copy\n' >old.ai
+cp old.ai expected
+reply=$(ulimit -f 1; trap '' XFSZ; exec "$host" call copyFile '{"source":"poster.ai","destination":"old.ai"}')
+[ "$reply" = '{"copySuccessful":false,"error":"Can'"'"'t copy a file","eventType":"copyFile"}' ] || fail "limited copy: $reply"
+cmp old.ai expected || fail "a failed copy changed the destination"
+leftovers=$(ls -A | grep -v -x -e poster.ai -e copy.ai -e old.ai -e expected -e out -e cloud)
+[ -z "$leftovers" ] || fail "left behind: $leftovers"
+echo "ok"
