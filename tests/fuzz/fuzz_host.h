@@ -3,6 +3,9 @@
 // (what it keeps between requests, such as counters, carries over as it would in the host).
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -29,11 +32,15 @@ inline constexpr const char* kFuzzDocument = R"({"format": "tolv-document", "ver
   "artStyles": [{"name": "[Default]", "default": true}, {"name": "Shadow"}]})";
 
 // The plug-in serves every input and is shut down at exit. The application is made first, so
-// that it is still there when the session ends.
+// that it is still there when the session ends. Requests that write files write them in a fresh
+// working folder, which is also the home folder.
 class FuzzSession {
  public:
   FuzzSession() {
     host::App();
+    std::string folder = (std::filesystem::temp_directory_path() / "tolv-fuzz-XXXXXX").string();
+    if (mkdtemp(folder.data()) != nullptr) std::filesystem::current_path(folder);
+    host::App().world.homeFolder = std::filesystem::current_path().string();
     session_.Load(host::DefaultPluginPath());
     session_.Start();
   }
@@ -45,6 +52,7 @@ class FuzzSession {
 
 inline host::HostSession& FuzzHost() {
   static FuzzSession fuzzSession;
+  host::App().world.homeFolder = std::filesystem::current_path().string();
   host::App().documents.CloseAll();
   host::App().documents.Adopt(host::io::ReadDocument(kFuzzDocument, "fuzz.json"));
   host::ApplyFixtureTags(fuzzSession.session());

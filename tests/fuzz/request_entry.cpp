@@ -6,10 +6,24 @@
 
 #include "fuzz_host.h"
 
+namespace {
+
+// Requests that write or delete files stay in the fuzz host's working folder: an input that could
+// name a path outside it (a separator, an escape, a parent) for one of them is not run.
+bool MayTouchOtherFiles(std::string_view input) {
+  if (input.find_first_of("/\\") == std::string_view::npos && input.find("..") == std::string_view::npos) return false;
+  for (std::string_view writer : {"saveFile", "copyFile", "closeDocument", "saveCloudFile", "batchCall"}) {
+    if (input.find(writer) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t lineEnd = input.find('\n');
-  if (lineEnd == std::string_view::npos) return 0;
+  if (lineEnd == std::string_view::npos || MayTouchOtherFiles(input)) return 0;
   std::string_view name = input.substr(0, lineEnd);
   const std::string request(input.substr(lineEnd + 1));
   constexpr std::string_view kBatchPrefix = "batch ";
