@@ -257,7 +257,11 @@ class Runner {
     const json actual = json::parse(output, nullptr, false);
     for (const auto& [key, value] : expected.items()) {
       const json got = actual.is_object() ? actual.value(key, json()) : json();
-      if (got != value) Fail("reply key \"" + key + "\" " + got.dump() + ", expected " + value.dump() + " in " + output);
+      if (got == value) continue;
+      std::string failure = "reply key \"" + key + "\" " + got.dump();
+      failure += ", expected " + value.dump();
+      failure += " in " + output;
+      Fail(failure);
     }
   }
 

@@ -25,7 +25,7 @@ constexpr const char* kUntitledName = "Untitled";
 // names no such place.
 fs::path InsideCloud(const std::string& text) {
   if (text.find('\0') != std::string::npos) return {};
-  const fs::path path = fs::path(text).lexically_normal();
+  fs::path path = fs::path(text).lexically_normal();
   if (path.empty() || path.is_absolute() || path.has_root_name()) return {};
   for (const fs::path& part : path) {
     if (part == "..") return {};

@@ -60,7 +60,7 @@ std::string AddNameToPath(const std::string& folder, const std::string& name) {
 std::string StringPathExtension(const std::string& path) {
   const size_t dot = path.rfind('.');
   if (dot == std::string::npos || dot + 1 == path.size()) return "";
-  const std::string extension = path.substr(dot + 1);
+  std::string extension = path.substr(dot + 1);
   if (extension.find_first_of("/\\") != std::string::npos) return "";
   return extension;
 }
