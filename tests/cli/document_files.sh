@@ -34,6 +34,10 @@ is_document out/sub/copy.ai
 expect_reply '{"eventType":"saveCloudFile"}' --open poster.ai --cloud cloud call saveCloudFile '{"filePath":"/Designs/Poster.pdf"}'
 is_document cloud/Designs/Poster.ai
 
+# A local document goes into the cloud under its file's path without the extension.
+expect_reply '{"eventType":"saveCloudFile"}' --open poster.ai --cloud cloud call saveCloudFile '{}'
+is_document "cloud$(pwd -P)/poster.ai"
+
 expect_reply '{"eventType":"closeDocument"}' --open poster.ai call closeDocument '{"saveChanges":true}'
 is_document poster.ai
 
