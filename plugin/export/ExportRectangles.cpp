@@ -1,0 +1,49 @@
+#include "ExportRectangles.h"
+
+#include "AIArt.h"
+#include "AIDocument.h"
+#include "AIShapeConstruction.h"
+#include "ArtboardList.h"
+#include "art/ArtScaling.h"
+#include "art/ScaleMatrices.h"
+#include "core/TextHelpers.h"
+#include "document/Artboard.h"
+
+// The stand-in creates shapes on top of the current layer, so the rectangle is moved into the
+// layer's group by a reorder rather than by an insertion point.
+AIArtHandle InsertBounds(const AIDoubleRect& rect, AILayerHandle layer) {
+  AIArtHandle group = nullptr;
+  if (sAIArt->GetFirstArtOfLayer(layer, &group) != kNoErr || group == nullptr) return nullptr;
+  AIArtHandle path = nullptr;
+  if (sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, false, &path) != kNoErr ||
+      path == nullptr)
+    return nullptr;
+  if (sAIArt->ReorderArt(path, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
+  return path;
+}
+
+bool AlignObjectToPixelGrid(AIArtHandle& art, double resolution) {
+  if (art == nullptr) return false;
+  AIRealRect bounds;
+  if (sAIArt->GetArtTransformBounds(art, nullptr, kVisibleBounds, &bounds) != kNoErr) return false;
+  const double pixel = resolution > 0 ? 72 / resolution : 1;
+  const auto snap = [pixel](double edge) { return RoundToLarger(edge / pixel) * pixel; };
+  const AIDoubleRect snapped{snap(bounds.left), snap(bounds.top), snap(bounds.right), snap(bounds.bottom)};
+  if (bounds.left == bounds.right || bounds.top == bounds.bottom || snapped.left == snapped.right ||
+      snapped.top == snapped.bottom)
+    return false;
+  return ScaleAllObjects({art}, CreateScaleMatrixFromBounds(bounds, snapped));
+}
+
+bool CreateSingleArtboard(const AIDoubleRect& rect) {
+  AIDocumentHandle document = nullptr;
+  if (sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) return false;
+  ai::ArtboardList list;
+  int32_t count = 0;
+  if (list.Open() != kNoErr || list.GetCount(count) != kNoErr || count == 0) return false;
+  ai::ArtboardProperties properties;
+  if (list.GetArtboardProperties(0, properties) != kNoErr) return false;
+  Artboard(rect).AddToArtboard(properties);
+  if (list.Update(0, properties) != kNoErr) return false;
+  return count < 2 || list.DeleteArtboards(1, count - 1) == kNoErr;
+}
