@@ -51,7 +51,7 @@ const std::vector<std::string> kWrittenArtKeys = {
     "evenOdd",       "points",      "rect",       "closed",   "guide",    "text",
     "paragraphs",    "threadAfter", "frame",      "path",     "matrix",   "file",
     "symbol",        "visible",     "printed",    "preview",  "template", "dimPlacedImages",
-    "dimmedPercent", "color",       "sublayers",  "art"};
+    "dimmedPercent", "color",       "sublayers",  "art",      "pixels"};
 
 std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
 

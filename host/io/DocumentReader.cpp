@@ -346,7 +346,8 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       art.As<PlacedContent>().file = ReadText(json, "file", where, "");
       break;
     case ArtKind::Raster:
-      allow({"rect", "matrix"});
+      allow({"rect", "matrix", "pixels"});
+      art.As<RasterContent>().pixels = ReadRasterPixels(json, where);
       break;
     case ArtKind::Symbol:
       allow({"symbol", "rect", "matrix"});

@@ -3,6 +3,7 @@
 #include "FormatNames.h"
 #include "JsonWriter.h"
 #include "NativeFormat.h"
+#include "io/Base64.h"
 #include "model/Appearance.h"
 #include "model/Geometry.h"
 
@@ -41,6 +42,7 @@ class Writer {
   void Points(const std::vector<Segment>& segments);
   void Rect(const char* key, const AIRealRect& r) { Key(key).Reals({r.left, r.top, r.right, r.bottom}); }
   void Matrix(const AIRealMatrix& m);
+  void RasterPixelsOf(const RasterPixels& pixels);
   void Flag(const char* key, bool value, bool fallback);
   void ResourceLists(const DocumentObject& document);
   void PaintResources(const DocumentObject& document);
@@ -247,10 +249,20 @@ void Writer::Content(const ArtObject& art) {
     case ArtKind::Text: return TextFrame(art);
     case ArtKind::Placed: Key("file").Text(art.As<PlacedContent>().file); break;
     case ArtKind::Symbol: Key("symbol").Text(art.As<SymbolContent>().symbol); break;
-    case ArtKind::Raster: break;
+    case ArtKind::Raster: RasterPixelsOf(art.As<RasterContent>().pixels); break;
   }
   Rect("rect", art.PlacementOf()->rect);
   Matrix(art.PlacementOf()->matrix);
+}
+
+void Writer::RasterPixelsOf(const RasterPixels& pixels) {
+  if (pixels.Empty()) return;
+  Key("pixels").BeginObject();
+  Key("colorSpace").Integer(pixels.space);
+  Key("width").Integer(pixels.width);
+  Key("height").Integer(pixels.height);
+  Key("samples").Text(EncodeBase64(*pixels.samples));
+  json_.EndObject();
 }
 
 void Writer::TextFrame(const ArtObject& art) {

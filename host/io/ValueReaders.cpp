@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "io/Base64.h"
+
 namespace host::io {
 
 namespace {
@@ -137,6 +139,34 @@ std::vector<Segment> RectSegments(const AIRealRect& r) {
                         AIRealPoint{r.left, r.bottom}})
     segments.push_back({p, p, p});
   return segments;
+}
+
+RasterPixels ReadRasterPixels(const Json& object, const Place& where) {
+  const Json* found = Find(object, "pixels");
+  if (found == nullptr) return {};
+  const Place at{"pixels", 0, &where, true};
+  CheckObject(*found, at);
+  CheckKeys(*found, at, {"colorSpace", "width", "height", "samples"});
+  const auto need = [&](const char* key) -> const Json& {
+    const Json* value = Find(*found, key);
+    if (value == nullptr) Fail(at, std::string("needs \"") + key + '"');
+    return *value;
+  };
+  const int32_t space = ReadInteger(need("colorSpace"), at, "\"colorSpace\"");
+  const int32_t width = ReadInteger(need("width"), at, "\"width\"");
+  const int32_t height = ReadInteger(need("height"), at, "\"height\"");
+  if (RasterChannels(static_cast<int16_t>(space)) == 0 || space != static_cast<int16_t>(space))
+    Fail(at, "\"colorSpace\" must be 0, 1, 2, 16, 17 or 18");
+  if (width <= 0 || height <= 0) Fail(at, "\"width\" and \"height\" must be above 0");
+  if (CheckRasterSize(static_cast<int16_t>(space), static_cast<uint64_t>(width), static_cast<uint64_t>(height)))
+    Fail(at, "more samples than a raster may hold");
+  const std::optional<std::vector<uint8_t>> samples = DecodeBase64(ReadText(need("samples"), at, "\"samples\""));
+  if (!samples) Fail(at, "\"samples\" must be base64");
+  const uint64_t expected = uint64_t(width) * uint64_t(height) * RasterChannels(static_cast<int16_t>(space));
+  if (samples->size() != expected)
+    Fail(at, "\"samples\" must hold " + std::to_string(expected) + " bytes, not " + std::to_string(samples->size()));
+  return {static_cast<int16_t>(space), static_cast<uint32_t>(width), static_cast<uint32_t>(height),
+          std::make_shared<const std::vector<uint8_t>>(*samples)};
 }
 
 }  // namespace host::io

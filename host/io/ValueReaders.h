@@ -20,6 +20,9 @@ Color ReadColor(const Json& object, const char* key, const Place& where, const D
 PathStyle ReadStyle(const Json& object, const Place& where, const DocumentObject& document);
 // The definition of a custom colour: one of "cmyk", "rgb" or "lab", and "spot".
 AICustomColor ReadCustomColor(const Json& object, const Place& where);
+// The object's "pixels": {"colorSpace": code, "width": w, "height": h, "samples": base64}, the
+// samples exactly width x height x channels bytes; absent: no pixels.
+RasterPixels ReadRasterPixels(const Json& object, const Place& where);
 std::vector<Segment> ReadSegments(const Json& points, const Place& where);
 // The closed rectangle from the top left corner, clockwise.
 std::vector<Segment> RectSegments(const AIRealRect& rect);

@@ -14,6 +14,7 @@
 #include "Dictionary.h"
 #include "Geometry.h"
 #include "Paint.h"
+#include "RasterPixels.h"
 #include "model/text/Story.h"
 #include "Handles.h"
 
@@ -74,8 +75,11 @@ struct PlacedContent {
   Placement placement;
 };
 
+// The pixel grid's top-left corner lies on the placement rectangle's (left, top) and its
+// bottom-right corner on (right, bottom), both carried by the matrix.
 struct RasterContent {
   Placement placement;
+  RasterPixels pixels;
 };
 
 struct SymbolContent {

@@ -16,18 +16,6 @@ namespace {
 // Scales one axis of `from` onto `to`; a flat axis keeps its size and only moves.
 double AxisScale(double fromLength, double toLength) { return fromLength > 0 ? toLength / fromLength : 1; }
 
-// The matrix that takes the definition's art to the instance: its bounds onto the placement
-// rectangle, then the placement matrix.
-AIRealMatrix InstanceMatrix(const ArtObject& definition, const Placement& placement) {
-  const std::optional<AIRealRect> bounds = ArtBounds(definition, AIRealMatrix{}, BoundsKind::Geometric);
-  if (!bounds) return placement.matrix;
-  const AIRealRect& to = placement.rect;
-  const double sx = AxisScale(bounds->right - bounds->left, to.right - to.left);
-  const double sy = AxisScale(bounds->top - bounds->bottom, to.top - to.bottom);
-  const AIRealMatrix fit{sx, 0, 0, sy, to.left - bounds->left * sx, to.bottom - bounds->bottom * sy};
-  return Concat(fit, placement.matrix);
-}
-
 // Whether the art of `from`, directly or through the symbols it places, holds an instance of
 // `target`.
 bool Reaches(const DocumentObject& document, const SymbolObject& from, const SymbolObject& target,
@@ -51,6 +39,17 @@ bool HoldsItself(const DocumentObject& document, const SymbolObject& symbol) {
 double LineScale(const AIRealMatrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
 
 }  // namespace
+
+AIRealMatrix InstanceMatrix(const ArtObject& definition, const Placement& placement) {
+  const std::optional<AIRealRect> bounds = ArtBounds(definition, AIRealMatrix{}, BoundsKind::Geometric);
+  if (!bounds) return placement.matrix;
+  const AIRealRect& to = placement.rect;
+  const double sx = AxisScale(bounds->right - bounds->left, to.right - to.left);
+  const double sy = AxisScale(bounds->top - bounds->bottom, to.top - to.bottom);
+  const AIRealMatrix fit{sx, 0, 0, sy, to.left - bounds->left * sx, to.bottom - bounds->bottom * sy};
+  return Concat(fit, placement.matrix);
+}
+
 
 AIErr ExpandSymbolInstance(ArtObject& instance) {
   DocumentObject& document = *instance.document;

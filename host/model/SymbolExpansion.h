@@ -15,4 +15,8 @@ namespace host {
 // not editable; nothing changes on an error.
 AIErr ExpandSymbolInstance(ArtObject& instance);
 
+// The matrix that takes the symbol's art (its definition group) to the instance: the art's
+// geometric bounds onto the placement rectangle, then the placement matrix.
+AIRealMatrix InstanceMatrix(const ArtObject& definition, const Placement& placement);
+
 }  // namespace host

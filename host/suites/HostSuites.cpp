@@ -21,6 +21,8 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterTextSuites(registry);
   RegisterPathfinderSuites(registry);
   RegisterShapeConstructionSuites(registry);
+  RegisterArtSetSuites(registry);
+  RegisterRasterizeSuites(registry);
   RegisterArtStyleParserSuites(registry);
   RegisterLiveEffectSuites(registry);
   RegisterBeautifulStrokesSuites(registry);

@@ -23,6 +23,8 @@ void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);
 void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
+void RegisterArtSetSuites(SuiteRegistry& registry);
+void RegisterRasterizeSuites(SuiteRegistry& registry);
 void RegisterArtStyleParserSuites(SuiteRegistry& registry);
 void RegisterLiveEffectSuites(SuiteRegistry& registry);
 void RegisterBeautifulStrokesSuites(SuiteRegistry& registry);

@@ -118,6 +118,7 @@ inline constexpr OperationRow kRows[] = {
     {"editArtboards", Call<&TolvUtilsPlugin::EditArtboards>, Common, ScriptRowAppend, BatchRow, true, true},
     {"fitArtboardToBounds", Call<&TolvUtilsPlugin::FitArtboardToBounds>, Common, ScriptRowAppend, BatchRow, false, true},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"rasterize", Call<&TolvUtilsPlugin::Rasterize>, Common, ScriptRowAppend, BatchRow, true, false},
     {"makeSwatch", Call<&TolvUtilsPlugin::MakeSwatch>, Common, ScriptRowAppend, BatchRow, false, false},
     {"cleanDocument", Call<&TolvUtilsPlugin::CleanDocument>, Common, ScriptRowAppend, BatchRow, false, false},
     {"mergeSwatches", Call<&TolvUtilsPlugin::MergeSwatches>, Common, ScriptRowAppend, BatchRow, false, false},

@@ -70,6 +70,8 @@ class TolvUtilsPlugin : public Plugin {
   std::string MergeSwatches(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
+  // Art found by tags turned into one raster (export/TolvUtilsPluginRasterize.cpp).
+  std::string Rasterize(const std::string& request);
   // The plug-in's version (document/TolvUtilsPluginVersion.cpp).
   std::string Version(const std::string& request);
   // Document settings (document/TolvUtilsPluginDocumentSettings.cpp).

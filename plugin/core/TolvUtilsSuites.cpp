@@ -2,6 +2,7 @@
 // released at shut-down. Every row is required.
 #include "AIArray.h"
 #include "AIArt.h"
+#include "AIArtSet.h"
 #include "AIArtConverter.h"
 #include "AIArtStyle.h"
 #include "AIArtStyleParser.h"
@@ -34,6 +35,7 @@
 #include "AIPathfinder.h"
 #include "AIPattern.h"
 #include "AIPreference.h"
+#include "AIRasterize.h"
 #include "AIRealMath.h"
 #include "AIShapeConstruction.h"
 #include "AISwatchLibraries.h"
@@ -71,7 +73,7 @@ const void* sSPBlocks = nullptr;
 const void* sAIUnicodeString = nullptr;
 const AIDocumentSuite* sAIDocument = nullptr;
 const AIArtSuite* sAIArt = nullptr;
-const void* sAIArtSet = nullptr;
+const AIArtSetSuite* sAIArtSet = nullptr;
 const AITagSuite* sAITag = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
@@ -113,7 +115,7 @@ const AIColorSuite* sAIColor = nullptr;
 const void* sAIATETextUtil = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
 const void* sAIRasterExport = nullptr;
-const void* sAIRasterize = nullptr;
+const AIRasterizeSuite* sAIRasterize = nullptr;
 const void* sAIRaster = nullptr;
 const void* sAICountedObject = nullptr;
 const void* sAIImageOptimization = nullptr;

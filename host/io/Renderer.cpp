@@ -1,0 +1,365 @@
+#include "io/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "model/Resources.h"
+#include "model/SymbolExpansion.h"
+#include "model/text/TextOutlines.h"
+
+namespace host::io {
+namespace {
+
+using Channels = std::array<double, 4>;
+
+constexpr int kDeepestSymbol = 16;  // symbols placing symbols: deeper nesting is not drawn
+
+int32_t ConverterCode(int16_t base) {
+  switch (base) {
+    case kRasterGray: return kGrayCode;
+    case kRasterCMYK: return kCMYKCode;
+    default: return kRGBCode;
+  }
+}
+
+// White paper: full lightness, no ink.
+Channels Paper(int16_t base) { return base == kRasterCMYK ? Channels{0, 0, 0, 0} : Channels{1, 1, 1, 0}; }
+
+// Colours already in the target space are kept as they are: a CMYK ink stays that ink.
+std::optional<Channels> Converted(int32_t from, const Channels& in, int16_t base, ColorConverter& colors) {
+  if (from == ConverterCode(base)) return in;
+  std::array<float, 4> source{};
+  for (size_t i = 0; i < 4; ++i) source[i] = static_cast<float>(in[i]);
+  std::array<float, 4> out{};
+  if (colors.Convert(from, source, ConverterCode(base), out, nullptr) != kNoErr) return std::nullopt;
+  return Channels{out[0], out[1], out[2], out[3]};
+}
+
+int32_t CustomCode(int16_t kind) {
+  switch (kind) {
+    case kCustomFourColor: return kCMYKCode;
+    case kCustomThreeColor: return kRGBCode;
+    default: return kLabCode;
+  }
+}
+
+// The colour's channels in the target space; nothing for no colour, patterns and gradients. A
+// custom colour's tint moves it towards the paper.
+std::optional<Channels> ChannelsOf(const Color& color, int16_t base, ColorConverter& colors) {
+  switch (color.space) {
+    case Color::Space::Gray: return Converted(kGrayCode, color.channels, base, colors);
+    case Color::Space::RGB: return Converted(kRGBCode, color.channels, base, colors);
+    case Color::Space::CMYK: return Converted(kCMYKCode, color.channels, base, colors);
+    case Color::Space::Custom: {
+      if (color.custom == nullptr) return std::nullopt;
+      const AICustomColor& definition = color.custom->definition;
+      std::optional<Channels> full = Converted(CustomCode(definition.kind),
+                                               {definition.values[0], definition.values[1], definition.values[2],
+                                                definition.values[3]},
+                                               base, colors);
+      if (!full) return std::nullopt;
+      const Channels paper = Paper(base);
+      for (size_t i = 0; i < 4; ++i) (*full)[i] += (paper[i] - (*full)[i]) * color.tint;
+      return full;
+    }
+    default: return std::nullopt;
+  }
+}
+
+cairo_matrix_t CairoMatrix(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+void AppendSegments(cairo_t* cr, const std::vector<Segment>& segments, bool closed) {
+  if (segments.empty()) return;
+  cairo_move_to(cr, segments[0].anchor.h, segments[0].anchor.v);
+  for (size_t i = 1; i < segments.size(); ++i)
+    cairo_curve_to(cr, segments[i - 1].out.h, segments[i - 1].out.v, segments[i].in.h, segments[i].in.v,
+                   segments[i].anchor.h, segments[i].anchor.v);
+  if (!closed) return;
+  const Segment& last = segments.back();
+  cairo_curve_to(cr, last.out.h, last.out.v, segments[0].in.h, segments[0].in.v, segments[0].anchor.h,
+                 segments[0].anchor.v);
+  cairo_close_path(cr);
+}
+
+// One pass draws up to three channels of the target space into the red, green and blue of an
+// ARGB surface: cairo composes each colour channel on its own, so every ink is composed alone.
+class PassDrawer {
+ public:
+  PassDrawer(cairo_t* cr, const RenderSettings& settings, int pass, ColorConverter& colors)
+      : cr_(cr), base_(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)), pass_(pass), colors_(colors) {}
+
+  void Draw(const ArtObject& art) {
+    if ((art.flags & kArtHidden) != 0 || (art.IsLayerGroup() && !art.layer->visible)) return;
+    switch (art.kind) {
+      case ArtKind::Group: DrawGroup(art); break;
+      case ArtKind::Path: DrawPath(art); break;
+      case ArtKind::CompoundPath: DrawCompound(art); break;
+      case ArtKind::Text: DrawText(art); break;
+      case ArtKind::Raster: DrawRaster(art.As<RasterContent>()); break;
+      case ArtKind::Symbol: DrawSymbol(art); break;
+      case ArtKind::Placed: break;  // placed files are not read
+    }
+  }
+
+  void SetSource(const Channels& channels) {
+    const size_t first = 3 * static_cast<size_t>(pass_);
+    const auto at = [&](size_t i) { return first + i < 4 ? channels[first + i] : 0.0; };
+    cairo_set_source_rgb(cr_, at(0), at(1), at(2));
+  }
+
+ private:
+  void DrawChildren(const ArtObject& group, bool skipMasks) {
+    for (const ArtObject* child = group.lastChild; child != nullptr; child = child->prev)
+      if (!skipMasks || (child->flags & kArtIsClipMask) == 0) Draw(*child);
+  }
+
+  void DrawGroup(const ArtObject& group) {
+    if (!group.As<GroupContent>().clipped) return DrawChildren(group, false);
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    for (const ArtObject* child = group.firstChild; child != nullptr; child = child->next)
+      if ((child->flags & kArtIsClipMask) != 0) AppendOutline(*child);
+    cairo_clip(cr_);
+    DrawChildren(group, true);
+    cairo_restore(cr_);
+  }
+
+  // The outline a clipping path gives: paths, the paths of compound paths and groups.
+  void AppendOutline(const ArtObject& art) {
+    if (art.kind == ArtKind::Path) {
+      const PathContent& path = art.As<PathContent>();
+      AppendSegments(cr_, path.segments, path.closed);
+      return;
+    }
+    if (art.IsContainer())
+      for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) AppendOutline(*child);
+  }
+
+  void DrawPath(const ArtObject& art) {
+    const PathContent& path = art.As<PathContent>();
+    if (path.guide) return;
+    cairo_new_path(cr_);
+    AppendSegments(cr_, path.segments, path.closed);
+    Paint(path.style);
+  }
+
+  void DrawCompound(const ArtObject& art) {
+    cairo_new_path(cr_);
+    AppendOutline(art);
+    Paint(art.As<CompoundContent>().style);
+  }
+
+  void Paint(const PathStyle& style) {
+    if (const std::optional<Channels> fill = ChannelsOf(style.fill, base_, colors_)) {
+      SetSource(*fill);
+      cairo_set_fill_rule(cr_, style.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+      cairo_fill_preserve(cr_);
+    }
+    const std::optional<Channels> stroke = ChannelsOf(style.stroke, base_, colors_);
+    if (stroke && style.strokeWidth > 0) {
+      SetSource(*stroke);
+      cairo_set_line_width(cr_, style.strokeWidth);
+      cairo_stroke_preserve(cr_);
+    }
+    cairo_new_path(cr_);
+  }
+
+  // Text is drawn as the outlines its glyphs would be outlined to.
+  void DrawText(const ArtObject& frame) {
+    if (const ArtObject* outlines = MakeDetachedTextOutlines(frame)) DrawChildren(*outlines, false);
+  }
+
+  void DrawRaster(const RasterContent& raster) {
+    const RasterPixels& pixels = raster.pixels;
+    if (pixels.Empty() || RasterChannels(pixels.space) == 0) return;
+    cairo_surface_t* image = RasterSurface(pixels);
+    if (image == nullptr) return;
+    const AIRealRect& rect = raster.placement.rect;
+    const cairo_matrix_t matrix = CairoMatrix(raster.placement.matrix);
+    cairo_save(cr_);
+    cairo_transform(cr_, &matrix);
+    cairo_translate(cr_, rect.left, rect.top);
+    cairo_scale(cr_, (rect.right - rect.left) / pixels.width, (rect.bottom - rect.top) / pixels.height);
+    cairo_set_source_surface(cr_, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr_, 0, 0, pixels.width, pixels.height);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    cairo_surface_destroy(image);
+  }
+
+  // The raster's pixels as this pass's channels, premultiplied; converted pixel colours are
+  // remembered, since rasters repeat colours.
+  cairo_surface_t* RasterSurface(const RasterPixels& pixels) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixels.width),
+                                                        static_cast<int>(pixels.height));
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(image);
+      return nullptr;
+    }
+    cairo_surface_flush(image);
+    const int channels = RasterChannels(pixels.space);
+    const bool alpha = HasAlpha(pixels.space);
+    const auto rasterBase = static_cast<int16_t>(pixels.space & ~kRasterAlphaFlag);
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    std::map<uint32_t, Channels> known;
+    const uint8_t* sample = pixels.samples->data();
+    for (uint32_t y = 0; y < pixels.height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (uint32_t x = 0; x < pixels.width; ++x, sample += channels) {
+        const uint32_t a = alpha ? sample[0] : 255U;
+        const uint8_t* colour = alpha ? sample + 1 : sample;
+        const Channels target = PixelColor(colour, rasterBase, known);
+        const size_t first = 3 * static_cast<size_t>(pass_);
+        uint32_t argb = a << 24U;
+        for (size_t i = 0; i < 3; ++i) {
+          const double value = first + i < 4 ? std::clamp(target[first + i], 0.0, 1.0) : 0.0;
+          argb |= static_cast<uint32_t>(std::lround(value * a)) << (16U - 8U * i);
+        }
+        row[x] = argb;
+      }
+    }
+    cairo_surface_mark_dirty(image);
+    return image;
+  }
+
+  Channels PixelColor(const uint8_t* colour, int16_t rasterBase, std::map<uint32_t, Channels>& known) {
+    const int count = RasterChannels(rasterBase);
+    Channels values{};
+    uint32_t key = 0;
+    for (int i = 0; i < count; ++i) {
+      values[static_cast<size_t>(i)] = colour[i] / 255.0;
+      key = (key << 8U) | colour[i];
+    }
+    if (rasterBase == base_) return values;
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    const Channels converted = Converted(ConverterCode(rasterBase), values, base_, colors_).value_or(Paper(base_));
+    known.emplace(key, converted);
+    return converted;
+  }
+
+  void DrawSymbol(const ArtObject& instance) {
+    const SymbolContent& content = instance.As<SymbolContent>();
+    const SymbolObject* symbol = instance.document->symbols.Find(content.symbol);
+    if (symbol == nullptr || symbol->definition == nullptr || symbolDepth_ >= kDeepestSymbol) return;
+    const cairo_matrix_t matrix = CairoMatrix(InstanceMatrix(*symbol->definition, content.placement));
+    cairo_save(cr_);
+    cairo_transform(cr_, &matrix);
+    ++symbolDepth_;
+    DrawChildren(*symbol->definition, false);
+    --symbolDepth_;
+    cairo_restore(cr_);
+  }
+
+  cairo_t* cr_;
+  int16_t base_;
+  int pass_;
+  ColorConverter& colors_;
+  int symbolDepth_ = 0;
+};
+
+// Whether anything above the art hides it: a hidden group or a hidden layer.
+bool ShownWithAncestors(const ArtObject& art) {
+  for (const ArtObject* above = art.parent; above != nullptr; above = above->parent)
+    if ((above->flags & kArtHidden) != 0 || (above->IsLayerGroup() && !above->layer->visible)) return false;
+  return true;
+}
+
+// Copies a pass's channels out of the surface into the samples, undoing cairo's premultiplied
+// alpha; the first pass also gives the alpha sample.
+void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, std::vector<uint8_t>& samples) {
+  cairo_surface_flush(surface);
+  const int channels = RasterChannels(pixels.space);
+  const bool alpha = HasAlpha(pixels.space);
+  const int colourChannels = channels - (alpha ? 1 : 0);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  size_t at = 0;
+  for (uint32_t y = 0; y < pixels.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (uint32_t x = 0; x < pixels.width; ++x, at += static_cast<size_t>(channels)) {
+      const uint32_t argb = row[x];
+      const uint32_t a = argb >> 24U;
+      if (alpha && pass == 0) samples[at] = static_cast<uint8_t>(a);
+      for (int i = 0; i < 3 && 3 * pass + i < colourChannels; ++i) {
+        const uint32_t premultiplied = (argb >> (16U - 8U * static_cast<uint32_t>(i))) & 0xFFU;
+        const uint32_t value = a == 0 ? 0 : std::min(255U, (premultiplied * 255 + a / 2) / a);
+        samples[at + (alpha ? 1 : 0) + static_cast<size_t>(3 * pass + i)] = static_cast<uint8_t>(value);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings& settings, ColorConverter& colors,
+                RasterPixels& pixels) {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  if (AIErr err = RenderSize(settings, width, height)) return err;
+  RasterPixels made{settings.space, width, height, nullptr};
+  auto samples = std::make_shared<std::vector<uint8_t>>(uint64_t{width} * height * RasterChannels(settings.space));
+  const auto base = static_cast<int16_t>(settings.space & ~kRasterAlphaFlag);
+  const int passes = (RasterChannels(base) + 2) / 3;
+  const double pixelsPerPoint = settings.resolution / 72;
+  for (int pass = 0; pass < passes; ++pass) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+    cairo_t* cr = cairo_create(surface);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+      return kOutOfMemoryErr;
+    }
+    cairo_set_antialias(cr, settings.antiAlias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    // Page points, y up, onto pixel rows from the top.
+    cairo_scale(cr, pixelsPerPoint, -pixelsPerPoint);
+    cairo_translate(cr, -settings.area.left, -settings.area.top);
+    PassDrawer drawer(cr, settings, pass, colors);
+    if (!HasAlpha(settings.space)) {
+      drawer.SetSource(Paper(base));
+      cairo_paint(cr);
+    }
+    for (auto art = arts.rbegin(); art != arts.rend(); ++art)
+      if (ShownWithAncestors(**art)) drawer.Draw(**art);
+    cairo_destroy(cr);
+    CopyPass(surface, pass, made, *samples);
+    cairo_surface_destroy(surface);
+  }
+  made.samples = std::move(samples);
+  pixels = std::move(made);
+  return kNoErr;
+}
+
+AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& height) {
+  if (!(settings.resolution > 0) || !std::isfinite(settings.resolution)) return kBadParameterErr;
+  if (RasterChannels(settings.space) == 0) return kBadParameterErr;
+  const double scale = settings.resolution / 72;
+  // Every pixel the area touches, without one for a rounding error of the edges.
+  const double w = std::ceil((settings.area.right - settings.area.left) * scale - 1e-6);
+  const double h = std::ceil((settings.area.top - settings.area.bottom) * scale - 1e-6);
+  if (!(w >= 1) || !(h >= 1)) return kBadParameterErr;
+  // Cairo's own limit on an image's side.
+  if (w > 32767 || h > 32767) return kOutOfMemoryErr;
+  if (AIErr err = CheckRasterSize(settings.space, static_cast<uint64_t>(w), static_cast<uint64_t>(h))) return err;
+  width = static_cast<uint32_t>(w);
+  height = static_cast<uint32_t>(h);
+  return kNoErr;
+}
+
+AIErr RenderDocument(const DocumentObject& document, const RenderSettings& settings, ColorConverter& colors,
+                     RasterPixels& pixels) {
+  std::vector<const ArtObject*> layers;
+  for (const ArtObject* layer = document.Root().firstChild; layer != nullptr; layer = layer->next)
+    layers.push_back(layer);
+  return RenderArt(layers, settings, colors, pixels);
+}
+
+}  // namespace host::io

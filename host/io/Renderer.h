@@ -1,0 +1,39 @@
+// Draws art into pixels with cairo: a rectangle of the page at a resolution, in grey, RGB or CMYK,
+// with or without alpha. Paths and compound paths (with their fill rule), their first fill and
+// first stroke, groups, clip groups, text as glyph outlines, raster art and symbol instances are
+// drawn; hidden art and the art of hidden layers are not. Patterns and gradients paint nothing.
+// Each colour channel (each ink of CMYK) is composed on its own, in the target space: colours are
+// converted into it, never through another space.
+#pragma once
+
+#include <vector>
+
+#include "io/ColorTransforms.h"
+#include "model/Document.h"
+#include "model/RasterPixels.h"
+
+namespace host::io {
+
+struct RenderSettings {
+  AIRealRect area{};         // page coordinates, y up
+  double resolution = 72;    // pixels per inch
+  int16_t space = kRasterRGB;
+  bool antiAlias = true;
+};
+
+// The pixel size of the area at the resolution: every pixel the area touches. kBadParameterErr
+// for a resolution not above 0 (or not finite) or an area without width or height,
+// kOutOfMemoryErr when the samples would pass the raster budget.
+AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& height);
+
+// Draws the listed objects, each with its subtree, back to front in the reverse of the list's
+// order (a list in document order paints as the document does). Without alpha the area starts as
+// paper (white, no ink); with alpha it starts transparent.
+AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings& settings, ColorConverter& colors,
+                RasterPixels& pixels);
+
+// Draws every layer of the document.
+AIErr RenderDocument(const DocumentObject& document, const RenderSettings& settings, ColorConverter& colors,
+                     RasterPixels& pixels);
+
+}  // namespace host::io

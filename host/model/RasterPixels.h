@@ -1,0 +1,46 @@
+// The pixels of raster art: a colour space by the host's raster codes, a size and 8-bit samples,
+// row after row from the top, each row from the left, the channels of a pixel side by side (alpha
+// first in the spaces with alpha). Samples are shared between copies of the art and never changed
+// in place: an edit gives the art a new block.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AITypes.h"
+
+namespace host {
+
+enum RasterSpace : int16_t {
+  kRasterGray = 0,
+  kRasterRGB = 1,
+  kRasterCMYK = 2,
+  kRasterAlphaFlag = 16,
+  kRasterGrayAlpha = 16,
+  kRasterRGBAlpha = 17,
+  kRasterCMYKAlpha = 18,
+};
+
+// Samples per pixel of the space; 0 for a space that is none of the six.
+int RasterChannels(int16_t space);
+inline bool HasAlpha(int16_t space) { return (space & kRasterAlphaFlag) != 0; }
+
+// The most samples one raster may hold (512 MiB): larger rasters are refused before anything is
+// allocated.
+inline constexpr uint64_t kRasterSampleBudget = uint64_t{512} << 20U;
+
+// kBadParameterErr for an unknown space or a zero size, kOutOfMemoryErr past the budget.
+AIErr CheckRasterSize(int16_t space, uint64_t width, uint64_t height);
+
+struct RasterPixels {
+  int16_t space = kRasterRGB;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  std::shared_ptr<const std::vector<uint8_t>> samples;  // null: no pixels
+
+  bool Empty() const { return samples == nullptr; }
+  friend bool operator==(const RasterPixels&, const RasterPixels&) = default;
+};
+
+}  // namespace host

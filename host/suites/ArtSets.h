@@ -1,0 +1,22 @@
+// The art sets the art-set suite hands out, for the suites that take them.
+#pragma once
+
+#include <vector>
+
+#include "AIArtSet.h"
+#include "model/Document.h"
+
+struct AIArtSetOpaque {};
+
+namespace host {
+
+struct ArtSetObject : AIArtSetOpaque {
+  std::vector<ArtObject*> arts;  // in the order added
+};
+
+// The set behind a handle while it is live, else null.
+ArtSetObject* LiveArtSet(AIArtSet artSet);
+// The set's art that is still live, in document order.
+std::vector<ArtObject*> LiveArtOfSet(const ArtSetObject& set, DocumentObject& document);
+
+}  // namespace host

@@ -1,0 +1,61 @@
+// The rasterize request: the art a tag search finds becomes one raster (masked by the art's
+// outline when a clipping-mask offset is given) that carries the art's tags and a series tag;
+// the art itself is removed.
+#include <nlohmann/json.hpp>
+
+#include "AIArt.h"
+#include "ImageOptions.h"
+#include "art/ArtOrdering.h"
+#include "core/JsonReaders.h"
+#include "core/RequestKeys.h"
+#include "core/TolvUtilsPlugin.h"
+#include "tags/TagEntries.h"
+#include "tags/TagNames.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Last first, so that removing an object never moves one still to be removed; objects the host
+// no longer knows (gone with an earlier one) are passed over.
+void RemoveSources(const ArtList& found) {
+  const ArtList sorted = SortArtByPaintOrder(RemoveLeaves2(found), false);
+  for (auto art = sorted.rbegin(); art != sorted.rend(); ++art) {
+    bool valid = false;
+    if (sAIArt->ValidArt(*art, true, &valid) == kNoErr && valid) sAIArt->DisposeArt(*art);
+  }
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::Rasterize(const std::string& text) {
+  const json request = ParseRequest(text);
+  const std::string tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  const std::string seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  const int32_t seriesStart = ReadPresentInt(request, "seriesStart", 1);
+  json reply = StartReply(request, "rasterize");
+  reply["tagSearch"] = tagSearch;
+
+  const ArtList found = tagSearch.empty() ? ArtList{} : SearchTaggedArt(tagSearch);
+  if (found.empty()) {
+    reply["error"] = "Tagged art not found";
+    return DumpReply(reply);
+  }
+  const TagSet tags = ReadTags(found);
+  bool ok = false;
+  ImageOptions options(request, ok);
+  if (!ok) {
+    reply["error"] = "Can't read rasterizing options";
+    return DumpReply(reply);
+  }
+  AIArtHandle raster = options.RasterizeArt(found);
+  if (raster == nullptr) {
+    reply["error"] = "Can't rasterize artwork";
+    return DumpReply(reply);
+  }
+  WriteTags(raster, tags);
+  if (!seriesTag.empty()) WriteTags(raster, {SerialTag(seriesTag, seriesStart)});
+  RemoveSources(found);
+  return DumpReply(reply);
+}
