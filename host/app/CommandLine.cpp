@@ -8,8 +8,10 @@
 namespace host {
 namespace {
 
-const std::vector<std::string> kValueOptions = {"--plugin", "--open", "--swatch-library", "--save", "--fixed-clock", "--seed",
-                                                "--presets", "--home", "--cloud"};
+const std::vector<std::string> kValueOptions = {"--plugin",      "--open", "--swatch-library", "--save",
+                                                "--render",      "--render-resolution",
+                                                "--fixed-clock", "--seed",           "--presets",
+                                                "--home",        "--cloud"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -20,6 +22,20 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
     if (argument == "-h" || argument == "--help") return true;
   }
   return false;
+}
+
+double ParseResolution(const std::string& text) {
+  size_t used = 0;
+  double resolution = 0;
+  try {
+    resolution = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || !(resolution > 0) || resolution > 10000)
+    throw std::invalid_argument("--render-resolution needs pixels per inch above 0 and at most 10000, not \"" + text +
+                                "\"");
+  return resolution;
 }
 
 uint32_t ParseSeed(const std::string& text) {
@@ -52,6 +68,8 @@ class CommandLineParser {
     }
     ReadOptions();
     ReadCommand();
+    if (line_.render && line_.command != "call" && line_.command != "panel")
+      throw std::invalid_argument("--render works with call and panel");
     ReadCommandArguments();
     CheckArguments();
     return line_;
@@ -100,6 +118,8 @@ class CommandLineParser {
     else if (option == "--save") SetOnce(line_.save, value, option);
     else if (option == "--home") SetOnce(line_.home, value, option);
     else if (option == "--cloud") SetOnce(line_.cloud, value, option);
+    else if (option == "--render") SetOnce(line_.render, value, option);
+    else if (option == "--render-resolution") line_.renderResolution = ParseResolution(value);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
     else if (option == "--presets") SetOnce(line_.presets, value, option);
     else SetOnce(line_.seed, ParseSeed(value), option);
@@ -192,13 +212,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
-         "                 [--fixed-clock ISO] [--seed N] [--presets DIR] [--home DIR] [--cloud DIR] COMMAND\n"
+         "                 [--render PNG [--render-resolution PPI]] [--fixed-clock ISO] [--seed N] [--presets DIR]\n"
+         "                 [--home DIR] [--cloud DIR] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"
          "  panel NAME [REQUEST]     one panel event \"com.zelvo.event.NAME\"; prints each event the plug-ins sent\n"
          "  run [--replies] SCENARIO runs a scenario file and reports its checks; --replies also prints each\n"
          "                           step's request and what it answered\n"
+         "--render draws the current document's active artboard after a call or panel command.\n"
          "Options go before the command; --NAME=VALUE is --NAME VALUE; after \"--\" nothing is an option.\n"
          "REQUEST is JSON text, or \"-\" to read it from standard input.\n"
          "Requests are described in docs/requests.md, the command line in docs/tolv-host.md.\n";

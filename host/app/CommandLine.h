@@ -12,6 +12,8 @@ struct CommandLine {
   std::vector<std::string> open;
   std::vector<std::string> swatchLibraries;  // opened as swatch libraries 1, 2, ...
   std::optional<std::string> save;
+  std::optional<std::string> render;  // a PNG of the active artboard after the command
+  double renderResolution = 72;       // pixels per inch of that PNG
   std::optional<int64_t> fixedClock;  // seconds since the epoch
   std::optional<uint32_t> seed;
   std::optional<std::string> presets;  // the host's arrowhead presets folder

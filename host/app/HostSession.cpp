@@ -6,7 +6,10 @@
 #include "AINotifier.h"
 #include "FixtureTags.h"
 #include "UserSelection.h"
+#include "io/AtomicFile.h"
 #include "io/NativeFormat.h"
+#include "io/PngWriter.h"
+#include "io/Renderer.h"
 #include "model/SelectionWatch.h"
 
 namespace host {
@@ -19,6 +22,20 @@ void HostSession::SaveCurrent(const std::string& path) {
   DocumentObject* document = App().documents.Current();
   if (document == nullptr) throw std::runtime_error("no document to save to " + path);
   io::SaveDocument(*document, path);
+}
+
+void HostSession::RenderCurrent(const std::string& path, double resolution) {
+  const DocumentObject* document = App().documents.Current();
+  if (document == nullptr) throw std::runtime_error("no document to render to " + path);
+  const auto board = static_cast<size_t>(document->activeArtboard);
+  if (board >= document->artboards.size()) throw std::runtime_error("no artboard to render to " + path);
+  io::RenderSettings settings;
+  settings.area = document->artboards[board].rect;
+  settings.resolution = resolution;
+  RasterPixels pixels;
+  if (AIErr err = io::RenderDocument(*document, settings, App().colors, pixels))
+    throw std::runtime_error("can't render " + path + " (code " + std::to_string(err) + ")");
+  io::WriteFileAtomically(path, io::EncodePng(pixels, resolution));
 }
 
 void HostSession::Load(const std::string& modulePath) { App().plugins.Load(modulePath); }

@@ -26,6 +26,9 @@ class HostSession {
   void Open(const std::string& path);
   // Saves the current document; throws when there is none or it can't be written.
   void SaveCurrent(const std::string& path);
+  // Writes a PNG (RGB on white, anti-aliased) of the current document's active artboard at the
+  // resolution; throws when there is no document or board, or it can't be drawn or written.
+  void RenderCurrent(const std::string& path, double resolution);
 
   // Loads one copy of a plug-in module (a file loaded before gives an independent copy).
   void Load(const std::string& modulePath);

@@ -61,6 +61,7 @@ int Call(const CommandLine& line) {
   host::ScriptReply reply = session.Script(line.arguments[0], ReadRequest(line, ""));
   std::cout << reply.output << "\n";
   if (line.save) session.SaveCurrent(*line.save);
+  if (line.render) session.RenderCurrent(*line.render, line.renderResolution);
   return 0;
 }
 
@@ -75,6 +76,7 @@ int Panel(const CommandLine& line) {
     std::cout << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("") << "\n";
   }
   if (line.save) session.SaveCurrent(*line.save);
+  if (line.render) session.RenderCurrent(*line.render, line.renderResolution);
   return 0;
 }
 

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# render_fixture.sh HOST FIXTURE OUT: renders the fixture's artboard at 144 ppi with --render and
+# reads the PNG back with outside readers (file, pngtopnm): each shape's pixels have the colour the
+# fixture paints there, and what is hidden is not drawn.
+set -u
+host=$1
+fixture=$2
+out=$3
+fail() { echo "render_fixture: $*" >&2; exit 1; }
+
+timeout 60 "$host" --open "$fixture" --render "$out" --render-resolution 144 call comment >/dev/null || fail "tolv-host failed"
+kind=$(timeout 20 file -b "$out") || fail "file failed"
+[[ $kind == "PNG image data, 80 x 40, 8-bit/color RGB, non-interlaced" ]] || fail "not the PNG expected: $kind"
+mapfile -t samples < <(timeout 20 pngtopnm -plain "$out" | tr -s ' \n' '\n' | sed '/^$/d')
+[[ ${samples[0]} == P3 && ${samples[1]} == 80 && ${samples[2]} == 40 ]] || fail "pngtopnm: ${samples[*]:0:4}"
+
+# The colour of the pixel under the page point (x, y), y up: 2 pixels per point.
+pixel() {
+  local column=$(($1 * 2)) row=$(((20 - $2) * 2 - 1))
+  local at=$((4 + 3 * (row * 80 + column)))
+  echo "${samples[at]} ${samples[at + 1]} ${samples[at + 2]}"
+}
+expect() {
+  local got
+  got=$(pixel "$1" "$2")
+  [[ $got == "$3" ]] || fail "pixel at ($1, $2): $got, expected $3 ($4)"
+}
+expect 5 15 "255 255 255" "hidden art and hidden layers are not drawn"
+expect 11 19 "0 0 255" "a compound path's fill"
+expect 15 15 "255 255 255" "the even-odd hole of the compound path"
+expect 22 19 "0 255 0" "a clip group's content inside its mask"
+expect 27 19 "255 255 255" "a clip group's content outside its mask"
+expect 32 17 "0 0 0" "a symbol instance"
+expect 2 8 "255 0 0" "raster art"
+expect 5 4 "0 0 0" "a stroke"
+expect 5 6 "255 255 255" "beside the stroke"
+
+# The text's glyphs: some dark pixel in its line.
+dark=0
+for ((x = 26; x < 40; ++x)); do
+  for y in 3 4 5 6 7 8 9; do
+    [[ $(pixel "$x" "$y") == "0 0 0" ]] && dark=1
+  done
+done
+((dark)) || fail "the text's glyphs are not drawn"
+echo "render_fixture: ok"
