@@ -1,0 +1,127 @@
+// Rendering and rasterizing. A document of 10,000 filled and stroked paths on a 500-point square
+// rendered at 300 ppi in RGB, in grey, in CMYK (two passes of the renderer) and in RGB without
+// anti-aliasing, side by side. And the rasterize request over 1,000 tagged objects beside the bare
+// rendering of the same objects: the request's cost over the drawing itself (search, art set,
+// tags, removal).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "AIDocument.h"
+#include "Suites.h"
+#include "app/CommandLine.h"
+#include "app/HostSession.h"
+#include "io/Renderer.h"
+#include "runtime/Application.h"
+#include "runtime/SuiteRegistry.h"
+
+namespace {
+
+// `count` squares of 4 points on a grid of 5, every one filled and stroked, every one tagged.
+std::string WriteSquares(int count) {
+  nlohmann::json art = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    const double x = 5.0 * (i % 100);
+    const double y = 5.0 * (i / 100);
+    art.push_back({{"type", "path"},
+                   {"rect", {x, y + 4, x + 4, y}},
+                   {"fill", {{"rgb", {(i % 10) / 10.0, 0.5, 0.25}}}},
+                   {"stroke", {{"gray", 0}}},
+                   {"strokeWidth", 0.5},
+                   {"tags", {"square"}}});
+  }
+  const nlohmann::json document = {{"format", "tolv-document"},
+                                   {"version", 1},
+                                   {"artboards", {{{"rect", {0, 500, 500, 0}}}}},
+                                   {"layers", {{{"name", "Squares"}, {"art", art}}}}};
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tolv-raster-bench-" + std::to_string(count) + ".json")).string();
+  std::ofstream(path) << document.dump();
+  return path;
+}
+
+struct Bench {
+  host::HostSession session;
+  std::map<int, DocumentObject*> documents;
+};
+
+Bench& Setup() {
+  static Bench* bench = [] {
+    host::ResetApp();
+    auto* made = new Bench();
+    for (int count : {1000, 10000}) {
+      const std::string path = WriteSquares(count);
+      made->session.Open(path);
+      made->documents[count] = host::App().documents.Current();
+      std::filesystem::remove(path);
+    }
+    made->session.Load(host::DefaultPluginPath());
+    made->session.Start();
+    sSPBasic = &host::BasicSuite();
+    sdk::AcquireSuites(gImportSuites);
+    return made;
+  }();
+  return *bench;
+}
+
+const DocumentObject& CurrentOf(int count) {
+  Bench& bench = Setup();
+  host::App().documents.MakeCurrent(*bench.documents.at(count));
+  return *bench.documents.at(count);
+}
+
+void Render(benchmark::State& state, int16_t space, bool antiAlias) {
+  const DocumentObject& document = CurrentOf(10000);
+  host::io::RenderSettings settings;
+  settings.area = {0, 500, 500, 0};
+  settings.resolution = 300;
+  settings.space = space;
+  settings.antiAlias = antiAlias;
+  for (auto _ : state) {
+    host::RasterPixels pixels;
+    benchmark::DoNotOptimize(host::io::RenderDocument(document, settings, host::App().colors, pixels));
+  }
+}
+
+void BM_Render10000PathsRgb(benchmark::State& state) { Render(state, host::kRasterRGB, true); }
+void BM_Render10000PathsGrey(benchmark::State& state) { Render(state, host::kRasterGray, true); }
+void BM_Render10000PathsCmyk(benchmark::State& state) { Render(state, host::kRasterCMYK, true); }
+void BM_Render10000PathsRgbAliased(benchmark::State& state) { Render(state, host::kRasterRGB, false); }
+BENCHMARK(BM_Render10000PathsRgb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render10000PathsGrey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render10000PathsCmyk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render10000PathsRgbAliased)->Unit(benchmark::kMillisecond);
+
+// The request, undone after each run so that every run finds the same 1,000 objects.
+void BM_Rasterize1000TaggedObjects(benchmark::State& state) {
+  CurrentOf(1000);
+  host::HostSession& session = Setup().session;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(session.Script("rasterize", R"({"tagSearch":"square"})"));
+    state.PauseTiming();
+    sAIDocument->Undo();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Rasterize1000TaggedObjects)->Unit(benchmark::kMillisecond);
+
+// The same objects drawn alone, into the same raster (their bounds at 72 ppi).
+void BM_Render1000ObjectsAlone(benchmark::State& state) {
+  const DocumentObject& document = CurrentOf(1000);
+  std::vector<const ArtObject*> squares;
+  for (const ArtObject* art = document.Root().firstChild->firstChild; art != nullptr; art = art->next)
+    squares.push_back(art);
+  host::io::RenderSettings settings;
+  settings.area = {-0.25, 49.25, 499.25, -0.25};
+  for (auto _ : state) {
+    host::RasterPixels pixels;
+    benchmark::DoNotOptimize(host::io::RenderArt(squares, settings, host::App().colors, pixels));
+  }
+}
+BENCHMARK(BM_Render1000ObjectsAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
