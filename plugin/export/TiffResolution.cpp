@@ -24,15 +24,15 @@ struct ResolutionEntries {
 bool FindResolutionEntries(const Bytes& entries, std::uint16_t entryCount, std::uint64_t entriesStart,
                            bool bigEndian, ResolutionEntries& found, std::string& error) {
   for (std::uint32_t i = 0; i < entryCount; ++i) {
-    const std::uint32_t at = i * kEntrySize;
+    const auto at = static_cast<std::uint32_t>(i * kEntrySize);  // below 12 x 65536
     std::uint16_t tag = 0;
     ReadUInt16(entries, at, bigEndian, tag);
-    std::uint32_t value = 0;
     if (tag == 282 && !GetEntryValueUInt32(entries, at, {282, kTiffRational, 1}, bigEndian, found.xOffset))
       return PatchFailure(error, "Can't read XResolution offset");
     if (tag == 283 && !GetEntryValueUInt32(entries, at, {283, kTiffRational, 1}, bigEndian, found.yOffset))
       return PatchFailure(error, "Can't read YResolution offset");
     if (tag == 296) {
+      std::uint32_t value = 0;
       if (!GetEntryValueUInt32(entries, at, {296, kTiffShort, 1}, bigEndian, value))
         return PatchFailure(error, "Can't read ResolutionUnit");
       found.hasUnit = true;
