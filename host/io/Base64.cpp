@@ -44,7 +44,7 @@ std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
     if (padding == 1 && text[i + 2] == '=') return std::nullopt;
     uint32_t group = 0;
     for (size_t j = 0; j < 4; ++j) {
-      const int8_t value = j >= 4 - padding ? 0 : table[static_cast<uint8_t>(text[i + j])];
+      const int value = j >= 4 - padding ? 0 : table[static_cast<uint8_t>(text[i + j])];
       if (value < 0) return std::nullopt;
       group = (group << 6U) | static_cast<uint32_t>(value);
     }
