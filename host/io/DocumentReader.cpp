@@ -10,6 +10,7 @@
 #include "FormatNames.h"
 #include "NativeFormat.h"
 #include "SymbolNesting.h"
+#include "TextFormat.h"
 #include "ValueReaders.h"
 #include "model/Geometry.h"
 #include "model/Tree.h"
@@ -36,7 +37,6 @@ class Reader {
   void ReadTextFrame(const Json& json, ArtObject& art, const Place& where);
   void ReadFrameShape(const Json& json, ArtObject& art, const Place& where);
   void ReadFramePath(const Json& json, ArtObject& frame, const Place& where);
-  std::vector<ParaFeatures> ReadParagraphs(const Json& json, int32_t count, const Place& where);
   static std::optional<int32_t> ReadChoice(const Json& json, const char* key, int32_t count, const Place& where);
   void ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part);
   void ReadHostTags(const Json& json, ArtObject& art, const Place& where);
@@ -77,7 +77,7 @@ void Reader::Read(const Json& root) {
   CheckKeys(root, kDocumentPlace, {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
                                "isolationMode", "editingPattern", "customColors", "patterns", "gradients", "layers",
                                "dictionary", "symbols", "swatches",
-                               "artStyles", "xmp"});
+                               "artStyles", "characterStyles", "paragraphStyles", "xmp"});
   const Json* format = Find(root, "format");
   if (format == nullptr || *format != kFormatName) Fail(kDocumentPlace, "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
   const Json* version = Find(root, "version");
@@ -88,6 +88,7 @@ void Reader::Read(const Json& root) {
   ReadArtboards(root);
   CollectSymbolNames(root);
   ReadPaintResources(root);
+  document_.textStyles = ReadTextStyles(root, document_);
   const Json* layers = Find(root, "layers");
   if (layers == nullptr || !layers->is_array() || layers->empty()) Fail(kDocumentPlace, "\"layers\" must list at least one layer");
   for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), Place{"layer", i + 1});
@@ -339,7 +340,8 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       return;
     }
     case ArtKind::Text:
-      allow({"text", "paragraphs", "fill", "stroke", "threadAfter", "frame", "path", "matrix"});
+      allow({"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
+             "storyDirection"});
       return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
       allow({"file", "rect", "matrix"});
@@ -362,16 +364,15 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
 void Reader::ReadTextFrame(const Json& json, ArtObject& art, const Place& where) {
   StoryObject& story = *art.As<TextContent>().story;
   story.text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
-  story.paragraphs = ReadParagraphs(json, ParagraphCount(story.text), where);
-  story.characterPaint.fill = ReadColor(json, "fill", where, document_);
-  story.characterPaint.stroke = ReadColor(json, "stroke", where, document_);
+  ReadParagraphs(json, story, where);
+  story.characters = ReadCharacterRuns(json, static_cast<int32_t>(story.text.size()), where, document_);
   textFrames_[*art.uuid] = &art;
   if (Find(json, "threadAfter") != nullptr) {
-    if (Find(json, "text") != nullptr || Find(json, "paragraphs") != nullptr || Find(json, "fill") != nullptr ||
-        Find(json, "stroke") != nullptr)
-      Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
+    for (const char* key : {"text", "paragraphs", "characters", "fill", "stroke"})
+      if (Find(json, key) != nullptr) Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
     continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where.Text()});
   }
+  art.As<TextContent>().storyDirection = ReadChoice(json, "storyDirection", kParagraphDirectionCount, where).value_or(0);
   art.As<TextContent>().matrix = ReadMatrix(json, where);
   ReadFrameShape(json, art, where);
 }
@@ -417,25 +418,6 @@ void Reader::ReadFramePath(const Json& json, ArtObject& frame, const Place& wher
   ArtObject& path = ReadArt(json, pathWhere);
   if (path.kind != ArtKind::Path) Fail(pathWhere, "a frame path must be a path");
   SetFramePath(frame, path);
-}
-
-// A list with one object per paragraph, from the first: {"composer": 0-2, "direction": 0-1},
-// each key absent when the value is unassigned.
-std::vector<ParaFeatures> Reader::ReadParagraphs(const Json& json, int32_t count, const Place& where) {
-  const Json* list = Find(json, "paragraphs");
-  if (list == nullptr) return {};
-  if (!list->is_array()) Fail(where, "\"paragraphs\" must be a list");
-  if (list->size() > size_t(count)) Fail(where, "\"paragraphs\" lists more paragraphs than the text has");
-  std::vector<ParaFeatures> paragraphs;
-  for (size_t i = 0; i < list->size(); ++i) {
-    const Json& item = (*list)[i];
-    const Place itemWhere{"paragraph", i + 1, &where};
-    CheckObject(item, itemWhere);
-    CheckKeys(item, itemWhere, {"composer", "direction"});
-    paragraphs.push_back({ReadChoice(item, "composer", kComposerEngineCount, itemWhere),
-                          ReadChoice(item, "direction", kParagraphDirectionCount, itemWhere)});
-  }
-  return paragraphs;
 }
 
 // An integer from 0 up to (not including) count, or nullopt when absent.

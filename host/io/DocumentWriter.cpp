@@ -4,6 +4,7 @@
 #include "JsonWriter.h"
 #include "NativeFormat.h"
 #include "io/Base64.h"
+#include "TextFormat.h"
 #include "model/Appearance.h"
 #include "model/Geometry.h"
 
@@ -20,7 +21,9 @@ class Writer {
   void Art(const ArtObject& art);
   void Content(const ArtObject& art);
   void TextFrame(const ArtObject& art);
-  void Paragraphs(const std::vector<ParaFeatures>& paragraphs);
+  ColorWriter Colors() {
+    return [this](const char* key, const Color& color) { Paint(key, color); };
+  }
   void Children(const ArtObject& parent);
   void Child(const ArtObject& child);
   void Entries(const DictionaryObject& dictionary);
@@ -271,10 +274,10 @@ void Writer::TextFrame(const ArtObject& art) {
     Key("threadAfter").Text(*previous->uuid);
   } else {
     Key("text").Text(ai::UnicodeString(text.story->text).as_UTF8());
-    Paragraphs(text.story->paragraphs);
-    Paint("fill", text.story->characterPaint.fill);
-    Paint("stroke", text.story->characterPaint.stroke);
+    WriteParagraphs(json_, *text.story, Colors());
+    WriteCharacterRuns(json_, text.story->characters, Colors());
   }
+  if (text.storyDirection != 0) Key("storyDirection").Integer(text.storyDirection);
   if (text.kind == TextContent::Kind::Point) Key("frame").Reals({text.anchor.h, text.anchor.v});
   if (text.kind == TextContent::Kind::Area) Rect("frame", text.area);
   if (text.path != nullptr) {
@@ -282,18 +285,6 @@ void Writer::TextFrame(const ArtObject& art) {
     Art(*text.path);
   }
   Matrix(text.matrix);
-}
-
-void Writer::Paragraphs(const std::vector<ParaFeatures>& paragraphs) {
-  if (paragraphs.empty()) return;
-  Key("paragraphs").BeginList();
-  for (const ParaFeatures& features : paragraphs) {
-    json_.BeginObject();
-    if (features.composerEngine) Key("composer").Integer(*features.composerEngine);
-    if (features.paragraphDirection) Key("direction").Integer(*features.paragraphDirection);
-    json_.EndObject();
-  }
-  json_.EndList();
 }
 
 void Writer::Art(const ArtObject& art) {
@@ -450,6 +441,7 @@ std::string Writer::Write(const DocumentObject& document) {
   Key("dictionary");
   Entries(*document.dictionary);
   ResourceLists(document);
+  WriteTextStyles(json_, document.textStyles, Colors());
   Key("xmp").Text(document.xmp);
   json_.EndObject();
   return json_.Take();

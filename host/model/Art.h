@@ -98,6 +98,7 @@ struct TextContent {
   AIRealMatrix matrix;
   Ref<StoryObject> story;
   ArtObject* path = nullptr;
+  int32_t storyDirection = 0;  // the story's direction in this frame: 0 left to right, 1 right to left
 };
 
 using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,

@@ -9,9 +9,9 @@ PathStyle* OwnPaint(ArtObject& art) {
   return art.StyleOf();
 }
 
-PathStyle* CharacterPaint(ArtObject& art) {
+StoryObject* CharacterStory(ArtObject& art) {
   if (art.kind != ArtKind::Text || PreviousInThread(art) != nullptr) return nullptr;
-  return &art.As<TextContent>().story->characterPaint;
+  return art.As<TextContent>().story.get();
 }
 
 }  // namespace host

@@ -3,27 +3,28 @@
 
 #include "Document.h"
 #include "Tree.h"
+#include "text/Story.h"
 
 namespace host {
 
 // The art's own paint: a path's or compound path's, a group's; null for art that takes none.
 PathStyle* OwnPaint(ArtObject& art);
 
-// The paint of the characters of a text frame that starts its thread (the frames after it show
-// the same story); null for other art.
-PathStyle* CharacterPaint(ArtObject& art);
+// The story of a text frame that starts its thread (the frames after it show the same story),
+// whose characters it paints; null for other art.
+StoryObject* CharacterStory(ArtObject& art);
 
-// Calls `visit` with the own paint (and the character paint) of the top art and of every art
-// below it, in pre-order; with
-// a null top, of every art of the document, symbol definitions included. Stops when `visit`
-// answers false; the result tells whether the walk ran to its end.
+// Calls `visit` with the own paint (a PathStyle&) and the story whose characters it paints (a
+// StoryObject&) of the top art and of every art below it, in pre-order; with a null top, of every
+// art of the document, symbol definitions included. Stops when `visit` answers false; the result
+// tells whether the walk ran to its end.
 template <typename Visit>
 bool ForEachPaint(DocumentObject& document, ArtObject* top, Visit visit) {
   auto walk = [&](ArtObject& from) {
     for (ArtObject* art = &from; art != nullptr; art = NextInPreOrder(art, &from)) {
       PathStyle* paint = OwnPaint(*art);
       if (paint != nullptr && !visit(*paint)) return false;
-      PathStyle* characters = CharacterPaint(*art);
+      StoryObject* characters = CharacterStory(*art);
       if (characters != nullptr && !visit(*characters)) return false;
     }
     return true;
@@ -34,5 +35,11 @@ bool ForEachPaint(DocumentObject& document, ArtObject* top, Visit visit) {
     if (symbol->definition != nullptr && !walk(*symbol->definition)) return false;
   return true;
 }
+
+// Lets one walk take a visitor for each kind: Overloaded{[](PathStyle&) {...}, [](StoryObject&) {...}}.
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+  using Visitors::operator()...;
+};
 
 }  // namespace host

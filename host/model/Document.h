@@ -15,6 +15,7 @@
 #include "Resources.h"
 #include "UndoHistory.h"
 #include "Handles.h"
+#include "text/NamedStyles.h"
 
 namespace host {
 
@@ -71,6 +72,7 @@ struct DocumentObject : AIDocumentOpaque {
   host::ResourceList<PatternObject> patterns;
   host::ResourceList<GradientObject> gradients;
   host::ResourceList<SymbolObject> symbols;
+  host::TextStyles textStyles;  // named character and paragraph styles
   host::ResourceList<ArtStyleObject> artStyles;  // the named ones
   host::ResourceList<ArtStyleObject> unnamedArtStyles;  // read from art or made by style parsers
   std::unordered_multimap<size_t, ArtStyleObject*> sharedStyles;  // the unnamed ones by hash (ArtStyles.h)

@@ -46,6 +46,8 @@ struct ATETextFrameOpaque {};
 struct ATEStoryOpaque {};
 struct ATETextRangeOpaque {};
 struct ATEParaFeaturesOpaque {};
+struct ATECharFeaturesOpaque {};
+struct ATEApplicationPaintOpaque {};
 
 // The model's objects behind the handles, for headers that only pass them around.
 struct ArtObject;
@@ -57,6 +59,7 @@ struct EntryObject;
 struct StoryObject;
 struct TextRangeObject;
 struct ParaFeaturesObject;
+struct CharFeaturesObject;
 struct SwatchObject;
 struct CustomColorObject;
 struct PatternObject;
@@ -80,6 +83,7 @@ template <> struct HandleTraits<AIEntryOpaque> { using Object = EntryObject; };
 template <> struct HandleTraits<ATEStoryOpaque> { using Object = StoryObject; };
 template <> struct HandleTraits<ATETextRangeOpaque> { using Object = TextRangeObject; };
 template <> struct HandleTraits<ATEParaFeaturesOpaque> { using Object = ParaFeaturesObject; };
+template <> struct HandleTraits<ATECharFeaturesOpaque> { using Object = CharFeaturesObject; };
 template <> struct HandleTraits<AISwatchOpaque> { using Object = SwatchObject; };
 template <> struct HandleTraits<AICustomColorOpaque> { using Object = CustomColorObject; };
 template <> struct HandleTraits<AIPatternOpaque> { using Object = PatternObject; };

@@ -71,7 +71,17 @@ bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color)
   auto styleUses = [&](const ArtStyleObject* style) { return AnyColor(style->paint, uses); };
   for (const ResourceList<ArtStyleObject>* styles : {&document.artStyles, &document.unnamedArtStyles})
     if (std::any_of(styles->items.begin(), styles->items.end(), styleUses)) return true;
-  return !ForEachPaint(document, nullptr, [&](const PathStyle& paint) { return !AnyColor(paint, uses); });
+  auto charactersUse = [&](const CharFeatures& features) { return AnyColor(features, uses); };
+  const std::vector<NamedCharStyle>& charStyles = document.textStyles.characterStyles;
+  if (std::any_of(charStyles.begin(), charStyles.end(),
+                  [&](const NamedCharStyle& style) { return charactersUse(style.features); }))
+    return true;
+  return !ForEachPaint(document, nullptr,
+                       Overloaded{[&](const PathStyle& paint) { return !AnyColor(paint, uses); },
+                                  [&](const StoryObject& story) {
+                                    return std::none_of(story.characters.begin(), story.characters.end(),
+                                                        [&](const CharRun& run) { return charactersUse(run.features); });
+                                  }});
 }
 
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {

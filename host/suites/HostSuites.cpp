@@ -19,6 +19,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterResourceSuites(registry);
   RegisterRealMathSuites(registry);
   RegisterTextSuites(registry);
+  RegisterTextFeatureSuites(registry);
   RegisterPathfinderSuites(registry);
   RegisterShapeConstructionSuites(registry);
   RegisterArtSetSuites(registry);

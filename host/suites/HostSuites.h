@@ -21,6 +21,7 @@ void RegisterSwatchLibrariesSuites(SuiteRegistry& registry);
 void RegisterResourceSuites(SuiteRegistry& registry);
 void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);
+void RegisterTextFeatureSuites(SuiteRegistry& registry);
 void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtSetSuites(SuiteRegistry& registry);

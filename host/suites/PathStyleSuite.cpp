@@ -12,6 +12,7 @@
 #include "model/ArtPaint.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
+#include "model/text/StoryCharacters.h"
 
 namespace host {
 namespace {
@@ -110,6 +111,22 @@ AIErr WalkPaint(DocumentObject& document, PathStyle& paint, AIColorWalker walker
   return kNoErr;
 }
 
+// Walks the colours of a story's characters and sets its runs once when the walker changed any.
+AIErr WalkCharacters(DocumentObject& document, StoryObject& story, AIColorWalker walker, void* userData,
+                     bool& anyChanged) {
+  bool changed = false;
+  CharRuns runs = story.characters;
+  for (CharRun& run : runs) {
+    for (std::optional<Color>* color : {&run.features.fillColor, &run.features.strokeColor}) {
+      if (!color->has_value()) continue;
+      if (AIErr err = VisitColor(document, **color, walker, userData, changed)) return err;
+    }
+  }
+  if (changed) SetCharRuns(story, std::move(runs));
+  anyChanged = anyChanged || changed;
+  return kNoErr;
+}
+
 AIErr WalkColors(AIArtHandle art, AIColorWalker walker, void* userData, int32_t, bool* changed) {
   if (AIErr err = Fault(kAIPathStyleSuite.name, "WalkColors")) return err;
   ArtObject* top = LiveArt(art);
@@ -119,10 +136,15 @@ AIErr WalkColors(AIArtHandle art, AIColorWalker walker, void* userData, int32_t,
   if (walker == nullptr) return kBadParameterErr;
   bool anyChanged = false;
   AIErr err = kNoErr;
-  ForEachPaint(*document, top, [&](PathStyle& paint) {
-    err = WalkPaint(*document, paint, walker, userData, anyChanged);
-    return err == kNoErr;
-  });
+  ForEachPaint(*document, top,
+               Overloaded{[&](PathStyle& paint) {
+                            err = WalkPaint(*document, paint, walker, userData, anyChanged);
+                            return err == kNoErr;
+                          },
+                          [&](StoryObject& story) {
+                            err = WalkCharacters(*document, story, walker, userData, anyChanged);
+                            return err == kNoErr;
+                          }});
   if (changed != nullptr) *changed = anyChanged;
   return err;
 }

@@ -1,16 +1,20 @@
-// "AI Text Frame Suite" and the text engine's "ATE TextFrame Suite", "ATE Story Suite",
-// "ATE TextRange Suite" and "ATE ParaFeatures Suite" over the model's stories (model/text/Story.h).
-// A text-engine frame is the text frame art object itself.
+// "AI Text Frame Suite" and the text engine's "ATE TextFrame Suite", "ATE Story Suite" and
+// "ATE TextRange Suite" over the model's stories (model/text/Story.h). A text-engine frame is the
+// text frame art object itself.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "AITextFrame.h"
 #include "ATEText.h"
+#include "CountedHandles.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "model/Edit.h"
 #include "model/text/AreaText.h"
+#include "model/text/NamedStyles.h"
 #include "model/text/ParagraphFeatures.h"
+#include "model/text/StoryCharacters.h"
 #include "model/text/TextOutlines.h"
 
 namespace host {
@@ -39,25 +43,6 @@ ATE::TextRangeRef HandOutRange(StoryObject& story, int32_t start, int32_t end) {
   range->start = start;
   range->end = end;
   return HandOut(range.get());
-}
-
-// Counted references: taking one more, giving one back.
-template <typename Opaque>
-AIErr AddRef(const char* suite, Opaque* handle) {
-  if (AIErr err = Fault(suite, "AddRef")) return err;
-  auto* const object = Live(handle);
-  if (object == nullptr) return kInvalidHandleErr;
-  object->Retain();
-  return kNoErr;
-}
-
-template <typename Opaque>
-AIErr Release(const char* suite, Opaque* handle) {
-  if (AIErr err = Fault(suite, "Release")) return err;
-  auto* const object = Live(handle);
-  if (object == nullptr) return kInvalidHandleErr;
-  std::remove_pointer_t<decltype(object)>::Release(object);
-  return kNoErr;
 }
 
 // ---- text frame art
@@ -141,7 +126,25 @@ AIErr GetFrameTextRange(ATE::TextFrameRef frame, bool, ATE::TextRangeRef* range)
   return kNoErr;
 }
 
-const ATETextFrameSuite kATETextFrame = {GetFrameStory, GetFrameTextRange};
+AIErr GetStoryDirection(ATE::TextFrameRef frame, ATE::ParagraphDirection* direction) {
+  if (AIErr err = Fault(kFrameSuite, "GetStoryDirection")) return err;
+  ArtObject* live = LiveFrame(frame);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (direction == nullptr) return kBadParameterErr;
+  *direction = ATE::ParagraphDirection(live->As<TextContent>().storyDirection);
+  return kNoErr;
+}
+
+AIErr SetStoryDirection(ATE::TextFrameRef frame, ATE::ParagraphDirection direction) {
+  if (AIErr err = Fault(kFrameSuite, "SetStoryDirection")) return err;
+  ArtObject* live = LiveFrame(frame);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (direction < 0 || direction >= kParagraphDirectionCount) return kBadParameterErr;
+  Set(live->document, live->As<TextContent>().storyDirection, int32_t(direction));
+  return kNoErr;
+}
+
+const ATETextFrameSuite kATETextFrame = {GetFrameStory, GetFrameTextRange, GetStoryDirection, SetStoryDirection};
 
 // ---- stories
 
@@ -174,12 +177,43 @@ AIErr GetStoryTextRange(ATE::StoryRef story, ATE::TextRangeRef* range) {
   return kNoErr;
 }
 
+AIErr GetTextRangeOf(ATE::StoryRef story, int32_t start, int32_t end, ATE::TextRangeRef* range) {
+  if (AIErr err = Fault(kStorySuite, "GetTextRangeOf")) return err;
+  StoryObject* live = Live(story);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (range == nullptr || end < start) return kBadParameterErr;
+  const auto size = static_cast<int32_t>(live->text.size());
+  *range = HandOutRange(*live, std::clamp(start, 0, size), std::clamp(end, 0, size));
+  return kNoErr;
+}
+
+// Reflow is not journalled: it is the state of a pass, not of the document.
+AIErr SuspendReflow(ATE::StoryRef story) {
+  if (AIErr err = Fault(kStorySuite, "SuspendReflow")) return err;
+  StoryObject* live = Live(story);
+  if (live == nullptr) return kInvalidHandleErr;
+  ++live->reflowSuspensions;
+  return kNoErr;
+}
+
+AIErr ResumeReflow(ATE::StoryRef story) {
+  if (AIErr err = Fault(kStorySuite, "ResumeReflow")) return err;
+  StoryObject* live = Live(story);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (live->reflowSuspensions == 0) return kBadParameterErr;
+  --live->reflowSuspensions;
+  return kNoErr;
+}
+
 const ATEStorySuite kATEStory = {
-    [](ATE::StoryRef story) { return AddRef(kStorySuite, story); },
-    [](ATE::StoryRef story) { return Release(kStorySuite, story); },
+    [](ATE::StoryRef story) { return AddCountedRef(kStorySuite, story); },
+    [](ATE::StoryRef story) { return ReleaseCounted(kStorySuite, story); },
     CountFrames,
     GetFrame,
     GetStoryTextRange,
+    GetTextRangeOf,
+    SuspendReflow,
+    ResumeReflow,
 };
 
 // ---- text ranges
@@ -206,76 +240,202 @@ AIErr GetContents(ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, i
   return kNoErr;
 }
 
-// The story must still belong to an open document, whose undo history records the change.
+// A live range whose story still belongs to an open document, whose undo history records a change.
+TextRangeObject* EditableRange(ATE::TextRangeRef range) {
+  TextRangeObject* live = Live(range);
+  return live != nullptr && LiveDocument(live->story->document) != nullptr ? live : nullptr;
+}
+
 AIErr SetLocalParaFeatures(ATE::TextRangeRef range, ATE::ParaFeaturesRef features) {
   if (AIErr err = Fault(kRangeSuite, "SetLocalParaFeatures")) return err;
-  TextRangeObject* live = Live(range);
+  TextRangeObject* live = EditableRange(range);
   ParaFeaturesObject* liveFeatures = Live(features);
-  if (live == nullptr || liveFeatures == nullptr || LiveDocument(live->story->document) == nullptr)
-    return kInvalidHandleErr;
+  if (live == nullptr || liveFeatures == nullptr) return kInvalidHandleErr;
   SetLocalParaFeatures(*live->story, live->start, live->end, liveFeatures->features);
   return kNoErr;
 }
 
+AIErr Clone(ATE::TextRangeRef range, ATE::TextRangeRef* copy) {
+  if (AIErr err = Fault(kRangeSuite, "Clone")) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (copy == nullptr) return kBadParameterErr;
+  *copy = HandOutRange(*live->story, live->start, live->end);
+  return kNoErr;
+}
+
+// Reads one value of a live range.
+template <typename Value, typename Read>
+AIErr ReadRange(const char* function, ATE::TextRangeRef range, Value* value, Read read) {
+  if (AIErr err = Fault(kRangeSuite, function)) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (value == nullptr) return kBadParameterErr;
+  *value = read(*live);
+  return kNoErr;
+}
+
+AIErr SetRange(ATE::TextRangeRef range, int32_t start, int32_t end) {
+  if (AIErr err = Fault(kRangeSuite, "SetRange")) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (end < start) return kBadParameterErr;
+  const auto size = static_cast<int32_t>(live->story->text.size());
+  live->start = std::clamp(start, 0, size);
+  live->end = std::clamp(end, 0, size);
+  return kNoErr;
+}
+
+// The paragraphs the range touches, as [first, last].
+std::pair<int32_t, int32_t> ParagraphsOfRange(const TextRangeObject& range) {
+  return ParagraphsOf(range.story->text, range.start, range.end);
+}
+
+AIErr GetParagraph(ATE::TextRangeRef range, int32_t index, ATE::TextRangeRef* paragraph) {
+  if (AIErr err = Fault(kRangeSuite, "GetParagraph")) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  const auto [first, last] = ParagraphsOfRange(*live);
+  if (paragraph == nullptr || index < 0 || index > last - first) return kBadParameterErr;
+  const auto [start, end] = ParagraphSpan(live->story->text, first + index);
+  *paragraph = HandOutRange(*live->story, start, end);
+  return kNoErr;
+}
+
+// The frames of the thread whose shown text meets the range; an empty range meets the frame it
+// sits in.
+std::vector<ArtObject*> FramesOfRange(const TextRangeObject& range) {
+  std::vector<ArtObject*> frames;
+  const DocumentObject* document = LiveDocument(range.story->document);
+  if (document == nullptr) return frames;
+  for (ArtObject* frame : ThreadIn(*range.story, document->Root())) {
+    const auto [start, end] = FrameSpan(*frame);
+    const bool meets = range.start < end && range.end > start;
+    const bool holds = range.start == range.end && range.start >= start && range.start <= end && start < end;
+    if (meets || holds) frames.push_back(frame);
+  }
+  return frames;
+}
+
+AIErr GetTextFrame(ATE::TextRangeRef range, int32_t index, ATE::TextFrameRef* frame) {
+  if (AIErr err = Fault(kRangeSuite, "GetTextFrame")) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  const std::vector<ArtObject*> frames = FramesOfRange(*live);
+  if (frame == nullptr || index < 0 || size_t(index) >= frames.size()) return kBadParameterErr;
+  *frame = frames[size_t(index)];
+  return kNoErr;
+}
+
+AIErr GetUniqueCharFeatures(ATE::TextRangeRef range, bool localOnly, ATE::CharFeaturesRef* features) {
+  return ReadRange("GetUniqueCharFeatures", range, features, [&](const TextRangeObject& live) {
+    auto* made = new CharFeaturesObject;
+    made->features = UniqueCharFeatures(*live.story, live.start, live.end, localOnly);
+    return HandOut(made);
+  });
+}
+
+AIErr GetUniqueParaFeatures(ATE::TextRangeRef range, bool localOnly, ATE::ParaFeaturesRef* features) {
+  return ReadRange("GetUniqueParaFeatures", range, features, [&](const TextRangeObject& live) {
+    auto* made = new ParaFeaturesObject;
+    made->features = UniqueParaFeatures(*live.story, live.start, live.end, localOnly);
+    return HandOut(made);
+  });
+}
+
+AIErr ReplaceOrAddLocalCharFeatures(ATE::TextRangeRef range, ATE::CharFeaturesRef features) {
+  if (AIErr err = Fault(kRangeSuite, "ReplaceOrAddLocalCharFeatures")) return err;
+  TextRangeObject* live = EditableRange(range);
+  CharFeaturesObject* liveFeatures = Live(features);
+  if (live == nullptr || liveFeatures == nullptr) return kInvalidHandleErr;
+  ReplaceOrAddLocalCharFeatures(*live->story, live->start, live->end, liveFeatures->features);
+  return kNoErr;
+}
+
+AIErr ClearLocalParaFeatures(ATE::TextRangeRef range) {
+  if (AIErr err = Fault(kRangeSuite, "ClearLocalParaFeatures")) return err;
+  TextRangeObject* live = EditableRange(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  ClearLocalParaFeatures(*live->story, live->start, live->end);
+  return kNoErr;
+}
+
+// Copies a style name with its terminating zero, cut to the buffer.
+AIErr CopyStyleName(const char* function, ATE::TextRangeRef range, char16_t* buffer, int32_t capacity,
+                    int32_t* length, std::u16string (*name)(const TextRangeObject&)) {
+  if (AIErr err = Fault(kRangeSuite, function)) return err;
+  TextRangeObject* live = Live(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (buffer == nullptr || length == nullptr || capacity < 1) return kBadParameterErr;
+  const std::u16string text = name(*live);
+  const auto copied = std::min<size_t>(text.size(), size_t(capacity) - 1);
+  std::copy_n(text.begin(), copied, buffer);
+  buffer[copied] = 0;
+  *length = static_cast<int32_t>(copied);
+  return kNoErr;
+}
+
+// Gives the range a named style the document has.
+template <typename Find, typename Give>
+AIErr GiveStyle(const char* function, ATE::TextRangeRef range, const char16_t* name, Find find, Give give) {
+  if (AIErr err = Fault(kRangeSuite, function)) return err;
+  TextRangeObject* live = EditableRange(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (name == nullptr) return kBadParameterErr;
+  if (find(live->story->document->textStyles, std::u16string(name)) == nullptr) return kNotFoundErr;
+  give(*live->story, live->start, live->end, std::u16string(name));
+  return kNoErr;
+}
+
 const ATETextRangeSuite kATETextRange = {
-    [](ATE::TextRangeRef range) { return AddRef(kRangeSuite, range); },
-    [](ATE::TextRangeRef range) { return Release(kRangeSuite, range); },
+    [](ATE::TextRangeRef range) { return AddCountedRef(kRangeSuite, range); },
+    [](ATE::TextRangeRef range) { return ReleaseCounted(kRangeSuite, range); },
     GetSize,
     GetContents,
     SetLocalParaFeatures,
-};
-
-// ---- paragraph features
-
-constexpr const char* kFeaturesSuite = kATEParaFeaturesSuite.name;
-
-AIErr NewParaFeatures(ATE::ParaFeaturesRef* features) {
-  if (AIErr err = Fault(kFeaturesSuite, "New")) return err;
-  if (features == nullptr) return kBadParameterErr;
-  *features = HandOut(new ParaFeaturesObject);
-  return kNoErr;
-}
-
-// Sets one value of live features; values from 0 up to (not including) count.
-AIErr SetFeature(const char* function, ATE::ParaFeaturesRef features, std::optional<int32_t> ParaFeatures::*field,
-                 int32_t value, int32_t count) {
-  if (AIErr err = Fault(kFeaturesSuite, function)) return err;
-  ParaFeaturesObject* live = Live(features);
-  if (live == nullptr) return kInvalidHandleErr;
-  if (value < 0 || value >= count) return kBadParameterErr;
-  live->features.*field = value;
-  return kNoErr;
-}
-
-template <typename Value>
-AIErr GetFeature(const char* function, ATE::ParaFeaturesRef features, std::optional<int32_t> ParaFeatures::*field,
-                 bool* isAssigned, Value* value) {
-  if (AIErr err = Fault(kFeaturesSuite, function)) return err;
-  ParaFeaturesObject* live = Live(features);
-  if (live == nullptr) return kInvalidHandleErr;
-  if (isAssigned == nullptr || value == nullptr) return kBadParameterErr;
-  const std::optional<int32_t>& assigned = live->features.*field;
-  *isAssigned = assigned.has_value();
-  *value = static_cast<Value>(assigned.value_or(0));
-  return kNoErr;
-}
-
-const ATEParaFeaturesSuite kATEParaFeatures = {
-    NewParaFeatures,
-    [](ATE::ParaFeaturesRef features) { return AddRef(kFeaturesSuite, features); },
-    [](ATE::ParaFeaturesRef features) { return Release(kFeaturesSuite, features); },
-    [](ATE::ParaFeaturesRef features, ATE::ComposerEngine engine) {
-      return SetFeature("SetComposerEngine", features, &ParaFeatures::composerEngine, engine, kComposerEngineCount);
+    Clone,
+    [](ATE::TextRangeRef range, int32_t* start) {
+      return ReadRange("GetStart", range, start, [](const TextRangeObject& live) { return live.start; });
     },
-    [](ATE::ParaFeaturesRef features, ATE::ParagraphDirection direction) {
-      return SetFeature("SetParagraphDirection", features, &ParaFeatures::paragraphDirection, direction,
-                        kParagraphDirectionCount);
+    [](ATE::TextRangeRef range, int32_t* end) {
+      return ReadRange("GetEnd", range, end, [](const TextRangeObject& live) { return live.end; });
     },
-    [](ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ComposerEngine* engine) {
-      return GetFeature("GetComposerEngine", features, &ParaFeatures::composerEngine, isAssigned, engine);
+    SetRange,
+    [](ATE::TextRangeRef range, ATE::StoryRef* story) {
+      return ReadRange("GetStory", range, story, [](const TextRangeObject& live) {
+        return static_cast<ATE::StoryRef>(HandOut(live.story.get()));
+      });
     },
-    [](ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ParagraphDirection* direction) {
-      return GetFeature("GetParagraphDirection", features, &ParaFeatures::paragraphDirection, isAssigned, direction);
+    [](ATE::TextRangeRef range, int32_t* count) {
+      return ReadRange("CountParagraphs", range, count, [](const TextRangeObject& live) {
+        const auto [first, last] = ParagraphsOfRange(live);
+        return last - first + 1;
+      });
+    },
+    GetParagraph,
+    [](ATE::TextRangeRef range, int32_t* count) {
+      return ReadRange("CountTextFrames", range, count,
+                       [](const TextRangeObject& live) { return int32_t(FramesOfRange(live).size()); });
+    },
+    GetTextFrame,
+    GetUniqueCharFeatures,
+    GetUniqueParaFeatures,
+    ReplaceOrAddLocalCharFeatures,
+    ClearLocalParaFeatures,
+    [](ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* length) {
+      return CopyStyleName("GetFirstCharStyleName", range, buffer, capacity, length,
+                           [](const TextRangeObject& live) { return CharStyleAt(*live.story, live.start); });
+    },
+    [](ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* length) {
+      return CopyStyleName("GetFirstParaStyleName", range, buffer, capacity, length, [](const TextRangeObject& live) {
+        return ParagraphStyleOf(*live.story, ParagraphAt(live.story->text, live.start));
+      });
+    },
+    [](ATE::TextRangeRef range, const char16_t* name) {
+      return GiveStyle("SetNamedCharStyle", range, name, FindCharStyle, SetCharStyle);
+    },
+    [](ATE::TextRangeRef range, const char16_t* name) {
+      return GiveStyle("SetNamedParaStyle", range, name, FindParaStyle, SetParagraphStyle);
     },
 };
 
@@ -286,7 +446,6 @@ void RegisterTextSuites(SuiteRegistry& registry) {
   registry.Register(kATETextFrameSuite, &kATETextFrame);
   registry.Register(kATEStorySuite, &kATEStory);
   registry.Register(kATETextRangeSuite, &kATETextRange);
-  registry.Register(kATEParaFeaturesSuite, &kATEParaFeatures);
 }
 
 }  // namespace host

@@ -384,7 +384,7 @@ TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
   ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
   EXPECT_EQ(style.fillColor, (AIColor{kCustomColorKind, {}, Custom("Sea"), 0.25}));  // the tint stays
   const nlohmann::json moved = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()));
-  EXPECT_EQ(moved["layers"][0]["art"][2]["fill"], nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
+  EXPECT_EQ(moved["layers"][0]["art"][2]["characters"][0]["fill"], nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
   ASSERT_EQ(document_->Undo(), kNoErr);
   ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
   EXPECT_EQ(style.fillColor, sky25);

@@ -6,6 +6,7 @@
 
 #include "ATEText.h"
 #include "host_fixture.h"
+#include "para_features.h"
 #include "model/ArtEditing.h"
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/Story.h"
@@ -173,11 +174,11 @@ TEST_F(ParagraphFeaturesTest, EveryParagraphARangeTouchesGetsTheFeatures) {
 TEST_F(ParagraphFeaturesTest, OnlyAssignedValuesAreReplacedAndUndoTakesThemBack) {
   Request([&] { ASSERT_EQ(SetOn(Features(-1, 1), 4, 5), kNoErr); });
   Request([&] { ASSERT_EQ(SetOn(Features(2, -1), 0, 13), kNoErr); });
-  EXPECT_EQ(host::LocalParaFeatures(Story(), 1), (host::ParaFeatures{2, 1}));
-  EXPECT_EQ(host::LocalParaFeatures(Story(), 2), (host::ParaFeatures{2, std::nullopt}));
+  EXPECT_EQ(host::LocalParaFeatures(Story(), 1), ComposerAndDirection(2, 1));
+  EXPECT_EQ(host::LocalParaFeatures(Story(), 2), ComposerAndDirection(2, std::nullopt));
 
   ASSERT_EQ(document_->Undo(), kNoErr);
-  EXPECT_EQ(host::LocalParaFeatures(Story(), 1), (host::ParaFeatures{std::nullopt, 1}));
+  EXPECT_EQ(host::LocalParaFeatures(Story(), 1), ComposerAndDirection(std::nullopt, 1));
   ASSERT_EQ(document_->Undo(), kNoErr);
   EXPECT_EQ(Directions(), (std::vector<int>{-1, -1, -1}));
 }
@@ -189,7 +190,7 @@ TEST_F(ParagraphFeaturesTest, ACopiedFrameKeepsTheFeaturesOfItsText) {
   ASSERT_EQ(art_->DuplicateArt(Named("t"), kPlaceAboveAll, nullptr, &copy), kNoErr);
   const StoryObject& story = *host::ObjectOf(copy)->As<host::TextContent>().story;
   EXPECT_NE(&story, &original);
-  EXPECT_EQ(host::LocalParaFeatures(story, 2), (host::ParaFeatures{0, 1}));
+  EXPECT_EQ(host::LocalParaFeatures(story, 2), ComposerAndDirection(0, 1));
 }
 
 TEST_F(ParagraphFeaturesTest, FeaturesAssignOnlyWhatWasSetAndOnlyKnownValues) {

@@ -8,6 +8,7 @@
 #include "AIDocument.h"
 #include "art/TextContainers.h"
 #include "model/text/ParagraphFeatures.h"
+#include "para_features.h"
 #include "plugin_document_fixture.h"
 
 namespace {
@@ -116,12 +117,12 @@ TEST_F(ParagraphDirectionTest, ComposerByExactNameAndDirectionWhenAsked) {
     host::ParaFeatures expected;
   };
   const Case cases[] = {
-      {"LatinCJKComposer", false, false, {0, std::nullopt}},
-      {"OptycaComposer", true, false, {1, 1}},
-      {"Adornment", true, true, {2, 0}},
-      {"optycaComposer", true, false, {std::nullopt, 1}},  // names are case-sensitive
+      {"LatinCJKComposer", false, false, ComposerAndDirection(0, std::nullopt)},
+      {"OptycaComposer", true, false, ComposerAndDirection(1, 1)},
+      {"Adornment", true, true, ComposerAndDirection(2, 0)},
+      {"optycaComposer", true, false, ComposerAndDirection(std::nullopt, 1)},  // names are case-sensitive
       {"Unknown", false, true, {}},
-      {"", true, true, {std::nullopt, 0}},
+      {"", true, true, ComposerAndDirection(std::nullopt, 0)},
       {"", false, false, {}},
   };
   for (const Case& c : cases)
@@ -131,7 +132,7 @@ TEST_F(ParagraphDirectionTest, ComposerByExactNameAndDirectionWhenAsked) {
 
 TEST_F(ParagraphDirectionTest, EachStepOutlivesTheFailureOfAnother) {
   Fail("ATE ParaFeatures Suite", "SetComposerEngine");
-  EXPECT_EQ(Set("Adornment", true, false), (host::ParaFeatures{std::nullopt, 1}));
+  EXPECT_EQ(Set("Adornment", true, false), ComposerAndDirection(std::nullopt, 1));
   host::App().faults.Clear();
   Fail("ATE ParaFeatures Suite", "New");
   EXPECT_EQ(Set("Adornment", true, false), host::ParaFeatures{});
@@ -142,7 +143,7 @@ TEST_F(ParagraphDirectionTest, EachStepOutlivesTheFailureOfAnother) {
 
 TEST_F(ParagraphDirectionTest, UndoTakesTheFeaturesBack) {
   host::App().documents.BeginRequest();
-  EXPECT_EQ(Set("OptycaComposer", true, true), (host::ParaFeatures{1, 0}));
+  EXPECT_EQ(Set("OptycaComposer", true, true), ComposerAndDirection(1, 0));
   host::App().documents.EndRequest();
   ASSERT_EQ(sAIDocument->Undo(), kNoErr);
   EXPECT_EQ(host::LocalParaFeatures(*host::ObjectOf(Named("point"))->As<host::TextContent>().story, 0), host::ParaFeatures{});

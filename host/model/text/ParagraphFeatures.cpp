@@ -2,21 +2,37 @@
 
 #include <algorithm>
 
+#include "NamedStyles.h"
+#include "model/Document.h"
 #include "model/Edit.h"
 
 namespace host {
 namespace {
 
-void Assign(ParaFeatures& into, const ParaFeatures& from) {
-  if (from.composerEngine) into.composerEngine = from.composerEngine;
-  if (from.paragraphDirection) into.paragraphDirection = from.paragraphDirection;
+template <typename Visit>
+void ForEachParaFeature(Visit&& visit) {
+  visit(&ParaFeatures::composerEngine);
+  visit(&ParaFeatures::paragraphDirection);
+  visit(&ParaFeatures::justification);
+  visit(&ParaFeatures::firstLineIndent);
+  visit(&ParaFeatures::everyLineComposer);
+  visit(&ParaFeatures::defaultCharFeatures);
 }
 
-// The story is held by the change, which may outlive every frame that shows it.
-void SetParagraphs(StoryObject& story, std::vector<ParaFeatures> paragraphs) {
-  if (story.paragraphs == paragraphs) return;
-  Apply(story.document, [story = Ref<StoryObject>(&story), other = std::move(paragraphs)]() mutable {
-    std::swap(story->paragraphs, other);
+// Gives every paragraph [first, last] its new value, growing the list where a value that is not
+// the default must be held. The story is held by the change, which may outlive every frame that
+// shows it.
+template <typename T, typename Change>
+void ChangeParagraphs(StoryObject& story, std::vector<T> StoryObject::*list, int32_t start, int32_t end,
+                      Change change) {
+  const auto [first, last] = ParagraphsOf(story.text, start, end);
+  std::vector<T> values = story.*list;
+  if (values.size() <= size_t(last)) values.resize(size_t(last) + 1);
+  for (int32_t i = first; i <= last; ++i) change(values[size_t(i)]);
+  while (!values.empty() && values.back() == T{}) values.pop_back();
+  if (values == story.*list) return;
+  Apply(story.document, [story = Ref<StoryObject>(&story), list, other = std::move(values)]() mutable {
+    std::swap((*story).*list, other);
   });
 }
 
@@ -31,18 +47,73 @@ int32_t ParagraphAt(const std::u16string& text, int32_t position) {
   return static_cast<int32_t>(std::count(text.begin(), end, u'\r'));
 }
 
+std::pair<int32_t, int32_t> ParagraphsOf(const std::u16string& text, int32_t start, int32_t end) {
+  const int32_t first = ParagraphAt(text, start);
+  return {first, end > start ? ParagraphAt(text, end - 1) : first};
+}
+
+std::pair<int32_t, int32_t> ParagraphSpan(const std::u16string& text, int32_t paragraph) {
+  int32_t start = 0;
+  for (int32_t i = 0; i < paragraph; ++i) {
+    const size_t found = text.find(u'\r', size_t(start));
+    if (found == std::u16string::npos) return {int32_t(text.size()), int32_t(text.size())};
+    start = int32_t(found) + 1;
+  }
+  const size_t found = text.find(u'\r', size_t(start));
+  return {start, found == std::u16string::npos ? int32_t(text.size()) : int32_t(found) + 1};
+}
+
+ParaFeatures Overlay(const ParaFeatures& under, const ParaFeatures& over) {
+  ParaFeatures result = under;
+  ForEachParaFeature([&](auto field) {
+    if ((over.*field).has_value()) result.*field = over.*field;
+  });
+  return result;
+}
+
+ParaFeatures Common(const ParaFeatures& a, const ParaFeatures& b) {
+  ParaFeatures result;
+  ForEachParaFeature([&](auto field) {
+    if (a.*field == b.*field) result.*field = a.*field;
+  });
+  return result;
+}
+
 ParaFeatures LocalParaFeatures(const StoryObject& story, int32_t paragraph) {
   if (paragraph < 0 || size_t(paragraph) >= story.paragraphs.size()) return {};
   return story.paragraphs[size_t(paragraph)];
 }
 
+std::u16string ParagraphStyleOf(const StoryObject& story, int32_t paragraph) {
+  if (paragraph < 0 || size_t(paragraph) >= story.paragraphStyles.size()) return {};
+  return story.paragraphStyles[size_t(paragraph)];
+}
+
+ParaFeatures EffectiveParaFeatures(const StoryObject& story, int32_t paragraph) {
+  if (story.document == nullptr) return LocalParaFeatures(story, paragraph);
+  const NamedParaStyle* style = FindParaStyle(story.document->textStyles, ParagraphStyleOf(story, paragraph));
+  return Overlay(style != nullptr ? style->features : ParaFeatures{}, LocalParaFeatures(story, paragraph));
+}
+
+ParaFeatures UniqueParaFeatures(const StoryObject& story, int32_t start, int32_t end, bool localOnly) {
+  const auto [first, last] = ParagraphsOf(story.text, start, end);
+  auto features = [&](int32_t i) { return localOnly ? LocalParaFeatures(story, i) : EffectiveParaFeatures(story, i); };
+  ParaFeatures unique = features(first);
+  for (int32_t i = first + 1; i <= last; ++i) unique = Common(unique, features(i));
+  return unique;
+}
+
 void SetLocalParaFeatures(StoryObject& story, int32_t start, int32_t end, const ParaFeatures& features) {
-  const int32_t first = ParagraphAt(story.text, start);
-  const int32_t last = end > start ? ParagraphAt(story.text, end - 1) : first;
-  std::vector<ParaFeatures> paragraphs = story.paragraphs;
-  if (paragraphs.size() <= size_t(last) && features != ParaFeatures{}) paragraphs.resize(size_t(last) + 1);
-  for (int32_t i = first; i <= last && size_t(i) < paragraphs.size(); ++i) Assign(paragraphs[size_t(i)], features);
-  SetParagraphs(story, std::move(paragraphs));
+  ChangeParagraphs(story, &StoryObject::paragraphs, start, end,
+                   [&](ParaFeatures& paragraph) { paragraph = Overlay(paragraph, features); });
+}
+
+void ClearLocalParaFeatures(StoryObject& story, int32_t start, int32_t end) {
+  ChangeParagraphs(story, &StoryObject::paragraphs, start, end, [](ParaFeatures& paragraph) { paragraph = {}; });
+}
+
+void SetParagraphStyle(StoryObject& story, int32_t start, int32_t end, const std::u16string& name) {
+  ChangeParagraphs(story, &StoryObject::paragraphStyles, start, end, [&](std::u16string& style) { style = name; });
 }
 
 }  // namespace host

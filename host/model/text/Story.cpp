@@ -17,11 +17,20 @@ const ArtObject& TopOf(const ArtObject& art) {
 Ref<StoryObject>& StoryOf(ArtObject& frame) { return frame.As<TextContent>().story; }
 const StoryObject& StoryOf(const ArtObject& frame) { return *frame.As<TextContent>().story; }
 
+// The values of `count` paragraphs from `first`, as far as the list holds them.
+template <typename T>
+std::vector<T> Slice(const std::vector<T>& values, size_t first, size_t count) {
+  first = std::min(first, values.size());
+  count = std::min(count, values.size() - first);
+  return {values.begin() + std::ptrdiff_t(first), values.begin() + std::ptrdiff_t(first + count)};
+}
+
 }  // namespace
 
 Ref<StoryObject> NewStory(ArtObject& frame, std::u16string text) {
   auto story = MakeRef<StoryObject>();
   story->document = frame.document;
+  story->characters = PlainRuns(static_cast<int32_t>(text.size()));
   story->text = std::move(text);
   story->frames.push_back(&frame);
   return story;
@@ -64,10 +73,13 @@ void GiveOwnStory(ArtObject& copy, const ArtObject& source) {
   const auto [start, end] = FrameSpan(source);
   const StoryObject& from = StoryOf(source);
   Ref<StoryObject> own = NewStory(copy, from.text.substr(start, end - start));
-  const auto first = std::min<size_t>(size_t(ParagraphAt(from.text, start)), from.paragraphs.size());
-  const auto count = std::min<size_t>(size_t(ParagraphCount(own->text)), from.paragraphs.size() - first);
-  own->paragraphs.assign(from.paragraphs.begin() + first, from.paragraphs.begin() + first + count);
-  own->characterPaint = from.characterPaint;
+  const auto first = size_t(ParagraphAt(from.text, start));
+  const auto count = size_t(ParagraphCount(own->text));
+  own->paragraphs = Slice(from.paragraphs, first, count);
+  own->paragraphStyles = Slice(from.paragraphStyles, first, count);
+  own->characters = from.characters;
+  RemoveFromRuns(own->characters, end, static_cast<int32_t>(from.text.size()));
+  RemoveFromRuns(own->characters, 0, start);
   StoryOf(copy) = std::move(own);
 }
 

@@ -12,14 +12,18 @@
 #include "AITypes.h"
 #include "model/Counted.h"
 #include "model/Handles.h"
-#include "model/Paint.h"
+#include "CharacterFeatures.h"
 
 namespace host {
 
-// The paragraph features a plug-in set on one paragraph; a value without one is unassigned.
+// The paragraph features of one paragraph or named style; a value without one is unassigned.
 struct ParaFeatures {
   std::optional<int32_t> composerEngine;      // 0 Latin and CJK, 1 Optyca, 2 adornment
   std::optional<int32_t> paragraphDirection;  // 0 left to right, 1 right to left
+  std::optional<int32_t> justification;       // 0 left ... 6 full justify (ATE::ParagraphJustification)
+  std::optional<double> firstLineIndent;
+  std::optional<bool> everyLineComposer;
+  std::optional<CharFeatures> defaultCharFeatures;
   friend bool operator==(const ParaFeatures&, const ParaFeatures&) = default;
 };
 
@@ -31,9 +35,12 @@ struct StoryObject : ATEStoryOpaque, host::Counted<StoryObject> {
   // Local paragraph features by paragraph (ParagraphFeatures.h); paragraphs past the end have
   // none assigned.
   std::vector<host::ParaFeatures> paragraphs;
-  // The fill and stroke colours of the story's characters (its stroke width and fill rule are
-  // unused); none until set.
-  host::PathStyle characterPaint;
+  // Named paragraph styles by paragraph (empty: none); paragraphs past the end have none.
+  std::vector<std::u16string> paragraphStyles;
+  // The characters' local features and named character styles (CharacterFeatures.h).
+  host::CharRuns characters;
+  // Reflow suspensions not yet resumed; while any is open, layout waits.
+  int32_t reflowSuspensions = 0;
   // Thread order. Frames stay listed when they are disposed or stored in an entry (undo brings
   // the same frames back); a thread is made of the listed frames that sit in one tree.
   std::vector<ArtObject*> frames;
@@ -65,7 +72,7 @@ std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame);
 bool ContinueThread(ArtObject& last, ArtObject& next);
 
 // A copied frame gets a story of its own, holding the text its source frame shows, the
-// paragraph features of that text and the story's character colours.
+// paragraph features and styles of that text and its characters' features.
 void GiveOwnStory(ArtObject& copy, const ArtObject& source);
 
 }  // namespace host
