@@ -1,9 +1,13 @@
-// The style records' tables of names, whose index is the host's number for the setting.
+// The style records' tables of names, whose index is the host's number for the setting, and the
+// write of an optional value that the records share.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 // The index of the name (exact, letter case counts), or -1.
 template <size_t N>
@@ -11,4 +15,17 @@ int32_t IndexOf(const std::array<const char*, N>& names, const std::string& name
   for (size_t i = 0; i < N; ++i)
     if (name == names[i]) return static_cast<int32_t>(i);
   return -1;
+}
+
+// The name of the host's number, or nullopt outside the table.
+template <size_t N>
+std::optional<std::string> NameAt(const std::array<const char*, N>& names, int32_t index) {
+  if (index < 0 || size_t(index) >= N) return std::nullopt;
+  return names[static_cast<size_t>(index)];
+}
+
+// Writes the value under the key only when it is given.
+template <typename T>
+void WriteIfGiven(nlohmann::json& json, const char* key, const std::optional<T>& value) {
+  if (value) json[key] = *value;
 }

@@ -25,19 +25,10 @@ constexpr size_t kMaxDashes = 6;
 // The host's arrowhead preset file, in its folder of arrowhead presets.
 constexpr const char* kArrowheadPresets = "Arrowheads.ai";
 
-std::optional<std::string> NameAt(const std::array<const char*, 3>& names, int32_t index) {
-  if (index < 0 || index > 2) return std::nullopt;
-  return names[static_cast<size_t>(index)];
-}
 
 void ReadArrow(const nlohmann::json& json, const char* key, std::optional<std::string>& out) {
   SafeReadOptional(json, key, out);
   if (out && (*out == "none" || *out == "None")) out->clear();
-}
-
-template <typename T>
-void WriteIfGiven(nlohmann::json& json, const char* key, const std::optional<T>& value) {
-  if (value) json[key] = *value;
 }
 
 template <typename T>
