@@ -6,7 +6,9 @@
 
 #include "AITextFrame.h"
 #include "TextEngine.h"
+#include "model/text/ParagraphFeatures.h"
 #include "model/text/StoryCharacters.h"
+#include "model/text/StoryEdits.h"
 #include "plugin_document_fixture.h"
 
 namespace {
@@ -209,6 +211,24 @@ TEST_F(HostTextFeaturesTest, PaintsTurnHostColoursIntoCharacterColours) {
   EXPECT_EQ(sAIATEPaint->CreateATEApplicationPaint(&outside, &made), kBadParameterErr);
   EXPECT_THROW(features.SetLanguage(63), ATE::Exception);
   EXPECT_THROW(features.SetAutoKernType(ATE::AutoKernType(4)), ATE::Exception);
+}
+
+TEST_F(HostTextFeaturesTest, TextEditsKeepRunsAndParagraphsInStep) {
+  StoryObject& story = const_cast<StoryObject&>(Model());
+  ExpectUndoAndRedo([&] {
+    host::ReplaceStoryText(story, 2, 5, u"XY\rZ");  // "OnXY\rZwo\rThree": "e\rT" out, a paragraph in
+  });
+  EXPECT_EQ(story.text, u"OnXY\rZwo\rThree");
+  EXPECT_EQ(host::LocalCharFeaturesAt(story, 3).fontSize, 9);  // the inserted units take the size before them
+  EXPECT_EQ(host::CharStyleAt(story, 5), u"Bold");              // "Z", inserted after "n"
+  EXPECT_EQ(host::CharStyleAt(story, 6), u"");                  // "w" kept its own
+  EXPECT_EQ(host::ParagraphStyleOf(story, 0), u"Body");
+  EXPECT_EQ(host::ParagraphStyleOf(story, 1), u"Body");  // split from the first
+  EXPECT_EQ(host::LocalParaFeatures(story, 1).firstLineIndent, 6);
+  EXPECT_EQ(host::ParagraphStyleOf(story, 2), u"");
+  int32_t covered = 0;
+  for (const host::CharRun& run : story.characters) covered += run.length;
+  EXPECT_EQ(covered, int32_t(story.text.size()));
 }
 
 TEST(TextFormat, BrokenRunsParagraphsAndStylesAreRefused) {
