@@ -3,7 +3,7 @@
 
 #include "Document.h"
 #include "Tree.h"
-#include "text/Story.h"
+#include "model/text/Story.h"
 
 namespace host {
 
@@ -41,5 +41,7 @@ template <typename... Visitors>
 struct Overloaded : Visitors... {
   using Visitors::operator()...;
 };
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 }  // namespace host

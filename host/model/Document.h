@@ -15,7 +15,7 @@
 #include "Resources.h"
 #include "UndoHistory.h"
 #include "Handles.h"
-#include "text/NamedStyles.h"
+#include "model/text/NamedStyles.h"
 
 namespace host {
 

@@ -66,7 +66,7 @@ struct TextFeatures {
   TextFeatures(ATE::ITextRange& range, bool localOnly);
   // The record of a named style of the current document: a character style's character
   // attributes, or a paragraph style's paragraph attributes; empty when there is none.
-  TextFeatures(std::string name, bool isCharStyle);
+  TextFeatures(const std::string& name, bool isCharStyle);
 
   void ReadCharFeatures(const ATE::ICharFeatures& features);
   void ReadParaFeatures(const ATE::IParaFeatures& features);

@@ -137,7 +137,7 @@ TextFeatures::TextFeatures(ATE::ITextRange& range, bool localOnly) {
   }
 }
 
-TextFeatures::TextFeatures(std::string name, bool isCharStyle) {
+TextFeatures::TextFeatures(const std::string& name, bool isCharStyle) {
   const std::vector<char16_t> units = AIUnicodeToASUnicode(ai::UnicodeString(name));
   ATE::IDocumentTextResources resources;
   try {
