@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "AIArtStyleParser.h"
-#include "AIDictionary.h"
-#include "DictionaryRefGuard.h"
 #include "NameTables.h"
 #include "PFieldStroke.h"
 #include "StyleParserHelpers.h"
@@ -39,23 +37,6 @@ void ReadSwitch(const nlohmann::json& json, const char* key, std::optional<bool>
   if (json.contains(key)) out = json.at(key).get<bool>();
 }
 
-// The stroke's alignment in its parameters: inside or outside, or centred without the entry.
-void SetStrokeAlignment(AIParserPaintField field, int32_t alignment) {
-  AIDictionaryRef held = nullptr;
-  AILiveEffectHandle effect = nullptr;
-  if (sAIArtStyleParser->GetStrokeParams(field, &held, &effect) != kNoErr) return;
-  const DictionaryRefGuard borrowed(held);
-  AIDictionaryRef params = nullptr;
-  if (held == nullptr) params = NewDictionary();
-  else if (sAIDictionary->CopyDictionary(held, &params) != kNoErr) return;
-  if (params == nullptr) return;
-  const DictionaryRefGuard owned(params);
-  const AIDictKey inside = DictionaryKey("StrokeOffsetInside");
-  if (alignment == 0) sAIDictionary->DeleteEntry(params, inside);
-  else sAIDictionary->SetBooleanEntry(params, inside, alignment == 1);
-  sAIArtStyleParser->SetStrokeParams(field, params, effect);
-}
-
 // Writes the set switches into one paint field.
 void AddToPaintField(const GlobalGStyle& style, AIParserPaintField field) {
   bool fill = false;
@@ -75,7 +56,6 @@ void AddToPaintField(const GlobalGStyle& style, AIParserPaintField field) {
       sAIArtStyleParser->SetStroke(field, &paint, &data);
     }
   }
-  if (!fill && style.strokeAlign) SetStrokeAlignment(field, *style.strokeAlign);
   if (style.evenOdd) sAIArtStyleParser->SetEvenOdd(field, *style.evenOdd);
 }
 
@@ -147,6 +127,10 @@ void GlobalGStyle::AddToArt(AIArtHandle& art) const {
     if (sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) == kNoErr) AddToPaintField(*this, field);
   }
   if (!ParserToArt(parser.Handle(), art)) return;
+  if (strokeAlign) {
+    for (const auto& [position, fill] : GetFillStrokeMap(art))
+      if (!fill) SetStrokeAlignmentAt(art, uint32_t(position), *strokeAlign);
+  }
   if (!overprintFill && !overprintStroke) return;
   ATE::ITextRange story;
   int storyKey = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "AIArtStyle.h"
+#include "AIPaintStyle.h"
 
 namespace {
 
@@ -85,6 +86,10 @@ bool SetFocus(AIArtHandle art, uint32_t position) {
          sAIArtStyleParser->GetNthPaintField(guard.Handle(), static_cast<int32_t>(position), &field) == kNoErr &&
          sAIArtStyleParser->EditPaintFieldFocus(guard.Handle(), style, field, &focused) == kNoErr &&
          sAIArtStyle->SetArtStyle(art, focused) == kNoErr;
+}
+
+bool SetStrokeAlignmentAt(AIArtHandle art, uint32_t position, int32_t alignment) {
+  return SetFocus(art, position) && sAIPaintStyle->SetStrokeAlignment(art, alignment) == kNoErr;
 }
 
 bool GraphicStyleNameExists(const std::string& name) {

@@ -33,6 +33,9 @@ bool ParserToArt(AIStyleParser parser, AIArtHandle art);
 std::map<int32_t, bool> GetFillStrokeMap(AIArtHandle art);
 // Gives the art's n-th paint field the focus.
 bool SetFocus(AIArtHandle art, uint32_t position);
+// Gives the art's n-th paint field, a stroke, the alignment (0 centred, 1 inside, 2 outside): the
+// focus, then the paint-style suite.
+bool SetStrokeAlignmentAt(AIArtHandle art, uint32_t position, int32_t alignment);
 // Whether the current document has a named graphic style of exactly this name.
 bool GraphicStyleNameExists(const std::string& name);
 // B's effects and paint fields after A's, as a new style.
