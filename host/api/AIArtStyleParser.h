@@ -14,9 +14,11 @@
 struct AIStyleParserOpaque;
 struct AIPaintFieldOpaque;
 struct AIBlendFieldOpaque;
+struct AIParserEffectOpaque;
 using AIStyleParser = AIStyleParserOpaque*;
 using AIParserPaintField = AIPaintFieldOpaque*;
 using AIParserBlendField = AIBlendFieldOpaque*;
+using AIParserLiveEffect = AIParserEffectOpaque*;
 
 // Eight reals the host keeps beside a fill or stroke exactly as given.
 struct AIArtStylePaintData {
@@ -81,5 +83,34 @@ struct AIArtStyleParserSuite {
   // style at the field's place in this parser).
   AIErr (*EditPaintFieldFocus)(AIStyleParser parser, AIArtStyleHandle style, AIParserPaintField field,
                                AIArtStyleHandle* focused);
+
+  // Live effects: those before the paint fields (pre), after them (post) and those of one paint
+  // field. An effect handed out by GetNth... is the parser's view of that place and lives as long
+  // as the parser; a new one (NewParserLiveEffect) belongs to no parser until inserted, and
+  // inserting copies it. Index -1 inserts at the end; kBadParameterErr for another index outside
+  // 0 to the count.
+  AIErr (*CountPreEffects)(AIStyleParser parser, int32_t* count);
+  AIErr (*CountPostEffects)(AIStyleParser parser, int32_t* count);
+  AIErr (*GetNthPreEffect)(AIStyleParser parser, int32_t index, AIParserLiveEffect* effect);
+  AIErr (*GetNthPostEffect)(AIStyleParser parser, int32_t index, AIParserLiveEffect* effect);
+  AIErr (*InsertNthPreEffect)(AIStyleParser parser, int32_t index, AIParserLiveEffect effect);
+  AIErr (*InsertNthPostEffect)(AIStyleParser parser, int32_t index, AIParserLiveEffect effect);
+  AIErr (*RemovePreEffect)(AIStyleParser parser, int32_t index);
+  AIErr (*RemovePostEffect)(AIStyleParser parser, int32_t index);
+  AIErr (*CountEffectsOfPaintField)(AIParserPaintField field, int32_t* count);
+  AIErr (*GetNthEffectOfPaintField)(AIParserPaintField field, int32_t index, AIParserLiveEffect* effect);
+  AIErr (*InsertNthEffectOfPaintField)(AIParserPaintField field, int32_t index, AIParserLiveEffect effect);
+  AIErr (*RemoveEffectOfPaintField)(AIParserPaintField field, int32_t index);
+  // The name stays valid while the effect lives; the two version numbers are always 1 and 0.
+  AIErr (*GetLiveEffectNameAndVersion)(AIParserLiveEffect effect, const char** name, int32_t* major, int32_t* minor);
+  AIErr (*IsEffectVisible)(AIParserLiveEffect effect, bool* visible);
+  AIErr (*SetEffectVisible)(AIParserLiveEffect effect, bool visible);
+  // The effect's own parameter dictionary, borrowed: valid while the effect lives, not released.
+  AIErr (*GetLiveEffectParams)(AIParserLiveEffect effect, AIDictionaryRef* params);
+  // A new visible effect with a copy of the parameters; kBadParameterErr for an effect that is
+  // not one of the application's.
+  AIErr (*NewParserLiveEffect)(AILiveEffectHandle liveEffect, AIDictionaryRef params, AIParserLiveEffect* effect);
+  // Where the art's contents draw among the paint fields.
+  AIErr (*GetContentsPosition)(AIStyleParser parser, int32_t* position);
 };
 extern const AIArtStyleParserSuite* sAIArtStyleParser;

@@ -61,12 +61,15 @@ Ref<DictionaryObject> CopyOrNull(const Ref<DictionaryObject>& dictionary) {
 }
 
 std::vector<LiveEffect> CopyOf(const std::vector<LiveEffect>& effects) {
-  std::vector<LiveEffect> copies = effects;
-  for (LiveEffect& effect : copies) effect.params = CopyOrNull(effect.params);
+  std::vector<LiveEffect> copies;
+  copies.reserve(effects.size());
+  for (const LiveEffect& effect : effects) copies.push_back(CopyOf(effect));
   return copies;
 }
 
 }  // namespace
+
+LiveEffect CopyOf(const LiveEffect& effect) { return LiveEffect{effect.name, effect.visible, CopyOrNull(effect.params)}; }
 
 bool SameEntries(const DictionaryObject* a, const DictionaryObject* b) {
   if (a == nullptr || b == nullptr) return a == b;

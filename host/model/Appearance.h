@@ -99,5 +99,6 @@ PaintField* FocusedField(Appearance& appearance, bool fill);
 
 // A deep copy whose dictionaries are new and free-standing: what parsers edit.
 Appearance CopyOf(const Appearance& appearance);
+LiveEffect CopyOf(const LiveEffect& effect);
 
 }  // namespace host

@@ -29,6 +29,7 @@ struct AIArtStyleOpaque {};
 struct AIStyleParserOpaque {};
 struct AIPaintFieldOpaque {};
 struct AIBlendFieldOpaque {};
+struct AIParserEffectOpaque {};
 struct AIArtboardRangeOpaque {};
 struct AIArtboardRangeIteratorOpaque {};
 struct AIDictKeyOpaque {};

@@ -20,8 +20,22 @@
 #include "model/Handles.h"
 #include "runtime/SuiteRegistry.h"
 
+struct ParserEffectObject : AIParserEffectOpaque {
+  host::LiveEffect effect;
+};
+
+template <>
+struct host::HandleTraits<AIParserEffectOpaque> {
+  using Object = ParserEffectObject;
+};
+
+using ParserEffects = std::vector<std::unique_ptr<ParserEffectObject>>;
+
+// While a field is in a parser its effects are objects of their own (field.effects stays empty),
+// so that handles to them stay valid while the list around them changes.
 struct PaintFieldObject : AIPaintFieldOpaque {
   host::PaintField field;
+  ParserEffects effects;
 };
 
 template <>
@@ -40,10 +54,10 @@ struct host::HandleTraits<AIBlendFieldOpaque> {
 
 struct StyleParserObject : AIStyleParserOpaque {
   bool parsed = false;
-  std::vector<host::LiveEffect> preEffects;
+  ParserEffects preEffects;
   std::vector<std::unique_ptr<PaintFieldObject>> fields;
   int32_t contentsPosition = 0;
-  std::vector<host::LiveEffect> postEffects;
+  ParserEffects postEffects;
   BlendFieldObject blend;
 };
 
@@ -102,11 +116,36 @@ AIErr FieldOf(const char* function, AIParserPaintField field, Out* out, PaintFie
   return out == nullptr ? kBadParameterErr : kNoErr;
 }
 
+void AddEffects(ParserEffects& list, const std::vector<LiveEffect>& effects) {
+  for (const LiveEffect& effect : effects) list.push_back(std::make_unique<ParserEffectObject>(ParserEffectObject{{}, effect}));
+}
+
+std::vector<LiveEffect> PlainEffects(const ParserEffects& list) {
+  std::vector<LiveEffect> effects;
+  for (const auto& each : list) effects.push_back(each->effect);
+  return effects;
+}
+
+// A parser's field object of a model field (whose dictionaries the parser owns).
+std::unique_ptr<PaintFieldObject> FieldObject(PaintField field) {
+  auto object = std::make_unique<PaintFieldObject>();
+  AddEffects(object->effects, field.effects);
+  field.effects.clear();
+  object->field = std::move(field);
+  return object;
+}
+
+// The model field of a parser's field object.
+PaintField PlainField(const PaintFieldObject& object) {
+  PaintField field = object.field;
+  field.effects = PlainEffects(object.effects);
+  return field;
+}
+
 void AddFields(StyleParserObject& parser, const Appearance& appearance) {
-  for (const PaintField& field : appearance.paintFields)
-    parser.fields.push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{{}, field}));
-  parser.preEffects.insert(parser.preEffects.end(), appearance.preEffects.begin(), appearance.preEffects.end());
-  parser.postEffects.insert(parser.postEffects.end(), appearance.postEffects.begin(), appearance.postEffects.end());
+  for (const PaintField& field : appearance.paintFields) parser.fields.push_back(FieldObject(field));
+  AddEffects(parser.preEffects, appearance.preEffects);
+  AddEffects(parser.postEffects, appearance.postEffects);
 }
 
 AIErr NewParser(AIStyleParser* parser) {
@@ -164,7 +203,7 @@ AIErr RemoveAllEffects(AIStyleParser parser) {
   if (parserObject == nullptr) return kInvalidHandleErr;
   parserObject->preEffects.clear();
   parserObject->postEffects.clear();
-  for (const auto& field : parserObject->fields) field->field.effects.clear();
+  for (const auto& field : parserObject->fields) field->effects.clear();
   return kNoErr;
 }
 
@@ -176,10 +215,10 @@ AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
   if (document == nullptr) return kNoDocumentErr;
   if (style == nullptr) return kBadParameterErr;
   Appearance appearance;
-  appearance.preEffects = parserObject->preEffects;
-  for (const auto& field : parserObject->fields) appearance.paintFields.push_back(field->field);
+  appearance.preEffects = PlainEffects(parserObject->preEffects);
+  for (const auto& field : parserObject->fields) appearance.paintFields.push_back(PlainField(*field));
   appearance.contentsPosition = parserObject->contentsPosition;
-  appearance.postEffects = parserObject->postEffects;
+  appearance.postEffects = PlainEffects(parserObject->postEffects);
   appearance.blend = parserObject->blend.blend;
   *style = &SharedStyle(*document, StyleOf(CopyOf(appearance)));
   return kNoErr;
@@ -223,7 +262,7 @@ bool ApplyStroke(PaintField& field, const AIStrokeStyle& stroke) {
 }
 
 AIErr HandOutLoose(PaintField field, AIParserPaintField* out) {
-  LooseFields().push_back(std::make_unique<PaintFieldObject>(PaintFieldObject{{}, std::move(field)}));
+  LooseFields().push_back(FieldObject(std::move(field)));
   *out = LooseFields().back().get();
   return kNoErr;
 }
@@ -258,7 +297,7 @@ AIErr InsertNthPaintField(AIStyleParser parser, int32_t index, AIParserPaintFiel
   auto& loose = LooseFields();
   auto found = std::find_if(loose.begin(), loose.end(), [&](const auto& live) { return live.get() == field; });
   if (found == loose.end()) {
-    fields.insert(at, std::make_unique<PaintFieldObject>(PaintFieldObject{{}, CopyOf(Appearance{{}, {fieldObject->field}, 0, {}, {}}).paintFields[0]}));
+    fields.insert(at, FieldObject(CopyOf(Appearance{{}, {PlainField(*fieldObject)}, 0, {}, {}}).paintFields[0]));
     return kNoErr;
   }
   fields.insert(at, std::move(*found));
@@ -499,6 +538,200 @@ AIErr EditPaintFieldFocus(AIStyleParser parser, AIArtStyleHandle style, AIParser
   return kNoErr;
 }
 
+// ---- live effects
+
+// New effects that no parser holds yet.
+ParserEffects& LooseEffects() {
+  static ParserEffects effects;
+  return effects;
+}
+
+bool HoldsEffect(const ParserEffects& list, AIParserLiveEffect effect) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& live) { return live.get() == effect; });
+}
+
+bool HoldsEffectOfField(const std::vector<std::unique_ptr<PaintFieldObject>>& fields, AIParserLiveEffect effect) {
+  return std::any_of(fields.begin(), fields.end(), [&](const auto& field) { return HoldsEffect(field->effects, effect); });
+}
+
+ParserEffectObject* LiveEffectObject(AIParserLiveEffect effect) {
+  if (effect == nullptr) return nullptr;
+  for (const auto& parser : Parsers())
+    if (HoldsEffect(parser->preEffects, effect) || HoldsEffect(parser->postEffects, effect) ||
+        HoldsEffectOfField(parser->fields, effect))
+      return ObjectOf(effect);
+  if (HoldsEffect(LooseEffects(), effect) || HoldsEffectOfField(LooseFields(), effect)) return ObjectOf(effect);
+  return nullptr;
+}
+
+// The effect list of a parser (pre or post) or of a paint field, or the error to answer.
+AIErr ParserList(const char* function, AIStyleParser parser, ParserEffects StyleParserObject::*which, ParserEffects** list) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
+  StyleParserObject* parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  *list = &(parserObject->*which);
+  return kNoErr;
+}
+
+AIErr FieldList(const char* function, AIParserPaintField field, ParserEffects** list) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
+  PaintFieldObject* live = LiveField(field);
+  if (live == nullptr) return kInvalidHandleErr;
+  *list = &live->effects;
+  return kNoErr;
+}
+
+AIErr CountIn(const ParserEffects* list, int32_t* count) {
+  if (count == nullptr) return kBadParameterErr;
+  *count = static_cast<int32_t>(list->size());
+  return kNoErr;
+}
+
+AIErr NthIn(const ParserEffects* list, int32_t index, AIParserLiveEffect* effect) {
+  if (effect == nullptr || index < 0 || index >= std::ssize(*list)) return kBadParameterErr;
+  *effect = (*list)[static_cast<size_t>(index)].get();
+  return kNoErr;
+}
+
+// Inserting copies the effect, so the same effect may go to several places.
+AIErr InsertIn(ParserEffects* list, int32_t index, AIParserLiveEffect effect) {
+  const ParserEffectObject* live = LiveEffectObject(effect);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (index < -1 || index > std::ssize(*list)) return kBadParameterErr;
+  const auto at = index == -1 ? list->end() : list->begin() + index;
+  list->insert(at, std::make_unique<ParserEffectObject>(ParserEffectObject{{}, CopyOf(live->effect)}));
+  return kNoErr;
+}
+
+AIErr RemoveIn(ParserEffects* list, int32_t index) {
+  if (index < 0 || index >= std::ssize(*list)) return kBadParameterErr;
+  list->erase(list->begin() + index);
+  return kNoErr;
+}
+
+AIErr CountPreEffects(AIStyleParser parser, int32_t* count) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("CountPreEffects", parser, &StyleParserObject::preEffects, &list)) return err;
+  return CountIn(list, count);
+}
+AIErr CountPostEffects(AIStyleParser parser, int32_t* count) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("CountPostEffects", parser, &StyleParserObject::postEffects, &list)) return err;
+  return CountIn(list, count);
+}
+AIErr GetNthPreEffect(AIStyleParser parser, int32_t index, AIParserLiveEffect* effect) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("GetNthPreEffect", parser, &StyleParserObject::preEffects, &list)) return err;
+  return NthIn(list, index, effect);
+}
+AIErr GetNthPostEffect(AIStyleParser parser, int32_t index, AIParserLiveEffect* effect) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("GetNthPostEffect", parser, &StyleParserObject::postEffects, &list)) return err;
+  return NthIn(list, index, effect);
+}
+AIErr InsertNthPreEffect(AIStyleParser parser, int32_t index, AIParserLiveEffect effect) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("InsertNthPreEffect", parser, &StyleParserObject::preEffects, &list)) return err;
+  return InsertIn(list, index, effect);
+}
+AIErr InsertNthPostEffect(AIStyleParser parser, int32_t index, AIParserLiveEffect effect) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("InsertNthPostEffect", parser, &StyleParserObject::postEffects, &list)) return err;
+  return InsertIn(list, index, effect);
+}
+AIErr RemovePreEffect(AIStyleParser parser, int32_t index) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("RemovePreEffect", parser, &StyleParserObject::preEffects, &list)) return err;
+  return RemoveIn(list, index);
+}
+AIErr RemovePostEffect(AIStyleParser parser, int32_t index) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = ParserList("RemovePostEffect", parser, &StyleParserObject::postEffects, &list)) return err;
+  return RemoveIn(list, index);
+}
+AIErr CountEffectsOfPaintField(AIParserPaintField field, int32_t* count) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = FieldList("CountEffectsOfPaintField", field, &list)) return err;
+  return CountIn(list, count);
+}
+AIErr GetNthEffectOfPaintField(AIParserPaintField field, int32_t index, AIParserLiveEffect* effect) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = FieldList("GetNthEffectOfPaintField", field, &list)) return err;
+  return NthIn(list, index, effect);
+}
+AIErr InsertNthEffectOfPaintField(AIParserPaintField field, int32_t index, AIParserLiveEffect effect) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = FieldList("InsertNthEffectOfPaintField", field, &list)) return err;
+  return InsertIn(list, index, effect);
+}
+AIErr RemoveEffectOfPaintField(AIParserPaintField field, int32_t index) {
+  ParserEffects* list = nullptr;
+  if (AIErr err = FieldList("RemoveEffectOfPaintField", field, &list)) return err;
+  return RemoveIn(list, index);
+}
+
+AIErr EffectOf(const char* function, AIParserLiveEffect effect, ParserEffectObject** live) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
+  *live = LiveEffectObject(effect);
+  return *live == nullptr ? kInvalidHandleErr : kNoErr;
+}
+
+AIErr GetLiveEffectNameAndVersion(AIParserLiveEffect effect, const char** name, int32_t* major, int32_t* minor) {
+  ParserEffectObject* live = nullptr;
+  if (AIErr err = EffectOf("GetLiveEffectNameAndVersion", effect, &live)) return err;
+  if (name == nullptr) return kBadParameterErr;
+  *name = live->effect.name.c_str();
+  if (major != nullptr) *major = 1;
+  if (minor != nullptr) *minor = 0;
+  return kNoErr;
+}
+
+AIErr IsEffectVisible(AIParserLiveEffect effect, bool* visible) {
+  ParserEffectObject* live = nullptr;
+  if (AIErr err = EffectOf("IsEffectVisible", effect, &live)) return err;
+  if (visible == nullptr) return kBadParameterErr;
+  *visible = live->effect.visible;
+  return kNoErr;
+}
+
+AIErr SetEffectVisible(AIParserLiveEffect effect, bool visible) {
+  ParserEffectObject* live = nullptr;
+  if (AIErr err = EffectOf("SetEffectVisible", effect, &live)) return err;
+  live->effect.visible = visible;
+  return kNoErr;
+}
+
+// An effect without parameters gets an empty dictionary of its own on the first ask.
+AIErr GetLiveEffectParams(AIParserLiveEffect effect, AIDictionaryRef* params) {
+  ParserEffectObject* live = nullptr;
+  if (AIErr err = EffectOf("GetLiveEffectParams", effect, &live)) return err;
+  if (params == nullptr) return kBadParameterErr;
+  if (!live->effect.params) live->effect.params = MakeRef<DictionaryObject>();
+  *params = live->effect.params.get();
+  return kNoErr;
+}
+
+AIErr NewParserLiveEffect(AILiveEffectHandle liveEffect, AIDictionaryRef params, AIParserLiveEffect* effect) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "NewParserLiveEffect")) return err;
+  const DictionaryObject* dictionary = Live(params);
+  if (params != nullptr && dictionary == nullptr) return kInvalidHandleErr;
+  const std::string name = LiveEffectName(liveEffect);
+  if (name.empty() || effect == nullptr) return kBadParameterErr;
+  LiveEffect made{name, true, dictionary != nullptr ? CopyDictionary(*dictionary, nullptr) : Ref<DictionaryObject>()};
+  LooseEffects().push_back(std::make_unique<ParserEffectObject>(ParserEffectObject{{}, std::move(made)}));
+  *effect = LooseEffects().back().get();
+  return kNoErr;
+}
+
+AIErr GetContentsPosition(AIStyleParser parser, int32_t* position) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "GetContentsPosition")) return err;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  if (position == nullptr) return kBadParameterErr;
+  *position = parserObject->contentsPosition;
+  return kNoErr;
+}
+
 const AIArtStyleParserSuite kArtStyleParserSuite = {
     NewParser,           DisposeParser,         ParseStyle,
     MergeStyleIntoParser, IsStyleParseable,     RemoveAllEffects,
@@ -512,6 +745,12 @@ const AIArtStyleParserSuite kArtStyleParserSuite = {
     GetPaintOpacitySwitch, SetPaintOpacitySwitch, GetStyleBlendField,
     GetBlendDictionary,  SetBlendDictionary,    GetBlendOpacitySwitch,
     SetBlendOpacitySwitch, EditPaintFieldFocus,
+    CountPreEffects,     CountPostEffects,      GetNthPreEffect,
+    GetNthPostEffect,    InsertNthPreEffect,    InsertNthPostEffect,
+    RemovePreEffect,     RemovePostEffect,      CountEffectsOfPaintField,
+    GetNthEffectOfPaintField, InsertNthEffectOfPaintField, RemoveEffectOfPaintField,
+    GetLiveEffectNameAndVersion, IsEffectVisible, SetEffectVisible,
+    GetLiveEffectParams, NewParserLiveEffect,   GetContentsPosition,
 };
 
 }  // namespace

@@ -24,12 +24,30 @@ namespace {
 
 constexpr const char* kLiveEffectSuiteName = kAILiveEffectSuite.name;
 
-constexpr std::array<LiveEffectObject, 5> kLiveEffects{{
-    {{}, "Drop Shadow"},
-    {{}, "Feather"},
-    {{}, "Inner Glow"},
-    {{}, "Outer Glow"},
-    {{}, "Gaussian Blur"},
+// The effects whose parameters the plug-in knows, then the one that draws aligned strokes.
+constexpr std::array<LiveEffectObject, 22> kLiveEffects{{
+    {{}, "Adobe Shape Effects"},
+    {{}, "Adobe Punk and Bloat"},
+    {{}, "Adobe Roughen"},
+    {{}, "Adobe Scribble and Tweak"},
+    {{}, "Adobe Twirl"},
+    {{}, "Adobe Zigzag"},
+    {{}, "Adobe Offset Path"},
+    {{}, "Adobe Outline Type"},
+    {{}, "Adobe Pathfinder"},
+    {{}, "Adobe Round Corners"},
+    {{}, "Adobe Trim Marks"},
+    {{}, "Adobe Transform"},
+    {{}, "Adobe Outline Stroke"},
+    {{}, "Adobe Rasterize"},
+    {{}, "Adobe Drop Shadow"},
+    {{}, "Adobe Fuzzy Mask"},
+    {{}, "Adobe Inner Glow"},
+    {{}, "Adobe Outer Glow"},
+    {{}, "Adobe Scribble Fill"},
+    {{}, "Adobe Deform"},
+    {{}, "Adobe PSL Gaussian Blur"},
+    {{}, "Adobe Stroke Offset"},
 }};
 
 bool IsLiveEffect(AILiveEffectHandle effect) {

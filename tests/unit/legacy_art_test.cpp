@@ -77,10 +77,13 @@ TEST_F(LegacyArtTest, RemoveTagSelectedTakesTheTagOffSelectedNonGroupArtOnly) {
 }
 
 TEST_F(LegacyArtTest, LiveEffectListQuotesTheNamesAndLeavesOutEffectsThatCantBeReached) {
-  EXPECT_EQ(Text(plugin_.getLiveEffectList()),
-            "'Drop Shadow','Feather','Inner Glow','Outer Glow','Gaussian Blur'");
+  const std::string all = Text(plugin_.getLiveEffectList());
+  EXPECT_EQ(all.substr(0, 54), "'Adobe Shape Effects','Adobe Punk and Bloat','Adobe Ro");
+  EXPECT_EQ(all.substr(all.size() - 47), "'Adobe PSL Gaussian Blur','Adobe Stroke Offset'");
   host::App().faults.Add({"AI Live Effect Suite", "GetNthLiveEffect", kCantHappenErr, 1, 1});
-  EXPECT_EQ(Text(plugin_.getLiveEffectList()), "'Drop Shadow','Inner Glow','Outer Glow','Gaussian Blur'");
+  const std::string withoutSecond = Text(plugin_.getLiveEffectList());
+  EXPECT_EQ(withoutSecond.substr(0, 44), "'Adobe Shape Effects','Adobe Roughen','Adobe");
+  EXPECT_EQ(withoutSecond.size(), all.size() - std::string("'Adobe Punk and Bloat',").size());
   Fail("AI Live Effect Suite", "CountLiveEffects");
   EXPECT_EQ(Text(plugin_.getLiveEffectList()), "false");
 }

@@ -1,0 +1,287 @@
+#include "Effect.h"
+
+#include <algorithm>
+#include <climits>
+#include <locale>
+#include <sstream>
+
+#include "AIDictionaryIterator.h"
+#include "AIEntry.h"
+#include "AILiveEffect.h"
+#include "DictionaryRefGuard.h"
+#include "EffectDefaults.h"
+#include "core/JsonReaders.h"
+
+namespace {
+
+constexpr const char* kFillColorPrefix = "FillColor";
+constexpr const char* kStrokeColorPrefix = "StrokeColor";
+
+template <typename Number>
+Number ReadNumber(const std::string& text) {
+  std::istringstream stream(text);
+  stream.imbue(std::locale::classic());
+  Number value = 0;
+  stream >> value;  // a failed extraction leaves 0, an out-of-range one the nearest limit
+  return value;
+}
+
+// The JSON position (from 1) as a record position (from 0), without overflow.
+int32_t FromJsonPosition(const nlohmann::json& value) {
+  const int32_t position = ToInt32(value);
+  return position == INT32_MIN ? INT32_MIN : position - 1;
+}
+
+int64_t ToJsonPosition(int32_t position) { return int64_t{position} + 1; }
+
+// Reads "FillColor KEY" and "StrokeColor KEY" colour parameters; other keys are passed over.
+void ReadColorParameter(const std::string& key, const nlohmann::json& value, Effect& effect) {
+  const size_t blank = key.find(' ');
+  if (blank == std::string::npos || blank == 0 || blank + 1 == key.size()) return;
+  const std::string prefix = key.substr(0, blank);
+  if (prefix != kFillColorPrefix && prefix != kStrokeColorPrefix) return;
+  bool found = false;
+  PFieldColor color(value, found);
+  if (!color.Check()) return;
+  (prefix == kFillColorPrefix ? effect.fillColors : effect.strokeColors)[key.substr(blank + 1)] = color;
+}
+
+void ReadEntry(AIDictionaryIterator iterator, Effect& effect) {
+  AIDictKey key = nullptr;
+  const char* keyText = nullptr;
+  AIEntryRef entry = nullptr;
+  if (sAIDictionaryIterator->GetKey(iterator, &key) != kNoErr || sAIDictionary->GetKeyText(key, &keyText) != kNoErr ||
+      sAIDictionaryIterator->GetEntry(iterator, &entry) != kNoErr)
+    return;
+  const std::string name(keyText);
+  int16_t type = -1;
+  sAIEntry->GetType(entry, &type);
+  int32_t integer = 0;
+  bool flag = false;
+  double real = 0;
+  const char* text = nullptr;
+  if (type == kIntegerType && sAIEntry->ToInteger(entry, &integer) == kNoErr)
+    effect.parameters["I " + name] = std::to_string(integer);
+  else if (type == kBooleanType && sAIEntry->ToBoolean(entry, &flag) == kNoErr)
+    effect.parameters["B " + name] = flag ? "1" : "0";
+  else if (type == kRealType && sAIEntry->ToReal(entry, &real) == kNoErr)
+    effect.parameters["R " + name] = ParameterText(real);
+  else if (type == kStringType && sAIEntry->ToString(entry, &text) == kNoErr)
+    effect.parameters["S " + name] = text;
+  sAIEntry->Release(entry);
+}
+
+void ReadParameters(AIParserLiveEffect parserEffect, Effect& effect) {
+  AIDictionaryRef params = nullptr;  // borrowed from the effect
+  AIDictionaryIterator iterator = nullptr;
+  if (sAIArtStyleParser->GetLiveEffectParams(parserEffect, &params) != kNoErr ||
+      sAIDictionaryIterator->NewIterator(params, &iterator) != kNoErr)
+    return;
+  for (bool atEnd = false; sAIDictionaryIterator->AtEnd(iterator, &atEnd) == kNoErr && !atEnd;
+       sAIDictionaryIterator->Next(iterator))
+    ReadEntry(iterator, effect);
+  sAIDictionaryIterator->DisposeIterator(iterator);
+}
+
+// Sets one "L KEY" parameter; malformed keys and unknown letters are passed over.
+void WriteParameter(AIDictionaryRef params, const std::string& key, const std::string& value) {
+  if (key.size() < 3 || key[1] != ' ') return;
+  const AIDictKey hostKey = DictionaryKey(key.c_str() + 2);
+  switch (key[0]) {
+    case 'B': sAIDictionary->SetBooleanEntry(params, hostKey, value == "1"); break;
+    case 'I': sAIDictionary->SetIntegerEntry(params, hostKey, ParameterInteger(value)); break;
+    case 'R': sAIDictionary->SetRealEntry(params, hostKey, ParameterReal(value)); break;
+    case 'S': sAIDictionary->SetStringEntry(params, hostKey, value.c_str()); break;
+    default: break;
+  }
+}
+
+AILiveEffectHandle FindHostLiveEffect(const std::string& name) {
+  int32_t count = 0;
+  if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return nullptr;
+  for (int32_t i = 0; i < count; ++i) {
+    AILiveEffectHandle effect = nullptr;
+    ai::UnicodeString effectName;
+    if (sAILiveEffect->GetNthLiveEffect(i, &effect) == kNoErr &&
+        sAILiveEffect->GetLiveEffectName(effect, &effectName) == kNoErr && effectName.as_UTF8() == name)
+      return effect;
+  }
+  return nullptr;
+}
+
+// Lays the change's colours over the target's: a colour that fails its check deletes the key.
+void MergeColors(const std::map<std::string, PFieldColor>& change, std::map<std::string, PFieldColor>& target) {
+  for (const auto& [key, color] : change) {
+    if (color.Check())
+      target[key] = color;
+    else
+      target.erase(key);
+  }
+}
+
+// The defaults of the name as a record; false when there are none or they don't read.
+bool ReadDefaults(const std::string& name, Effect& defaults) {
+  const nlohmann::json json = GetEffectDefaults(name);
+  if (json.empty()) return false;
+  bool found = false;
+  defaults = Effect(json, found);
+  return found;
+}
+
+}  // namespace
+
+int32_t ParameterInteger(const std::string& text) { return ReadNumber<int32_t>(text); }
+double ParameterReal(const std::string& text) { return ReadNumber<double>(text); }
+
+std::string ParameterText(double value) {
+  std::ostringstream stream;
+  stream.imbue(std::locale::classic());
+  stream << value;
+  return stream.str();
+}
+
+Effect::Effect(nlohmann::json json, bool& found) {
+  found = false;
+  if (!json.is_object() && !json.is_null()) return;
+  try {
+    if (json.contains("name")) name = json.at("name").get<std::string>();
+    visibleSet = SafeReadFromJSON(json, "visible", visible);
+    if (json.contains("parameters")) parameters = json.at("parameters").get<std::map<std::string, std::string>>();
+    if (json.contains("mode")) mode = json.at("mode").get<std::string>();
+    if (json.contains("effectIndex")) {
+      effectIndexSet = true;
+      effectIndex = FromJsonPosition(json.at("effectIndex"));
+    }
+    if (json.is_object())
+      for (const auto& [key, value] : json.items()) ReadColorParameter(key, value, *this);
+    found = true;
+  } catch (const std::exception&) {
+    // A value of the wrong type: what was read stays, the record counts as not found.
+  }
+}
+
+Effect::Effect(AIParserLiveEffect effect) {
+  const char* effectName = nullptr;
+  int32_t major = 0;
+  int32_t minor = 0;
+  if (sAIArtStyleParser->GetLiveEffectNameAndVersion(effect, &effectName, &major, &minor) != kNoErr) return;
+  name = effectName;
+  if (sAIArtStyleParser->IsEffectVisible(effect, &visible) != kNoErr) return;
+  visibleSet = true;
+  ReadParameters(effect, *this);
+}
+
+nlohmann::json Effect::WriteJson() const {
+  nlohmann::json json;
+  if (!name.empty()) json["name"] = name;
+  if (visibleSet) json["visible"] = visible;
+  if (!parameters.empty()) json["parameters"] = parameters;
+  if (!mode.empty()) json["mode"] = mode;
+  if (effectIndexSet) json["effectIndex"] = ToJsonPosition(effectIndex);
+  for (const auto& [key, color] : fillColors) json[std::string(kFillColorPrefix) + " " + key] = color.WriteJson();
+  for (const auto& [key, color] : strokeColors) json[std::string(kStrokeColorPrefix) + " " + key] = color.WriteJson();
+  return json;
+}
+
+bool Effect::MakeAIParserEffect(AIParserLiveEffect& out) const {
+  out = nullptr;
+  if (name.empty()) return false;
+  AILiveEffectHandle liveEffect = FindHostLiveEffect(name);
+  if (liveEffect == nullptr) return false;
+  const DictionaryRefGuard params(NewDictionary());
+  if (params.Get() == nullptr) return false;
+  for (const auto& [key, value] : parameters) WriteParameter(params.Get(), key, value);
+  int32_t count = 0;
+  sAIDictionary->Count(params.Get(), &count);
+  if (count == 0) sAIDictionary->SetStringEntry(params.Get(), DictionaryKey("zelvoEmptyKey"), "");
+  if (sAIArtStyleParser->NewParserLiveEffect(liveEffect, params.Get(), &out) != kNoErr || out == nullptr) {
+    out = nullptr;
+    return false;
+  }
+  sAIArtStyleParser->SetEffectVisible(out, visibleSet ? visible : true);
+  return true;
+}
+
+bool Effect::MergeWithoutDefaults(Effect base, Effect& out) const {
+  out = std::move(base);
+  if (!name.empty()) out.name = name;
+  if (visibleSet) out.visible = visible;
+  out.fromCombinedEffects = fromCombinedEffects;
+  for (const auto& [key, value] : parameters) {
+    if (!value.empty())
+      out.parameters[key] = value;
+    else
+      out.parameters.erase(key);
+  }
+  MergeColors(fillColors, out.fillColors);
+  MergeColors(strokeColors, out.strokeColors);
+  return true;
+}
+
+bool Effect::AddToDefaults(Effect& out) const {
+  Effect defaults;
+  if (!ReadDefaults(name, defaults)) {
+    out = *this;
+    return true;
+  }
+  return MergeWithoutDefaults(std::move(defaults), out);
+}
+
+bool Effect::Merge(Effect base, Effect& out) const {
+  Effect defaults;
+  if (name.empty() || name == base.name || !ReadDefaults(name, defaults))
+    return MergeWithoutDefaults(std::move(base), out);
+  Effect renamed;
+  defaults.MergeWithoutDefaults(std::move(base), renamed);
+  return MergeWithoutDefaults(std::move(renamed), out);
+}
+
+bool Effect::Add(int32_t position, AIStyleParser, AIParserPaintField field) const {
+  AIParserLiveEffect made = nullptr;
+  return MakeAIParserEffect(made) && sAIArtStyleParser->InsertNthEffectOfPaintField(field, position, made) == kNoErr;
+}
+
+bool Effect::Remove(int32_t position, AIStyleParser, AIParserPaintField field) {
+  return sAIArtStyleParser->RemoveEffectOfPaintField(field, position) == kNoErr;
+}
+
+bool Effect::Add(int32_t position, AIStyleParser parser, bool pre) const {
+  AIParserLiveEffect made = nullptr;
+  if (!MakeAIParserEffect(made)) return false;
+  const auto insert = pre ? sAIArtStyleParser->InsertNthPreEffect : sAIArtStyleParser->InsertNthPostEffect;
+  return insert(parser, position, made) == kNoErr;
+}
+
+bool Effect::Remove(int32_t position, AIStyleParser parser, bool pre) {
+  const auto remove = pre ? sAIArtStyleParser->RemovePreEffect : sAIArtStyleParser->RemovePostEffect;
+  return remove(parser, position) == kNoErr;
+}
+
+bool JsonToEffectsVector(nlohmann::json json, std::vector<Effect>& effects) {
+  if (!json.is_array()) return false;
+  for (nlohmann::json& element : json) {
+    bool found = false;
+    effects.emplace_back(std::move(element), found);
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool EffectsVectorToJson(const std::vector<Effect>& effects, nlohmann::json& json) {
+  try {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Effect& effect : effects) list.push_back(effect.WriteJson());
+    json = std::move(list);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<Effect> NormalizeEffectsVector(const std::vector<Effect>& effects, int32_t count) {
+  std::vector<Effect> normalized = effects;
+  for (Effect& effect : normalized)
+    if (effect.mode.empty() || effect.mode == "addEdit")
+      effect.mode = effect.effectIndexSet && effect.effectIndex < count ? "edit" : "add";
+  return normalized;
+}
