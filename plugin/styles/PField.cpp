@@ -1,0 +1,195 @@
+#include "PField.h"
+
+#include <climits>
+#include <limits>
+#include <set>
+
+#include "core/JsonReaders.h"
+
+namespace {
+
+// A JSON position from 1 as one from 0: 0 gives -1, a negative value 0.
+int32_t FromJsonIndex(const nlohmann::json& value) {
+  const int32_t index = ToInt32(value);
+  return index >= 0 ? index - 1 : 0;
+}
+
+void ReadIndex(const nlohmann::json& json, const char* key, int32_t& index, bool& set) {
+  if (!json.contains(key)) return;
+  set = true;
+  index = FromJsonIndex(json.at(key));
+}
+
+void WriteIndex(nlohmann::json& json, const char* key, int32_t index, bool set) {
+  if (set) json[key] = int64_t{index} + 1;
+}
+
+std::set<std::string> EffectNames(const std::vector<Effect>& effects) {
+  std::set<std::string> names;
+  for (const Effect& effect : effects) names.insert(effect.name);
+  return names;
+}
+
+AIArtStylePaintData NewPaintData() {
+  AIArtStylePaintData data;
+  data.values.fill(std::numeric_limits<AIReal>::max());
+  return data;
+}
+
+void ReadEffects(AIParserPaintField field, PField& record) {
+  int32_t count = 0;
+  if (sAIArtStyleParser->CountEffectsOfPaintField(field, &count) != kNoErr) return;
+  record.pfEffectsSet = count != 0;
+  for (int32_t i = 0; i < count; ++i) {
+    AIParserLiveEffect effect = nullptr;
+    if (sAIArtStyleParser->GetNthEffectOfPaintField(field, i, &effect) == kNoErr) record.pfEffects.emplace_back(effect);
+  }
+}
+
+// Fills the kind, colour, overprint and stroke settings; false when the style can't be read.
+bool ReadPaint(AIParserPaintField field, PField& record) {
+  bool fill = false;
+  bool stroke = false;
+  sAIArtStyleParser->IsFill(field, &fill);
+  sAIArtStyleParser->IsStroke(field, &stroke);
+  record.isFillSet = true;
+  record.isFill = fill || !stroke;
+  if (!fill && !stroke) return true;
+  AIFillStyle fillStyle;
+  AIStrokeStyle strokeStyle;
+  if (fill && sAIArtStyleParser->GetFill(field, &fillStyle, nullptr) != kNoErr) return false;
+  if (!fill && sAIArtStyleParser->GetStroke(field, &strokeStyle, nullptr) != kNoErr) return false;
+  record.color = PFieldColor(fill ? fillStyle.color : strokeStyle.color);
+  record.colorSet = true;
+  record.overprint = fill ? fillStyle.overprint : strokeStyle.overprint;
+  if (fill || record.color.colorSpace == "None") return true;
+  record.pFieldStroke = PFieldStroke(field);
+  record.pFieldStrokeSet = true;
+  return true;
+}
+
+}  // namespace
+
+bool HasEffectNames(const std::vector<Effect>& present, const std::vector<Effect>& wanted) {
+  const std::set<std::string> have = EffectNames(present);
+  for (const std::string& name : EffectNames(wanted))
+    if (have.count(name) == 0) return false;
+  return true;
+}
+
+PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
+  SafeReadFromJSON(json, "visible", visible);
+  try {
+    if (json.contains("isFill")) {
+      isFillSet = true;
+      isFill = json.at("isFill").get<bool>();
+    }
+    if (json.contains("color")) {
+      bool colorFound = false;
+      color = PFieldColor(json.at("color"), colorFound);
+      colorSet = colorFound;
+      partialColor = PartialPFieldColor(json.at("color"));
+    }
+    if (json.contains("pFieldStroke")) {
+      pFieldStrokeSet = true;
+      pFieldStroke = PFieldStroke(json.at("pFieldStroke"));
+    }
+    if (json.contains("pfEffects")) {
+      // An effect list that doesn't read makes the whole field unreadable: applying the
+      // effects read before the failing one would half-do the request.
+      if (!JsonToEffectsVector(json.at("pfEffects"), pfEffects)) {
+        found = false;
+        return;
+      }
+      pfEffectsSet = !pfEffects.empty();
+    }
+    modeSet = true;
+    if (json.contains("mode")) mode = json.at("mode").get<std::string>();
+    if (mode.empty()) mode = "addEdit";
+    ReadIndex(json, "pfIndex", pfIndex, pfIndexSet);
+    ReadIndex(json, "fillIndex", fillIndex, fillIndexSet);
+    ReadIndex(json, "strokeIndex", strokeIndex, strokeIndexSet);
+    if (json.contains("overprint")) overprint = json.at("overprint").get<bool>();
+    if (json.contains("evenOdd")) evenOdd = json.at("evenOdd").get<bool>();
+  } catch (const std::exception&) {
+    // A wrongly typed key ends this group; the kind and the blend are still read.
+  }
+  if (!isFillSet) {
+    if (fillIndexSet) {
+      isFillSet = !pFieldStrokeSet;
+    } else if (strokeIndexSet || pFieldStrokeSet) {
+      isFill = false;
+      isFillSet = true;
+    }
+  }
+  if (json.is_object()) blend = BlendField::FromJson(json);
+  found = Present();
+}
+
+PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field) {
+  bool shown = true;
+  if (sAIArtStyleParser->GetPaintFieldVisible(field, &shown) == kNoErr) visible = shown;
+  bool rule = false;
+  if (sAIArtStyleParser->GetEvenOdd(field, &rule) == kNoErr) evenOdd = rule;
+  if (ReadPaint(field, *this)) ReadEffects(field, *this);
+}
+
+nlohmann::json PField::WriteJson() const {
+  nlohmann::json json = nlohmann::json::object();
+  json["visible"] = visible;
+  if (isFillSet) json["isFill"] = isFill;
+  if (colorSet) json["color"] = color.WriteJson();
+  if (pFieldStrokeSet && !isFill) json["pFieldStroke"] = pFieldStroke.WriteJson();
+  if (pfEffectsSet) EffectsVectorToJson(pfEffects, json["pfEffects"]);
+  if (modeSet) json["mode"] = mode;
+  WriteIndex(json, "pfIndex", pfIndex, pfIndexSet);
+  WriteIndex(json, "fillIndex", fillIndex, fillIndexSet);
+  WriteIndex(json, "strokeIndex", strokeIndex, strokeIndexSet);
+  blend.WriteJson(json);
+  if (overprint) json["overprint"] = *overprint;
+  if (evenOdd) json["evenOdd"] = *evenOdd;
+  return json;
+}
+
+bool PField::Present() const {
+  return isFillSet || colorSet || pFieldStrokeSet || pFieldStroke.Present() || pfEffectsSet || modeSet;
+}
+
+bool PField::Check() const {
+  if (!isFillSet || !colorSet || !color.Check()) return false;
+  if (pFieldStrokeSet && !pFieldStroke.Present()) return false;
+  return !(pfEffectsSet && pfEffects.empty());
+}
+
+bool PField::Found(AIParserPaintField field) const {
+  const PField candidate(field);
+  if (visible != candidate.visible) return false;
+  if (isFillSet && isFill != candidate.isFill) return false;
+  if (colorSet && !candidate.color.Found(color)) return false;
+  if (pFieldStrokeSet && !candidate.pFieldStroke.Found(pFieldStroke)) return false;
+  if (!pfEffects.empty() && !candidate.FindEffects(pfEffects)) return false;
+  if (overprint && candidate.overprint != overprint) return false;
+  return !evenOdd || candidate.evenOdd == evenOdd;
+}
+
+bool PField::FindEffects(std::vector<Effect> effects) const { return HasEffectNames(pfEffects, effects); }
+
+bool PField::MakeAIPaintField(AIParserPaintField& out) const {
+  if (!Check()) return false;
+  const AIColor hostColor = color.IllustratorColor(nullptr);
+  AIArtStylePaintData data = NewPaintData();
+  if (isFill) {
+    const AIFillStyle fill{hostColor, overprint.value_or(false)};
+    sAIArtStyleParser->NewPaintFieldFill(&fill, &data, &out);
+  } else {
+    AIStrokeStyle stroke;
+    stroke.color = hostColor;
+    stroke.overprint = overprint.value_or(false);
+    pFieldStroke.MakePFStrokeStyle(out, stroke, false);
+  }
+  if (out == nullptr) return true;
+  sAIArtStyleParser->SetPaintFieldVisible(out, visible);
+  sAIArtStyleParser->SetEvenOdd(out, evenOdd.value_or(false));
+  BlendField(blend).AddToAIPaintField(out, true);
+  return true;
+}

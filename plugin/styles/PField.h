@@ -1,0 +1,65 @@
+// The paint field record: one fill or stroke of an appearance with its colour, stroke settings,
+// blend and live effects, between JSON and the host's style parser; also a search pattern over
+// parser paint fields.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AIArtStyleParser.h"
+#include "BlendField.h"
+#include "Effect.h"
+#include "PFieldColor.h"
+#include "PFieldStroke.h"
+#include "PartialPFieldColor.h"
+
+struct PField {
+  bool visible = true;
+  bool isFill = true;
+  bool isFillSet = true;
+  PFieldColor color;
+  PartialPFieldColor partialColor;  // the "color" keys given, for edits
+  bool colorSet = false;
+  PFieldStroke pFieldStroke;
+  bool pFieldStrokeSet = false;
+  std::vector<Effect> pfEffects;
+  bool pfEffectsSet = false;
+  std::string mode;
+  bool modeSet = false;
+  int32_t pfIndex = 0;  // among all paint fields, from 0
+  bool pfIndexSet = false;
+  int32_t fillIndex = 0;  // among the fills, from 0
+  bool fillIndexSet = false;
+  int32_t strokeIndex = 0;  // among the strokes, from 0
+  bool strokeIndexSet = false;
+  BlendField blend;
+  std::optional<bool> overprint;
+  std::optional<bool> evenOdd;
+  std::optional<PFieldColor> fillSourceColor;    // never in JSON
+  std::optional<PFieldColor> strokeSourceColor;  // never in JSON
+
+  // The empty record: a visible fill that gives nothing else.
+  PField() = default;
+  // `found` is the record's Present test. A wrongly typed key stops the keys after it.
+  PField(const nlohmann::json& json, bool& found);
+  explicit PField(AIParserPaintField const& field);
+
+  nlohmann::json WriteJson() const;
+  // The record gives anything beyond blend, indexes, overprint and even-odd.
+  bool Present() const;
+  // The record can become a new paint field.
+  bool Check() const;
+  // The paint field matches this record taken as a search pattern.
+  bool Found(AIParserPaintField field) const;
+  // Every effect name of the list is among this record's effect names.
+  bool FindEffects(std::vector<Effect> effects) const;
+  // A new parser paint field of the record (its effects not included); false when Check fails.
+  bool MakeAIPaintField(AIParserPaintField& out) const;
+};
+
+// Whether every distinct name of `wanted` is among the names of `present`.
+bool HasEffectNames(const std::vector<Effect>& present, const std::vector<Effect>& wanted);
