@@ -122,6 +122,8 @@ inline constexpr OperationRow kRows[] = {
     {"makeSwatch", Call<&TolvUtilsPlugin::MakeSwatch>, Common, ScriptRowAppend, BatchRow, false, false},
     {"cleanDocument", Call<&TolvUtilsPlugin::CleanDocument>, Common, ScriptRowAppend, BatchRow, false, false},
     {"mergeSwatches", Call<&TolvUtilsPlugin::MergeSwatches>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"getGraphicStyle", Call<&TolvUtilsPlugin::GetGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"reduceToBasicAppearance", Call<&TolvUtilsPlugin::ReduceToBasicAppearance>, Common, ScriptRowAppend, BatchRow, false, false},
     {"batchCall", Call<&TolvUtilsPlugin::BatchCall>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},
     {"applyPaint", nullptr, LegacyXml, NotOnScript, NotInBatch, false, false, ApplyPaint},

@@ -68,6 +68,10 @@ class TolvUtilsPlugin : public Plugin {
   std::string MakeSwatch(const std::string& request);
   std::string CleanDocument(const std::string& request);
   std::string MergeSwatches(const std::string& request);
+  // Appearances (styles/TolvUtilsPluginGetGraphicStyle.cpp,
+  // styles/TolvUtilsPluginReduceToBasicAppearance.cpp).
+  std::string GetGraphicStyle(const std::string& request);
+  std::string ReduceToBasicAppearance(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
   // Art found by tags turned into one raster (export/TolvUtilsPluginRasterize.cpp).
