@@ -40,6 +40,7 @@ enum AIArtUserAttr : int32_t {
   kArtHidden = 0x4,
   kArtFullySelected = 0x8,
   kArtIsClipMask = 0x1000,
+  kArtIsTextWrap = 0x10000,  // text wraps around the object
 };
 
 // Bounds flags: visible bounds include strokes, geometric bounds do not.
@@ -99,6 +100,11 @@ struct AIArtSuite {
   // Bounds after the matrix (null: none) with kVisibleBounds or kNoStrokeBounds; fails with
   // kNotFoundErr for art without geometry, such as an empty group.
   AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* matrix, int32_t flags, AIRealRect* bounds);
+
+  // How far text keeps from the object when it wraps around it (in points, not converted), and
+  // whether it wraps inside the object; 0 and false for a new object.
+  AIErr (*GetArtTextWrapProperty)(AIArtHandle art, AIReal* offset, bool* invert);
+  AIErr (*SetArtTextWrapProperty)(AIArtHandle art, AIReal offset, bool invert);
 };
 
 extern const AIArtSuite* sAIArt;

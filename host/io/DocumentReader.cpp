@@ -292,9 +292,12 @@ void Reader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
   art.name = ReadText(json, "name", where, "");
   art.note = ReadText(json, "note", where, "");
   const std::pair<const char*, uint32_t> flags[] = {
-      {"selected", kArtSelected}, {"locked", kArtLocked}, {"hidden", kArtHidden}, {"clipMask", kArtIsClipMask}};
+      {"selected", kArtSelected}, {"locked", kArtLocked},     {"hidden", kArtHidden},
+      {"clipMask", kArtIsClipMask}, {"textWrap", kArtIsTextWrap}};
   for (const auto& [key, flag] : flags)
     if (ReadBool(json, key, where, false)) art.flags |= flag;
+  art.wrapOffset = ReadNumber(json, "wrapOffset", where, 0);
+  art.wrapInside = ReadBool(json, "wrapInside", where, false);
   if (const Json* dictionary = Find(json, "dictionary")) {
     art.dictionary = MakeRef<DictionaryObject>();
     art.dictionary->document = &document_;
@@ -307,7 +310,8 @@ void Reader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
 void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
   auto allow = [&](std::initializer_list<const char*> own) {
     std::vector<std::string> keys = {"type",   "uuid",     "name",       "note",     "selected", "locked",
-                                     "hidden", "clipMask", "dictionary", "hostTags", "tags"};
+                                     "hidden", "clipMask", "textWrap", "wrapOffset", "wrapInside",
+                                     "dictionary", "hostTags", "tags"};
     keys.insert(keys.end(), own.begin(), own.end());
     CheckKeys(json, where, keys, std::string(" for a ") + ArtTypeName(art.kind));
   };

@@ -297,6 +297,9 @@ void Writer::Art(const ArtObject& art) {
   Flag("locked", art.flags & kArtLocked, false);
   Flag("hidden", art.flags & kArtHidden, false);
   Flag("clipMask", art.flags & kArtIsClipMask, false);
+  Flag("textWrap", art.flags & kArtIsTextWrap, false);
+  if (art.wrapOffset != 0) Key("wrapOffset").Real(art.wrapOffset);
+  Flag("wrapInside", art.wrapInside, false);
   Content(art);
   if (art.dictionary && !art.dictionary->entries.empty()) {
     Key("dictionary");

@@ -32,7 +32,7 @@ enum class ArtKind : int16_t {
 
 // The user attributes an object stores (AIArtUserAttr). Selected is also derived from the
 // subtree, and fully selected only derived; see Selection.h.
-inline constexpr uint32_t kStoredFlags = kArtSelected | kArtLocked | kArtHidden | kArtIsClipMask;
+inline constexpr uint32_t kStoredFlags = kArtSelected | kArtLocked | kArtHidden | kArtIsClipMask | kArtIsTextWrap;
 
 struct Segment {
   AIRealPoint anchor;
@@ -135,6 +135,8 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   const std::string* uuid;       // interned
   std::string name;              // empty: the host's default name
   std::string note;
+  double wrapOffset = 0;    // text wrap: the distance text keeps
+  bool wrapInside = false;  // text wrap: inside the object
   host::Ref<DictionaryObject> dictionary;  // made on first request
   std::vector<host::TagEntry> tags;        // in insertion order
   std::string pendingTags;                 // a fixture's "tags" (JSON text) not yet applied

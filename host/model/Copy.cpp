@@ -34,6 +34,8 @@ ArtObject& CopyArt(const ArtObject& source, DocumentObject& target) {
   copy.flags = source.flags;
   copy.name = source.name;
   copy.note = source.note;
+  copy.wrapOffset = source.wrapOffset;
+  copy.wrapInside = source.wrapInside;
   copy.tags = source.tags;
   if (source.dictionary) copy.dictionary = CopyDictionary(*source.dictionary, &target);
   for (const ArtObject* child = source.firstChild; child != nullptr; child = child->next)

@@ -1,5 +1,7 @@
 // "AI Art Suite": the art tree, types, attributes, names, notes, dictionaries, bounds, and
 // creating, moving, duplicating and disposing art.
+#include <cmath>
+
 #include "AIArt.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
@@ -199,6 +201,26 @@ AIErr GetNote(AIArtHandle art, ai::UnicodeString* note) {
 }
 AIErr SetNote(AIArtHandle art, const ai::UnicodeString* note) { return SetText("SetNote", art, note, &ArtObject::note); }
 
+AIErr GetArtTextWrapProperty(AIArtHandle art, AIReal* offset, bool* invert) {
+  if (AIErr err = Fault(kArtSuiteName, "GetArtTextWrapProperty")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (offset == nullptr || invert == nullptr) return kBadParameterErr;
+  *offset = live->wrapOffset;
+  *invert = live->wrapInside;
+  return kNoErr;
+}
+
+AIErr SetArtTextWrapProperty(AIArtHandle art, AIReal offset, bool invert) {
+  if (AIErr err = Fault(kArtSuiteName, "SetArtTextWrapProperty")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (!std::isfinite(offset)) return kBadParameterErr;
+  Set(live->document, live->wrapOffset, offset);
+  Set(live->document, live->wrapInside, invert);
+  return kNoErr;
+}
+
 AIErr HasDictionary(AIArtHandle art, bool* hasDictionary) {
   return Query("HasDictionary", art, hasDictionary,
                [](ArtObject& a) { return a.dictionary && !a.dictionary->entries.empty(); });
@@ -233,7 +255,7 @@ const AIArtSuite kArtSuite = {
     GetArtParent,     GetArtFirstChild, GetArtLastChild,  GetArtSibling,      GetArtPriorSibling,
     ValidArt,         GetArtUserAttr,   SetArtUserAttr,   GetArtName,         SetArtName,
     HasNote,          GetNote,          SetNote,          HasDictionary,      GetDictionary,
-    GetArtTransformBounds,
+    GetArtTransformBounds, GetArtTextWrapProperty, SetArtTextWrapProperty,
 };
 
 }  // namespace
