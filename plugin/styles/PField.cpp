@@ -172,7 +172,7 @@ bool PField::Found(AIParserPaintField field) const {
   return !evenOdd || candidate.evenOdd == evenOdd;
 }
 
-bool PField::FindEffects(std::vector<Effect> effects) const { return HasEffectNames(pfEffects, effects); }
+bool PField::FindEffects(const std::vector<Effect>& effects) const { return HasEffectNames(pfEffects, effects); }
 
 bool PField::MakeAIPaintField(AIParserPaintField& out) const {
   if (!Check()) return false;

@@ -56,7 +56,7 @@ struct PField {
   // The paint field matches this record taken as a search pattern.
   bool Found(AIParserPaintField field) const;
   // Every effect name of the list is among this record's effect names.
-  bool FindEffects(std::vector<Effect> effects) const;
+  bool FindEffects(const std::vector<Effect>& effects) const;
   // A new parser paint field of the record (its effects not included); false when Check fails.
   bool MakeAIPaintField(AIParserPaintField& out) const;
 };
