@@ -59,7 +59,7 @@ std::string AppearanceDocument(int objects) {
 }
 
 std::string LibraryDocument(const std::string& prefix, int offset) {
-  return R"({"format": "tolv-document", "version": 1, "layers": [], )" + Swatches(prefix, offset) + "}";
+  return R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}], )" + Swatches(prefix, offset) + "}";
 }
 
 // The document's paths, with the plug-in's suites acquired and two libraries open.

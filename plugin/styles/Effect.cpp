@@ -1,6 +1,8 @@
 #include "Effect.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <locale>
 #include <sstream>
@@ -133,11 +135,11 @@ bool ReadDefaults(const std::string& name, Effect& defaults) {
 int32_t ParameterInteger(const std::string& text) { return ReadNumber<int32_t>(text); }
 double ParameterReal(const std::string& text) { return ReadNumber<double>(text); }
 
+// The stream's default format (%g with six digits) without a stream: the same text, no locale.
 std::string ParameterText(double value) {
-  std::ostringstream stream;
-  stream.imbue(std::locale::classic());
-  stream << value;
-  return stream.str();
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
+  return std::string(text.data(), written.ptr);
 }
 
 Effect::Effect(nlohmann::json json, bool& found) {
