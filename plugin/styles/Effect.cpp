@@ -62,6 +62,8 @@ void ReadEntry(AIDictionaryIterator iterator, Effect& effect) {
   bool flag = false;
   double real = 0;
   const char* text = nullptr;
+  AIFillStyle fill;
+  AIStrokeStyle stroke;
   if (type == kIntegerType && sAIEntry->ToInteger(entry, &integer) == kNoErr)
     effect.parameters["I " + name] = std::to_string(integer);
   else if (type == kBooleanType && sAIEntry->ToBoolean(entry, &flag) == kNoErr)
@@ -70,6 +72,10 @@ void ReadEntry(AIDictionaryIterator iterator, Effect& effect) {
     effect.parameters["R " + name] = ParameterText(real);
   else if (type == kStringType && sAIEntry->ToString(entry, &text) == kNoErr)
     effect.parameters["S " + name] = text;
+  else if (type == kFillStyleType && sAIEntry->ToFillStyle(entry, &fill) == kNoErr)
+    effect.fillColors[name] = PFieldColor(fill.color);
+  else if (type == kStrokeStyleType && sAIEntry->ToStrokeStyle(entry, &stroke) == kNoErr)
+    effect.strokeColors[name] = PFieldColor(stroke.color);
   sAIEntry->Release(entry);
 }
 
@@ -95,6 +101,28 @@ void WriteParameter(AIDictionaryRef params, const std::string& key, const std::s
     case 'R': sAIDictionary->SetRealEntry(params, hostKey, ParameterReal(value)); break;
     case 'S': sAIDictionary->SetStringEntry(params, hostKey, value.c_str()); break;
     default: break;
+  }
+}
+
+// Colour parameters as fill or stroke styles whose other fields are all zero.
+void WriteColorParameters(AIDictionaryRef params, const Effect& effect) {
+  auto store = [&](const std::string& key, AIEntryRef entry) {
+    if (entry == nullptr) return;
+    sAIDictionary->SetEntry(params, DictionaryKey(key.c_str()), entry);
+    sAIEntry->Release(entry);
+  };
+  for (const auto& [key, color] : effect.fillColors) {
+    const AIFillStyle fill{color.IllustratorColor(nullptr), false};
+    AIEntryRef entry = nullptr;
+    sAIEntry->FromFillStyle(&fill, &entry);
+    store(key, entry);
+  }
+  for (const auto& [key, color] : effect.strokeColors) {
+    AIStrokeStyle stroke{};
+    stroke.color = color.IllustratorColor(nullptr);
+    AIEntryRef entry = nullptr;
+    sAIEntry->FromStrokeStyle(&stroke, &entry);
+    store(key, entry);
   }
 }
 
@@ -193,6 +221,7 @@ bool Effect::MakeAIParserEffect(AIParserLiveEffect& out) const {
   const DictionaryRefGuard params(NewDictionary());
   if (params.Get() == nullptr) return false;
   for (const auto& [key, value] : parameters) WriteParameter(params.Get(), key, value);
+  WriteColorParameters(params.Get(), *this);
   int32_t count = 0;
   sAIDictionary->Count(params.Get(), &count);
   if (count == 0) sAIDictionary->SetStringEntry(params.Get(), DictionaryKey("zelvoEmptyKey"), "");

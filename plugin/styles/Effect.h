@@ -36,7 +36,7 @@ struct Effect {
   // Null when nothing is set.
   nlohmann::json WriteJson() const;
   // A new parser effect of the record; false for an empty name or one the host doesn't know or
-  // refuses. Colour parameters don't reach the stand-in's host (see README).
+  // refuses.
   bool MakeAIParserEffect(AIParserLiveEffect& out) const;
   // The record completed from the defaults of its name (the record's values win).
   bool AddToDefaults(Effect& out) const;

@@ -217,6 +217,9 @@ TEST_F(AppearanceRecords, EffectsReachTheHostWithTypedParameters) {
       "Q other": "1", "Rx": "2", "R": "3"}})"));
   EXPECT_EQ(host.WriteJson().dump(),
             R"({"name":"Adobe Transform","parameters":{"B randomize":"0","B reflectX":"1","I numCopies":"3","R moveH_Pts":"0","S label":"a b"},"visible":false})");
+  EXPECT_EQ(ThroughHost(ReadEffect(R"({"name": "Adobe Twirl", "FillColor sclr": {"colorSpace": "RGB", "channel_1": 9},
+      "StrokeColor k": {"colorSpace": "Grayscale", "channel_1": 40}})")).WriteJson().dump(),
+            R"({"FillColor sclr":{"channel_1":9,"channel_2":0,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false},"StrokeColor k":{"channel_1":40,"colorSpace":"Grayscale","global":false,"spot":false},"name":"Adobe Twirl","visible":true})");
   EXPECT_EQ(ThroughHost(ReadEffect(R"({"name": "Adobe Outline Type"})")).WriteJson().dump(),
             R"({"name":"Adobe Outline Type","parameters":{"S zelvoEmptyKey":""},"visible":true})");
 
