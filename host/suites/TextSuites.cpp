@@ -15,6 +15,7 @@
 #include "model/text/NamedStyles.h"
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/StoryCharacters.h"
+#include "model/text/StoryEdits.h"
 #include "model/text/TextOutlines.h"
 
 namespace host {
@@ -38,11 +39,7 @@ AIErr AttachedFrames(ATE::StoryRef story, std::vector<ArtObject*>* frames) {
 
 // A new range, handed out with one reference.
 ATE::TextRangeRef HandOutRange(StoryObject& story, int32_t start, int32_t end) {
-  auto range = MakeRef<TextRangeObject>();
-  range->story = Ref<StoryObject>(&story);
-  range->start = start;
-  range->end = end;
-  return HandOut(range.get());
+  return HandOut(NewRange(story, start, end).get());
 }
 
 // ---- text frame art

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,10 +45,18 @@ struct StoryObject : ATEStoryOpaque, host::Counted<StoryObject> {
   // Thread order. Frames stay listed when they are disposed or stored in an entry (undo brings
   // the same frames back); a thread is made of the listed frames that sit in one tree.
   std::vector<ArtObject*> frames;
+  // The live ranges over the story, moved along by every text edit (StoryEdits.h).
+  std::unordered_set<TextRangeObject*> ranges;
 };
 
-// A part of a story handed to plug-ins: the code units from start up to end.
+// A part of a story handed to plug-ins: the code units from start up to end. Made by NewRange,
+// which lists it with its story.
 struct TextRangeObject : ATETextRangeOpaque, host::Counted<TextRangeObject> {
+  TextRangeObject() = default;
+  TextRangeObject(const TextRangeObject&) = delete;
+  TextRangeObject& operator=(const TextRangeObject&) = delete;
+  ~TextRangeObject();
+
   host::Ref<StoryObject> story;
   int32_t start = 0;
   int32_t end = 0;

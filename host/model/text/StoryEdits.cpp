@@ -1,10 +1,14 @@
 #include "StoryEdits.h"
 
 #include <algorithm>
-#include <tuple>
+#include <vector>
 
 #include "ParagraphFeatures.h"
 #include "model/Edit.h"
+
+TextRangeObject::~TextRangeObject() {
+  if (story) story->ranges.erase(this);
+}
 
 namespace host {
 namespace {
@@ -20,33 +24,74 @@ void KeepInStep(std::vector<T>& values, int32_t first, int32_t removed, int32_t 
 
 int32_t CarriageReturns(std::u16string_view text) { return int32_t(std::count(text.begin(), text.end(), u'\r')); }
 
+int32_t MovedPosition(int32_t position, bool isEnd, int32_t start, int32_t removed, int32_t added) {
+  if (position < start) return position;
+  if (position >= start + removed && (position > start || isEnd)) return position + added - removed;
+  return isEnd ? start + added : start;  // inside the replaced span, or a start at an insertion
+}
+
+// One replacement, undone and redone by applying it again: it puts `held` in place of the
+// `length` units at `start`, keeping what it took out, and swaps in the runs and paragraph values
+// that go with the other text.
+struct StoryTextSwap {
+  Ref<StoryObject> story;
+  int32_t start = 0;
+  int32_t length = 0;
+  std::u16string held;
+  CharRuns runs;
+  std::vector<ParaFeatures> paragraphs;
+  std::vector<std::u16string> paragraphStyles;
+
+  void operator()() {
+    StoryObject& edited = *story;
+    std::u16string out = edited.text.substr(size_t(start), size_t(length));
+    edited.text.replace(size_t(start), size_t(length), held);
+    const auto added = static_cast<int32_t>(held.size());
+    for (TextRangeObject* range : edited.ranges) {
+      range->start = MovedPosition(range->start, false, start, length, added);
+      range->end = std::max(range->start, MovedPosition(range->end, true, start, length, added));
+    }
+    std::swap(edited.characters, runs);
+    std::swap(edited.paragraphs, paragraphs);
+    std::swap(edited.paragraphStyles, paragraphStyles);
+    length = added;
+    held = std::move(out);
+  }
+};
+
 }  // namespace
+
+Ref<TextRangeObject> NewRange(StoryObject& story, int32_t start, int32_t end) {
+  auto range = MakeRef<TextRangeObject>();
+  range->story = Ref<StoryObject>(&story);
+  range->start = start;
+  range->end = end;
+  story.ranges.insert(range.get());
+  return range;
+}
 
 void ReplaceStoryText(StoryObject& story, int32_t start, int32_t end, const std::u16string& text) {
   const auto size = static_cast<int32_t>(story.text.size());
   start = std::clamp(start, 0, size);
   end = std::clamp(end, start, size);
+  if (start == end && text.empty()) return;
   const int32_t first = ParagraphAt(story.text, start);
   const int32_t removed = CarriageReturns(std::u16string_view(story.text).substr(size_t(start), size_t(end - start)));
   const int32_t added = CarriageReturns(text);
 
-  std::u16string newText = story.text;
-  newText.replace(size_t(start), size_t(end - start), text);
-  CharRuns runs = story.characters;
-  RemoveFromRuns(runs, start, end);
-  InsertIntoRuns(runs, start, static_cast<int32_t>(text.size()));
-  std::vector<ParaFeatures> paragraphs = story.paragraphs;
-  KeepInStep(paragraphs, first, removed, added);
-  std::vector<std::u16string> styles = story.paragraphStyles;
-  KeepInStep(styles, first, removed, added);
-
-  auto state = std::make_tuple(std::move(newText), std::move(runs), std::move(paragraphs), std::move(styles));
-  Apply(story.document, [story = Ref<StoryObject>(&story), other = std::move(state)]() mutable {
-    std::swap(story->text, std::get<0>(other));
-    std::swap(story->characters, std::get<1>(other));
-    std::swap(story->paragraphs, std::get<2>(other));
-    std::swap(story->paragraphStyles, std::get<3>(other));
-  });
+  StoryTextSwap swap;
+  swap.story = Ref<StoryObject>(&story);
+  swap.start = start;
+  swap.length = end - start;
+  swap.held = text;
+  swap.runs = story.characters;
+  RemoveFromRuns(swap.runs, start, end);
+  InsertIntoRuns(swap.runs, start, static_cast<int32_t>(text.size()));
+  swap.paragraphs = story.paragraphs;
+  KeepInStep(swap.paragraphs, first, removed, added);
+  swap.paragraphStyles = story.paragraphStyles;
+  KeepInStep(swap.paragraphStyles, first, removed, added);
+  Apply(story.document, std::move(swap));
 }
 
 }  // namespace host

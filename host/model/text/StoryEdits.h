@@ -1,16 +1,23 @@
-// Changing a story's text as one undoable change that keeps its character runs and paragraphs
-// in step: inserted characters take the look of the character before them (the first character's
-// at the start) and a new paragraph that of the paragraph it splits from; removed characters drop
-// out, and paragraphs joined by a removed carriage return keep the first one's features.
+// Editing a story's text. Every edit is one undoable change that keeps the character runs and
+// paragraphs in step: inserted characters take the look of the character before them (the first
+// character's at the start) and a new paragraph that of the paragraph it splits from; removed
+// characters drop out, and paragraphs joined by a removed carriage return keep the first one's
+// features. The story's live ranges move along, as the text engine's ranges do.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Story.h"
 
 namespace host {
 
-// Replaces the code units [start, end) (clamped to the text) with the text.
+// A range over [start, end) of the story, listed with it.
+Ref<TextRangeObject> NewRange(StoryObject& story, int32_t start, int32_t end);
+
+// Replaces the code units [start, end) (clamped to the text) with `text`. A range position before
+// the span stays; one after it moves with the text after it; a range end at an insertion point
+// grows over the inserted units, a range start there stays before them.
 void ReplaceStoryText(StoryObject& story, int32_t start, int32_t end, const std::u16string& text);
 
 }  // namespace host
