@@ -99,7 +99,7 @@ bool TextTemplate::AddToArt(AIArtHandle art) const {
   if (tokens.empty()) return false;
   try {
     const ArrayGuard array = TokensArray(tokens);
-    if (!array || !DeleteStored(art)) return false;
+    if (!array) return false;
     AIDictionaryRef dictionary = nullptr;
     if (sAIArt->GetDictionary(art, &dictionary) != kNoErr) return false;
     DictionaryRefGuard guard(dictionary);
