@@ -133,6 +133,11 @@ struct ATETextRangeSuite {
   // a name the document doesn't have answers kNotFoundErr.
   AIErr (*SetNamedCharStyle)(ATE::TextRangeRef range, const char16_t* name);
   AIErr (*SetNamedParaStyle)(ATE::TextRangeRef range, const char16_t* name);
+  // Text edits, each one undoable. Every live range of the story moves with the text: a range
+  // end at the place of an insertion grows over the new text. Remove leaves the range empty where
+  // its text was; InsertAfter puts the code units after the range's end, into the paragraph there.
+  AIErr (*Remove)(ATE::TextRangeRef range);
+  AIErr (*InsertAfter)(ATE::TextRangeRef range, const char16_t* text, int32_t length);
 };
 
 // Paragraph features, each value assigned or not. New features assign nothing. A released

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ATEText.h"
+#include "UnicodeString.h"
 
 namespace ATE {
 
@@ -197,6 +198,11 @@ using ITextFramesIterator = RangeIterator<ITextFrame>;
 class ITextRange : public detail::Holder<TextRangeRef> {
  public:
   using Holder::Holder;
+
+  // Removes the text; the range is left empty where it was.
+  void Remove();
+  // Inserts the text after the range's end; the range then covers it too.
+  void InsertAfter(const ai::UnicodeString& text);
 
   // In UTF-16 code units.
   int32_t GetSize() const;

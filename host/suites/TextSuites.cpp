@@ -9,6 +9,7 @@
 #include "ATEText.h"
 #include "CountedHandles.h"
 #include "HostSuites.h"
+#include "TextEditSuites.h"
 #include "ModelHandles.h"
 #include "model/Edit.h"
 #include "model/text/AreaText.h"
@@ -434,6 +435,8 @@ const ATETextRangeSuite kATETextRange = {
     [](ATE::TextRangeRef range, const char16_t* name) {
       return GiveStyle("SetNamedParaStyle", range, name, FindParaStyle, SetParagraphStyle);
     },
+    RemoveRangeText,
+    InsertAfterRange,
 };
 
 }  // namespace

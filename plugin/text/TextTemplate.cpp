@@ -16,9 +16,6 @@ void AppendLiteral(std::vector<TextTemplate::templateToken>& tokens, const std::
   tokens.push_back({text, 0, text});
 }
 
-// Kind 1 selected by modes 1 and 3, kind 2 by modes 2 and 3.
-bool ModeSelects(uint64_t mode, uint64_t kind) { return (kind == 1 || kind == 2) && (mode & kind) != 0; }
-
 }  // namespace
 
 std::vector<TextTemplate::templateToken> TextTemplate::TokenizeWithParentheses(const std::u32string& text,
@@ -60,6 +57,10 @@ std::u32string TextTemplate::RawText() const {
   std::u32string joined;
   for (const templateToken& token : tokens) joined += token.raw;
   return joined;
+}
+
+bool TextTemplate::ModeSelects(uint64_t mode, uint64_t kind) {
+  return mode <= 3 && (kind == 1 || kind == 2) && (mode & kind) != 0;
 }
 
 TextTemplate TextTemplate::StoredFor(AIArtHandle art, const std::u32string& storyText, bool& found) {

@@ -49,6 +49,9 @@ class TextTemplate {
   static bool FindUnicodeText(const std::u32string& text, const std::u32string& search, const std::string& flags,
                               uint64_t& position, uint64_t& length);
 
+  // Whether a mode (1 "{{ }}", 2 "(( ))", 3 both) selects placeholders of the kind.
+  static bool ModeSelects(uint64_t mode, uint64_t kind);
+
   // The raw texts joined: the story's text as the template knows it.
   std::u32string RawText() const;
 

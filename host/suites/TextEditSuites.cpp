@@ -1,0 +1,36 @@
+#include "TextEditSuites.h"
+
+#include "ModelHandles.h"
+#include "model/text/StoryEdits.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kEditedRangeSuite = kATETextRangeSuite.name;
+
+// A range whose story still belongs to an open document, which records the edit; null otherwise.
+TextRangeObject* EditableRange(ATE::TextRangeRef range) {
+  TextRangeObject* live = Live(range);
+  return live != nullptr && LiveDocument(live->story->document) != nullptr ? live : nullptr;
+}
+
+}  // namespace
+
+AIErr RemoveRangeText(ATE::TextRangeRef range) {
+  if (AIErr err = Fault(kEditedRangeSuite, "Remove")) return err;
+  TextRangeObject* live = EditableRange(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  ReplaceStoryText(*live->story, live->start, live->end, {});
+  return kNoErr;
+}
+
+AIErr InsertAfterRange(ATE::TextRangeRef range, const char16_t* text, int32_t length) {
+  if (AIErr err = Fault(kEditedRangeSuite, "InsertAfter")) return err;
+  TextRangeObject* live = EditableRange(range);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (length < 0 || (text == nullptr && length > 0)) return kBadParameterErr;
+  ReplaceStoryText(*live->story, live->end, live->end, std::u16string(text, size_t(length)));
+  return kNoErr;
+}
+
+}  // namespace host

@@ -1,0 +1,83 @@
+#include "TextReplacement.h"
+
+#include <vector>
+
+#include "RegularExpressions.h"
+#include "art/TextRanges.h"
+#include "art/TextUnits.h"
+#include "art/UnicodeText.h"
+
+bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
+                        const std::u32string& newText) {
+  try {
+    std::u32string text;
+    size_t startUnits = 0;
+    size_t endUnits = 0;
+    if (!TextRangeToUnicode(range, text) || end < start || !U16Length(text, start, startUnits) ||
+        !U16Length(text, end, endUnits))
+      return false;
+    if (!replace) return true;
+    const ai::UnicodeString inserted(ToUtf8(newText));
+    ATE::ITextRange working = range.Clone();
+    const int32_t rangeStart = range.GetStart();
+    working.SetRange(rangeStart + int32_t(startUnits), rangeStart + int32_t(endUnits));
+    working.Remove();
+    if (!newText.empty()) working.InsertAfter(inserted);
+    return true;
+  } catch (...) {
+    return false;  // the text engine refused, or the new text is not Unicode
+  }
+}
+
+bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string& search,
+                             const std::u32string& replacement) {
+  const bool editing = search != replacement;
+  const bool wholeText = search.empty();
+  std::u32string wanted = search;
+  size_t start = 0;
+  for (bool first = true;; first = false) {
+    std::u32string text;
+    if (!TextRangeToUnicode(range, text)) break;
+    if (wholeText && first) wanted = text;
+    if (start > text.size()) break;
+    const size_t found = text.find(wanted, start);
+    if (found == std::u32string::npos) break;
+    const bool replaced = ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement) && editing;
+    // The whole text has one occurrence; otherwise the search goes on past what now stands there,
+    // so that a refused edit or a mere formatting pass can't find the same place again.
+    if (wholeText) break;
+    start = found + (replaced ? replacement.size() : wanted.size());
+  }
+  return true;
+}
+
+bool FindAndReplaceTextRangeRegEx(const ATE::ITextRange& range, const std::u32string& pattern,
+                                  const std::u32string& format, const std::string& flags) {
+  const bool editing = pattern != format;
+  std::u32string text;
+  if (!TextRangeToUnicode(range, text)) return true;
+  std::vector<ReplacementString> replacements;
+  if (!ReplaceUnicodeMultipleRegEx(text, pattern.empty() ? LiteralPattern(text) : pattern, flags, format,
+                                   replacements))
+    return true;
+  // Matches were found in the text before any edit: each edit moves those after it.
+  int64_t shift = 0;
+  bool result = true;
+  for (const ReplacementString& match : replacements) {
+    const uint64_t start = uint64_t(int64_t(match.position) + shift);
+    result = ReplaceInTextRange(range, start, start + match.length, editing, match.replacement);
+    if (!result) break;
+    if (editing) shift += int64_t(match.replacement.size()) - int64_t(match.length);
+  }
+  return result;
+}
+
+std::u32string LiteralPattern(const std::u32string& text) {
+  std::u32string pattern;
+  for (const char32_t c : text) {
+    const bool asciiAlphanumeric = (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    if (c < 0x80 && !asciiAlphanumeric) pattern.push_back(U'\\');
+    pattern.push_back(c);
+  }
+  return pattern;
+}

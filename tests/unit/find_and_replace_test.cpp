@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "art/TextRanges.h"
+#include "art/UnicodeText.h"
+#include "plugin_document_fixture.h"
+#include "text/FindAndReplaceTextArt.h"
+#include "text/TextTemplate.h"
+
+namespace {
+
+class FindAndReplace : public PluginDocumentTest {
+ protected:
+  // One text frame "t" with the text and, optionally, a stored template (its array entries).
+  static AIArtHandle Frame(const std::string& text, const std::string& storedEntries = "") {
+    std::string dictionary = "{}";
+    if (!storedEntries.empty())
+      dictionary = std::string(R"({")") + TextTemplate::textTemplateTag + R"(": {"array": )" + storedEntries + "}}";
+    Open(R"([{"art": [{"type": "text", "name": "t", "text": )" + nlohmann::json(text).dump() +
+         R"(, "frame": [0, 0], "dictionary": )" + dictionary + "}]}]");
+    return Named("t");
+  }
+  static std::string Text(AIArtHandle art) {
+    ATE::ITextRange range;
+    int key = 0;
+    std::u32string text;
+    EXPECT_TRUE(ArtToTextRange(art, range, key) && TextRangeToUnicode(range, text));
+    return ToUtf8(text);
+  }
+  static bool Replace(AIArtHandle art, const std::string& search, const std::string& replacement, uint64_t mode,
+                      const std::string& flags = "") {
+    std::set<int> done;
+    return FindAndReplaceTextArt(art, ToUtf32(search), ToUtf32(replacement), mode, flags, done);
+  }
+  // The stored template as "kind:text:raw" lines; "none" without one.
+  static std::string Template(AIArtHandle art) {
+    bool found = false;
+    const TextTemplate stored(art, found);
+    if (!found) return "none";
+    std::string out;
+    for (const auto& token : stored.tokens)
+      out += std::to_string(token.kind) + ":" + ToUtf8(token.text) + ":" + ToUtf8(token.raw) + "\n";
+    return out;
+  }
+};
+
+TEST_F(FindAndReplace, ReplacesInTheLiveText) {
+  const struct {
+    const char* text;
+    const char* search;
+    const char* replacement;
+    uint64_t mode;
+    const char* flags;
+    const char* result;
+  } cases[] = {
+      {"aaa", "a", "aa", 0, "", "aaaaaa"},  // a replacement is never searched again
+      {"a-b-c", "-", "", 0, "", "abc"},
+      {"abab", "ab", "ab", 0, "", "abab"},
+      {"x\xF0\x9F\x98\x80y x", "x", "Z", 0, "", "Z\xF0\x9F\x98\x80y Z"},  // positions past a surrogate pair
+      {"one\rtwo", "\r", " ", 0, "", "one two"},
+      {"abc", "", "X", 4, "", "X"},  // an empty search stands for the whole text
+      {"", "", "X", 4, "", "X"},
+      {"abc", "", "", 4, "", "abc"},  // nothing to do, and the pass ends
+      {"aXbXc", "X", "-", 0, "n", "a-b-c"},
+      {"x Name: Ann", "(\\w+): (\\w+)", "$2 ($1)", 0, "n", "x Ann (Name)"},
+      {"a1b22c333", "\\d+", "<$&>", 0, "n", "a<1>b<22>c<333>"},
+      {"\xF0\x9F\x98\x80" "ab\xF0\x9F\x98\x80" "b", "b", "XY", 0, "n", "\xF0\x9F\x98\x80" "aXY\xF0\x9F\x98\x80" "XY"},
+      {"ABC abc", "abc", "-", 0, "i", "- -"},
+      {"abc", "x*", "-", 0, "n", "abc"},  // empty matches replace nothing
+      {"abc", "(", "-", 0, "n", "abc"},
+      {"a.b (c)", "", "[$&]", 4, "n", "[a.b (c)]"},  // the whole text, taken literally
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " / " + c.search + " / " + c.flags);
+    const AIArtHandle art = Frame(c.text);
+    Replace(art, c.search, c.replacement, c.mode, c.flags);
+    EXPECT_EQ(Text(art), c.result);
+  }
+}
+
+TEST_F(FindAndReplace, AReplacementIsOneUndoableStep) {
+  const AIArtHandle art = Frame("a\rb\ra");
+  ExpectUndoAndRedo([&] { Replace(art, "a", "xyz", 0); });
+  EXPECT_EQ(Text(art), "xyz\rb\rxyz");
+}
+
+TEST_F(FindAndReplace, PlaceholdersAreReplacedAgainAndAgain) {
+  const AIArtHandle art = Frame("Dear {{name}}, see ((page)).");
+  EXPECT_TRUE(Replace(art, "Name", "Ann", 3));  // exact and case-sensitive: no change
+  EXPECT_EQ(Text(art), "Dear {{name}}, see ((page)).");
+  EXPECT_EQ(Template(art), "0:Dear :Dear \n1:name:{{name}}\n0:, see :, see \n2:page:((page))\n0:.:.\n");
+
+  EXPECT_TRUE(Replace(art, "name", "Ann", 2));  // mode 2 leaves braces alone
+  EXPECT_EQ(Text(art), "Dear {{name}}, see ((page)).");
+  EXPECT_TRUE(Replace(art, "name", "Ann", 3));
+  EXPECT_TRUE(Replace(art, "page", "\xF0\x9F\x93\x84 12", 2));
+  EXPECT_EQ(Text(art), "Dear Ann, see \xF0\x9F\x93\x84 12.");
+  EXPECT_TRUE(Replace(art, "name", "Bob", 1));
+  EXPECT_EQ(Text(art), "Dear Bob, see \xF0\x9F\x93\x84 12.");
+  EXPECT_EQ(Template(art), "0:Dear :Dear \n1:name:Bob\n0:, see :, see \n2:page:\xF0\x9F\x93\x84 12\n0:.:.\n");
+
+  EXPECT_TRUE(Replace(art, "na", "[$&]", 3, "n"));  // only the expansion replaces the placeholder
+  EXPECT_EQ(Text(art), "Dear [na], see \xF0\x9F\x93\x84 12.");
+  EXPECT_TRUE(Replace(art, "", "Eve", 1));  // an empty search matches every placeholder
+  EXPECT_EQ(Text(art), "Dear Eve, see \xF0\x9F\x93\x84 12.");
+}
+
+TEST_F(FindAndReplace, ATemplateLeftBehindByAnEditElsewhereIsRebuilt) {
+  // The stored template says "Hi Ann", but the text was changed since.
+  const AIArtHandle art = Frame("Hi {{name}} and Ann", R"([{"unicode": "Hi "}, 0, {"unicode": "Hi "},
+                                                         {"unicode": "name"}, 1, {"unicode": "Ann"}])");
+  EXPECT_TRUE(Replace(art, "name", "Bob", 1));
+  EXPECT_EQ(Text(art), "Hi Bob and Ann");
+  EXPECT_EQ(Template(art), "0:Hi :Hi \n1:name:Bob\n0: and Ann: and Ann\n");
+}
+
+TEST_F(FindAndReplace, APlaceholderTheDocumentRefusesKeepsItsText) {
+  const AIArtHandle art = Frame("Dear {{name}}, ((x))");
+  host::App().faults.Add({"ATE TextRange Suite", "Remove"});
+  EXPECT_TRUE(Replace(art, "name", "Ann", 3));
+  host::App().faults.Clear();
+  EXPECT_EQ(Text(art), "Dear {{name}}, ((x))");
+  EXPECT_EQ(Template(art), "0:Dear :Dear \n1:name:{{name}}\n0:, :, \n2:x:((x))\n");
+  EXPECT_TRUE(Replace(art, "x", "y", 3));
+  EXPECT_EQ(Text(art), "Dear {{name}}, y");
+}
+
+TEST_F(FindAndReplace, ModesAndThreadedStories) {
+  const std::string stored = R"([{"unicode": "a"}, 0, {"unicode": "a"}])";
+  AIArtHandle art = Frame("a", stored);
+  EXPECT_FALSE(Replace(art, "a", "b", 6));
+  EXPECT_EQ(Template(art), "0:a:a\n");
+  EXPECT_TRUE(Replace(art, "a", "b", 5));  // only drops the template
+  EXPECT_EQ(Template(art), "none");
+  EXPECT_EQ(Text(art), "a");
+  art = Frame("a", stored);
+  Replace(art, "a", "b", 0);
+  EXPECT_EQ(Template(art), "none");
+  EXPECT_EQ(Text(art), "b");
+  EXPECT_FALSE(Replace(Frame("a"), "a", "b", 7));
+
+  Open(R"([{"art": [
+    {"type": "text", "name": "first", "uuid": "frame-1", "text": "aa", "frame": [0, 100, 100, 0]},
+    {"type": "text", "name": "second", "uuid": "frame-2", "threadAfter": "frame-1", "frame": [200, 100, 300, 0]},
+    {"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])");
+  std::set<int> done;
+  EXPECT_TRUE(FindAndReplaceTextArt(Named("first"), U"a", U"ab", 0, "", done));
+  EXPECT_FALSE(FindAndReplaceTextArt(Named("second"), U"a", U"ab", 0, "", done));
+  EXPECT_FALSE(FindAndReplaceTextArt(Named("p"), U"a", U"ab", 0, "", done));
+  EXPECT_EQ(Text(Named("first")), "abab");
+}
+
+TEST(ReplaceMatchedString, PlainIsExactRegularExpressionGivesTheExpansion) {
+  const struct {
+    const char32_t* text;
+    const char32_t* search;
+    const char32_t* replacement;
+    const char* flags;
+    bool replaced;
+    const char32_t* result;
+  } cases[] = {
+      {U"name", U"name", U"Ann", "", true, U"Ann"},     {U"name", U"Name", U"Ann", "", false, U""},
+      {U"name", U"nam", U"Ann", "", false, U""},        {U"name", U"", U"Ann", "", true, U"Ann"},
+      {U"name", U"na", U"[$&]", "n", true, U"[na]"},    {U"name", U"NA", U"[$&]", "i", true, U"[na]"},
+      {U"a((b))c", U"", U"<$&>", "n", true, U"<a((b))c>"},  // the whole name, literally
+      {U"name", U"x", U"y", "n", false, U""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text) + " / " + ToUtf8(c.search));
+    std::u32string result;
+    EXPECT_EQ(ReplaceMatchedStringUnicode(c.text, c.search, c.replacement, c.flags, result), c.replaced);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+}  // namespace
