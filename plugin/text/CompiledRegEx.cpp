@@ -32,8 +32,8 @@ bool UsesClassSetSyntax(const std::u32string& pattern) {
 }
 
 uint32_t CompileOptions(const RegExOptions& options) {
-  uint32_t flags = PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_ALLOW_EMPTY_CLASS | PCRE2_DOLLAR_ENDONLY |
-                   PCRE2_MATCH_UNSET_BACKREF;
+  uint32_t flags =
+      PCRE2_UTF | PCRE2_ALT_BSUX | PCRE2_ALLOW_EMPTY_CLASS | PCRE2_DOLLAR_ENDONLY | PCRE2_MATCH_UNSET_BACKREF;
   if (options.caseless) flags |= PCRE2_CASELESS;
   if (options.multiline) flags |= PCRE2_MULTILINE;
   if (options.dotAll) flags |= PCRE2_DOTALL;
@@ -84,7 +84,8 @@ CompiledRegEx::~CompiledRegEx() = default;
 
 std::unique_ptr<CompiledRegEx> CompiledRegEx::Compile(const std::u32string& pattern, const RegExOptions& options) {
   if (options.unicodeSets && UsesClassSetSyntax(pattern)) return nullptr;
-  const std::unique_ptr<pcre2_compile_context, CompileContextDeleter> compileContext(pcre2_compile_context_create(nullptr));
+  const std::unique_ptr<pcre2_compile_context, CompileContextDeleter> compileContext(
+      pcre2_compile_context_create(nullptr));
   if (!compileContext) return nullptr;
   pcre2_set_newline(compileContext.get(), PCRE2_NEWLINE_ANY);
   pcre2_set_compile_extra_options(compileContext.get(), PCRE2_EXTRA_ALT_BSUX);

@@ -21,10 +21,8 @@ size_t ExpandGroupNumber(std::u32string& out, const std::u32string& format, size
     digits = 1;
     index = format[at + 1] - U'0';
   }
-  if (index >= 1 && index <= groupCount)
-    AppendSpan(out, text, match.groups[index]);
-  else
-    out.append(format, at, 1 + digits);
+  if (index >= 1 && index <= groupCount) AppendSpan(out, text, match.groups[index]);
+  else out.append(format, at, 1 + digits);
   return 1 + digits;
 }
 
@@ -51,20 +49,11 @@ size_t ExpandDollar(std::u32string& out, const std::u32string& format, size_t at
   }
   const TextSpan& whole = match.Whole();
   switch (const char32_t next = format[at + 1]) {
-    case U'$':
-      out.push_back(U'$');
-      return 2;
-    case U'&':
-      out.append(text, whole.position, whole.length);
-      return 2;
-    case U'`':
-      out.append(text, 0, whole.position);
-      return 2;
-    case U'\'':
-      out.append(text, whole.position + whole.length);
-      return 2;
-    case U'<':
-      return ExpandGroupName(out, format, at, match, text);
+    case U'$': out.push_back(U'$'); return 2;
+    case U'&': out.append(text, whole.position, whole.length); return 2;
+    case U'`': out.append(text, 0, whole.position); return 2;
+    case U'\'': out.append(text, whole.position + whole.length); return 2;
+    case U'<': return ExpandGroupName(out, format, at, match, text);
     default:
       if (IsDigit(next)) return ExpandGroupNumber(out, format, at, match, text);
       out.push_back(U'$');

@@ -66,7 +66,7 @@ bool FindTextRange(const std::string& tagSearch, const std::string& searchText, 
   return false;
 }
 
-bool FindTextRangesWithTemplate2(std::vector<AIArtHandle> arts, const std::string& searchText,
+bool FindTextRangesWithTemplate2(const std::vector<AIArtHandle>& arts, const std::string& searchText,
                                  const std::string& flags, uint64_t mode, std::vector<ATE::ITextRange>& ranges,
                                  std::string& error) {
   if (arts.empty()) {
@@ -89,7 +89,8 @@ bool FindTextRangesWithTemplate2(std::vector<AIArtHandle> arts, const std::strin
   }
   for (const AIArtHandle art : arts) {
     ATE::ITextRange found;
-    if (art != nullptr && FindTextRangeWithTemplate2(art, search, flags, mode, found)) ranges.push_back(std::move(found));
+    if (art != nullptr && FindTextRangeWithTemplate2(art, search, flags, mode, found))
+      ranges.push_back(std::move(found));
   }
   return !ranges.empty();
 }

@@ -16,7 +16,7 @@ bool FindTextRange(const std::string& tagSearch, const std::string& searchText, 
 // For each art, the paragraph of its story in which the first match ends (template modes 1 to 3
 // search the stored template's placeholders, 0 the live text). Errors: "No artwork found", "No
 // search text found", "Unknown template search mode"; finding nothing sets none.
-bool FindTextRangesWithTemplate2(std::vector<AIArtHandle> arts, const std::string& searchText,
+bool FindTextRangesWithTemplate2(const std::vector<AIArtHandle>& arts, const std::string& searchText,
                                  const std::string& flags, uint64_t mode, std::vector<ATE::ITextRange>& ranges,
                                  std::string& error);
 bool FindTextRangeWithTemplate2(AIArtHandle art, const std::u32string& searchText, const std::string& flags,

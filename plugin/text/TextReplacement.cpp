@@ -57,8 +57,7 @@ bool FindAndReplaceTextRangeRegEx(const ATE::ITextRange& range, const std::u32st
   std::u32string text;
   if (!TextRangeToUnicode(range, text)) return true;
   std::vector<ReplacementString> replacements;
-  if (!ReplaceUnicodeMultipleRegEx(text, pattern.empty() ? LiteralPattern(text) : pattern, flags, format,
-                                   replacements))
+  if (!ReplaceUnicodeMultipleRegEx(text, pattern.empty() ? LiteralPattern(text) : pattern, flags, format, replacements))
     return true;
   // Matches were found in the text before any edit: each edit moves those after it.
   int64_t shift = 0;

@@ -34,8 +34,7 @@ std::vector<TextTemplate::templateToken> TextTemplate::TokenizeWithParentheses(c
     }
     if (position > 0) AppendLiteral(tokens, rest.substr(0, position));
     const std::u32string raw = rest.substr(position, length);
-    if (length > kDelimiterLength)
-      tokens.push_back({raw.substr(2, length - kDelimiterLength), kind, raw});
+    if (length > kDelimiterLength) tokens.push_back({raw.substr(2, length - kDelimiterLength), kind, raw});
     else  // an empty pair is a literal without text of its own
       tokens.push_back({{}, 0, raw});
     rest.erase(0, position + length);
@@ -86,8 +85,8 @@ bool TextTemplate::FindUnicodeText(const std::u32string& search, const std::stri
   return false;
 }
 
-bool TextTemplate::FindUnicodeText(const std::u32string& text, const std::u32string& search,
-                                   const std::string& flags, uint64_t& position, uint64_t& length) {
+bool TextTemplate::FindUnicodeText(const std::u32string& text, const std::u32string& search, const std::string& flags,
+                                   uint64_t& position, uint64_t& length) {
   if (!flags.empty()) {
     std::string error;
     return SearchUnicodeRegEx(text, search, flags, position, length, error);

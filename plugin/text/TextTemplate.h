@@ -32,8 +32,8 @@ class TextTemplate {
 
   // Splits the text at placeholders written as two `open` characters, a name on one line and two
   // `close` characters.
-  static std::vector<templateToken> TokenizeWithParentheses(const std::u32string& text, char32_t open,
-                                                            char32_t close, uint64_t kind);
+  static std::vector<templateToken> TokenizeWithParentheses(const std::u32string& text, char32_t open, char32_t close,
+                                                            uint64_t kind);
 
   // Stores the template on the art, replacing a stored one; false for a template without tokens,
   // a text that is not Unicode, or a host failure.

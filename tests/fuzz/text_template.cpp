@@ -55,7 +55,8 @@ AIArtHandle FreshTextFrame() {
   if (!started) std::abort();
   host::App().documents.CloseAll();
   host::App().documents.Adopt(host::io::ReadDocument(R"({"format": "tolv-document", "version": 1,
-    "layers": [{"art": [{"type": "text", "text": "a{{b}}", "frame": [0, 0]}]}]})", "fuzz.json"));
+    "layers": [{"art": [{"type": "text", "text": "a{{b}}", "frame": [0, 0]}]}]})",
+                                                     "fuzz.json"));
   AIArtHandle art = nullptr;
   sAIArt->GetFirstArtOfLayer(nullptr, &art);
   sAIArt->GetArtFirstChild(art, &art);

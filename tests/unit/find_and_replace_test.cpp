@@ -68,7 +68,7 @@ TEST_F(FindAndReplace, ReplacesInTheLiveText) {
       {"aXbXc", "X", "-", 0, "n", "a-b-c"},
       {"x Name: Ann", "(\\w+): (\\w+)", "$2 ($1)", 0, "n", "x Ann (Name)"},
       {"a1b22c333", "\\d+", "<$&>", 0, "n", "a<1>b<22>c<333>"},
-      {"\xF0\x9F\x98\x80" "ab\xF0\x9F\x98\x80" "b", "b", "XY", 0, "n", "\xF0\x9F\x98\x80" "aXY\xF0\x9F\x98\x80" "XY"},
+      {"\U0001F600ab\U0001F600b", "b", "XY", 0, "n", "\U0001F600aXY\U0001F600XY"},
       {"ABC abc", "abc", "-", 0, "i", "- -"},
       {"abc", "x*", "-", 0, "n", "abc"},  // empty matches replace nothing
       {"abc", "(", "-", 0, "n", "abc"},
@@ -163,9 +163,12 @@ TEST(ReplaceMatchedString, PlainIsExactRegularExpressionGivesTheExpansion) {
     bool replaced;
     const char32_t* result;
   } cases[] = {
-      {U"name", U"name", U"Ann", "", true, U"Ann"},     {U"name", U"Name", U"Ann", "", false, U""},
-      {U"name", U"nam", U"Ann", "", false, U""},        {U"name", U"", U"Ann", "", true, U"Ann"},
-      {U"name", U"na", U"[$&]", "n", true, U"[na]"},    {U"name", U"NA", U"[$&]", "i", true, U"[na]"},
+      {U"name", U"name", U"Ann", "", true, U"Ann"},
+      {U"name", U"Name", U"Ann", "", false, U""},
+      {U"name", U"nam", U"Ann", "", false, U""},
+      {U"name", U"", U"Ann", "", true, U"Ann"},
+      {U"name", U"na", U"[$&]", "n", true, U"[na]"},
+      {U"name", U"NA", U"[$&]", "i", true, U"[na]"},
       {U"a((b))c", U"", U"<$&>", "n", true, U"<a((b))c>"},  // the whole name, literally
       {U"name", U"x", U"y", "n", false, U""},
   };

@@ -41,8 +41,8 @@ TEST(RegularExpressions, FlagLettersChooseTheOptions) {
     const char* flags;
     bool caseless, multiline, dotAll, unicodeSets;
   } cases[] = {
-      {"n", false, false, false, false},  {"im", true, true, false, false}, {"Ix", false, false, false, false},
-      {"ni", true, false, false, false},  {"s", false, false, true, false}, {"v", false, false, false, true},
+      {"n", false, false, false, false}, {"im", true, true, false, false}, {"Ix", false, false, false, false},
+      {"ni", true, false, false, false}, {"s", false, false, true, false}, {"v", false, false, false, true},
       {"imsv", true, true, true, true},
   };
   for (const auto& c : cases) {
@@ -66,20 +66,20 @@ TEST(RegularExpressions, FlagLettersChooseTheOptions) {
 
 TEST(RegularExpressions, BehaveAsEcmaScriptDoes) {
   ExpectMatches({
-      {"\\d+", "n", "a1\xD9\xA3" "2", "1|2"},                    // \d is ASCII (not the Arabic-Indic 3)
-      {"\\w+", "n", "caf\xC3\xA9", "caf"},                        // \w is ASCII
-      {"\\bb", "n", "\xC3\xA9" "b ab b", "b|b"},                  // \b sees é as a non-word character
+      {"\\d+", "n", "a1\u06632", "1|2"},     // \d is ASCII (not the Arabic-Indic 3)
+      {"\\w+", "n", "caf\xC3\xA9", "caf"},   // \w is ASCII
+      {"\\bb", "n", "\u00E9b ab b", "b|b"},  // \b sees é as a non-word character
       {"\\u0041\\u{1F600}", "n", "A\xF0\x9F\x98\x80", "A\xF0\x9F\x98\x80"},
       {"\\x41", "n", "A", "A"},
-      {"[]", "n", "abc", ""},                                     // the empty class matches nothing
-      {"[^]", "n", "a\n", "a|\n"},                                // its complement matches anything
-      {"a$", "n", "a\n", ""},                                     // $ is the very end only
-      {"(a)|\\1b", "n", "b", "b"},                                // an unset group's reference is empty
+      {"[]", "n", "abc", ""},       // the empty class matches nothing
+      {"[^]", "n", "a\n", "a|\n"},  // its complement matches anything
+      {"a$", "n", "a\n", ""},       // $ is the very end only
+      {"(a)|\\1b", "n", "b", "b"},  // an unset group's reference is empty
       {"(?<year>\\d{4})", "n", "in 2024", "2024"},
-      {"(?<=\\$)\\d+", "n", "$12 13", "12"},                      // fixed-length look-behind
-      {"\xC3\xA9", "i", "\xC3\x89", "\xC3\x89"},                  // caseless beyond ASCII
-      {".", "n", "a\xE2\x80\xA8" "b\xE2\x80\xA9", "a|b"},         // U+2028 and U+2029 end lines
-      {"x*", "n", "axxb", "xx"},                                  // empty matches give no entry
+      {"(?<=\\$)\\d+", "n", "$12 13", "12"},      // fixed-length look-behind
+      {"\xC3\xA9", "i", "\xC3\x89", "\xC3\x89"},  // caseless beyond ASCII
+      {".", "n", "a\u2028b\u2029", "a|b"},        // U+2028 and U+2029 end lines
+      {"x*", "n", "axxb", "xx"},                  // empty matches give no entry
       {"(", "n", "(", "(refused)"},
   });
 }
@@ -96,9 +96,9 @@ TEST(RegularExpressions, EcmaScriptFeaturesThisEngineLacks) {
       // Look-behind must have a bounded length.
       {"(?<=a+)b", "n", "aab", "(refused)"},
       // \s knows only ASCII spaces: not the no-break space or the em space.
-      {"\\s", "n", "a\xC2\xA0" "b\xE2\x80\x83" "c d", " "},
+      {"\\s", "n", "a\u00A0b\u2003c d", " "},
       // Vertical tab, form feed and NEL end lines too, and CR LF is one line end.
-      {".", "n", "a\vb\fc\xC2\x85" "d", "a|b|c|d"},
+      {".", "n", "a\vb\fc\u0085d", "a|b|c|d"},
       {"^\\n", "m", "a\r\nb", ""},  // no line start between CR and LF
   });
 }
@@ -117,14 +117,14 @@ TEST(RegularExpressions, ReplacementPatterns) {
       {U"$$1", U"$1"},
       {U"[$&]", U"[Name: Ann]"},
       {U"$`|$'", U"x | y"},
-      {U"$3.", U"."},              // a group that took no part is empty
-      {U"$4 $0", U"$4 $0"},        // no such group: as written
+      {U"$3.", U"."},        // a group that took no part is empty
+      {U"$4 $0", U"$4 $0"},  // no such group: as written
       {U"$01$02", U"NameAnn"},
-      {U"$10", U"Name0"},          // two digits naming no group: one digit and a literal
+      {U"$10", U"Name0"},  // two digits naming no group: one digit and a literal
       {U"$00", U"$00"},
       {U"$<who>!", U"Ann!"},
       {U"$<none>$<nobody>.", U"."},
-      {U"$<who", U"$<who"},        // no closing bracket
+      {U"$<who", U"$<who"},  // no closing bracket
       {U"a$", U"a$"},
       {U"$x", U"$x"},
       {U"", U""},

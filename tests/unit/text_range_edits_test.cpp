@@ -86,7 +86,7 @@ TEST_F(TextRangeEdits, ParagraphWalkCoversTheParagraphsARangeTouches) {
   EXPECT_EQ(walk(0, 7), (std::vector<std::u16string>{u"a\r", u"bb\r", u"\r", u"c"}));
   EXPECT_EQ(walk(3, 5), (std::vector<std::u16string>{u"bb\r"}));  // a range ending on a return
   EXPECT_EQ(walk(3, 6), (std::vector<std::u16string>{u"bb\r", u"\r"}));
-  EXPECT_EQ(walk(7, 7), (std::vector<std::u16string>{u"c"}));     // an empty range: its paragraph
+  EXPECT_EQ(walk(7, 7), (std::vector<std::u16string>{u"c"}));  // an empty range: its paragraph
   EXPECT_EQ(walk(1, 1), (std::vector<std::u16string>{u"a\r"}));
 
   ATE::IParagraphsIterator it = story.GetParagraphsIterator();

@@ -31,7 +31,7 @@ class TextRangeFinders : public PluginDocumentTest {
 };
 
 TEST_F(TextRangeFinders, FindTextRangeTakesTheFirstExactOccurrence) {
-  Frames({"x ab", "\xF0\x9F\x98\x80" "Ab ab"});
+  Frames({"x ab", "\U0001F600Ab ab"});
   ATE::ITextRange range;
   EXPECT_FALSE(FindTextRange("", "", range));
   EXPECT_FALSE(FindTextRange("", "aB", range));
@@ -56,9 +56,8 @@ TEST_F(TextRangeFinders, TheParagraphInWhichTheMatchEnds) {
     uint64_t mode;
     const char* paragraph;  // "" for none
   } cases[] = {
-      {U"c", "", 0, "b {{x}} c\r"},  {U"c\r", "", 0, "d"},  // a match that ends in a return
-      {U"\\s[a-c]$", "n", 0, ""},    {U"d$", "n", 0, "d"},  {U"z", "", 0, ""},
-      {U"x", "", 1, ""},  // no stored template
+      {U"c", "", 0, "b {{x}} c\r"}, {U"c\r", "", 0, "d"},  // a match that ends in a return
+      {U"\\s[a-c]$", "n", 0, ""},   {U"d$", "n", 0, "d"}, {U"z", "", 0, ""}, {U"x", "", 1, ""},  // no stored template
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.search));

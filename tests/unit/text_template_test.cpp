@@ -28,7 +28,7 @@ TEST(TextTemplate, TokenizesPlaceholdersOfBothKinds) {
   } cases[] = {
       {"Dear {{name}}, see ((page)).", "0:Dear :Dear \n1:name:{{name}}\n0:, see :, see \n2:page:((page))\n0:.:.\n"},
       {"{{first\rlast}}", "0:{{first\rlast}}:{{first\rlast}}\n"},  // never across a line end
-      {"{{a\xE2\x80\xA8" "b}} ((c\nd))", "0:{{a\xE2\x80\xA8" "b}} ((c\nd)):{{a\xE2\x80\xA8" "b}} ((c\nd))\n"},
+      {"{{a\u2028b}} ((c\nd))", "0:{{a\u2028b}} ((c\nd)):{{a\u2028b}} ((c\nd))\n"},
       {"{{a((b))c}}", "1:a((b))c:{{a((b))c}}\n"},
       {"{{}}", "0:{{}}:{{}}\n"},
       {"x(())y", "0:x:x\n0::(())\n0:y:y\n"},
@@ -53,9 +53,9 @@ TEST(TextTemplate, FindsPlaceholdersByMode) {
     bool found;
     uint64_t position, length;
   } cases[] = {
-      {U"page", "", 3, true, 19, 8},  {U"page", "", 2, true, 19, 8},  {U"page", "", 1, false, 0, 0},
-      {U"name", "", 1, true, 5, 8},   {U"am", "", 3, true, 5, 8},     {U"Name", "", 3, false, 0, 0},
-      {U"^p.g", "n", 3, true, 19, 8}, {U"Dear", "", 3, false, 0, 0},  {U"name", "", 0, false, 0, 0},
+      {U"page", "", 3, true, 19, 8},  {U"page", "", 2, true, 19, 8}, {U"page", "", 1, false, 0, 0},
+      {U"name", "", 1, true, 5, 8},   {U"am", "", 3, true, 5, 8},    {U"Name", "", 3, false, 0, 0},
+      {U"^p.g", "n", 3, true, 19, 8}, {U"Dear", "", 3, false, 0, 0}, {U"name", "", 0, false, 0, 0},
       {U"name", "", 4, false, 0, 0},
   };
   for (const auto& c : cases) {
@@ -137,8 +137,8 @@ TEST_F(StoredTextTemplate, MalformedStoredFormsReadAsMissing) {
       {R"([])", false, ""},
       {R"([{"unicode": "a"}, 0, {"unicode": "a"}, {"unicode": "b"}, 1])", false, ""},
       {R"([{"unicode": "a"}, 0])", false, ""},
-      {R"(["a", 0, {"unicode": "a"}])", false, ""},                        // a string, not Unicode
-      {R"([{"unicode": "a"}, 0.5, {"unicode": "a"}])", false, ""},         // a real kind
+      {R"(["a", 0, {"unicode": "a"}])", false, ""},                 // a string, not Unicode
+      {R"([{"unicode": "a"}, 0.5, {"unicode": "a"}])", false, ""},  // a real kind
       {R"([{"unicode": "a"}, 0, {"unicode": "a"}, {"unicode": "b"}, true, {"unicode": "b"}])", false, "0:a:a\n"},
       {R"([{"unicode": "a"}, 0, {"array": []}])", false, ""},
   };
