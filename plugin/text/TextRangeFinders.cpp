@@ -39,9 +39,9 @@ bool FirstMatch(AIArtHandle art, const std::u32string& text, const std::u32strin
 // Paragraph `index` (from 0) of the story.
 bool NthParagraph(const ATE::ITextRange& story, size_t index, ATE::ITextRange& range) {
   ATE::IParagraphsIterator paragraphs = story.GetParagraphsIterator();
-  for (size_t i = 0; i < index && !paragraphs.IsDone(); ++i) paragraphs.Next();
-  if (paragraphs.IsDone()) return false;
-  range = paragraphs.GetTextRange();
+  for (size_t i = 0; i < index && paragraphs.IsNotDone(); ++i) paragraphs.Next();
+  if (!paragraphs.IsNotDone()) return false;
+  range = paragraphs.Item();
   return true;
 }
 

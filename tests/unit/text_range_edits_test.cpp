@@ -71,16 +71,16 @@ TEST_F(TextRangeEdits, RangesMoveWithTheText) {
 
   ATE::ITextRange range = story.Clone();
   EXPECT_THROW(range.SetRange(2, 1), ATE::Exception);
-  EXPECT_THROW(range.SetRange(0, 7), ATE::Exception);
-  EXPECT_THROW(range.SetRange(-1, 0), ATE::Exception);
+  range.SetRange(-1, 7);  // clamped to the story
+  EXPECT_EQ(Units(range), u"aXYZf!");
 }
 
 TEST_F(TextRangeEdits, ParagraphWalkCoversTheParagraphsARangeTouches) {
   const ATE::ITextRange story = Story("a\rbb\r\rc");
   const auto walk = [&](int32_t start, int32_t end) {
     std::vector<std::u16string> paragraphs;
-    for (ATE::IParagraphsIterator it = Span(story, start, end).GetParagraphsIterator(); !it.IsDone(); it.Next())
-      paragraphs.push_back(Units(it.GetTextRange()));
+    for (ATE::IParagraphsIterator it = Span(story, start, end).GetParagraphsIterator(); it.IsNotDone(); it.Next())
+      paragraphs.push_back(Units(it.Item()));
     return paragraphs;
   };
   EXPECT_EQ(walk(0, 7), (std::vector<std::u16string>{u"a\r", u"bb\r", u"\r", u"c"}));
@@ -91,10 +91,10 @@ TEST_F(TextRangeEdits, ParagraphWalkCoversTheParagraphsARangeTouches) {
 
   ATE::IParagraphsIterator it = story.GetParagraphsIterator();
   for (int i = 0; i < 4; ++i) it.Next();
-  EXPECT_TRUE(it.IsDone());
-  EXPECT_THROW(it.GetTextRange(), ATE::Exception);
+  EXPECT_FALSE(it.IsNotDone());
+  EXPECT_THROW(it.Item(), ATE::Exception);
   it.Next();  // stays done
-  EXPECT_TRUE(it.IsDone());
+  EXPECT_FALSE(it.IsNotDone());
 }
 
 }  // namespace
