@@ -5,6 +5,9 @@
 #include "ATEText.h"
 #include "SuiteIds.h"
 
+// How a text frame holds its text; other art is no text frame.
+enum AITextFrameType : int16_t { kPointTextType = 0, kInPathTextType = 1, kOnPathTextType = 2 };
+
 struct AITextFrameSuite {
   // Art that is not a text frame answers kBadParameterErr, art that is not live kInvalidHandleErr.
   AIErr (*GetTextEngineFrame)(AIArtHandle art, ATE::TextFrameRef* frame);
@@ -22,6 +25,8 @@ struct AITextFrameSuite {
   // outside the art tree, so that only DuplicateArt takes it (as the source). Point text
   // answers null.
   AIErr (*GetPathObject)(AIArtHandle art, AIArtHandle* pathObject);
+  // Art that is not a text frame answers kBadParameterErr.
+  AIErr (*GetType)(AIArtHandle art, AITextFrameType* type);
 };
 
 extern const AITextFrameSuite* sAITextFrame;

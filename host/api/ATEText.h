@@ -67,8 +67,8 @@ enum class CharPaint : int32_t { FillColor, StrokeColor };
 // answer kInvalidHandleErr; a null out-argument kBadParameterErr.
 struct ATETextFrameSuite {
   AIErr (*GetStory)(ATE::TextFrameRef frame, ATE::StoryRef* story);
-  // The text the frame shows; with includeOverflow, also what overflows it. Until text layout
-  // measures frames, the first frame of a thread shows the whole story, the others nothing.
+  // The text the frame shows; with includeOverflow, also what overflows it (the last frame of a
+  // thread holds what overflows the thread).
   AIErr (*GetTextRange)(ATE::TextFrameRef frame, bool includeOverflow, ATE::TextRangeRef* range);
   // The direction of the story as this frame sets it; new frames run left to right.
   AIErr (*GetStoryDirection)(ATE::TextFrameRef frame, ATE::ParagraphDirection* direction);

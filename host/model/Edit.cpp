@@ -6,6 +6,7 @@ namespace host {
 
 void Apply(DocumentObject* document, UndoHistory::Change change) {
   change();
+  NoteModelEdit();
   if (document == nullptr || !document->history.IsRecording()) return;
   document->history.Record(std::move(change));
   document->modified = true;

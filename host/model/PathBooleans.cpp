@@ -32,15 +32,7 @@ bool IsStraight(const Segment& from, const Segment& to) {
 
 ClipperLib::Path Flatten(const PathContent& path) {
   ClipperLib::Path contour;
-  const auto& segments = path.segments;
-  for (size_t i = 0; i < segments.size(); ++i) {
-    const Segment& from = segments[i];
-    const Segment& to = segments[(i + 1) % segments.size()];
-    contour.push_back(ToInt(from.anchor));
-    if (IsStraight(from, to)) continue;
-    for (int step = 1; step < kStepsPerCurve; ++step)
-      contour.push_back(ToInt(Cubic(from.anchor, from.out, to.in, to.anchor, double(step) / kStepsPerCurve)));
-  }
+  for (const AIRealPoint& p : PointsAlong(path, true)) contour.push_back(ToInt(p));
   return contour;
 }
 
@@ -112,6 +104,21 @@ void CollectParts(const ClipperLib::PolyNode& outline, std::vector<Polygons>& pa
 }
 
 }  // namespace
+
+Polygon PointsAlong(const PathContent& path, bool closing) {
+  Polygon points;
+  const auto& segments = path.segments;
+  for (size_t i = 0; i < segments.size(); ++i) {
+    const Segment& from = segments[i];
+    points.push_back(from.anchor);
+    if (i + 1 == segments.size() && !closing) break;
+    const Segment& to = segments[(i + 1) % segments.size()];
+    if (IsStraight(from, to)) continue;
+    for (int step = 1; step < kStepsPerCurve; ++step)
+      points.push_back(Cubic(from.anchor, from.out, to.in, to.anchor, double(step) / kStepsPerCurve));
+  }
+  return points;
+}
 
 Polygons AreaOf(const ArtObject& art) {
   ClipperLib::Paths contours;

@@ -15,6 +15,10 @@ using Polygons = std::vector<Polygon>;
 // error far below what shows.
 constexpr double kGridScale = 1000.0;
 
+// The points of a path with its curves flattened; with `closing`, the curve from the last anchor
+// back to the first is flattened too (the closing straight line needs no points).
+Polygon PointsAlong(const PathContent& path, bool closing);
+
 // The filled area of the art's tree: closed or not, every path counts as closed (as painting a
 // fill does); a compound path with the even-odd rule keeps its holes. Empty for art without
 // paths.

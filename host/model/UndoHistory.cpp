@@ -14,6 +14,13 @@ UndoHistory::Step& UndoHistory::OpenStep() {
   return steps_[done_ - 1];
 }
 
+namespace {
+uint64_t modelEdits = 0;
+}  // namespace
+
+uint64_t ModelEdits() { return modelEdits; }
+void NoteModelEdit() { ++modelEdits; }
+
 void UndoHistory::Record(Change change) {
   if (!IsRecording()) return;
   OpenStep().changes.push_back({++settings_->lastSequence, std::move(change)});
@@ -23,6 +30,7 @@ bool UndoHistory::Undo() {
   open_ = false;
   if (done_ == 0) return false;
   --done_;
+  NoteModelEdit();
   auto& changes = steps_[done_].changes;
   for (auto change = changes.rbegin(); change != changes.rend(); ++change) change->change();
   return true;
@@ -31,6 +39,7 @@ bool UndoHistory::Undo() {
 bool UndoHistory::Redo() {
   open_ = false;
   if (done_ == steps_.size()) return false;
+  NoteModelEdit();
   for (auto& change : steps_[done_++].changes) change.change();
   return true;
 }
@@ -62,6 +71,7 @@ std::optional<std::string> UndoHistory::TagAt(int position) const {
 }
 
 void UndoHistory::RevertSince(uint64_t sequence) {
+  NoteModelEdit();
   steps_.resize(done_);
   for (size_t index = done_; index-- > 0;) {
     Step& step = steps_[index];

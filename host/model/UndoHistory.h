@@ -29,6 +29,11 @@ struct UndoSettings {
 
 inline constexpr int32_t kAppendUndoKind = 2;
 
+// Counts every change applied to a model, also by undo and redo, so that what is worked out from
+// a document (text layout) can tell whether it still holds.
+uint64_t ModelEdits();
+void NoteModelEdit();
+
 class UndoHistory {
  public:
   using Change = std::function<void()>;

@@ -20,6 +20,8 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterRealMathSuites(registry);
   RegisterTextSuites(registry);
   RegisterTextFeatureSuites(registry);
+  RegisterFontSuites(registry);
+  RegisterTextLayoutSuites(registry);
   RegisterPathfinderSuites(registry);
   RegisterShapeConstructionSuites(registry);
   RegisterArtSetSuites(registry);

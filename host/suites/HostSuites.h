@@ -22,6 +22,8 @@ void RegisterResourceSuites(SuiteRegistry& registry);
 void RegisterRealMathSuites(SuiteRegistry& registry);
 void RegisterTextSuites(SuiteRegistry& registry);
 void RegisterTextFeatureSuites(SuiteRegistry& registry);
+void RegisterFontSuites(SuiteRegistry& registry);
+void RegisterTextLayoutSuites(SuiteRegistry& registry);
 void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtSetSuites(SuiteRegistry& registry);

@@ -14,6 +14,8 @@
 #include "model/Edit.h"
 #include "model/text/AreaText.h"
 #include "model/text/NamedStyles.h"
+#include "TextHandles.h"
+#include "model/text/Layout.h"
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/StoryCharacters.h"
 #include "model/text/StoryEdits.h"
@@ -21,11 +23,6 @@
 
 namespace host {
 namespace {
-
-ArtObject* LiveFrame(ATE::TextFrameRef frame) {
-  ArtObject* art = LiveArt(ObjectOf(frame));
-  return art != nullptr && art->kind == ArtKind::Text ? art : nullptr;
-}
 
 // The frames a plug-in sees: those attached to the story's document, which must still be the
 // open document that holds them (a story can outlive its document in a plug-in's hands).
@@ -36,11 +33,6 @@ AIErr AttachedFrames(ATE::StoryRef story, std::vector<ArtObject*>* frames) {
     if (!live->document->Owns(frame)) return kInvalidHandleErr;
   *frames = ThreadIn(*live, live->document->Root());
   return kNoErr;
-}
-
-// A new range, handed out with one reference.
-ATE::TextRangeRef HandOutRange(StoryObject& story, int32_t start, int32_t end) {
-  return HandOut(NewRange(story, start, end).get());
 }
 
 // ---- text frame art
@@ -97,8 +89,21 @@ AIErr GetPathObject(AIArtHandle art, AIArtHandle* pathObject) {
   return kNoErr;
 }
 
+AIErr GetType(AIArtHandle art, AITextFrameType* type) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "GetType")) return err;
+  ArtObject* live = LiveArt(art);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (live->kind != ArtKind::Text || type == nullptr) return kBadParameterErr;
+  switch (live->As<TextContent>().kind) {
+    case TextContent::Kind::Point: *type = kPointTextType; break;
+    case TextContent::Kind::Area: *type = kInPathTextType; break;
+    case TextContent::Kind::OnPath: *type = kOnPathTextType; break;
+  }
+  return kNoErr;
+}
+
 const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt, CreateOutline, NewInPathText,
-                                          GetPathObject};
+                                          GetPathObject,      GetType};
 
 // ---- text-engine frames
 
@@ -113,14 +118,18 @@ AIErr GetFrameStory(ATE::TextFrameRef frame, ATE::StoryRef* story) {
   return kNoErr;
 }
 
-// Nothing overflows before layout, so both answers are the same.
-AIErr GetFrameTextRange(ATE::TextFrameRef frame, bool, ATE::TextRangeRef* range) {
+// What overflows the thread belongs to its last frame.
+AIErr GetFrameTextRange(ATE::TextFrameRef frame, bool includeOverflow, ATE::TextRangeRef* range) {
   if (AIErr err = Fault(kFrameSuite, "GetTextRange")) return err;
   ArtObject* live = LiveFrame(frame);
   if (live == nullptr) return kInvalidHandleErr;
   if (range == nullptr) return kBadParameterErr;
-  const auto [start, end] = FrameSpan(*live);
-  *range = HandOutRange(*live->As<TextContent>().story, start, end);
+  StoryObject& story = *live->As<TextContent>().story;
+  auto [start, end] = FrameSpan(*live);
+  const StoryLayout& layout = LayoutOf(story);
+  if (includeOverflow && !layout.frames.empty() && layout.frames.back() == live)
+    end = static_cast<int32_t>(story.text.size());
+  *range = HandOutRange(story, start, end);
   return kNoErr;
 }
 

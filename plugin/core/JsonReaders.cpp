@@ -116,3 +116,12 @@ json StartReply(const json& request, const std::string& eventType) {
 }
 
 std::string DumpReply(const json& reply) { return reply.dump(); }
+
+bool CheckParseable(const std::string& text) {
+  try {
+    DumpReply(json{{"inValue", text}});
+    return true;
+  } catch (const json::exception&) {
+    return false;
+  }
+}

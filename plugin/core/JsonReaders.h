@@ -49,3 +49,7 @@ nlohmann::json StartReply(const nlohmann::json& request, const std::string& even
 // Compact text of a reply: keys in byte order, non-ASCII as raw UTF-8. Throws the library's
 // type error when a string is not valid UTF-8.
 std::string DumpReply(const nlohmann::json& reply);
+
+// Whether the text can stand in a reply: true when {"inValue": text} dumps, that is, when the
+// text is valid UTF-8. Never throws.
+bool CheckParseable(const std::string& text);

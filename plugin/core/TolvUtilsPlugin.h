@@ -90,6 +90,9 @@ class TolvUtilsPlugin : public Plugin {
   std::string OpenCloudFile(const std::string& request);
   std::string SaveCloudFile(const std::string& request);
   std::string Copy_File(const std::string& request);
+  // Text requests (text/TolvUtilsPluginCheckTextOverset.cpp, text/TolvUtilsPluginFontList.cpp).
+  std::string CheckTextOverset(const std::string& request);
+  std::string GetFontList(const std::string& request);
   // Layers (document/TolvUtilsPluginEditLayer.cpp).
   std::string EditLayer(const std::string& request);
   // Copies of art, and moves when `move` (structure/TolvUtilsPluginDuplicate.cpp).

@@ -1,5 +1,6 @@
 // The host suites the plug-in uses: acquired by the framework at start-up, in this order, and
 // released at shut-down. Every row is required.
+#include "AIATETextUtil.h"
 #include "AIArray.h"
 #include "AIArt.h"
 #include "AIArtSet.h"
@@ -21,6 +22,7 @@
 #include "AIFolders.h"
 #include "AIEnvelope.h"
 #include "AIExpand.h"
+#include "AIFont.h"
 #include "AIHardSoft.h"
 #include "AIGroup.h"
 #include "AIIntertwine.h"
@@ -50,6 +52,7 @@
 #include "AIUndo.h"
 #include "ASUserInteraction.h"
 #include "ATEText.h"
+#include "ATETextLines.h"
 #include "SuiteIds.h"
 #include "Suites.h"
 
@@ -65,7 +68,7 @@ const AITimerSuite* sAITimer = nullptr;
 const void* sAIRuntime = nullptr;
 const AIUndoSuite* sAIUndo = nullptr;
 const AITextFrameSuite* sAITextFrame = nullptr;
-const void* sAIFont = nullptr;
+const AIFontSuite* sAIFont = nullptr;
 const void* sAIDataFilter = nullptr;
 const void* sAIStringFormatUtils = nullptr;
 const AIUIThemeSuite* sAIUITheme = nullptr;
@@ -112,7 +115,7 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIArtboardSuite* sAIArtboard = nullptr;
 const void* sAIAssertion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
-const void* sAIATETextUtil = nullptr;
+const AIATETextUtilSuite* sAIATETextUtil = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
 const void* sAIRasterExport = nullptr;
 const AIRasterizeSuite* sAIRasterize = nullptr;
@@ -139,7 +142,7 @@ const void* sATEMojiKumiSet = nullptr;
 const ATETextFrameSuite* sATETextFrame = nullptr;
 const void* sATETextFramesIterator = nullptr;
 const void* sATETextLine = nullptr;
-const void* sATETextLinesIterator = nullptr;
+const ATETextLinesSuite* sATETextLines = nullptr;
 const void* sATETextResources = nullptr;
 const void* sATEApplicationTextResources = nullptr;
 const ATEDocumentTextResourcesSuite* sATEDocumentTextResources = nullptr;
@@ -305,7 +308,7 @@ ImportSuite gImportSuites[] = {
     TOLV_SUITE(kATETextFrameSuite, sATETextFrame),
     TOLV_SUITE(kATETextFramesIteratorSuite, sATETextFramesIterator),
     TOLV_SUITE(kATETextLineSuite, sATETextLine),
-    TOLV_SUITE(kATETextLinesIteratorSuite, sATETextLinesIterator),
+    TOLV_SUITE(kATETextLinesIteratorSuite, sATETextLines),
     TOLV_SUITE(kATETextResourcesSuite, sATETextResources),
     TOLV_SUITE(kATEApplicationTextResourcesSuite, sATEApplicationTextResources),
     TOLV_SUITE(kATEDocumentTextResourcesSuite, sATEDocumentTextResources),

@@ -160,3 +160,10 @@ TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
 }
 
 }  // namespace
+
+TEST(CheckParseable, AcceptsValidUtf8Only) {
+  EXPECT_TRUE(CheckParseable(""));
+  EXPECT_TRUE(CheckParseable("DejaVu Sans \xc3\xa9"));
+  EXPECT_FALSE(CheckParseable("Helvetica \xa9"));  // a legacy byte encoding's copyright sign
+  EXPECT_FALSE(CheckParseable("\xc3"));
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layout.h"
 #include "ParagraphFeatures.h"
 #include "model/Art.h"
 
@@ -52,10 +53,7 @@ const ArtObject* PreviousInThread(const ArtObject& frame) {
   return nullptr;
 }
 
-std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame) {
-  const auto size = static_cast<int32_t>(StoryOf(frame).text.size());
-  return {PreviousInThread(frame) == nullptr ? 0 : size, size};
-}
+std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame) { return ShownSpan(StoryOf(frame), frame); }
 
 bool ContinueThread(ArtObject& last, ArtObject& next) {
   Ref<StoryObject> into = StoryOf(last);

@@ -1,9 +1,10 @@
 // Stories: the text that one text frame, or a thread of text frames, shows. The text is held in
-// UTF-16 code units, the unit of every text position. Until text layout measures frames, the
-// first frame of a thread shows the whole story and the later frames show nothing.
+// UTF-16 code units, the unit of every text position. Layout (Layout.h) tells which frame shows
+// which characters.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -30,6 +31,10 @@ struct ParaFeatures {
 
 }  // namespace host
 
+namespace host {
+struct LayoutCache;
+}  // namespace host
+
 struct StoryObject : ATEStoryOpaque, host::Counted<StoryObject> {
   DocumentObject* document = nullptr;
   std::u16string text;  // changed only through the journalled primitives of Edit.h
@@ -47,6 +52,8 @@ struct StoryObject : ATEStoryOpaque, host::Counted<StoryObject> {
   std::vector<ArtObject*> frames;
   // The live ranges over the story, moved along by every text edit (StoryEdits.h).
   std::unordered_set<TextRangeObject*> ranges;
+  // The layout last made (Layout.h), with what it was made from.
+  mutable std::shared_ptr<host::LayoutCache> layoutCache;
 };
 
 // A part of a story handed to plug-ins: the code units from start up to end. Made by NewRange,
@@ -73,7 +80,7 @@ std::vector<ArtObject*> ThreadIn(const StoryObject& story, const ArtObject& top)
 // The frame before the text frame in its thread; null for the first.
 const ArtObject* PreviousInThread(const ArtObject& frame);
 
-// The part of its story the text frame shows, as [start, end).
+// The part of its story the text frame shows, as [start, end) (Layout.h).
 std::pair<int32_t, int32_t> FrameSpan(const ArtObject& frame);
 
 // Continues the thread whose last frame is `last` into `next`, which must head a story without

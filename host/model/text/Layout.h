@@ -1,0 +1,58 @@
+// Text layout: a story's characters set in lines and the lines placed in its frames. Area text
+// fills the part of each line's band that lies inside its frame path, frame after frame along
+// the thread; point text sets one line per paragraph from its anchor; text on a path runs along
+// the path. What finds no room is overset. Layout is made when asked for and kept with the story
+// until the document changes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "AITypes.h"
+#include "model/Art.h"
+
+struct StoryObject;
+
+namespace host {
+
+struct LaidLine {
+  int32_t start = 0;  // story positions of its characters, [start, end)
+  int32_t end = 0;
+  size_t frame = 0;   // index into StoryLayout::frames
+  double baseline = 0;
+  double ascent = 0;
+  double descent = 0;
+};
+
+struct StoryLayout {
+  std::vector<ArtObject*> frames;  // the thread, in order
+  std::vector<LaidLine> lines;     // in story order
+  // Characters before this position are laid out; the rest are overset.
+  int32_t laidOut = 0;
+  // By code unit: where its glyph starts on its line and how far it advances; for text on a path,
+  // the distance along the path.
+  std::vector<double> x;
+  std::vector<double> advance;
+};
+
+// The story's layout, made now unless the one kept still holds.
+const StoryLayout& LayoutOf(const StoryObject& story);
+
+// How often a story was laid out since the process started.
+uint64_t LayoutPasses();
+
+// The part of the story the frame shows, as [start, end); an empty span at the end of what is laid
+// out for a frame that shows nothing.
+std::pair<int32_t, int32_t> ShownSpan(const StoryObject& story, const ArtObject& frame);
+
+// The frame that shows the character and the box of its glyph in document coordinates (y up);
+// nullopt for an overset character or a position outside the text.
+struct CharacterPlace {
+  const ArtObject* frame = nullptr;
+  AIRealRect box{};
+};
+std::optional<CharacterPlace> PlaceOf(const StoryObject& story, int32_t position);
+
+}  // namespace host

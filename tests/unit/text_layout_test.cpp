@@ -1,0 +1,117 @@
+// Text layout on small fixtures, in DejaVu Sans 12 pt: an ascent of 11.14, a descent of 2.83 and
+// lines 14.4 apart, so that a frame 100 pt high holds six lines.
+#include <string>
+
+#include "host_fixture.h"
+#include "model/text/Layout.h"
+#include "model/text/Story.h"
+
+namespace {
+
+class TextLayoutTest : public HostDocumentTest {
+ protected:
+  const StoryObject& StoryOf(const std::string& name) {
+    return *host::ObjectOf(Named(name))->As<host::TextContent>().story;
+  }
+  // The frame that shows each character, by name ("-" overset).
+  std::string FramesOf(const std::string& name) {
+    const StoryObject& story = StoryOf(name);
+    std::string frames;
+    for (int32_t i = 0; i < int32_t(story.text.size()); ++i) {
+      const auto place = host::PlaceOf(story, i);
+      frames += place ? NameOf(const_cast<ArtObject*>(place->frame)) : "-";
+    }
+    return frames;
+  }
+  // The lines as the text they hold, one per line.
+  std::u16string Lines(const std::string& name) {
+    const StoryObject& story = StoryOf(name);
+    std::u16string lines;
+    for (const host::LaidLine& line : host::LayoutOf(story).lines)
+      lines += story.text.substr(size_t(line.start), size_t(line.end - line.start)) + u"|";
+    return lines;
+  }
+  AIRealRect Box(const std::string& name, int32_t position) { return host::PlaceOf(StoryOf(name), position)->box; }
+};
+
+std::string AreaText(const std::string& text, const std::string& frame, const std::string& more = "") {
+  return R"([{"art": [{"type": "text", "name": "a", "text": ")" + text + R"(", "frame": )" + frame + more + "}]}]";
+}
+
+TEST_F(TextLayoutTest, AreaTextBreaksBetweenWordsAndInsideAnOverLongWord) {
+  const struct {
+    const char* text;
+    const char* frame;
+    const char16_t* lines;
+  } cases[] = {
+      {"aaa bbb ccc", "[0, 100, 60, 0]", u"aaa bbb |ccc|"},
+      {"aaa bbb\\rccc", "[0, 100, 200, 0]", u"aaa bbb\r|ccc|"},
+      {"abcdefghijkl", "[0, 100, 30, 0]", u"abcd|efgh|ijkl|"},
+      {"", "[0, 100, 30, 0]", u"|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Open(AreaText(c.text, c.frame));
+    EXPECT_EQ(Lines("a"), c.lines);
+  }
+}
+
+TEST_F(TextLayoutTest, WhatFindsNoRoomIsOverset) {
+  // Six lines fit in 100 pt; the seventh paragraph is overset, a frame too low for one line
+  // holds nothing.
+  Open(AreaText("1\\r2\\r3\\r4\\r5\\r6\\r7", "[0, 100, 50, 0]"));
+  EXPECT_EQ(FramesOf("a"), "aaaaaaaaaaaa-");
+  const AIRealRect first = Box("a", 0);
+  EXPECT_NEAR(first.top, 100, 0.01);
+  EXPECT_NEAR(first.bottom, 100 - 11.14 - 2.83, 0.01);
+  EXPECT_NEAR(Box("a", 2).bottom, first.bottom - 14.4, 0.01);
+  Open(AreaText("x", "[0, 100, 50, 90]"));
+  EXPECT_EQ(FramesOf("a"), "-");
+}
+
+TEST_F(TextLayoutTest, ATextFlowsThroughItsThreadAndPointTextNeverOverflows) {
+  Open(R"([{"art": [
+    {"type": "text", "name": "a", "uuid": "f1", "text": "1\r2\r3", "frame": [0, 100, 50, 80]},
+    {"type": "text", "name": "b", "threadAfter": "f1", "frame": [100, 100, 150, 80]},
+    {"type": "text", "name": "p", "text": "1\r2\r3\r4\r5\r6\r7\r8", "frame": [0, 0]}
+  ]}])");
+  EXPECT_EQ(FramesOf("a"), "aabb-");
+  EXPECT_NEAR(Box("a", 2).left, 100, 1e-9);
+  EXPECT_EQ(FramesOf("p"), std::string(15, 'p'));
+  EXPECT_NEAR(Box("p", 14).bottom, -7 * 14.4 - 2.83, 0.01);
+}
+
+TEST_F(TextLayoutTest, AreaTextKeepsInsideAShapeThatIsNoRectangle) {
+  // A triangle standing on its point: each line starts where the lower edge of its band enters
+  // the shape (y 86.03, then 71.63), and is as long as the band is wide there.
+  Open(AreaText("aa aa aa aa aa aa", "[0, 100, 100, 0]",
+                R"(, "path": {"type": "path", "points": [[0, 100], [100, 100], [50, 0]], "closed": true})"));
+  EXPECT_EQ(Lines("a"), u"aa aa aa aa |aa aa|");
+  EXPECT_NEAR(Box("a", 0).left, 6.985, 0.01);
+  EXPECT_NEAR(Box("a", 12).left, 14.185, 0.01);
+}
+
+TEST_F(TextLayoutTest, TextOnAPathRunsAlongItAndStopsAtItsEnd) {
+  Open(R"([{"art": [{"type": "text", "name": "a", "text": "aaaaaaaaaa",
+    "path": {"type": "path", "points": [[0, 0], [0, 30]]}}]}])");
+  const std::string frames = FramesOf("a");
+  EXPECT_EQ(frames, "aaaa------");  // 'a' advances 7.35: four fit in 30 pt
+  const AIRealRect second = Box("a", 1);
+  EXPECT_NEAR(second.left, 0, 1e-9);
+  EXPECT_NEAR(second.top, 7.35 + 11.14, 0.01);
+}
+
+TEST_F(TextLayoutTest, LayoutIsKeptUntilTheDocumentChanges) {
+  Open(AreaText("aaa", "[0, 100, 60, 0]"));
+  const StoryObject& story = StoryOf("a");
+  host::LayoutOf(story);
+  const uint64_t passes = host::LayoutPasses();
+  host::LayoutOf(story);
+  host::PlaceOf(story, 1);
+  EXPECT_EQ(host::LayoutPasses(), passes);
+  host::NoteModelEdit();
+  host::LayoutOf(story);
+  EXPECT_EQ(host::LayoutPasses(), passes + 1);
+}
+
+}  // namespace
