@@ -129,6 +129,7 @@ const AIPathSuite kPathSuite = {
 AIErr TransformArt(AIArtHandle art, const AIRealMatrix* matrix, AIReal lineScale, int32_t flags) {
   if (AIErr err = Fault(kAITransformArtSuite.name, "TransformArt")) return err;
   ArtObject* live = LiveArt(art);
+  if (live == nullptr) live = LiveFramePath(art);  // reshaping a frame reshapes its text's area
   if (live == nullptr) return kInvalidHandleErr;
   if (matrix == nullptr) return kBadParameterErr;
   return host::TransformArt(*live, *matrix, lineScale, static_cast<uint32_t>(flags));

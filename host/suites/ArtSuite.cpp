@@ -240,6 +240,7 @@ AIErr GetDictionary(AIArtHandle art, AIDictionaryRef* dictionary) {
 AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, int32_t flags, AIRealRect* bounds) {
   if (AIErr err = Fault(kArtSuiteName, "GetArtTransformBounds")) return err;
   ArtObject* live = LiveArt(art);
+  if (live == nullptr) live = LiveFramePath(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (bounds == nullptr) return kBadParameterErr;
   BoundsKind kind = (flags & kNoStrokeBounds) ? BoundsKind::Geometric : BoundsKind::Visible;
