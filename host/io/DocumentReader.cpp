@@ -345,7 +345,7 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
     }
     case ArtKind::Text:
       allow({"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
-             "storyDirection"});
+             "storyDirection", "autoSize"});
       return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
       allow({"file", "rect", "matrix"});
@@ -388,6 +388,8 @@ void Reader::ReadFrameShape(const Json& json, ArtObject& art, const Place& where
   const Json* frame = Find(json, "frame");
   const Json* path = Find(json, "path");
   if (frame == nullptr && path == nullptr) Fail(where, "\"frame\" is missing");
+  const bool area = frame != nullptr && frame->is_array() && frame->size() == 4;
+  if (!area && Find(json, "autoSize") != nullptr) Fail(where, "only area text has \"autoSize\"");
   if (frame == nullptr) {
     text.kind = TextContent::Kind::OnPath;
     return ReadFramePath(*path, art, where);
@@ -400,6 +402,7 @@ void Reader::ReadFrameShape(const Json& json, ArtObject& art, const Place& where
   }
   text.kind = TextContent::Kind::Area;
   text.area = {n[0], n[1], n[2], n[3]};
+  text.autoSize = ReadBool(json, "autoSize", where, false);
   if (path != nullptr) return ReadFramePath(*path, art, where);
   framesWithoutPaths_.push_back(&art);
 }

@@ -7,6 +7,7 @@
 #include "TextFormat.h"
 #include "model/Appearance.h"
 #include "model/Geometry.h"
+#include "model/text/Layout.h"
 
 namespace host::io {
 namespace {
@@ -270,6 +271,7 @@ void Writer::RasterPixelsOf(const RasterPixels& pixels) {
 
 void Writer::TextFrame(const ArtObject& art) {
   const TextContent& text = art.As<TextContent>();
+  if (text.autoSize) LayoutOf(*text.story);  // brings the frame's bottom to its text
   if (const ArtObject* previous = PreviousInThread(art)) {
     Key("threadAfter").Text(*previous->uuid);
   } else {
@@ -280,6 +282,7 @@ void Writer::TextFrame(const ArtObject& art) {
   if (text.storyDirection != 0) Key("storyDirection").Integer(text.storyDirection);
   if (text.kind == TextContent::Kind::Point) Key("frame").Reals({text.anchor.h, text.anchor.v});
   if (text.kind == TextContent::Kind::Area) Rect("frame", text.area);
+  if (text.autoSize) Key("autoSize").Boolean(true);
   if (text.path != nullptr) {
     Key("path");
     Art(*text.path);

@@ -99,6 +99,7 @@ struct TextContent {
   Ref<StoryObject> story;
   ArtObject* path = nullptr;
   int32_t storyDirection = 0;  // the story's direction in this frame: 0 left to right, 1 right to left
+  bool autoSize = false;  // area text whose frame path's bottom follows its text (Layout.h)
 };
 
 using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,

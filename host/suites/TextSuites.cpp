@@ -85,7 +85,9 @@ AIErr GetPathObject(AIArtHandle art, AIArtHandle* pathObject) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || pathObject == nullptr) return kBadParameterErr;
-  *pathObject = live->As<TextContent>().path;
+  const TextContent& text = live->As<TextContent>();
+  if (text.autoSize) LayoutOf(*text.story);  // the path's bottom follows the text
+  *pathObject = text.path;
   return kNoErr;
 }
 

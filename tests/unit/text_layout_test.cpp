@@ -115,3 +115,30 @@ TEST_F(TextLayoutTest, LayoutIsKeptUntilTheDocumentChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, AnAutoSizedFrameGrowsAndShrinksWithItsTextAndSavesUnchanged) {
+  Open(AreaText("1\\r2\\r3", "[0, 100, 50, 90]", R"(, "autoSize": true)"));
+  EXPECT_EQ(FramesOf("a"), "aaaaa");
+  const ArtObject& frame = *host::ObjectOf(Named("a"));
+  const auto bottom = [&frame] {
+    double lowest = 1e9;
+    for (const host::Segment& s : frame.As<host::TextContent>().path->As<host::PathContent>().segments)
+      lowest = std::min(lowest, s.anchor.v);
+    return lowest;
+  };
+  EXPECT_NEAR(bottom(), 100 - 11.14 - 2 * 14.4 - 2.83, 0.01);
+  const std::string saved = Saved();
+  EXPECT_NE(saved.find("\"autoSize\""), std::string::npos);
+  host::ResetApp();
+  host::App().documents.Adopt(host::io::ReadDocument(saved, "saved.json"));
+  EXPECT_EQ(Saved(), saved);
+
+  ExpectRefused(std::vector<DocumentRefusal>{
+      {R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
+          {"type": "text", "text": "x", "frame": [0, 0], "autoSize": true}]}]})",
+       "doc.json: layer 1, art 1: only area text has \"autoSize\""}});
+}
+
+}  // namespace

@@ -114,6 +114,37 @@ AreaShape ShapeOf(const TextContent& text) {
   return shape;
 }
 
+// A growing frame's shape: the stretch across its top, reaching down without end.
+AreaShape TallShape(const AreaShape& shape) {
+  double left = kInfinity, right = -kInfinity;
+  for (const Polygon& polygon : shape.polygons)
+    for (const AIRealPoint& p : polygon) {
+      left = std::min(left, p.h);
+      right = std::max(right, p.h);
+    }
+  constexpr double kDepth = 1e15;
+  AreaShape tall;
+  tall.polygons = {{{left, shape.top}, {right, shape.top}, {right, shape.top - kDepth}, {left, shape.top - kDepth}}};
+  tall.top = shape.top;
+  tall.bottom = shape.top - kDepth;
+  return tall;
+}
+
+// Moves the anchors on the frame path's lowest edge, with their handles, to the new bottom. The
+// bottom follows the text, which undo and redo bring back, so it is set directly, not recorded.
+void MoveBottom(ArtObject& frame, double lowest, double bottom) {
+  TextContent& text = frame.As<TextContent>();
+  const double shift = bottom - lowest;
+  if (text.path == nullptr || std::fabs(shift) < 1e-9) return;
+  for (Segment& segment : text.path->As<PathContent>().segments) {
+    if (std::fabs(segment.anchor.v - lowest) > 1e-9) continue;
+    segment.anchor.v += shift;
+    segment.in.v += shift;
+    segment.out.v += shift;
+  }
+  text.area.bottom = bottom;
+}
+
 // Where the next line of a paragraph ends: at the last break opportunity whose text (spaces at
 // the end left out) fits the width; in a word longer than the line, at the last cluster that
 // fits; at least one cluster, so that every line makes progress.
@@ -126,8 +157,9 @@ int32_t LineEnd(const ShapedParagraph& shaped, int32_t from, double width) {
     run += shaped.advance[size_t(i)];
     if (!shaped.space[size_t(i)]) inked = run;
     if (inked > width + 1e-9) break;
-    if (shaped.lineBreak[size_t(i + 1)]) breakEnd = i + 1;
-    if (shaped.clusterStart[size_t(i + 1)]) clusterEnd = i + 1;
+    const int32_t next = i + 1;
+    if (shaped.lineBreak[size_t(next)]) breakEnd = next;
+    if (shaped.clusterStart[size_t(next)]) clusterEnd = next;
   }
   if (breakEnd > from) return breakEnd;
   if (clusterEnd > from) return clusterEnd;
@@ -157,8 +189,9 @@ class Composer {
     const std::vector<std::pair<int32_t, int32_t>> paragraphs = Paragraphs();
     for (size_t i = 0; i < paragraphs.size(); ++i) {
       const ShapedParagraph shaped = ShapeParagraph(story_.text, paragraphs[i].first, paragraphs[i].second, runs_.runs);
-      if (!ComposeArea(shaped, LookOf(i))) return;
+      if (!ComposeArea(shaped, LookOf(i))) break;
     }
+    FollowText();
   }
 
  private:
@@ -184,7 +217,25 @@ class Composer {
   void StartFrame(size_t index) {
     frame_ = index;
     shape_ = ShapeOf(layout_.frames[index]->As<TextContent>());
+    if (GrowsWithText(index)) shape_ = TallShape(shape_);
     baseline_.reset();
+  }
+
+  // The last frame of a thread grows with its text when it is auto-sized area text.
+  bool GrowsWithText(size_t index) const {
+    const TextContent& text = layout_.frames[index]->As<TextContent>();
+    return index + 1 == layout_.frames.size() && text.kind == TextContent::Kind::Area && text.autoSize;
+  }
+
+  // Brings the bottom of a growing frame to its last line (or, without lines, its top).
+  void FollowText() {
+    if (layout_.frames.empty() || !GrowsWithText(layout_.frames.size() - 1)) return;
+    ArtObject& frame = *layout_.frames.back();
+    const AreaShape shape = ShapeOf(frame.As<TextContent>());
+    double bottom = shape.top;
+    for (const LaidLine& line : layout_.lines)
+      if (line.frame + 1 == layout_.frames.size()) bottom = line.baseline - line.descent;
+    MoveBottom(frame, shape.bottom, bottom);
   }
 
   // The line's measures over [from, to) of the paragraph, or its empty-line measures.
@@ -279,7 +330,8 @@ class Composer {
     double x = span.left + indent + (mode == 1 ? room : mode == 2 ? room / 2 : 0);
     const double stretch = mode == 3 && inkedSpaces > 0 ? room / inkedSpaces : 0;
     for (int32_t i = from; i < line.end - shaped.start; ++i) {
-      const auto at = size_t(shaped.start + i);
+      const int32_t position = shaped.start + i;
+      const auto at = size_t(position);
       layout_.x[at] = x;
       layout_.advance[at] = shaped.advance[size_t(i)];
       x += shaped.advance[size_t(i)] + (shaped.space[size_t(i)] && i < to ? stretch : 0);
