@@ -65,26 +65,6 @@ int32_t ITextRange::GetContents(char16_t* buffer, int32_t maxLength) const {
   return copied;
 }
 
-ITextRange ITextRange::Clone() const {
-  TextRangeRef copy = nullptr;
-  Check(sATETextRange->Clone(Checked(), &copy));
-  return ITextRange(copy);
-}
-
-int32_t ITextRange::GetStart() const {
-  int32_t start = 0;
-  Check(sATETextRange->GetStart(Checked(), &start));
-  return start;
-}
-
-int32_t ITextRange::GetEnd() const {
-  int32_t end = 0;
-  Check(sATETextRange->GetEnd(Checked(), &end));
-  return end;
-}
-
-void ITextRange::SetRange(int32_t start, int32_t end) { Check(sATETextRange->SetRange(Checked(), start, end)); }
-
 void ITextRange::SetLocalParaFeatures(const IParaFeatures& features) {
   Check(sATETextRange->SetLocalParaFeatures(Checked(), detail::Checked(features.GetRef())));
 }

@@ -1,18 +1,12 @@
 #include "TextEditSuites.h"
 
-#include "ModelHandles.h"
+#include "TextHandles.h"
 #include "model/text/StoryEdits.h"
 
 namespace host {
 namespace {
 
 constexpr const char* kEditedRangeSuite = kATETextRangeSuite.name;
-
-// A range whose story still belongs to an open document, which records the edit; null otherwise.
-TextRangeObject* EditableRange(ATE::TextRangeRef range) {
-  TextRangeObject* live = Live(range);
-  return live != nullptr && LiveDocument(live->story->document) != nullptr ? live : nullptr;
-}
 
 }  // namespace
 

@@ -249,12 +249,6 @@ AIErr GetContents(ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, i
   return kNoErr;
 }
 
-// A live range whose story still belongs to an open document, whose undo history records a change.
-TextRangeObject* EditableRange(ATE::TextRangeRef range) {
-  TextRangeObject* live = Live(range);
-  return live != nullptr && LiveDocument(live->story->document) != nullptr ? live : nullptr;
-}
-
 AIErr SetLocalParaFeatures(ATE::TextRangeRef range, ATE::ParaFeaturesRef features) {
   if (AIErr err = Fault(kRangeSuite, "SetLocalParaFeatures")) return err;
   TextRangeObject* live = EditableRange(range);
