@@ -5,30 +5,19 @@
 // not geometry.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "Suites.h"
-#include "app/CommandLine.h"
-#include "app/HostSession.h"
 #include "art/ArtBounds.h"
 #include "art/ArtTransforms.h"
 #include "model/Tree.h"
 #include "tags/TagSearch.h"
-#include "runtime/SuiteRegistry.h"
+#include "session_documents.h"
 
 namespace {
 
-constexpr int kSizes[] = {1000, 10000};
-
 // A document of `count` rectangles of a few sizes, spread over a large artboard, each tagged
-// "tile"; written as a native-format file.
-std::string WriteTiles(int count) {
+// "tile".
+nlohmann::json Tiles(int count) {
   nlohmann::json art = nlohmann::json::array();
   for (int i = 0; i < count; ++i) {
     const double x = (i * 37) % 5000;
@@ -36,46 +25,14 @@ std::string WriteTiles(int count) {
     const double size = 10 + (i % 7) * 3;
     art.push_back({{"type", "path"}, {"rect", {x, y + size, x + size, y}}, {"tags", {"tile"}}});
   }
-  const nlohmann::json document = {{"format", "tolv-document"},
-                                   {"version", 1},
-                                   {"artboards", {{{"rect", {0, 6000, 6000, 0}}}}},
-                                   {"layers", {{{"name", "Tiles"}, {"art", art}}}}};
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("tolv-geometry-bench-" + std::to_string(count) + ".json")).string();
-  std::ofstream(path) << document.dump();
-  return path;
+  return bench::LayerDocument("Tiles", std::move(art), 6000);
 }
 
-// One host with both documents open, their tags applied by the started plug-in, and the
-// plug-in's suites acquired in this process too, for the bare pass.
-struct Bench {
-  host::HostSession session;
-  std::map<int, DocumentObject*> documents;
-};
-
-Bench& Setup() {
-  static Bench* bench = [] {
-    host::ResetApp();
-    auto* made = new Bench();
-    for (int count : kSizes) {
-      const std::string path = WriteTiles(count);
-      made->session.Open(path);
-      made->documents[count] = host::App().documents.Current();
-      std::remove(path.c_str());
-    }
-    made->session.Load(host::DefaultPluginPath());
-    made->session.Start();
-    sSPBasic = &host::BasicSuite();
-    sdk::AcquireSuites(gImportSuites);
-    return made;
-  }();
-  return *bench;
-}
-
+// One host with both documents open, their tags applied by the started plug-in.
 host::HostSession& SessionOn(int count) {
-  Bench& bench = Setup();
-  host::App().documents.MakeCurrent(*bench.documents.at(count));
-  return bench.session;
+  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({1000, 10000}, Tiles);
+  documents->On(count);
+  return documents->session;
 }
 
 void BM_BareMeasureAndMove(benchmark::State& state) {

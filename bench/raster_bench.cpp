@@ -5,24 +5,14 @@
 // tags, removal).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-
-#include <nlohmann/json.hpp>
-
 #include "AIDocument.h"
-#include "Suites.h"
-#include "app/CommandLine.h"
-#include "app/HostSession.h"
 #include "io/Renderer.h"
-#include "runtime/Application.h"
-#include "runtime/SuiteRegistry.h"
+#include "session_documents.h"
 
 namespace {
 
 // `count` squares of 4 points on a grid of 5, every one filled and stroked, every one tagged.
-std::string WriteSquares(int count) {
+nlohmann::json Squares(int count) {
   nlohmann::json art = nlohmann::json::array();
   for (int i = 0; i < count; ++i) {
     const double x = 5.0 * (i % 100);
@@ -34,45 +24,15 @@ std::string WriteSquares(int count) {
                    {"strokeWidth", 0.5},
                    {"tags", {"square"}}});
   }
-  const nlohmann::json document = {{"format", "tolv-document"},
-                                   {"version", 1},
-                                   {"artboards", {{{"rect", {0, 500, 500, 0}}}}},
-                                   {"layers", {{{"name", "Squares"}, {"art", art}}}}};
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("tolv-raster-bench-" + std::to_string(count) + ".json")).string();
-  std::ofstream(path) << document.dump();
-  return path;
+  return bench::LayerDocument("Squares", std::move(art), 500);
 }
 
-struct Bench {
-  host::HostSession session;
-  std::map<int, DocumentObject*> documents;
-};
-
-Bench& Setup() {
-  static Bench* bench = [] {
-    host::ResetApp();
-    auto* made = new Bench();
-    for (int count : {1000, 10000}) {
-      const std::string path = WriteSquares(count);
-      made->session.Open(path);
-      made->documents[count] = host::App().documents.Current();
-      std::filesystem::remove(path);
-    }
-    made->session.Load(host::DefaultPluginPath());
-    made->session.Start();
-    sSPBasic = &host::BasicSuite();
-    sdk::AcquireSuites(gImportSuites);
-    return made;
-  }();
-  return *bench;
+bench::SessionDocuments& Setup() {
+  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({1000, 10000}, Squares);
+  return *documents;
 }
 
-const DocumentObject& CurrentOf(int count) {
-  Bench& bench = Setup();
-  host::App().documents.MakeCurrent(*bench.documents.at(count));
-  return *bench.documents.at(count);
-}
+const DocumentObject& CurrentOf(int count) { return Setup().On(count); }
 
 void Render(benchmark::State& state, int16_t space, bool antiAlias) {
   const DocumentObject& document = CurrentOf(10000);

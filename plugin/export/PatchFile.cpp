@@ -10,10 +10,11 @@
 
 namespace {
 
-// pread and pwrite may move fewer bytes than asked; these loop until all moved or one fails.
-bool ReadFully(int descriptor, std::uint8_t* data, std::uint64_t count, std::uint64_t offset) {
+// pread and pwrite may move fewer bytes than asked; this loops until all moved or one fails.
+template <typename Byte, typename Move>
+bool MoveFully(Move move, int descriptor, Byte* data, std::uint64_t count, std::uint64_t offset) {
   while (count > 0) {
-    const ssize_t moved = pread(descriptor, data, count, static_cast<off_t>(offset));
+    const ssize_t moved = move(descriptor, data, count, static_cast<off_t>(offset));
     if (moved < 0 && errno == EINTR) continue;
     if (moved <= 0) return false;
     data += moved;
@@ -23,16 +24,12 @@ bool ReadFully(int descriptor, std::uint8_t* data, std::uint64_t count, std::uin
   return true;
 }
 
+bool ReadFully(int descriptor, std::uint8_t* data, std::uint64_t count, std::uint64_t offset) {
+  return MoveFully(pread, descriptor, data, count, offset);
+}
+
 bool WriteFully(int descriptor, const std::uint8_t* data, std::uint64_t count, std::uint64_t offset) {
-  while (count > 0) {
-    const ssize_t moved = pwrite(descriptor, data, count, static_cast<off_t>(offset));
-    if (moved < 0 && errno == EINTR) continue;
-    if (moved <= 0) return false;
-    data += moved;
-    count -= static_cast<std::uint64_t>(moved);
-    offset += static_cast<std::uint64_t>(moved);
-  }
-  return true;
+  return MoveFully(pwrite, descriptor, data, count, offset);
 }
 
 }  // namespace
