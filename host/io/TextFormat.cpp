@@ -292,28 +292,30 @@ void WriteParagraphs(JsonWriter& json, const StoryObject& story, const ColorWrit
   json.EndList();
 }
 
-void WriteTextStyles(JsonWriter& json, const TextStyles& styles, const ColorWriter& color) {
-  if (!styles.characterStyles.empty()) {
-    json.Key("characterStyles");
-    json.BeginList();
-    for (const NamedCharStyle& style : styles.characterStyles) {
-      json.BeginObject();
-      WriteName(json, "name", style.name);
-      WriteCharFeatures(json, style.features, color);
-      json.EndObject();
-    }
-    json.EndList();
-  }
-  if (styles.paragraphStyles.empty()) return;
-  json.Key("paragraphStyles");
+namespace {
+
+// A list of named styles under `key`, each its name and its features; nothing when empty.
+template <typename Style, typename WriteFeatures>
+void WriteNamedStyles(JsonWriter& json, const char* key, const std::vector<Style>& styles, WriteFeatures write) {
+  if (styles.empty()) return;
+  json.Key(key);
   json.BeginList();
-  for (const NamedParaStyle& style : styles.paragraphStyles) {
+  for (const Style& style : styles) {
     json.BeginObject();
     WriteName(json, "name", style.name);
-    WriteParaFeatures(json, style.features, color);
+    write(style.features);
     json.EndObject();
   }
   json.EndList();
+}
+
+}  // namespace
+
+void WriteTextStyles(JsonWriter& json, const TextStyles& styles, const ColorWriter& color) {
+  WriteNamedStyles(json, "characterStyles", styles.characterStyles,
+                   [&](const CharFeatures& features) { WriteCharFeatures(json, features, color); });
+  WriteNamedStyles(json, "paragraphStyles", styles.paragraphStyles,
+                   [&](const ParaFeatures& features) { WriteParaFeatures(json, features, color); });
 }
 
 }  // namespace host::io

@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include "FeatureSets.h"
+
 namespace host {
 
+namespace {
+
+constexpr auto kEveryCharFeature = [](auto visit) { ForEachCharFeature(visit); };
+
+}  // namespace
+
 CharFeatures Overlay(const CharFeatures& under, const CharFeatures& over) {
-  CharFeatures result = under;
-  ForEachCharFeature([&](auto field) {
-    if ((over.*field).has_value()) result.*field = over.*field;
-  });
-  return result;
+  return OverlayFeatures(under, over, kEveryCharFeature);
 }
 
-CharFeatures Common(const CharFeatures& a, const CharFeatures& b) {
-  CharFeatures result;
-  ForEachCharFeature([&](auto field) {
-    if (a.*field == b.*field) result.*field = a.*field;
-  });
-  return result;
-}
+CharFeatures Common(const CharFeatures& a, const CharFeatures& b) { return CommonFeatures(a, b, kEveryCharFeature); }
 
 const CharRun* RunAt(const CharRuns& runs, int32_t position) {
   int32_t start = 0;

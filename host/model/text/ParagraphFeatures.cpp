@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FeatureSets.h"
 #include "NamedStyles.h"
 #include "model/Document.h"
 #include "model/Edit.h"
@@ -18,6 +19,8 @@ void ForEachParaFeature(Visit&& visit) {
   visit(&ParaFeatures::everyLineComposer);
   visit(&ParaFeatures::defaultCharFeatures);
 }
+
+constexpr auto kEveryParaFeature = [](auto visit) { ForEachParaFeature(visit); };
 
 // Gives every paragraph [first, last] its new value, growing the list where a value that is not
 // the default must be held. The story is held by the change, which may outlive every frame that
@@ -64,20 +67,10 @@ std::pair<int32_t, int32_t> ParagraphSpan(const std::u16string& text, int32_t pa
 }
 
 ParaFeatures Overlay(const ParaFeatures& under, const ParaFeatures& over) {
-  ParaFeatures result = under;
-  ForEachParaFeature([&](auto field) {
-    if ((over.*field).has_value()) result.*field = over.*field;
-  });
-  return result;
+  return OverlayFeatures(under, over, kEveryParaFeature);
 }
 
-ParaFeatures Common(const ParaFeatures& a, const ParaFeatures& b) {
-  ParaFeatures result;
-  ForEachParaFeature([&](auto field) {
-    if (a.*field == b.*field) result.*field = a.*field;
-  });
-  return result;
-}
+ParaFeatures Common(const ParaFeatures& a, const ParaFeatures& b) { return CommonFeatures(a, b, kEveryParaFeature); }
 
 ParaFeatures LocalParaFeatures(const StoryObject& story, int32_t paragraph) {
   if (paragraph < 0 || size_t(paragraph) >= story.paragraphs.size()) return {};
