@@ -126,6 +126,8 @@ inline constexpr OperationRow kRows[] = {
     {"mergeSwatches", Call<&TolvUtilsPlugin::MergeSwatches>, Common, ScriptRowAppend, BatchRow, false, false},
     {"getGraphicStyle", Call<&TolvUtilsPlugin::GetGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"reduceToBasicAppearance", Call<&TolvUtilsPlugin::ReduceToBasicAppearance>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"getObjectAttributes", Call<&TolvUtilsPlugin::GetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"setObjectAttributes", Call<&TolvUtilsPlugin::SetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false, false},
     {"batchCall", Call<&TolvUtilsPlugin::BatchCall>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},
     {"applyPaint", nullptr, LegacyXml, NotOnScript, NotInBatch, false, false, ApplyPaint},

@@ -72,6 +72,9 @@ class TolvUtilsPlugin : public Plugin {
   // styles/TolvUtilsPluginReduceToBasicAppearance.cpp).
   std::string GetGraphicStyle(const std::string& request);
   std::string ReduceToBasicAppearance(const std::string& request);
+  // Whole-object attributes (styles/TolvUtilsPluginObjectAttributes.cpp).
+  std::string GetObjectAttributes(const std::string& request);
+  std::string SetObjectAttributes(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
   // Art found by tags turned into one raster (export/TolvUtilsPluginRasterize.cpp).
