@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "AITypes.h"
+#include "ATEText.h"
 #include "SuiteIds.h"
 #include "UnicodeString.h"
 
@@ -33,6 +34,10 @@ struct AIFontSuite {
   AIErr (*GetFontFamilyNameUnicode)(AIFontKey font, ai::UnicodeString* name, bool native);
   AIErr (*GetFontStyleNameUnicode)(AIFontKey font, ai::UnicodeString* name, bool native);
   AIErr (*GetFontNameUnicode)(AIFontKey font, ai::UnicodeString* name, bool native);
+  // The installed font the text engine's font is, kNotFoundErr when it is none (a document may
+  // name a font this host doesn't have); and the text engine's font of an installed font.
+  AIErr (*FontFromATEFont)(ATE::FontRef font, AIFontKey* key);
+  AIErr (*ATEFontFromFont)(AIFontKey key, ATE::FontRef* font);
 };
 
 extern const AIFontSuite* sAIFont;

@@ -17,6 +17,7 @@ struct ATETextRangeOpaque;
 struct ATEParaFeaturesOpaque;
 struct ATECharFeaturesOpaque;
 struct ATEApplicationPaintOpaque;
+struct ATEFontOpaque;
 
 namespace ATE {
 using TextFrameRef = ATETextFrameOpaque*;
@@ -25,6 +26,8 @@ using TextRangeRef = ATETextRangeOpaque*;
 using ParaFeaturesRef = ATEParaFeaturesOpaque*;
 using CharFeaturesRef = ATECharFeaturesOpaque*;
 using ApplicationPaintRef = ATEApplicationPaintOpaque*;
+// A font of the text engine; fonts are not counted and stay valid for the whole session.
+using FontRef = ATEFontOpaque*;
 
 enum ComposerEngine : int32_t { kLatinCJKComposer = 0, kOptycaComposer = 1, kAdornmentComposer = 2 };
 enum ParagraphDirection : int32_t { kLeftToRightParagraph = 0, kRightToLeftParagraph = 1 };
@@ -184,6 +187,10 @@ struct ATECharFeaturesSuite {
   AIErr (*GetPaint)(ATE::CharFeaturesRef features, ATE::CharPaint which, bool* isAssigned,
                     ATE::ApplicationPaintRef* paint);
   AIErr (*SetPaint)(ATE::CharFeaturesRef features, ATE::CharPaint which, ATE::ApplicationPaintRef paint);
+  // The font; an unassigned one reads as not assigned with a null font, and a font the engine
+  // doesn't know answers kInvalidHandleErr.
+  AIErr (*GetFont)(ATE::CharFeaturesRef features, bool* isAssigned, ATE::FontRef* font);
+  AIErr (*SetFont)(ATE::CharFeaturesRef features, ATE::FontRef font);
 };
 
 // The named styles of the current document (kNoDocumentErr without one), by zero-terminated

@@ -179,6 +179,14 @@ void ICharFeatures::SetPaint(CharPaint which, const IApplicationPaint& paint) {
   Check(sATECharFeatures->SetPaint(Checked(), which, detail::Checked(paint.GetRef())));
 }
 
+IFont ICharFeatures::GetFont(bool* isAssigned) const {
+  return IFont(Answer<FontRef>([&](FontRef* font) { return sATECharFeatures->GetFont(Checked(), isAssigned, font); }));
+}
+
+void ICharFeatures::SetFont(const IFont& font) {
+  Check(sATECharFeatures->SetFont(Checked(), detail::Checked(font.GetRef())));
+}
+
 IParaFeatures::IParaFeatures() : Holder(NewParaFeatures()) {}
 
 void IParaFeatures::SetJustification(ParagraphJustification justification) {

@@ -84,6 +84,19 @@ class IApplicationPaint : public detail::Holder<ApplicationPaintRef> {
   using Holder::Holder;
 };
 
+// A font of the text engine (AIFontSuite turns fonts into installed fonts and back). Fonts are
+// not counted.
+class IFont {
+ public:
+  IFont() = default;
+  explicit IFont(FontRef ref) : ref_(ref) {}
+  FontRef GetRef() const { return ref_; }
+  bool IsNull() const { return ref_ == nullptr; }
+
+ private:
+  FontRef ref_ = nullptr;
+};
+
 // Character features, each value assigned or not. Every getter tells in isAssigned whether the
 // features assign the value.
 class ICharFeatures : public detail::Holder<CharFeaturesRef> {
@@ -146,6 +159,9 @@ class ICharFeatures : public detail::Holder<CharFeaturesRef> {
   void SetFillOverPrint(bool on) { SetBool(CharBool::FillOverPrint, on); }
   bool GetStrokeOverPrint(bool* isAssigned) const { return Bool(CharBool::StrokeOverPrint, isAssigned); }
   void SetStrokeOverPrint(bool on) { SetBool(CharBool::StrokeOverPrint, on); }
+
+  IFont GetFont(bool* isAssigned) const;
+  void SetFont(const IFont& font);
 
   IApplicationPaint GetFillColor(bool* isAssigned) const { return Paint(CharPaint::FillColor, isAssigned); }
   void SetFillColor(const IApplicationPaint& paint) { SetPaint(CharPaint::FillColor, paint); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <utf8.h>
 
@@ -67,6 +68,20 @@ UnicodeString& UnicodeString::tolower() {
 UnicodeString& UnicodeString::toupper() {
   MapCase(units_, &icu::UnicodeString::toUpper);
   return *this;
+}
+
+int UnicodeString::canonicalCaseCompare(const UnicodeString& other) const {
+  if (IsAsciiText(units_) && IsAsciiText(other.units_)) {
+    const auto fold = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit; };
+    const auto [mine, theirs] = std::mismatch(units_.begin(), units_.end(), other.units_.begin(), other.units_.end(),
+                                              [&](char16_t a, char16_t b) { return fold(a) == fold(b); });
+    if (mine == units_.end()) return theirs == other.units_.end() ? 0 : -1;
+    if (theirs == other.units_.end()) return 1;
+    return fold(*mine) < fold(*theirs) ? -1 : 1;
+  }
+  const icu::UnicodeString mine(units_.data(), static_cast<int32_t>(units_.size()));
+  const icu::UnicodeString theirs(other.units_.data(), static_cast<int32_t>(other.units_.size()));
+  return mine.caseCompare(theirs, U_FOLD_CASE_DEFAULT);
 }
 
 }  // namespace ai

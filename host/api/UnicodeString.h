@@ -27,6 +27,10 @@ class UnicodeString {
   // Upper-cases the text in place by the same rules; returns *this.
   UnicodeString& toupper();
 
+  // Compares with the other text ignoring letter case (Unicode case folding): below 0, 0 or above
+  // 0 as this text sorts before, with or after the other.
+  int canonicalCaseCompare(const UnicodeString& other) const;
+
   UnicodeString& append(const UnicodeString& other) {
     units_ += other.units_;
     return *this;

@@ -49,6 +49,7 @@ struct ATETextRangeOpaque {};
 struct ATEParaFeaturesOpaque {};
 struct ATECharFeaturesOpaque {};
 struct ATEApplicationPaintOpaque {};
+struct ATEFontOpaque {};
 
 // The model's objects behind the handles, for headers that only pass them around.
 struct ArtObject;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AIFont.h"
+#include "EngineFonts.h"
 #include "HostSuites.h"
 #include "model/text/Fonts.h"
 #include "runtime/SuiteRegistry.h"
@@ -68,6 +69,24 @@ AIErr UnicodeName(const char* function, AIFontKey key, ai::UnicodeString* name, 
   return kNoErr;
 }
 
+AIErr FontFromATEFont(ATE::FontRef engineFont, AIFontKey* key) {
+  if (AIErr err = Fault(kFontSuiteName, "FontFromATEFont")) return err;
+  const std::string* name = NameOfEngineFont(engineFont);
+  if (name == nullptr || key == nullptr) return kBadParameterErr;
+  const FontInfo* font = FindInstalledFont(*name);
+  if (font == nullptr) return kNotFoundErr;
+  *key = reinterpret_cast<AIFontKey>(const_cast<FontInfo*>(font));
+  return kNoErr;
+}
+
+AIErr ATEFontFromFont(AIFontKey key, ATE::FontRef* engineFont) {
+  if (AIErr err = Fault(kFontSuiteName, "ATEFontFromFont")) return err;
+  const FontInfo* font = FontOf(key);
+  if (font == nullptr || engineFont == nullptr) return kBadParameterErr;
+  *engineFont = EngineFontNamed(font->postScriptName);
+  return kNoErr;
+}
+
 // The names in the user interface are the family and style; the system name is the PostScript name.
 const AIFontSuite kFontSuite = {
     CountFonts,
@@ -101,6 +120,8 @@ const AIFontSuite kFontSuite = {
     [](AIFontKey key, ai::UnicodeString* name, bool native) {
       return UnicodeName("GetFontNameUnicode", key, name, &FontInfo::fullName, &FontInfo::fullName, native);
     },
+    FontFromATEFont,
+    ATEFontFromFont,
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ATEText.h"
 #include "ColorValues.h"
 #include "CountedHandles.h"
+#include "EngineFonts.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "model/text/NamedStyles.h"
@@ -259,6 +260,26 @@ AIErr SetPaint(ATE::CharFeaturesRef features, ATE::CharPaint which, ATE::Applica
   return kNoErr;
 }
 
+AIErr GetFont(ATE::CharFeaturesRef features, bool* isAssigned, ATE::FontRef* font) {
+  if (AIErr err = Fault(kCharSuite, "GetFont")) return err;
+  CharFeaturesObject* live = Live(features);
+  if (live == nullptr) return kInvalidHandleErr;
+  if (isAssigned == nullptr || font == nullptr) return kBadParameterErr;
+  const std::optional<std::string>& assigned = live->features.font;
+  *isAssigned = assigned.has_value();
+  *font = assigned ? EngineFontNamed(*assigned) : nullptr;
+  return kNoErr;
+}
+
+AIErr SetFont(ATE::CharFeaturesRef features, ATE::FontRef font) {
+  if (AIErr err = Fault(kCharSuite, "SetFont")) return err;
+  CharFeaturesObject* live = Live(features);
+  const std::string* name = NameOfEngineFont(font);
+  if (live == nullptr || name == nullptr) return kInvalidHandleErr;
+  live->features.font = *name;
+  return kNoErr;
+}
+
 const ATECharFeaturesSuite kATECharFeatures = {
     [](ATE::CharFeaturesRef* features) { return NewFeatures<CharFeaturesObject>(kCharSuite, features); },
     [](ATE::CharFeaturesRef features) { return AddCountedRef(kCharSuite, features); },
@@ -271,6 +292,8 @@ const ATECharFeaturesSuite kATECharFeatures = {
     SetBool,
     GetPaint,
     SetPaint,
+    GetFont,
+    SetFont,
 };
 
 // ---- named styles of the current document

@@ -1,5 +1,8 @@
 // Applying the text features record to the text engine: into one character or paragraph
 // features object, and to a text range.
+#include <map>
+
+#include "FontLookup.h"
 #include "NameTables.h"
 #include "TextFeatures.h"
 #include "art/TextUnits.h"
@@ -40,15 +43,77 @@ void SetPaint(const std::optional<PFieldColor>& color, void (ATE::ICharFeatures:
   });
 }
 
+// The fonts a record names, searched once for each application.
+struct RequestedFonts {
+  std::vector<AIFontKey> byName;
+  std::vector<AIFontKey> byFamily;  // searched only when no font has the name
+  explicit RequestedFonts(const TextFeatures& record) {
+    if (record.fontName) byName = SearchFontName(*record.fontName);
+    if (byName.empty() && record.fontFamily) byFamily = SearchFontFamily(*record.fontFamily);
+  }
+};
+
+// The font that the record's name or family settles for text of the current style: the named
+// font, else the family's font of the record's style (of the current one when the record has
+// none). Nullopt when neither search found a font; a null key when the family settles it without
+// a font.
+std::optional<AIFontKey> NamedOrFamilyFont(const RequestedFonts& fonts, const std::optional<std::string>& style,
+                                           const std::string& currentStyle) {
+  if (!fonts.byName.empty()) return fonts.byName.front();
+  if (fonts.byFamily.empty()) return std::nullopt;
+  return SearchFontStyle(fonts.byFamily, style.value_or(currentStyle)).value_or(nullptr);
+}
+
+void SetFontIn(ATE::ICharFeatures& features, AIFontKey font) {
+  const ATE::IFont engineFont = EngineFontOf(font);
+  if (!engineFont.IsNull()) features.SetFont(engineFont);
+}
+
+// Gives every character of the range its font: a name replaces the font outright, a family keeps
+// each character's style and a style keeps each character's family. Characters go one at a
+// time, reflow suspended; a character that fails keeps its font.
+void SetFontsByCharacter(const TextFeatures& record, ATE::ITextRange& range) {
+  const RequestedFonts requested(record);
+  std::map<std::string, std::vector<AIFontKey>> familyFonts;  // the style-only case, by family
+  ATE::IStory story = range.GetStory();
+  story.SuspendReflow();
+  const auto setCharacterFont = [&](int32_t position) {
+    ATE::ITextRange character = story.GetTextRange(position, position + 1);
+    std::string name, family, style;
+    const bool hasFont = CharFeaturesToFont(character.GetUniqueLocalCharFeatures(), name, family, style);
+    std::optional<AIFontKey> font = NamedOrFamilyFont(requested, record.fontStyle, style);
+    if (!font && record.fontStyle && hasFont) {
+      auto [fonts, added] = familyFonts.try_emplace(family);
+      if (added) fonts->second = SearchFontFamily(family);
+      font = SearchFontStyle(fonts->second, *record.fontStyle);
+    }
+    if (!font || *font == nullptr) return;
+    ATE::ICharFeatures change;
+    SetFontIn(change, *font);
+    character.ReplaceOrAddLocalCharFeatures(change);
+  };
+  try {
+    for (int32_t position = range.GetStart(); position < range.GetEnd(); ++position)
+      Try([&] { setCharacterFont(position); });
+  } catch (const ATE::Exception&) {
+    story.ResumeReflow();
+    throw;
+  }
+  story.ResumeReflow();
+}
+
 // The zero-terminated UTF-16 form of a UTF-8 name.
 std::vector<char16_t> EngineName(const std::string& name) { return AIUnicodeToASUnicode(ai::UnicodeString(name)); }
 
 }  // namespace
 
 void TextFeatures::SetCharFeatures(ATE::ICharFeatures& f, bool setFont) const {
-  // Fonts are chosen by the font lookup, which needs the host's font list; until it is there a
-  // font is left as it is.
-  (void)setFont;
+  if (setFont) {
+    Try([&] {
+      const std::optional<AIFontKey> font = NamedOrFamilyFont(RequestedFonts(*this), fontStyle, "");
+      if (font && *font != nullptr) SetFontIn(f, *font);
+    });
+  }
   if (fontSize) Try([&] { f.SetFontSize(*fontSize); });
   SetPaint(fillColor, &ATE::ICharFeatures::SetFill, &ATE::ICharFeatures::SetFillColor, f);
   SetPaint(strokeColor, &ATE::ICharFeatures::SetStroke, &ATE::ICharFeatures::SetStrokeColor, f);
@@ -119,6 +184,7 @@ bool TextFeatures::SetTextFeatures(ATE::ITextRange& range) const {
   } catch (const ATE::Exception&) {
     return false;
   }
+  if (fontName || fontFamily || fontStyle) SetFontsByCharacter(*this, range);
   if (storyDirection) {
     Try([&] {
       const auto direction = *storyDirection ? ATE::kLeftToRightParagraph : ATE::kRightToLeftParagraph;

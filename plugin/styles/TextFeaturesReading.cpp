@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "FontLookup.h"
 #include "NameTables.h"
 #include "TextFeatures.h"
 #include "art/TextUnits.h"
@@ -77,6 +78,12 @@ std::optional<std::string> StyleName(int32_t (ATE::ITextRange::*get)(char16_t*, 
 
 void TextFeatures::ReadCharFeatures(const ATE::ICharFeatures& f) {
   ReadAssigned(fontSize, [&](bool* a) { return f.GetFontSize(a); });
+  std::string name, family, style;
+  if (CharFeaturesToFont(f, name, family, style)) {
+    fontName = name;
+    fontFamily = family;
+    fontStyle = style;
+  }
   ReadColor(fillColor, [&](bool* a) { return f.GetFillColor(a); });
   ReadColor(strokeColor, [&](bool* a) { return f.GetStrokeColor(a); });
   ReadAssigned(autoLeading, [&](bool* a) { return f.GetAutoLeading(a); });

@@ -1,6 +1,5 @@
 // The getFontList request: every font the host knows, each with the names it can be chosen by.
 #include <array>
-#include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -8,18 +7,15 @@
 #include "AIFont.h"
 #include "core/JsonReaders.h"
 #include "core/TolvUtilsPlugin.h"
+#include "styles/FontLookup.h"
 
 namespace {
 
-// The host fills a byte-text name into a buffer of this size, its terminating zero included.
-constexpr int32_t kFontNameBuffer = 32768;
-
-using ByteNameQuery = AIErr (*const AIFontSuite::*)(AIFontKey, char*, int32_t);
 using UnicodeNameQuery = AIErr (*const AIFontSuite::*)(AIFontKey, ai::UnicodeString*, bool);
 
 struct ByteName {
   const char* key;
-  ByteNameQuery query;
+  ByteFontNameQuery query;
 };
 
 struct UnicodeName {
@@ -51,11 +47,7 @@ void AddName(nlohmann::json& entry, const char* key, const std::string& name) {
 }
 
 void AddByteName(nlohmann::json& entry, AIFontKey font, const ByteName& name) {
-  auto buffer = std::make_unique<char[]>(kFontNameBuffer);
-  buffer[0] = '\0';
-  if ((sAIFont->*name.query)(font, buffer.get(), kFontNameBuffer) != kNoErr) return;
-  buffer[kFontNameBuffer - 1] = '\0';
-  AddName(entry, name.key, buffer.get());
+  if (const std::optional<std::string> text = ReadByteFontName(font, name.query)) AddName(entry, name.key, *text);
 }
 
 void AddUnicodeName(nlohmann::json& entry, AIFontKey font, const UnicodeName& name) {

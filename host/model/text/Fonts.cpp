@@ -81,13 +81,6 @@ std::vector<FontInfo> ListFonts() {
   return fonts;
 }
 
-const FontInfo* FindFont(const std::string& postScriptName) {
-  const std::vector<FontInfo>& fonts = InstalledFonts();
-  auto found = std::lower_bound(fonts.begin(), fonts.end(), postScriptName,
-                                [](const FontInfo& font, const std::string& name) { return font.postScriptName < name; });
-  return found != fonts.end() && found->postScriptName == postScriptName ? &*found : nullptr;
-}
-
 struct FontDestroyer {
   void operator()(hb_font_t* font) const { hb_font_destroy(font); }
 };
@@ -143,10 +136,17 @@ const std::vector<FontInfo>& InstalledFonts() {
   return fonts;
 }
 
+const FontInfo* FindInstalledFont(const std::string& postScriptName) {
+  const std::vector<FontInfo>& fonts = InstalledFonts();
+  auto found = std::lower_bound(fonts.begin(), fonts.end(), postScriptName,
+                                [](const FontInfo& font, const std::string& name) { return font.postScriptName < name; });
+  return found != fonts.end() && found->postScriptName == postScriptName ? &*found : nullptr;
+}
+
 const FontInfo& DefaultFont() {
   static const FontInfo fallback{kDefaultFontName, "DejaVu Sans", "DejaVu Sans", "DejaVu Sans", "Book", "Book",
                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0};
-  const FontInfo* found = FindFont(kDefaultFontName);
+  const FontInfo* found = FindInstalledFont(kDefaultFontName);
   return found != nullptr ? *found : fallback;
 }
 
@@ -155,7 +155,7 @@ const Face& FaceNamed(const std::string& postScriptName) {
   static std::map<std::string, std::unique_ptr<OpenFace>, std::less<>> faces;
   auto cached = faces.find(postScriptName);
   if (cached == faces.end()) {
-    const FontInfo* info = FindFont(postScriptName);
+    const FontInfo* info = FindInstalledFont(postScriptName);
     cached = faces.emplace(postScriptName, info != nullptr ? Open(*info) : nullptr).first;
   }
   if (cached->second != nullptr) return cached->second->face;

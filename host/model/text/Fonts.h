@@ -26,6 +26,9 @@ struct FontInfo {
 // The session's fonts, in list order.
 const std::vector<FontInfo>& InstalledFonts();
 
+// The installed font of the PostScript name; null when there is none.
+const FontInfo* FindInstalledFont(const std::string& postScriptName);
+
 // The face of the fonts used where a font can't be found or read: DejaVu Sans, found through
 // fontconfig.
 const FontInfo& DefaultFont();

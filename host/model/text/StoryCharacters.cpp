@@ -1,5 +1,8 @@
 #include "StoryCharacters.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "NamedStyles.h"
 #include "model/Document.h"
 #include "model/Edit.h"
@@ -14,6 +17,53 @@ CharFeatures FeaturesOf(const StoryObject& story, const CharRun& run, bool local
   if (localOnly || story.document == nullptr) return run.features;
   const NamedCharStyle* style = FindCharStyle(story.document->textStyles, run.style);
   return Overlay(style != nullptr ? style->features : CharFeatures{}, run.features);
+}
+
+// The runs from the one before the run holding `start` to the one after the run holding the
+// last character before `end`, as indexes [first, last), with the text position where `first` starts.
+struct RunStretch {
+  size_t first = 0;
+  size_t last = 0;
+  int32_t firstStart = 0;
+};
+
+RunStretch StretchAround(const CharRuns& runs, int32_t start, int32_t end) {
+  RunStretch stretch;
+  while (stretch.first + 1 < runs.size() && stretch.firstStart + runs[stretch.first].length <= start)
+    stretch.firstStart += runs[stretch.first++].length;
+  stretch.last = stretch.first;
+  for (int32_t lastEnd = stretch.firstStart + runs[stretch.first].length; stretch.last + 1 < runs.size() && lastEnd < end;)
+    lastEnd += runs[++stretch.last].length;
+  if (stretch.first > 0) stretch.firstStart -= runs[--stretch.first].length;
+  stretch.last = std::min(stretch.last + 2, runs.size());
+  return stretch;
+}
+
+// Changes the runs over [start, end) where they stand: only the runs the range touches and their
+// two neighbours are copied, changed, merged and recorded, so that changing a character costs
+// about the same in a story of many runs as in a story of few.
+template <typename Change>
+void ChangeCharRuns(StoryObject& story, int32_t start, int32_t end, Change change) {
+  const CharRuns& runs = story.characters;
+  if (runs.empty()) return;
+  const RunStretch stretch = StretchAround(runs, start, end);
+  const CharRuns before(runs.begin() + std::ptrdiff_t(stretch.first), runs.begin() + std::ptrdiff_t(stretch.last));
+  CharRuns after = ChangeRuns(before, start - stretch.firstStart, end - stretch.firstStart, change);
+  if (after == before) return;
+  Apply(story.document, [story = Ref<StoryObject>(&story), first = std::ptrdiff_t(stretch.first),
+                         count = std::ptrdiff_t(before.size()), other = std::move(after)]() mutable {
+    CharRuns& all = story->characters;
+    const auto at = all.begin() + first;
+    if (std::ptrdiff_t(other.size()) == count) {
+      std::swap_ranges(other.begin(), other.end(), at);
+      return;
+    }
+    CharRuns removed(std::make_move_iterator(at), std::make_move_iterator(at + count));
+    all.erase(at, at + count);
+    all.insert(all.begin() + first, std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()));
+    count = std::ptrdiff_t(other.size());
+    other = std::move(removed);
+  });
 }
 
 }  // namespace
@@ -59,12 +109,11 @@ void SetCharRuns(StoryObject& story, CharRuns runs) {
 }
 
 void ReplaceOrAddLocalCharFeatures(StoryObject& story, int32_t start, int32_t end, const CharFeatures& features) {
-  SetCharRuns(story, ChangeRuns(story.characters, start, end,
-                                [&](CharRun& run) { run.features = Overlay(run.features, features); }));
+  ChangeCharRuns(story, start, end, [&](CharRun& run) { run.features = Overlay(run.features, features); });
 }
 
 void SetCharStyle(StoryObject& story, int32_t start, int32_t end, const std::u16string& name) {
-  SetCharRuns(story, ChangeRuns(story.characters, start, end, [&](CharRun& run) { run.style = name; }));
+  ChangeCharRuns(story, start, end, [&](CharRun& run) { run.style = name; });
 }
 
 }  // namespace host
