@@ -100,6 +100,45 @@ TEST_F(HostTextFeaturesTest, LocalFeaturesAreReplacedOrAddedOverPartOfAStoryUndo
   EXPECT_EQ(Saved(), saved);
 }
 
+TEST_F(HostTextFeaturesTest, ChangingAFewCharactersOfManyRunsMergesAndUndoesAsAChangeOfAllRuns) {
+  Open(R"([{"art": [{"type": "text", "name": "t", "uuid": "t", "text": "abcdef", "frame": [0, 0],
+    "characters": [{"length": 1, "size": 9}, {"length": 1, "size": 10}, {"length": 1, "size": 9},
+                   {"length": 1, "size": 10}, {"length": 1, "size": 9}, {"length": 1, "size": 10}]}]}])");
+  const host::CharRuns original = Model().characters;
+  struct Case {
+    int32_t start, end;
+    double size;
+  };
+  const Case cases[] = {
+      {1, 2, 9},   // joins both neighbours
+      {0, 1, 10},  // the first run, no neighbour before it
+      {5, 6, 9},   // the last run, no neighbour after it
+      {1, 5, 12},  // across runs
+      {0, 6, 9},   // the whole story
+      {2, 2, 12},  // nothing
+      {3, 4, 10},  // what the character already has
+  };
+  for (const Case& c : cases) {
+    host::CharFeatures size;
+    size.fontSize = c.size;
+    const host::CharRuns expected = host::ChangeRuns(original, c.start, c.end, [&](host::CharRun& run) {
+      run.features = host::Overlay(run.features, size);
+    });
+    ATE::ICharFeatures features;
+    features.SetFontSize(c.size);
+    host::App().documents.BeginRequest();
+    Range(c.start, c.end).ReplaceOrAddLocalCharFeatures(features);
+    host::App().documents.EndRequest();
+    EXPECT_EQ(Model().characters, expected) << c.start << " " << c.end;
+    if (expected == original) continue;
+    ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+    EXPECT_EQ(Model().characters, original) << c.start << " " << c.end;
+    ASSERT_EQ(sAIDocument->Redo(), kNoErr);
+    EXPECT_EQ(Model().characters, expected) << c.start << " " << c.end;
+    ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+  }
+}
+
 TEST_F(HostTextFeaturesTest, EffectiveFeaturesLieOverTheNamedStyles) {
   bool assigned = false;
   ATE::ICharFeatures local = Range(0, 1).GetUniqueLocalCharFeatures();
