@@ -1,0 +1,76 @@
+#include "RasterTiles.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace host {
+namespace {
+
+int64_t Rows(const AIRasterSlice& s) { return int64_t{s.bottom} - s.top; }
+int64_t Columns(const AIRasterSlice& s) { return int64_t{s.right} - s.left; }
+int64_t Channels(const AIRasterSlice& s) { return int64_t{s.back} - s.front; }
+
+bool IsBlockWithin(const AIRasterSlice& s, int64_t height, int64_t width, int64_t channels) {
+  return s.top >= 0 && s.left >= 0 && s.front >= 0 && Rows(s) > 0 && Columns(s) > 0 && Channels(s) > 0 &&
+         s.bottom <= height && s.right <= width && s.back <= channels;
+}
+
+// The offset of the tile's last sample, or false when it can't be computed in 64 bits.
+bool LastTileOffset(const AIRasterTile& tile, const AIRasterSlice& work, uint64_t& last) {
+  uint64_t rows = 0;
+  uint64_t columns = 0;
+  uint64_t plane = 0;
+  for (int32_t channel = work.front; channel < work.back; ++channel)
+    plane = std::max(plane, static_cast<uint64_t>(tile.planeOffsets[channel]));
+  return !__builtin_mul_overflow(static_cast<uint64_t>(work.bottom - 1), static_cast<uint64_t>(tile.rowBytes), &rows) &&
+         !__builtin_mul_overflow(static_cast<uint64_t>(work.right - 1), static_cast<uint64_t>(tile.columnBytes),
+                                 &columns) &&
+         !__builtin_add_overflow(rows, columns, &last) && !__builtin_add_overflow(last, plane, &last);
+}
+
+// Calls move(sample index in the pixels, offset in the tile) for every sample of the slices.
+template <typename Move>
+void ForEachSample(const RasterPixels& pixels, const AIRasterSlice& art, const AIRasterTile& tile,
+                   const AIRasterSlice& work, Move move) {
+  const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
+  for (int64_t r = 0; r < Rows(art); ++r)
+    for (int64_t c = 0; c < Columns(art); ++c) {
+      const size_t pixel = (static_cast<size_t>(art.top + r) * pixels.width + static_cast<size_t>(art.left + c)) * channels;
+      const auto at = static_cast<size_t>((work.top + r) * tile.rowBytes + (work.left + c) * tile.columnBytes);
+      for (int64_t k = 0; k < Channels(art); ++k)
+        move(pixel + static_cast<size_t>(art.front + k), at + static_cast<size_t>(tile.planeOffsets[work.front + k]));
+    }
+}
+
+}  // namespace
+
+AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
+                const AIRasterSlice& workSlice) {
+  if (pixels.Empty() || tile.data == nullptr) return kBadParameterErr;
+  if (!IsBlockWithin(artSlice, pixels.height, pixels.width, RasterChannels(pixels.space))) return kBadParameterErr;
+  if (Rows(workSlice) != Rows(artSlice) || Columns(workSlice) != Columns(artSlice) ||
+      Channels(workSlice) != Channels(artSlice) || !IsBlockWithin(workSlice, INT32_MAX, INT32_MAX, kRasterMaxChannels))
+    return kBadParameterErr;
+  if (tile.rowBytes < 0 || tile.columnBytes < 0) return kBadParameterErr;
+  for (int32_t channel = workSlice.front; channel < workSlice.back; ++channel)
+    if (tile.planeOffsets[channel] < 0) return kBadParameterErr;
+  uint64_t last = 0;
+  if (!LastTileOffset(tile, workSlice, last) || last >= tile.dataSize) return kBadParameterErr;
+  return kNoErr;
+}
+
+void CopyToTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
+                const AIRasterSlice& workSlice) {
+  const std::vector<uint8_t>& samples = *pixels.samples;
+  ForEachSample(pixels, artSlice, tile, workSlice,
+                [&](size_t sample, size_t at) { tile.data[at] = samples[sample]; });
+}
+
+std::vector<uint8_t> SamplesWithTile(const RasterPixels& pixels, const AIRasterSlice& artSlice,
+                                     const AIRasterTile& tile, const AIRasterSlice& workSlice) {
+  std::vector<uint8_t> samples = *pixels.samples;
+  ForEachSample(pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { samples[sample] = tile.data[at]; });
+  return samples;
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+// Copying a raster's samples to and from a tile: a block of rows, columns and channels (a slice)
+// laid out in a caller's memory by strides and plane offsets (AIRaster.h). Every position is
+// checked before the first sample moves.
+#pragma once
+
+#include "AIRaster.h"
+#include "RasterPixels.h"
+
+namespace host {
+
+// kNoErr when the art slice lies inside the pixels, the work slice has its numbers of rows,
+// columns and channels and channels inside the plane offsets, the strides and offsets are not
+// negative, and every sample falls inside the tile's memory; kBadParameterErr otherwise.
+AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
+                const AIRasterSlice& workSlice);
+
+// The copies, for slices CheckTile accepted.
+void CopyToTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
+                const AIRasterSlice& workSlice);
+// Gives new samples: the old ones with the tile's samples in the art slice.
+std::vector<uint8_t> SamplesWithTile(const RasterPixels& pixels, const AIRasterSlice& artSlice,
+                                     const AIRasterTile& tile, const AIRasterSlice& workSlice);
+
+}  // namespace host

@@ -1,0 +1,93 @@
+// "AI Raster Suite": the record and the samples of raster art, a tile at a time.
+#include "AIRaster.h"
+#include "HostSuites.h"
+#include "ModelHandles.h"
+#include "model/Edit.h"
+#include "model/PaintOrder.h"
+#include "model/RasterTiles.h"
+#include "runtime/SuiteRegistry.h"
+
+namespace host {
+namespace {
+
+// The raster content behind a handle; an error for art that is not live raster art.
+AIErr RasterOf(AIArtHandle handle, ArtObject*& art, RasterContent*& raster) {
+  art = LiveArt(handle);
+  if (art == nullptr) return kInvalidHandleErr;
+  if (art->kind != ArtKind::Raster) return kBadParameterErr;
+  raster = &art->As<RasterContent>();
+  return kNoErr;
+}
+
+// Replaces the raster's content as one undoable change.
+void SetContent(ArtObject& art, RasterContent content) {
+  Apply(DocumentObject::OwnerOf(&art),
+        [&field = art.As<RasterContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
+}
+
+AIErr GetRasterInfo(AIArtHandle handle, AIRasterRecord* record) {
+  if (AIErr err = Fault(kAIRasterSuite.name, "GetRasterInfo")) return err;
+  ArtObject* art = nullptr;
+  RasterContent* raster = nullptr;
+  if (AIErr err = RasterOf(handle, art, raster)) return err;
+  if (record == nullptr) return kBadParameterErr;
+  record->colorSpace = raster->pixels.space;
+  record->bounds = {0, 0, static_cast<int32_t>(raster->pixels.width), static_cast<int32_t>(raster->pixels.height)};
+  return kNoErr;
+}
+
+AIErr SetRasterInfo(AIArtHandle handle, const AIRasterRecord* record) {
+  if (AIErr err = Fault(kAIRasterSuite.name, "SetRasterInfo")) return err;
+  ArtObject* art = nullptr;
+  RasterContent* raster = nullptr;
+  if (AIErr err = RasterOf(handle, art, raster)) return err;
+  if (record == nullptr || record->bounds.left != 0 || record->bounds.top != 0) return kBadParameterErr;
+  if (record->bounds.right <= 0 || record->bounds.bottom <= 0) return kBadParameterErr;
+  const auto width = static_cast<uint32_t>(record->bounds.right);
+  const auto height = static_cast<uint32_t>(record->bounds.bottom);
+  if (AIErr err = CheckRasterSize(record->colorSpace, width, height)) return err;
+  if (!IsEditable(*art)) return kArtLockedErr;
+  RasterContent content = *raster;
+  const AIRealRect& rect = raster->placement.rect;
+  content.placement.rect = {rect.left, rect.top, rect.left + width, rect.top - height};
+  const size_t count = static_cast<size_t>(width) * height * static_cast<size_t>(RasterChannels(record->colorSpace));
+  content.pixels = {record->colorSpace, width, height, std::make_shared<const std::vector<uint8_t>>(count, 0)};
+  SetContent(*art, std::move(content));
+  return kNoErr;
+}
+
+AIErr GetRasterTile(AIArtHandle handle, const AIRasterSlice* artSlice, const AIRasterTile* tile,
+                    const AIRasterSlice* workSlice) {
+  if (AIErr err = Fault(kAIRasterSuite.name, "GetRasterTile")) return err;
+  ArtObject* art = nullptr;
+  RasterContent* raster = nullptr;
+  if (AIErr err = RasterOf(handle, art, raster)) return err;
+  if (artSlice == nullptr || tile == nullptr || workSlice == nullptr) return kBadParameterErr;
+  if (AIErr err = CheckTile(raster->pixels, *artSlice, *tile, *workSlice)) return err;
+  CopyToTile(raster->pixels, *artSlice, *tile, *workSlice);
+  return kNoErr;
+}
+
+AIErr SetRasterTile(AIArtHandle handle, const AIRasterSlice* artSlice, const AIRasterTile* tile,
+                    const AIRasterSlice* workSlice) {
+  if (AIErr err = Fault(kAIRasterSuite.name, "SetRasterTile")) return err;
+  ArtObject* art = nullptr;
+  RasterContent* raster = nullptr;
+  if (AIErr err = RasterOf(handle, art, raster)) return err;
+  if (artSlice == nullptr || tile == nullptr || workSlice == nullptr) return kBadParameterErr;
+  if (AIErr err = CheckTile(raster->pixels, *artSlice, *tile, *workSlice)) return err;
+  if (!IsEditable(*art)) return kArtLockedErr;
+  RasterContent content = *raster;
+  content.pixels.samples =
+      std::make_shared<const std::vector<uint8_t>>(SamplesWithTile(raster->pixels, *artSlice, *tile, *workSlice));
+  SetContent(*art, std::move(content));
+  return kNoErr;
+}
+
+const AIRasterSuite kRasterSuite = {GetRasterInfo, SetRasterInfo, GetRasterTile, SetRasterTile};
+
+}  // namespace
+
+void RegisterRasterSuites(SuiteRegistry& registry) { registry.Register(kAIRasterSuite, &kRasterSuite); }
+
+}  // namespace host
