@@ -2,7 +2,6 @@
 
 #include <lodepng.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,17 +16,6 @@ LodePNGColorType PngColorType(int16_t space) {
     case kRasterRGBAlpha: return LCT_RGBA;
     default: throw std::runtime_error("PNG holds grey and RGB pixels only");
   }
-}
-
-// The samples with each pixel's alpha moved from its front to its end.
-std::vector<uint8_t> AlphaLast(const RasterPixels& pixels) {
-  std::vector<uint8_t> samples = *pixels.samples;
-  if (!HasAlpha(pixels.space)) return samples;
-  const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
-  for (size_t at = 0; at + channels <= samples.size(); at += channels)
-    std::rotate(samples.begin() + static_cast<ptrdiff_t>(at), samples.begin() + static_cast<ptrdiff_t>(at) + 1,
-                samples.begin() + static_cast<ptrdiff_t>(at + channels));
-  return samples;
 }
 
 }  // namespace
@@ -46,7 +34,7 @@ std::string EncodePng(const RasterPixels& pixels, double resolution) {
   state.info_png.phys_x = perMetre;
   state.info_png.phys_y = perMetre;
   std::vector<uint8_t> png;
-  const unsigned error = lodepng::encode(png, AlphaLast(pixels), pixels.width, pixels.height, state);
+  const unsigned error = lodepng::encode(png, SamplesWithAlphaLast(pixels), pixels.width, pixels.height, state);
   if (error != 0) throw std::runtime_error(std::string("can't encode PNG: ") + lodepng_error_text(error));
   return {png.begin(), png.end()};
 }

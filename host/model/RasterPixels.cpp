@@ -1,5 +1,7 @@
 #include "RasterPixels.h"
 
+#include <algorithm>
+
 namespace host {
 
 int RasterChannels(int16_t space) {
@@ -19,6 +21,16 @@ AIErr CheckRasterSize(int16_t space, uint64_t width, uint64_t height) {
   if (channels == 0 || width == 0 || height == 0) return kBadParameterErr;
   if (width > kRasterSampleBudget / channels / height) return kOutOfMemoryErr;
   return kNoErr;
+}
+
+std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels) {
+  std::vector<uint8_t> samples = *pixels.samples;
+  if (!HasAlpha(pixels.space)) return samples;
+  const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
+  for (size_t at = 0; at + channels <= samples.size(); at += channels)
+    std::rotate(samples.begin() + static_cast<ptrdiff_t>(at), samples.begin() + static_cast<ptrdiff_t>(at) + 1,
+                samples.begin() + static_cast<ptrdiff_t>(at + channels));
+  return samples;
 }
 
 }  // namespace host

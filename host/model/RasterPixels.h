@@ -43,4 +43,8 @@ struct RasterPixels {
   friend bool operator==(const RasterPixels&, const RasterPixels&) = default;
 };
 
+// The samples with each pixel's alpha moved from its front to its end, where most file formats
+// keep it; a copy of the samples for a space without alpha.
+std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels);
+
 }  // namespace host

@@ -26,6 +26,8 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterShapeConstructionSuites(registry);
   RegisterArtSetSuites(registry);
   RegisterRasterizeSuites(registry);
+  RegisterRasterSuites(registry);
+  RegisterRasterExportSuites(registry);
   RegisterArtStyleParserSuites(registry);
   RegisterLiveEffectSuites(registry);
   RegisterBeautifulStrokesSuites(registry);

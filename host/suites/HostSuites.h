@@ -28,6 +28,8 @@ void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtSetSuites(SuiteRegistry& registry);
 void RegisterRasterizeSuites(SuiteRegistry& registry);
+void RegisterRasterSuites(SuiteRegistry& registry);
+void RegisterRasterExportSuites(SuiteRegistry& registry);
 void RegisterArtStyleParserSuites(SuiteRegistry& registry);
 void RegisterLiveEffectSuites(SuiteRegistry& registry);
 void RegisterBeautifulStrokesSuites(SuiteRegistry& registry);

@@ -37,6 +37,8 @@
 #include "AIPathfinder.h"
 #include "AIPattern.h"
 #include "AIPreference.h"
+#include "AIRaster.h"
+#include "AIRasterExport.h"
 #include "AIRasterize.h"
 #include "AIRealMath.h"
 #include "AIShapeConstruction.h"
@@ -117,9 +119,9 @@ const void* sAIAssertion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
-const void* sAIRasterExport = nullptr;
+const AIRasterExportSuite* sAIRasterExport = nullptr;
 const AIRasterizeSuite* sAIRasterize = nullptr;
-const void* sAIRaster = nullptr;
+const AIRasterSuite* sAIRaster = nullptr;
 const void* sAICountedObject = nullptr;
 const void* sAIImageOptimization = nullptr;
 const AICloudDocumentSuite* sAICloudDocument = nullptr;

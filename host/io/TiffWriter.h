@@ -1,0 +1,24 @@
+// TIFF files of raster pixels, with libtiff: one image (grey, RGB or CMYK, 8 bits a sample, an
+// unassociated alpha sample last), the resolution in pixels per inch, strips raw or LZW-compressed,
+// and the metadata entries a host's TIFF carries: the XMP packet (700), an IPTC record (33723),
+// the Photoshop image resources (34377, the blocks of a PSD) and an Exif IFD (34665). libtiff's
+// errors and warnings are collected, never printed.
+#pragma once
+
+#include <string>
+
+#include "model/RasterPixels.h"
+
+namespace host::io {
+
+struct TiffSettings {
+  double resolution = 72;  // pixels per inch
+  bool lzw = false;
+  std::string xmp;
+};
+
+// The TIFF bytes, written in memory. Throws std::runtime_error with libtiff's messages when it
+// fails, or for no pixels.
+std::string EncodeTiff(const RasterPixels& pixels, const TiffSettings& settings);
+
+}  // namespace host::io

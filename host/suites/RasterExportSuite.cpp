@@ -1,0 +1,129 @@
+// "AI Raster Export Suite": raster art written to PSD and TIFF files, atomically.
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "AIDictionary.h"
+#include "AIRasterExport.h"
+#include "HostSuites.h"
+#include "ModelHandles.h"
+#include "io/AtomicFile.h"
+#include "io/PsdWriter.h"
+#include "io/TiffWriter.h"
+#include "model/Geometry.h"
+#include "runtime/SuiteRegistry.h"
+
+namespace host {
+namespace {
+
+// Written when the document has no XMP packet of its own, so that every file carries one.
+constexpr const char* kEmptyXmpPacket =
+    "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"
+    "</x:xmpmeta><?xpacket end=\"w\"?>";
+
+// The options of one export, read from the dictionary with their defaults.
+struct ExportOptions {
+  std::optional<int32_t> colorModel;
+  std::optional<double> resolution;
+  bool lzw = false;
+};
+
+// One entry of the dictionary: nullopt when it is absent; false when it has another type.
+template <typename T>
+bool ReadEntry(const DictionaryObject* options, const char* key, std::optional<T>& value) {
+  if (options == nullptr) return true;
+  const auto found = options->entries.find(key);
+  if (found == options->entries.end()) return true;
+  if (const T* typed = std::get_if<T>(&found->second)) value = *typed;
+  return value.has_value();
+}
+
+// Entries read only for their type: they change nothing of flat pixels.
+template <typename T>
+bool CheckEntryTypes(const DictionaryObject* options, std::initializer_list<const char*> keys) {
+  std::optional<T> ignored;
+  for (const char* key : keys)
+    if (ignored.reset(), !ReadEntry(options, key, ignored)) return false;
+  return true;
+}
+
+std::optional<ExportOptions> ReadPsdOptions(const DictionaryObject* options) {
+  ExportOptions read;
+  if (!ReadEntry(options, "PSDColorModel", read.colorModel) || !ReadEntry(options, "PSDResolution", read.resolution) ||
+      !CheckEntryTypes<bool>(options, {"PSDWriteLayers", "PSDMaxEditability", "PSDPreserveSpotColors"}) ||
+      !CheckEntryTypes<int32_t>(options, {"PSDAntiAlias"}))
+    return std::nullopt;
+  if (read.resolution && !(*read.resolution > 0 && std::isfinite(*read.resolution))) return std::nullopt;
+  return read;
+}
+
+std::optional<ExportOptions> ReadTiffOptions(const DictionaryObject* options) {
+  ExportOptions read;
+  std::optional<bool> lzw;
+  if (!ReadEntry(options, "TIFFColorModel", read.colorModel) || !ReadEntry(options, "TIFFLZWCompression", lzw) ||
+      !CheckEntryTypes<int32_t>(options, {"TIFFAntiAlias"}))
+    return std::nullopt;
+  read.lzw = lzw.value_or(false);
+  return read;
+}
+
+// The colour model numbers of the options for the raster's space, alpha aside.
+int32_t ColorModelOf(int16_t space, int32_t format) {
+  switch (space & ~kRasterAlphaFlag) {
+    case kRasterGray: return format == kRasterExportPSD ? 3 : 0;
+    case kRasterCMYK: return 2;
+    default: return 1;
+  }
+}
+
+// Pixels per inch along the raster's top edge as it is placed; nullopt when it has no width.
+std::optional<double> OwnResolution(const RasterContent& raster) {
+  const AIRealRect& r = raster.placement.rect;
+  const AIRealPoint left = Apply(raster.placement.matrix, {r.left, r.top});
+  const AIRealPoint right = Apply(raster.placement.matrix, {r.right, r.top});
+  const double width = std::hypot(right.h - left.h, right.v - left.v);
+  if (!(width > 0)) return std::nullopt;
+  return raster.pixels.width * 72 / width;
+}
+
+std::string FileBytes(const RasterPixels& pixels, int32_t format, double resolution, const std::string& xmp,
+                      bool lzw) {
+  if (format == kRasterExportPSD) return io::EncodePsd(pixels, resolution, xmp);
+  return io::EncodeTiff(pixels, {resolution, lzw, xmp});
+}
+
+AIErr ExportRaster(AIArtHandle handle, const ai::FilePath* path, int32_t format, AIDictionaryRef dictionary) {
+  if (AIErr err = Fault(kAIRasterExportSuite.name, "ExportRaster")) return err;
+  const ArtObject* art = LiveArt(handle);
+  if (art == nullptr) return kInvalidHandleErr;
+  if (art->kind != ArtKind::Raster || path == nullptr || path->IsEmpty()) return kBadParameterErr;
+  if (format != kRasterExportPSD && format != kRasterExportTIFF) return kBadParameterErr;
+  const DictionaryObject* options = nullptr;
+  if (dictionary != nullptr && (options = Live(dictionary)) == nullptr) return kInvalidHandleErr;
+  const std::optional<ExportOptions> read = format == kRasterExportPSD ? ReadPsdOptions(options) : ReadTiffOptions(options);
+  const RasterContent& raster = art->As<RasterContent>();
+  const std::optional<double> own = OwnResolution(raster);
+  if (!read || raster.pixels.Empty() || !own) return kBadParameterErr;
+  if (read->colorModel && *read->colorModel != ColorModelOf(raster.pixels.space, format)) return kBadParameterErr;
+
+  const DocumentObject* document = DocumentObject::OwnerOf(art);
+  const std::string xmp = document->xmp.empty() ? kEmptyXmpPacket : document->xmp;
+  try {
+    const std::string bytes = FileBytes(raster.pixels, format, read->resolution.value_or(*own), xmp, read->lzw);
+    io::WriteFileAtomically(path->GetFullPath().as_UTF8(), bytes);
+  } catch (const std::runtime_error&) {
+    return kCantWriteErr;
+  }
+  return kNoErr;
+}
+
+const AIRasterExportSuite kRasterExportSuite = {ExportRaster};
+
+}  // namespace
+
+void RegisterRasterExportSuites(SuiteRegistry& registry) {
+  registry.Register(kAIRasterExportSuite, &kRasterExportSuite);
+}
+
+}  // namespace host
