@@ -10,8 +10,8 @@ namespace {
 constexpr uint32_t kLongestPsdSide = 30000;
 constexpr uint16_t kResolutionInfo = 1005;
 constexpr uint16_t kXmpResource = 1060;
-constexpr uint16_t kPixelsPerInch = 1;
-constexpr uint16_t kInches = 1;
+constexpr uint16_t kResolutionPerInch = 1;
+constexpr uint16_t kResolutionInInches = 1;
 
 void AppendBigEndian(std::string& bytes, uint32_t value, int width) {
   for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((value >> shift) & 0xFFU));
@@ -64,8 +64,8 @@ std::string PsdImageResources(double resolution, const std::string& xmp) {
   std::string info;
   for (int axis = 0; axis < 2; ++axis) {
     AppendBigEndian(info, FixedPoint(resolution), 4);
-    AppendBigEndian(info, kPixelsPerInch, 2);
-    AppendBigEndian(info, kInches, 2);
+    AppendBigEndian(info, kResolutionPerInch, 2);
+    AppendBigEndian(info, kResolutionInInches, 2);
   }
   std::string section;
   AppendResource(section, kResolutionInfo, info);

@@ -22,10 +22,10 @@ struct MemoryFile {
   std::string messages;  // libtiff's errors and warnings, one a line
 };
 
-MemoryFile& FileOf(thandle_t handle) { return *static_cast<MemoryFile*>(handle); }
+MemoryFile& MemoryFileOf(thandle_t handle) { return *static_cast<MemoryFile*>(handle); }
 
 tmsize_t ReadMemory(thandle_t handle, void* buffer, tmsize_t size) {
-  MemoryFile& file = FileOf(handle);
+  MemoryFile& file = MemoryFileOf(handle);
   if (size < 0 || file.position >= file.bytes.size()) return 0;
   const auto count = std::min<uint64_t>(static_cast<uint64_t>(size), file.bytes.size() - file.position);
   std::memcpy(buffer, file.bytes.data() + file.position, count);
@@ -34,7 +34,7 @@ tmsize_t ReadMemory(thandle_t handle, void* buffer, tmsize_t size) {
 }
 
 tmsize_t WriteMemory(thandle_t handle, void* buffer, tmsize_t size) {
-  MemoryFile& file = FileOf(handle);
+  MemoryFile& file = MemoryFileOf(handle);
   if (size < 0) return 0;
   const auto count = static_cast<uint64_t>(size);
   if (file.position + count > file.bytes.size()) file.bytes.resize(file.position + count);
@@ -44,14 +44,14 @@ tmsize_t WriteMemory(thandle_t handle, void* buffer, tmsize_t size) {
 }
 
 toff_t SeekMemory(thandle_t handle, toff_t offset, int whence) {
-  MemoryFile& file = FileOf(handle);
+  MemoryFile& file = MemoryFileOf(handle);
   const uint64_t base = whence == SEEK_CUR ? file.position : whence == SEEK_END ? file.bytes.size() : 0;
   file.position = base + offset;
   return file.position;
 }
 
 int CloseMemory(thandle_t /*handle*/) { return 0; }
-toff_t SizeOfMemory(thandle_t handle) { return FileOf(handle).bytes.size(); }
+toff_t SizeOfMemory(thandle_t handle) { return MemoryFileOf(handle).bytes.size(); }
 int MapNothing(thandle_t /*handle*/, void** /*base*/, toff_t* /*size*/) { return 0; }
 void UnmapNothing(thandle_t /*handle*/, void* /*base*/, toff_t /*size*/) {}
 

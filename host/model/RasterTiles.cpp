@@ -6,12 +6,12 @@
 namespace host {
 namespace {
 
-int64_t Rows(const AIRasterSlice& s) { return int64_t{s.bottom} - s.top; }
-int64_t Columns(const AIRasterSlice& s) { return int64_t{s.right} - s.left; }
-int64_t Channels(const AIRasterSlice& s) { return int64_t{s.back} - s.front; }
+int64_t SliceRows(const AIRasterSlice& s) { return int64_t{s.bottom} - s.top; }
+int64_t SliceColumns(const AIRasterSlice& s) { return int64_t{s.right} - s.left; }
+int64_t SliceChannels(const AIRasterSlice& s) { return int64_t{s.back} - s.front; }
 
 bool IsBlockWithin(const AIRasterSlice& s, int64_t height, int64_t width, int64_t channels) {
-  return s.top >= 0 && s.left >= 0 && s.front >= 0 && Rows(s) > 0 && Columns(s) > 0 && Channels(s) > 0 &&
+  return s.top >= 0 && s.left >= 0 && s.front >= 0 && SliceRows(s) > 0 && SliceColumns(s) > 0 && SliceChannels(s) > 0 &&
          s.bottom <= height && s.right <= width && s.back <= channels;
 }
 
@@ -33,11 +33,11 @@ template <typename Move>
 void ForEachSample(const RasterPixels& pixels, const AIRasterSlice& art, const AIRasterTile& tile,
                    const AIRasterSlice& work, Move move) {
   const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
-  for (int64_t r = 0; r < Rows(art); ++r)
-    for (int64_t c = 0; c < Columns(art); ++c) {
+  for (int64_t r = 0; r < SliceRows(art); ++r)
+    for (int64_t c = 0; c < SliceColumns(art); ++c) {
       const size_t pixel = (static_cast<size_t>(art.top + r) * pixels.width + static_cast<size_t>(art.left + c)) * channels;
       const auto at = static_cast<size_t>((work.top + r) * tile.rowBytes + (work.left + c) * tile.columnBytes);
-      for (int64_t k = 0; k < Channels(art); ++k)
+      for (int64_t k = 0; k < SliceChannels(art); ++k)
         move(pixel + static_cast<size_t>(art.front + k), at + static_cast<size_t>(tile.planeOffsets[work.front + k]));
     }
 }
@@ -48,8 +48,8 @@ AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const
                 const AIRasterSlice& workSlice) {
   if (pixels.Empty() || tile.data == nullptr) return kBadParameterErr;
   if (!IsBlockWithin(artSlice, pixels.height, pixels.width, RasterChannels(pixels.space))) return kBadParameterErr;
-  if (Rows(workSlice) != Rows(artSlice) || Columns(workSlice) != Columns(artSlice) ||
-      Channels(workSlice) != Channels(artSlice) || !IsBlockWithin(workSlice, INT32_MAX, INT32_MAX, kRasterMaxChannels))
+  if (SliceRows(workSlice) != SliceRows(artSlice) || SliceColumns(workSlice) != SliceColumns(artSlice) ||
+      SliceChannels(workSlice) != SliceChannels(artSlice) || !IsBlockWithin(workSlice, INT32_MAX, INT32_MAX, kRasterMaxChannels))
     return kBadParameterErr;
   if (tile.rowBytes < 0 || tile.columnBytes < 0) return kBadParameterErr;
   for (int32_t channel = workSlice.front; channel < workSlice.back; ++channel)

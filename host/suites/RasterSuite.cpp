@@ -19,6 +19,15 @@ AIErr RasterOf(AIArtHandle handle, ArtObject*& art, RasterContent*& raster) {
   return kNoErr;
 }
 
+// The raster of a tile call, once the call and its slices and tile have passed their checks.
+AIErr RasterOfTile(const char* function, AIArtHandle handle, const AIRasterSlice* artSlice, const AIRasterTile* tile,
+                   const AIRasterSlice* workSlice, ArtObject*& art, RasterContent*& raster) {
+  if (AIErr err = Fault(kAIRasterSuite.name, function)) return err;
+  if (AIErr err = RasterOf(handle, art, raster)) return err;
+  if (artSlice == nullptr || tile == nullptr || workSlice == nullptr) return kBadParameterErr;
+  return CheckTile(raster->pixels, *artSlice, *tile, *workSlice);
+}
+
 // Replaces the raster's content as one undoable change.
 void SetContent(ArtObject& art, RasterContent content) {
   Apply(DocumentObject::OwnerOf(&art),
@@ -58,24 +67,18 @@ AIErr SetRasterInfo(AIArtHandle handle, const AIRasterRecord* record) {
 
 AIErr GetRasterTile(AIArtHandle handle, const AIRasterSlice* artSlice, const AIRasterTile* tile,
                     const AIRasterSlice* workSlice) {
-  if (AIErr err = Fault(kAIRasterSuite.name, "GetRasterTile")) return err;
   ArtObject* art = nullptr;
   RasterContent* raster = nullptr;
-  if (AIErr err = RasterOf(handle, art, raster)) return err;
-  if (artSlice == nullptr || tile == nullptr || workSlice == nullptr) return kBadParameterErr;
-  if (AIErr err = CheckTile(raster->pixels, *artSlice, *tile, *workSlice)) return err;
+  if (AIErr err = RasterOfTile("GetRasterTile", handle, artSlice, tile, workSlice, art, raster)) return err;
   CopyToTile(raster->pixels, *artSlice, *tile, *workSlice);
   return kNoErr;
 }
 
 AIErr SetRasterTile(AIArtHandle handle, const AIRasterSlice* artSlice, const AIRasterTile* tile,
                     const AIRasterSlice* workSlice) {
-  if (AIErr err = Fault(kAIRasterSuite.name, "SetRasterTile")) return err;
   ArtObject* art = nullptr;
   RasterContent* raster = nullptr;
-  if (AIErr err = RasterOf(handle, art, raster)) return err;
-  if (artSlice == nullptr || tile == nullptr || workSlice == nullptr) return kBadParameterErr;
-  if (AIErr err = CheckTile(raster->pixels, *artSlice, *tile, *workSlice)) return err;
+  if (AIErr err = RasterOfTile("SetRasterTile", handle, artSlice, tile, workSlice, art, raster)) return err;
   if (!IsEditable(*art)) return kArtLockedErr;
   RasterContent content = *raster;
   content.pixels.samples =
