@@ -14,7 +14,8 @@ constexpr uint16_t kResolutionPerInch = 1;
 constexpr uint16_t kResolutionInInches = 1;
 
 void AppendBigEndian(std::string& bytes, uint32_t value, int width) {
-  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((value >> shift) & 0xFFU));
+  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+    bytes.push_back(static_cast<char>((value >> shift) & 0xFFU));
 }
 
 // A resolution as a 16.16 fixed-point number, kept inside what it can hold.

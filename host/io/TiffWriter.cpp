@@ -103,7 +103,8 @@ bool SetImageFields(TIFF* tiff, const RasterPixels& pixels, const TiffSettings& 
             TIFFSetField(tiff, TIFFTAG_XRESOLUTION, settings.resolution) == 1 &&
             TIFFSetField(tiff, TIFFTAG_YRESOLUTION, settings.resolution) == 1 &&
             TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) == 1;
-  if (ok && (pixels.space & ~kRasterAlphaFlag) == kRasterCMYK) ok = TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK) == 1;
+  if (ok && (pixels.space & ~kRasterAlphaFlag) == kRasterCMYK)
+    ok = TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK) == 1;
   if (ok && HasAlpha(pixels.space)) {
     const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
     ok = TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra) == 1;
@@ -150,7 +151,8 @@ std::string EncodeTiff(const RasterPixels& pixels, const TiffSettings& settings)
                        TIFFWriteDirectory(tiff.get()) == 1 && WriteExifIfd(tiff.get(), pixels) &&
                        TIFFFlush(tiff.get()) == 1;
   tiff.reset();
-  if (!written) throw std::runtime_error("can't write TIFF: " + (file.messages.empty() ? "libtiff failed" : file.messages));
+  if (!written)
+    throw std::runtime_error("can't write TIFF: " + (file.messages.empty() ? "libtiff failed" : file.messages));
   return std::move(file.bytes);
 }
 

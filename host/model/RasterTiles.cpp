@@ -35,7 +35,8 @@ void ForEachSample(const RasterPixels& pixels, const AIRasterSlice& art, const A
   const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
   for (int64_t r = 0; r < SliceRows(art); ++r)
     for (int64_t c = 0; c < SliceColumns(art); ++c) {
-      const size_t pixel = (static_cast<size_t>(art.top + r) * pixels.width + static_cast<size_t>(art.left + c)) * channels;
+      const size_t pixel =
+          (static_cast<size_t>(art.top + r) * pixels.width + static_cast<size_t>(art.left + c)) * channels;
       const auto at = static_cast<size_t>((work.top + r) * tile.rowBytes + (work.left + c) * tile.columnBytes);
       for (int64_t k = 0; k < SliceChannels(art); ++k)
         move(pixel + static_cast<size_t>(art.front + k), at + static_cast<size_t>(tile.planeOffsets[work.front + k]));
@@ -49,7 +50,8 @@ AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const
   if (pixels.Empty() || tile.data == nullptr) return kBadParameterErr;
   if (!IsBlockWithin(artSlice, pixels.height, pixels.width, RasterChannels(pixels.space))) return kBadParameterErr;
   if (SliceRows(workSlice) != SliceRows(artSlice) || SliceColumns(workSlice) != SliceColumns(artSlice) ||
-      SliceChannels(workSlice) != SliceChannels(artSlice) || !IsBlockWithin(workSlice, INT32_MAX, INT32_MAX, kRasterMaxChannels))
+      SliceChannels(workSlice) != SliceChannels(artSlice) ||
+      !IsBlockWithin(workSlice, INT32_MAX, INT32_MAX, kRasterMaxChannels))
     return kBadParameterErr;
   if (tile.rowBytes < 0 || tile.columnBytes < 0) return kBadParameterErr;
   for (int32_t channel = workSlice.front; channel < workSlice.back; ++channel)
@@ -62,8 +64,7 @@ AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const
 void CopyToTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
                 const AIRasterSlice& workSlice) {
   const std::vector<uint8_t>& samples = *pixels.samples;
-  ForEachSample(pixels, artSlice, tile, workSlice,
-                [&](size_t sample, size_t at) { tile.data[at] = samples[sample]; });
+  ForEachSample(pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { tile.data[at] = samples[sample]; });
 }
 
 std::vector<uint8_t> SamplesWithTile(const RasterPixels& pixels, const AIRasterSlice& artSlice,

@@ -42,9 +42,10 @@ bool ReadEntry(const DictionaryObject* options, const char* key, std::optional<T
 // Entries read only for their type: they change nothing of flat pixels.
 template <typename T>
 bool CheckEntryTypes(const DictionaryObject* options, std::initializer_list<const char*> keys) {
-  std::optional<T> ignored;
-  for (const char* key : keys)
-    if (ignored.reset(), !ReadEntry(options, key, ignored)) return false;
+  for (const char* key : keys) {
+    std::optional<T> ignored;
+    if (!ReadEntry(options, key, ignored)) return false;
+  }
   return true;
 }
 
@@ -87,8 +88,7 @@ std::optional<double> OwnResolution(const RasterContent& raster) {
   return raster.pixels.width * 72 / width;
 }
 
-std::string FileBytes(const RasterPixels& pixels, int32_t format, double resolution, const std::string& xmp,
-                      bool lzw) {
+std::string FileBytes(const RasterPixels& pixels, int32_t format, double resolution, const std::string& xmp, bool lzw) {
   if (format == kRasterExportPSD) return io::EncodePsd(pixels, resolution, xmp);
   return io::EncodeTiff(pixels, {resolution, lzw, xmp});
 }
@@ -99,9 +99,10 @@ AIErr ExportRaster(AIArtHandle handle, const ai::FilePath* path, int32_t format,
   if (art == nullptr) return kInvalidHandleErr;
   if (art->kind != ArtKind::Raster || path == nullptr || path->IsEmpty()) return kBadParameterErr;
   if (format != kRasterExportPSD && format != kRasterExportTIFF) return kBadParameterErr;
-  const DictionaryObject* options = nullptr;
-  if (dictionary != nullptr && (options = Live(dictionary)) == nullptr) return kInvalidHandleErr;
-  const std::optional<ExportOptions> read = format == kRasterExportPSD ? ReadPsdOptions(options) : ReadTiffOptions(options);
+  const DictionaryObject* options = dictionary == nullptr ? nullptr : Live(dictionary);
+  if (dictionary != nullptr && options == nullptr) return kInvalidHandleErr;
+  const std::optional<ExportOptions> read =
+      format == kRasterExportPSD ? ReadPsdOptions(options) : ReadTiffOptions(options);
   const RasterContent& raster = art->As<RasterContent>();
   const std::optional<double> own = OwnResolution(raster);
   if (!read || raster.pixels.Empty() || !own) return kBadParameterErr;
