@@ -128,6 +128,8 @@ struct ATETextRangeSuite {
   AIErr (*ReplaceOrAddLocalCharFeatures)(ATE::TextRangeRef range, ATE::CharFeaturesRef features);
   // Clears every local value of the paragraphs the range touches.
   AIErr (*ClearLocalParaFeatures)(ATE::TextRangeRef range);
+  // Clears every local value of the range's characters; their named style stays.
+  AIErr (*ClearLocalCharFeatures)(ATE::TextRangeRef range);
   // The name of the named style of the range's first character or paragraph, up to `capacity`
   // code units and a terminating zero (an empty name: none); `length` tells the name's length.
   AIErr (*GetFirstCharStyleName)(ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* length);
@@ -196,12 +198,19 @@ struct ATECharFeaturesSuite {
 // The named styles of the current document (kNoDocumentErr without one), by zero-terminated
 // UTF-16 name, letter case counting; a name the document doesn't have answers kNotFoundErr.
 struct ATEDocumentTextResourcesSuite {
+  // kNoErr when the current document's text resources can be had.
+  AIErr (*CheckAvailable)();
   // New features holding the style's own values.
   AIErr (*GetCharStyleFeatures)(const char16_t* name, ATE::CharFeaturesRef* features);
   AIErr (*GetParaStyleFeatures)(const char16_t* name, ATE::ParaFeaturesRef* features);
   // Defines the style, or gives the one of that name the features' values, as one undoable change.
   AIErr (*DefineCharStyle)(const char16_t* name, ATE::CharFeaturesRef features);
   AIErr (*DefineParaStyle)(const char16_t* name, ATE::ParaFeaturesRef features);
+  // Sets the values the features assign, and only those, in the existing style of that name, as
+  // one undoable change; the style's other values stay (a paragraph style's default character
+  // features are merged the same way).
+  AIErr (*MergeCharStyle)(const char16_t* name, ATE::CharFeaturesRef features);
+  AIErr (*MergeParaStyle)(const char16_t* name, ATE::ParaFeaturesRef features);
 };
 
 // The text engine's paints: a host colour each.

@@ -135,6 +135,8 @@ void ITextRange::ReplaceOrAddLocalCharFeatures(const ICharFeatures& features) {
 
 void ITextRange::ClearLocalParaFeatures() { Check(sATETextRange->ClearLocalParaFeatures(Checked())); }
 
+void ITextRange::ClearLocalCharFeatures() { Check(sATETextRange->ClearLocalCharFeatures(Checked())); }
+
 int32_t ITextRange::GetFirstCharStyleName(char16_t* buffer, int32_t maxLength) const {
   return StyleName(sATETextRange->GetFirstCharStyleName, Checked(), buffer, maxLength);
 }
@@ -291,6 +293,11 @@ void IStory::SuspendReflow() { Check(sATEStory->SuspendReflow(Checked())); }
 
 void IStory::ResumeReflow() { Check(sATEStory->ResumeReflow(Checked())); }
 
+IDocumentTextResources IDocumentTextResources::OfCurrentDocument() {
+  Check(sATEDocumentTextResources->CheckAvailable());
+  return {};
+}
+
 ICharFeatures IDocumentTextResources::GetCharStyleFeatures(const char16_t* name) const {
   return ICharFeatures(Answer<CharFeaturesRef>(
       [&](CharFeaturesRef* features) { return sATEDocumentTextResources->GetCharStyleFeatures(name, features); }));
@@ -307,6 +314,14 @@ void IDocumentTextResources::DefineCharStyle(const char16_t* name, const ICharFe
 
 void IDocumentTextResources::DefineParaStyle(const char16_t* name, const IParaFeatures& features) {
   Check(sATEDocumentTextResources->DefineParaStyle(name, detail::Checked(features.GetRef())));
+}
+
+void IDocumentTextResources::MergeCharStyle(const char16_t* name, const ICharFeatures& features) {
+  Check(sATEDocumentTextResources->MergeCharStyle(name, detail::Checked(features.GetRef())));
+}
+
+void IDocumentTextResources::MergeParaStyle(const char16_t* name, const IParaFeatures& features) {
+  Check(sATEDocumentTextResources->MergeParaStyle(name, detail::Checked(features.GetRef())));
 }
 
 }  // namespace ATE

@@ -241,6 +241,7 @@ class ITextRange : public detail::Holder<TextRangeRef> {
   IParaFeatures GetUniqueLocalParaFeatures() const;
   void ReplaceOrAddLocalCharFeatures(const ICharFeatures& features);
   void ClearLocalParaFeatures();
+  void ClearLocalCharFeatures();
   // The name of the first named style, up to maxLength - 1 units and a terminating zero; answers
   // the name's length (0: none).
   int32_t GetFirstCharStyleName(char16_t* buffer, int32_t maxLength) const;
@@ -310,10 +311,15 @@ class IStory : public detail::Holder<StoryRef> {
 // The named styles of the current document, by zero-terminated UTF-16 name.
 class IDocumentTextResources {
  public:
+  // Throws when the current document's resources can't be had (no document, say).
+  static IDocumentTextResources OfCurrentDocument();
+
   ICharFeatures GetCharStyleFeatures(const char16_t* name) const;
   IParaFeatures GetParaStyleFeatures(const char16_t* name) const;
   void DefineCharStyle(const char16_t* name, const ICharFeatures& features);
   void DefineParaStyle(const char16_t* name, const IParaFeatures& features);
+  void MergeCharStyle(const char16_t* name, const ICharFeatures& features);
+  void MergeParaStyle(const char16_t* name, const IParaFeatures& features);
 };
 
 }  // namespace ATE

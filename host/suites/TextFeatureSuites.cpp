@@ -311,19 +311,32 @@ AIErr StyleFeatures(const char* function, const char16_t* name, Find find, Ref* 
   return kNoErr;
 }
 
-template <typename Handle, typename Define>
-AIErr DefineStyle(const char* function, const char16_t* name, Handle features, Define define) {
+// Changes a named style with the features: `change` answers false when the style is missing.
+template <typename Handle, typename Change>
+AIErr ChangeStyle(const char* function, const char16_t* name, Handle features, Change change) {
   if (AIErr err = Fault(kResourcesSuite, function)) return err;
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   auto* live = Live(features);
   if (live == nullptr) return kInvalidHandleErr;
   if (name == nullptr || *name == 0) return kBadParameterErr;
-  define(*document, std::u16string(name), live->features);
-  return kNoErr;
+  return change(*document, std::u16string(name), live->features) ? kNoErr : kNotFoundErr;
+}
+
+// Defining always finds its style: it makes a missing one.
+template <typename Features>
+auto Defining(void (*define)(DocumentObject&, const std::u16string&, const Features&)) {
+  return [define](DocumentObject& document, const std::u16string& name, const Features& features) {
+    define(document, name, features);
+    return true;
+  };
 }
 
 const ATEDocumentTextResourcesSuite kATEDocumentTextResources = {
+    [] {
+      if (AIErr err = Fault(kResourcesSuite, "CheckAvailable")) return err;
+      return CurrentDocument() != nullptr ? kNoErr : kNoDocumentErr;
+    },
     [](const char16_t* name, ATE::CharFeaturesRef* features) {
       return StyleFeatures<CharFeaturesObject>("GetCharStyleFeatures", name, FindCharStyle, features);
     },
@@ -331,10 +344,16 @@ const ATEDocumentTextResourcesSuite kATEDocumentTextResources = {
       return StyleFeatures<ParaFeaturesObject>("GetParaStyleFeatures", name, FindParaStyle, features);
     },
     [](const char16_t* name, ATE::CharFeaturesRef features) {
-      return DefineStyle("DefineCharStyle", name, features, DefineCharStyle);
+      return ChangeStyle("DefineCharStyle", name, features, Defining(DefineCharStyle));
     },
     [](const char16_t* name, ATE::ParaFeaturesRef features) {
-      return DefineStyle("DefineParaStyle", name, features, DefineParaStyle);
+      return ChangeStyle("DefineParaStyle", name, features, Defining(DefineParaStyle));
+    },
+    [](const char16_t* name, ATE::CharFeaturesRef features) {
+      return ChangeStyle("MergeCharStyle", name, features, MergeCharStyle);
+    },
+    [](const char16_t* name, ATE::ParaFeaturesRef features) {
+      return ChangeStyle("MergeParaStyle", name, features, MergeParaStyle);
     },
 };
 

@@ -355,11 +355,12 @@ AIErr ReplaceOrAddLocalCharFeatures(ATE::TextRangeRef range, ATE::CharFeaturesRe
   return kNoErr;
 }
 
-AIErr ClearLocalParaFeatures(ATE::TextRangeRef range) {
-  if (AIErr err = Fault(kRangeSuite, "ClearLocalParaFeatures")) return err;
+// Clears the local paragraph or character features of an editable range.
+AIErr ClearLocal(const char* function, ATE::TextRangeRef range, void (*clear)(StoryObject&, int32_t, int32_t)) {
+  if (AIErr err = Fault(kRangeSuite, function)) return err;
   TextRangeObject* live = EditableRange(range);
   if (live == nullptr) return kInvalidHandleErr;
-  ClearLocalParaFeatures(*live->story, live->start, live->end);
+  clear(*live->story, live->start, live->end);
   return kNoErr;
 }
 
@@ -424,7 +425,8 @@ const ATETextRangeSuite kATETextRange = {
     GetUniqueCharFeatures,
     GetUniqueParaFeatures,
     ReplaceOrAddLocalCharFeatures,
-    ClearLocalParaFeatures,
+    [](ATE::TextRangeRef range) { return ClearLocal("ClearLocalParaFeatures", range, ClearLocalParaFeatures); },
+    [](ATE::TextRangeRef range) { return ClearLocal("ClearLocalCharFeatures", range, ClearLocalCharFeatures); },
     [](ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* length) {
       return CopyStyleName("GetFirstCharStyleName", range, buffer, capacity, length,
                            [](const TextRangeObject& live) { return CharStyleAt(*live.story, live.start); });

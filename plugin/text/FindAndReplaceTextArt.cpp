@@ -13,7 +13,8 @@ constexpr uint64_t kOnlyDropTemplate = 5;
 // placeholder keeps its new raw text only when the document took the edit, so the template goes
 // on describing the story.
 bool ReplaceInTemplate(AIArtHandle art, const ATE::ITextRange& range, const std::u32string& search,
-                       const std::u32string& replacement, uint64_t mode, const std::string& flags) {
+                       const std::u32string& replacement, uint64_t mode, const std::string& flags,
+                       const TextFormatting& formatting) {
   std::u32string text;
   if (!TextRangeToUnicode(range, text)) return false;
   bool found = false;
@@ -27,7 +28,7 @@ bool ReplaceInTemplate(AIArtHandle art, const ATE::ITextRange& range, const std:
     std::u32string result;
     if (TextTemplate::ModeSelects(mode, token.kind) &&
         ReplaceMatchedStringUnicode(token.text, search, replacement, flags, result) &&
-        ReplaceInTextRange(range, offset, offset + token.raw.size(), true, result))
+        ReplaceInTextRange(range, offset, offset + token.raw.size(), true, result, formatting))
       token.raw = std::move(result);
     offset += token.raw.size();
   }
@@ -37,7 +38,8 @@ bool ReplaceInTemplate(AIArtHandle art, const ATE::ITextRange& range, const std:
 }  // namespace
 
 bool FindAndReplaceTextArt(AIArtHandle art, const std::u32string& search, const std::u32string& replacement,
-                           uint64_t mode, const std::string& flags, std::set<int>& done) {
+                           uint64_t mode, const std::string& flags, const TextFormatting& formatting,
+                           std::set<int>& done) {
   if (mode > kOnlyDropTemplate) return false;
   if (mode == kOnlyDropTemplate) {
     TextTemplate::RemoveTemplateText(art);
@@ -46,10 +48,10 @@ bool FindAndReplaceTextArt(AIArtHandle art, const std::u32string& search, const 
   ATE::ITextRange range;
   int storyKey = 0;
   if (!ArtToTextRange(art, range, storyKey) || !done.insert(storyKey).second) return false;
-  if (mode >= 1 && mode <= 3) return ReplaceInTemplate(art, range, search, replacement, mode, flags);
+  if (mode >= 1 && mode <= 3) return ReplaceInTemplate(art, range, search, replacement, mode, flags, formatting);
   TextTemplate::RemoveTemplateText(art);
-  if (flags.empty()) return FindAndReplaceTextRange(range, search, replacement);
-  return FindAndReplaceTextRangeRegEx(range, search, replacement, flags);
+  if (flags.empty()) return FindAndReplaceTextRange(range, search, replacement, formatting);
+  return FindAndReplaceTextRangeRegEx(range, search, replacement, flags, formatting);
 }
 
 bool ReplaceMatchedStringUnicode(const std::u32string& text, const std::u32string& search,

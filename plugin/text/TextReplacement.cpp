@@ -7,8 +7,23 @@
 #include "art/TextUnits.h"
 #include "art/UnicodeText.h"
 
+namespace {
+
+// The character features the span's first character shows (for an empty span, the character
+// before it), named style included.
+ATE::ICharFeatures FirstCharacterFeatures(const ATE::ITextRange& span, const std::u32string& text, uint64_t start,
+                                          uint64_t end, size_t startUnits) {
+  size_t firstEndUnits = startUnits;
+  if (end > start) U16Length(text, start + 1, firstEndUnits);
+  ATE::ITextRange first = span.Clone();
+  first.SetRange(span.GetStart(), span.GetStart() + int32_t(firstEndUnits - startUnits));
+  return first.GetUniqueCharFeatures();
+}
+
+}  // namespace
+
 bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
-                        const std::u32string& newText) {
+                        const std::u32string& newText, const TextFormatting& formatting) {
   try {
     std::u32string text;
     size_t startUnits = 0;
@@ -16,21 +31,27 @@ bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t e
     if (!TextRangeToUnicode(range, text) || end < start || !U16Length(text, start, startUnits) ||
         !U16Length(text, end, endUnits))
       return false;
-    if (!replace) return true;
-    const ai::UnicodeString inserted(ToUtf8(newText));
     ATE::ITextRange working = range.Clone();
     const int32_t rangeStart = range.GetStart();
     working.SetRange(rangeStart + int32_t(startUnits), rangeStart + int32_t(endUnits));
-    working.Remove();
-    if (!newText.empty()) working.InsertAfter(inserted);
-    return true;
+    if (replace) {
+      const ATE::ICharFeatures kept = FirstCharacterFeatures(working, text, start, end, startUnits);
+      const ai::UnicodeString inserted(ToUtf8(newText));
+      working.Remove();
+      if (!newText.empty()) {
+        working.InsertAfter(inserted);
+        working.ReplaceOrAddLocalCharFeatures(kept);
+      }
+    }
+    return FormatTextRange(working, formatting.features, formatting.clearOverridesChar, formatting.clearOverridesPara,
+                           formatting.clearOverridesOfWholeParagraph);
   } catch (...) {
     return false;  // the text engine refused, or the new text is not Unicode
   }
 }
 
 bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string& search,
-                             const std::u32string& replacement) {
+                             const std::u32string& replacement, const TextFormatting& formatting) {
   const bool editing = search != replacement;
   const bool wholeText = search.empty();
   std::u32string wanted = search;
@@ -42,7 +63,7 @@ bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string&
     if (start > text.size()) break;
     const size_t found = text.find(wanted, start);
     if (found == std::u32string::npos) break;
-    const bool replaced = ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement) && editing;
+    const bool replaced = ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement, formatting) && editing;
     // The whole text has one occurrence; otherwise the search goes on past what now stands there,
     // so that a refused edit or a mere formatting pass can't find the same place again.
     if (wholeText) break;
@@ -52,7 +73,8 @@ bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string&
 }
 
 bool FindAndReplaceTextRangeRegEx(const ATE::ITextRange& range, const std::u32string& pattern,
-                                  const std::u32string& format, const std::string& flags) {
+                                  const std::u32string& format, const std::string& flags,
+                                  const TextFormatting& formatting) {
   const bool editing = pattern != format;
   std::u32string text;
   if (!TextRangeToUnicode(range, text)) return true;
@@ -64,7 +86,7 @@ bool FindAndReplaceTextRangeRegEx(const ATE::ITextRange& range, const std::u32st
   bool result = true;
   for (const ReplacementString& match : replacements) {
     const uint64_t start = uint64_t(int64_t(match.position) + shift);
-    result = ReplaceInTextRange(range, start, start + match.length, editing, match.replacement);
+    result = ReplaceInTextRange(range, start, start + match.length, editing, match.replacement, formatting);
     if (!result) break;
     if (editing) shift += int64_t(match.replacement.size()) - int64_t(match.length);
   }

@@ -8,23 +8,28 @@
 #include <string>
 
 #include "TextEngine.h"
+#include "TextFormatting.h"
 
-// Replaces the span [start, end) with the new text (with replace false, leaves it as it is); the
-// new characters take the features of those before them. False for a span beyond the text, a new
-// text that is not Unicode, or a text-engine failure.
+// Replaces the span [start, end) with the new text (with replace false, leaves it as it is), then
+// formats what now stands there. The new characters keep the look of the span's first character
+// (of the character before an empty span) as local features. False for a span beyond the text, a
+// new text that is not Unicode, a text-engine failure or formatting that failed.
 bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
-                        const std::u32string& newText);
+                        const std::u32string& newText, const TextFormatting& formatting);
 
 // Replaces every occurrence of the search text, left to right; a replacement is never searched
-// again. An empty search text stands for the whole text. Always true.
+// again. An empty search text stands for the whole text. A search equal to the replacement only
+// formats what it finds. Always true.
 bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string& search,
-                             const std::u32string& replacement);
+                             const std::u32string& replacement, const TextFormatting& formatting);
 
 // Replaces every non-empty match of the pattern in the text as it stood before, each with the
-// expansion of the format. An empty pattern stands for the whole text, taken literally. False
-// when an edit fails (the replacing stops there).
+// expansion of the format. An empty pattern stands for the whole text, taken literally. A pattern
+// equal to the format only formats the matches. False when an edit fails (the replacing stops
+// there).
 bool FindAndReplaceTextRangeRegEx(const ATE::ITextRange& range, const std::u32string& pattern,
-                                  const std::u32string& format, const std::string& flags);
+                                  const std::u32string& format, const std::string& flags,
+                                  const TextFormatting& formatting);
 
 // A pattern that matches the text literally.
 std::u32string LiteralPattern(const std::u32string& text);

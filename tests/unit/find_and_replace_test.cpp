@@ -34,7 +34,7 @@ class FindAndReplace : public PluginDocumentTest {
   static bool Replace(AIArtHandle art, const std::string& search, const std::string& replacement, uint64_t mode,
                       const std::string& flags = "") {
     std::set<int> done;
-    return FindAndReplaceTextArt(art, ToUtf32(search), ToUtf32(replacement), mode, flags, done);
+    return FindAndReplaceTextArt(art, ToUtf32(search), ToUtf32(replacement), mode, flags, TextFormatting{}, done);
   }
   // The stored template as "kind:text:raw" lines; "none" without one.
   static std::string Template(AIArtHandle art) {
@@ -148,10 +148,107 @@ TEST_F(FindAndReplace, ModesAndThreadedStories) {
     {"type": "text", "name": "second", "uuid": "frame-2", "threadAfter": "frame-1", "frame": [200, 100, 300, 0]},
     {"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])");
   std::set<int> done;
-  EXPECT_TRUE(FindAndReplaceTextArt(Named("first"), U"a", U"ab", 0, "", done));
-  EXPECT_FALSE(FindAndReplaceTextArt(Named("second"), U"a", U"ab", 0, "", done));
-  EXPECT_FALSE(FindAndReplaceTextArt(Named("p"), U"a", U"ab", 0, "", done));
+  EXPECT_TRUE(FindAndReplaceTextArt(Named("first"), U"a", U"ab", 0, "", {}, done));
+  EXPECT_FALSE(FindAndReplaceTextArt(Named("second"), U"a", U"ab", 0, "", {}, done));
+  EXPECT_FALSE(FindAndReplaceTextArt(Named("p"), U"a", U"ab", 0, "", {}, done));
   EXPECT_EQ(Text(Named("first")), "abab");
+}
+
+// Stories whose characters and paragraphs carry local features: the replaced text keeps the look
+// of its first character, then gets the request's formatting.
+class ReplacingFormattedText : public FindAndReplace {
+ protected:
+  static AIArtHandle Story(const std::string& text, const std::string& characters, const std::string& paragraphs) {
+    Open(R"([{"art": [{"type": "text", "name": "t", "text": )" + nlohmann::json(text).dump() +
+         R"(, "frame": [0, 0], "characters": )" + characters + R"(, "paragraphs": )" + paragraphs + "}]}]");
+    return Named("t");
+  }
+  static nlohmann::json SavedStory() { return nlohmann::json::parse(Saved())["layers"][0]["art"][0]; }
+};
+
+TEST_F(ReplacingFormattedText, ReplacedTextKeepsItsFirstCharactersLookThenTakesTheFormatting) {
+  const std::string sizes = R"([{"length": 3, "size": 10}, {"length": 2, "size": 20}])";
+  const struct {
+    const char* why;
+    const char* text;
+    const char* search;
+    const char* replacement;
+    uint64_t mode;
+    const char* flags;
+    const char* features;
+    bool clearChar;
+    const char* result;
+    const char* characters;
+  } cases[] = {
+      {"the look of the first replaced character, not the one before", "ab cd", "cd", "xyz", 0, "", "{}", false,
+       "ab xyz", R"([{"length": 3, "size": 10}, {"length": 3, "size": 20}])"},
+      {"a span across two looks takes the first", "ab cd", " c", "-", 0, "", "{}", false, "ab-d",
+       R"([{"length": 3, "size": 10}, {"length": 1, "size": 20}])"},
+      {"features go over the kept look", "ab cd", "cd", "Q", 0, "", R"({"tracking": 50})", false, "ab Q",
+       R"([{"length": 3, "size": 10}, {"length": 1, "size": 20, "tracking": 50}])"},
+      {"clearing the overrides drops the kept look first", "ab cd", "cd", "Q", 0, "", R"({"tracking": 50})", true,
+       "ab Q", R"([{"length": 3, "size": 10}, {"length": 1, "tracking": 50}])"},
+      {"a search equal to the replacement only formats", "ab cd", "cd", "cd", 0, "", R"({"fontSize": 30})", false,
+       "ab cd", R"([{"length": 3, "size": 10}, {"length": 2, "size": 30}])"},
+      {"every match of a regular expression", "a1 b2", "\\d", "#", 0, "n", R"({"fontSize": 30})", false, "a# b#",
+       R"([{"length": 1, "size": 10}, {"length": 1, "size": 30}, {"length": 1, "size": 10},
+           {"length": 1, "size": 20}, {"length": 1, "size": 30}])"},
+      {"a placeholder keeps the look of its opening brace", "{{n}}", "n", "Ann", 3, "", "{}", false, "Ann",
+       R"([{"length": 3, "size": 10}])"},
+      {"the whole text", "ab cd", "", "Hello", 4, "", R"({"fontSize": 30})", false, "Hello",
+       R"([{"length": 5, "size": 30}])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const AIArtHandle art = Story(c.text, sizes, "[]");
+    TextFormatting formatting;
+    formatting.features = TextFeatures(nlohmann::json::parse(c.features));
+    formatting.clearOverridesChar = c.clearChar;
+    std::set<int> done;
+    FindAndReplaceTextArt(art, ToUtf32(c.search), ToUtf32(c.replacement), c.mode, c.flags, formatting, done);
+    EXPECT_EQ(SavedStory()["text"], c.result);
+    EXPECT_EQ(SavedStory()["characters"], nlohmann::json::parse(c.characters));
+  }
+}
+
+TEST_F(ReplacingFormattedText, ParagraphOverridesAreClearedAsAsked) {
+  const struct {
+    bool clearPara;
+    bool wholeParagraph;
+    const char* paragraphs;
+    const char* characters;
+  } cases[] = {
+      {false, false, R"([{"composer": 1}, {"composer": 2, "justification": 2}])",
+       R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])"},
+      // The paragraph the replaced text sits in loses its own features; its characters keep theirs.
+      {true, false, R"([{"composer": 1}, {}])", R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])"},
+      // The whole paragraph loses both kinds, the replaced text included.
+      {false, true, R"([{"composer": 1}, {}])", R"([{"length": 3, "size": 10}, {"length": 4}])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.clearPara) + std::to_string(c.wholeParagraph));
+    const AIArtHandle art = Story("p0\rp1 x", R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])",
+                                  R"([{"composer": 1}, {"composer": 2, "justification": 2}])");
+    TextFormatting formatting;
+    formatting.clearOverridesPara = c.clearPara;
+    formatting.clearOverridesOfWholeParagraph = c.wholeParagraph;
+    std::set<int> done;
+    FindAndReplaceTextArt(art, U"x", U"y", 0, "", formatting, done);
+    EXPECT_EQ(SavedStory()["text"], "p0\rp1 y");
+    EXPECT_EQ(SavedStory()["paragraphs"], nlohmann::json::parse(c.paragraphs));
+    EXPECT_EQ(SavedStory()["characters"], nlohmann::json::parse(c.characters));
+  }
+}
+
+TEST_F(ReplacingFormattedText, FormattingThatFailsStopsTheRegularExpressionPass) {
+  const AIArtHandle art = Story("a1 b2", R"([{"length": 5, "size": 10}])", "[]");
+  TextFormatting formatting;
+  formatting.clearOverridesChar = true;
+  Fail("ATE TextRange Suite", "ClearLocalCharFeatures");
+  std::set<int> done;
+  EXPECT_FALSE(FindAndReplaceTextArt(art, U"\\d", U"#", 0, "n", formatting, done));
+  host::App().faults.Clear();
+  EXPECT_EQ(SavedStory()["text"], "a# b2");  // the first edit stays; the pass stops there
 }
 
 TEST(ReplaceMatchedString, PlainIsExactRegularExpressionGivesTheExpansion) {

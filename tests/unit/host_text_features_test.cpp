@@ -193,6 +193,39 @@ TEST_F(HostTextFeaturesTest, NamedStylesAreDefinedAndReadByName) {
   EXPECT_EQ(saved["paragraphStyles"][0]["defaultCharacters"]["size"], 10.0);
 }
 
+TEST_F(HostTextFeaturesTest, MergingIntoANamedStyleKeepsItsOtherValues) {
+  ATE::IDocumentTextResources resources = ATE::IDocumentTextResources::OfCurrentDocument();
+  ATE::ICharFeatures rotated;
+  rotated.SetCharacterRotation(12);
+  EXPECT_THROW(resources.MergeCharStyle(u"Italic", rotated), ATE::Exception);  // merging makes no style
+  resources.DefineCharStyle(u"Italic", rotated);
+  ATE::ICharFeatures sized;
+  sized.SetFontSize(9);
+  ExpectUndoAndRedo([&] { resources.MergeCharStyle(u"Italic", sized); });
+
+  ATE::IParaFeatures body;
+  ATE::ICharFeatures defaults;
+  defaults.SetFontSize(10);
+  body.SetDefaultCharFeatures(defaults);
+  body.SetJustification(ATE::kCenterJustify);
+  resources.DefineParaStyle(u"Body", body);
+  ATE::IParaFeatures more;
+  ATE::ICharFeatures moreDefaults;
+  moreDefaults.SetTracking(20);
+  more.SetDefaultCharFeatures(moreDefaults);
+  resources.MergeParaStyle(u"Body", more);
+
+  const nlohmann::json saved = nlohmann::json::parse(Saved());
+  EXPECT_EQ(saved["characterStyles"][1], nlohmann::json::parse(R"({"name": "Italic", "rotation": 12.0, "size": 9.0})"));
+  EXPECT_EQ(saved["paragraphStyles"][0], nlohmann::json::parse(R"({"name": "Body", "justification": 2,
+                                                                 "defaultCharacters": {"size": 10.0, "tracking": 20}})"));
+}
+
+TEST_F(HostTextFeaturesTest, ResourcesNeedADocument) {
+  host::App().documents.CloseAll();
+  EXPECT_THROW(ATE::IDocumentTextResources::OfCurrentDocument(), ATE::Exception);
+}
+
 TEST_F(HostTextFeaturesTest, RangesWalkTheirParagraphsAndFrames) {
   ATE::ITextRange range = Range(2, 9);
   ATE::ITextRange copy = range.Clone();

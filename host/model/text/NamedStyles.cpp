@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CharacterFeatures.h"
+#include "ParagraphFeatures.h"
 #include "model/Document.h"
 #include "model/Edit.h"
 
@@ -14,18 +16,27 @@ const Style* FindIn(const std::vector<Style>& styles, const std::u16string& name
   return found != styles.end() ? &*found : nullptr;
 }
 
-template <typename Style, typename Features>
-void DefineIn(DocumentObject& document, std::vector<Style> TextStyles::*list, const std::u16string& name,
-              const Features& features) {
+// Changes the style of that name, which `create` adds (with no features) when it is missing.
+template <typename Style, typename Change>
+bool ChangeStyle(DocumentObject& document, std::vector<Style> TextStyles::*list, const std::u16string& name,
+                 bool create, Change change) {
   TextStyles styles = document.textStyles;
   std::vector<Style>& named = styles.*list;
   auto found = std::find_if(named.begin(), named.end(), [&](const Style& style) { return style.name == name; });
-  if (found != named.end()) {
-    found->features = features;
-  } else {
-    named.push_back({name, features});
+  if (found == named.end()) {
+    if (!create) return false;
+    found = named.insert(named.end(), Style{name, {}});
   }
+  change(found->features);
   Set(&document, document.textStyles, std::move(styles));
+  return true;
+}
+
+ParaFeatures MergedParaFeatures(const ParaFeatures& style, const ParaFeatures& added) {
+  ParaFeatures merged = Overlay(style, added);
+  if (style.defaultCharFeatures && added.defaultCharFeatures)
+    merged.defaultCharFeatures = Overlay(*style.defaultCharFeatures, *added.defaultCharFeatures);
+  return merged;
 }
 
 }  // namespace
@@ -39,11 +50,21 @@ const NamedParaStyle* FindParaStyle(const TextStyles& styles, const std::u16stri
 }
 
 void DefineCharStyle(DocumentObject& document, const std::u16string& name, const CharFeatures& features) {
-  DefineIn(document, &TextStyles::characterStyles, name, features);
+  ChangeStyle(document, &TextStyles::characterStyles, name, true, [&](CharFeatures& style) { style = features; });
 }
 
 void DefineParaStyle(DocumentObject& document, const std::u16string& name, const ParaFeatures& features) {
-  DefineIn(document, &TextStyles::paragraphStyles, name, features);
+  ChangeStyle(document, &TextStyles::paragraphStyles, name, true, [&](ParaFeatures& style) { style = features; });
+}
+
+bool MergeCharStyle(DocumentObject& document, const std::u16string& name, const CharFeatures& features) {
+  return ChangeStyle(document, &TextStyles::characterStyles, name, false,
+                     [&](CharFeatures& style) { style = Overlay(style, features); });
+}
+
+bool MergeParaStyle(DocumentObject& document, const std::u16string& name, const ParaFeatures& features) {
+  return ChangeStyle(document, &TextStyles::paragraphStyles, name, false,
+                     [&](ParaFeatures& style) { style = MergedParaFeatures(style, features); });
 }
 
 }  // namespace host

@@ -33,5 +33,10 @@ const NamedParaStyle* FindParaStyle(const TextStyles& styles, const std::u16stri
 // Defines the style, or gives the one of that name new features, as one undoable change.
 void DefineCharStyle(DocumentObject& document, const std::u16string& name, const CharFeatures& features);
 void DefineParaStyle(DocumentObject& document, const std::u16string& name, const ParaFeatures& features);
+// Sets the values the features assign over those of the existing style, as one undoable change
+// (a paragraph style's default character features merge value by value too); false, with
+// nothing changed, when the document has no style of that name.
+bool MergeCharStyle(DocumentObject& document, const std::u16string& name, const CharFeatures& features);
+bool MergeParaStyle(DocumentObject& document, const std::u16string& name, const ParaFeatures& features);
 
 }  // namespace host

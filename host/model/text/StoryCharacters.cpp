@@ -112,6 +112,10 @@ void ReplaceOrAddLocalCharFeatures(StoryObject& story, int32_t start, int32_t en
   ChangeCharRuns(story, start, end, [&](CharRun& run) { run.features = Overlay(run.features, features); });
 }
 
+void ClearLocalCharFeatures(StoryObject& story, int32_t start, int32_t end) {
+  SetCharRuns(story, ChangeRuns(story.characters, start, end, [](CharRun& run) { run.features = {}; }));
+}
+
 void SetCharStyle(StoryObject& story, int32_t start, int32_t end, const std::u16string& name) {
   ChangeCharRuns(story, start, end, [&](CharRun& run) { run.style = name; });
 }
