@@ -105,6 +105,8 @@ inline constexpr OperationRow kRows[] = {
     {"rotate", Call<&TolvUtilsPlugin::RotateObjects>, Common, ScriptRowAppend, BatchRow, false, false},
     {"translate", Call<&TolvUtilsPlugin::TranslateObjects>, Common, ScriptRowAppend, BatchRow, false, false},
     {"revert", Call<&TolvUtilsPlugin::Revert>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"getTextStyle", Call<&TolvUtilsPlugin::GetTextStyle>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"editTextStyle", Call<&TolvUtilsPlugin::CreateTextStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"checkTextOverset", Call<&TolvUtilsPlugin::CheckTextOverset>, Common, ScriptRowAppend, BatchRow, false, false},
     {"getFontList", Call<&TolvUtilsPlugin::GetFontList>, Common, ScriptRowAppend, BatchRow, false, false},
     {"version", Call<&TolvUtilsPlugin::Version>, ElectionFirst, ScriptRowAppend, BatchRow, false, false},

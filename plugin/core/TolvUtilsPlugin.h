@@ -93,7 +93,10 @@ class TolvUtilsPlugin : public Plugin {
   std::string OpenCloudFile(const std::string& request);
   std::string SaveCloudFile(const std::string& request);
   std::string Copy_File(const std::string& request);
-  // Text requests (text/TolvUtilsPluginCheckTextOverset.cpp, text/TolvUtilsPluginFontList.cpp).
+  // Text requests (text/TolvUtilsPluginGetTextStyle.cpp, text/TolvUtilsPluginEditTextStyle.cpp,
+  // text/TolvUtilsPluginCheckTextOverset.cpp, text/TolvUtilsPluginFontList.cpp).
+  std::string GetTextStyle(const std::string& request);
+  std::string CreateTextStyle(const std::string& request);
   std::string CheckTextOverset(const std::string& request);
   std::string GetFontList(const std::string& request);
   // Layers (document/TolvUtilsPluginEditLayer.cpp).

@@ -214,10 +214,14 @@ TEST_F(HostTextFeaturesTest, MergingIntoANamedStyleKeepsItsOtherValues) {
   moreDefaults.SetTracking(20);
   more.SetDefaultCharFeatures(moreDefaults);
   resources.MergeParaStyle(u"Body", more);
+  ATE::IParaFeatures indented;
+  indented.SetFirstLineIndent(4);
+  indented.SetDefaultCharFeatures(ATE::ICharFeatures());  // assigns no value, so changes none
+  resources.MergeParaStyle(u"Body", indented);
 
   const nlohmann::json saved = nlohmann::json::parse(Saved());
   EXPECT_EQ(saved["characterStyles"][1], nlohmann::json::parse(R"({"name": "Italic", "rotation": 12.0, "size": 9.0})"));
-  EXPECT_EQ(saved["paragraphStyles"][0], nlohmann::json::parse(R"({"name": "Body", "justification": 2,
+  EXPECT_EQ(saved["paragraphStyles"][0], nlohmann::json::parse(R"({"name": "Body", "justification": 2, "firstLineIndent": 4.0,
                                                                  "defaultCharacters": {"size": 10.0, "tracking": 20}})"));
 }
 

@@ -32,10 +32,12 @@ bool ChangeStyle(DocumentObject& document, std::vector<Style> TextStyles::*list,
   return true;
 }
 
+// Default character features merge value by value; features that assign nothing add nothing.
 ParaFeatures MergedParaFeatures(const ParaFeatures& style, const ParaFeatures& added) {
   ParaFeatures merged = Overlay(style, added);
-  if (style.defaultCharFeatures && added.defaultCharFeatures)
-    merged.defaultCharFeatures = Overlay(*style.defaultCharFeatures, *added.defaultCharFeatures);
+  merged.defaultCharFeatures = style.defaultCharFeatures;
+  if (added.defaultCharFeatures && *added.defaultCharFeatures != CharFeatures{})
+    merged.defaultCharFeatures = Overlay(style.defaultCharFeatures.value_or(CharFeatures{}), *added.defaultCharFeatures);
   return merged;
 }
 
