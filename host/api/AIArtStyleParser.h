@@ -112,5 +112,7 @@ struct AIArtStyleParserSuite {
   AIErr (*NewParserLiveEffect)(AILiveEffectHandle liveEffect, AIDictionaryRef params, AIParserLiveEffect* effect);
   // Where the art's contents draw among the paint fields.
   AIErr (*GetContentsPosition)(AIStyleParser parser, int32_t* position);
+  // kBadParameterErr for a position outside 0 to the count of paint fields.
+  AIErr (*SetContentsPosition)(AIStyleParser parser, int32_t position);
 };
 extern const AIArtStyleParserSuite* sAIArtStyleParser;

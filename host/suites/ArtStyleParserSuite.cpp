@@ -732,6 +732,15 @@ AIErr GetContentsPosition(AIStyleParser parser, int32_t* position) {
   return kNoErr;
 }
 
+AIErr SetContentsPosition(AIStyleParser parser, int32_t position) {
+  if (AIErr err = Fault(kArtStyleParserSuiteName, "SetContentsPosition")) return err;
+  auto* const parserObject = LiveParser(parser);
+  if (parserObject == nullptr) return kInvalidHandleErr;
+  if (position < 0 || position > std::ssize(parserObject->fields)) return kBadParameterErr;
+  parserObject->contentsPosition = position;
+  return kNoErr;
+}
+
 const AIArtStyleParserSuite kArtStyleParserSuite = {
     NewParser,           DisposeParser,         ParseStyle,
     MergeStyleIntoParser, IsStyleParseable,     RemoveAllEffects,
@@ -751,6 +760,7 @@ const AIArtStyleParserSuite kArtStyleParserSuite = {
     GetNthEffectOfPaintField, InsertNthEffectOfPaintField, RemoveEffectOfPaintField,
     GetLiveEffectNameAndVersion, IsEffectVisible, SetEffectVisible,
     GetLiveEffectParams, NewParserLiveEffect,   GetContentsPosition,
+    SetContentsPosition,
 };
 
 }  // namespace

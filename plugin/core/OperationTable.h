@@ -127,6 +127,8 @@ inline constexpr OperationRow kRows[] = {
     {"cleanDocument", Call<&TolvUtilsPlugin::CleanDocument>, Common, ScriptRowAppend, BatchRow, false, false},
     {"mergeSwatches", Call<&TolvUtilsPlugin::MergeSwatches>, Common, ScriptRowAppend, BatchRow, false, false},
     {"getGraphicStyle", Call<&TolvUtilsPlugin::GetGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"editGraphicStyle", Call<&TolvUtilsPlugin::EditGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"createGraphicStyle", Call<&TolvUtilsPlugin::CreateGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"reduceToBasicAppearance", Call<&TolvUtilsPlugin::ReduceToBasicAppearance>, Common, ScriptRowAppend, BatchRow, false, false},
     {"getObjectAttributes", Call<&TolvUtilsPlugin::GetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false, false},
     {"setObjectAttributes", Call<&TolvUtilsPlugin::SetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false, false},

@@ -69,8 +69,11 @@ class TolvUtilsPlugin : public Plugin {
   std::string CleanDocument(const std::string& request);
   std::string MergeSwatches(const std::string& request);
   // Appearances (styles/TolvUtilsPluginGetGraphicStyle.cpp,
+  // styles/TolvUtilsPluginEditGraphicStyle.cpp, styles/TolvUtilsPluginCreateGraphicStyle.cpp,
   // styles/TolvUtilsPluginReduceToBasicAppearance.cpp).
   std::string GetGraphicStyle(const std::string& request);
+  std::string EditGraphicStyle(const std::string& request);
+  std::string CreateGraphicStyle(const std::string& request);
   std::string ReduceToBasicAppearance(const std::string& request);
   // Whole-object attributes (styles/TolvUtilsPluginObjectAttributes.cpp).
   std::string GetObjectAttributes(const std::string& request);

@@ -288,6 +288,23 @@ bool Effect::Remove(int32_t position, AIStyleParser parser, bool pre) {
   return remove(parser, position) == kNoErr;
 }
 
+AIParserLiveEffect CopyParserEffect(AIParserLiveEffect effect) {
+  const char* name = nullptr;
+  int32_t major = 0;
+  int32_t minor = 0;
+  AIDictionaryRef params = nullptr;  // borrowed from the effect
+  bool visible = true;
+  if (sAIArtStyleParser->GetLiveEffectNameAndVersion(effect, &name, &major, &minor) != kNoErr ||
+      sAIArtStyleParser->GetLiveEffectParams(effect, &params) != kNoErr ||
+      sAIArtStyleParser->IsEffectVisible(effect, &visible) != kNoErr)
+    return nullptr;
+  AILiveEffectHandle liveEffect = FindHostLiveEffect(name);
+  AIParserLiveEffect copy = nullptr;
+  if (liveEffect == nullptr || sAIArtStyleParser->NewParserLiveEffect(liveEffect, params, &copy) != kNoErr) return nullptr;
+  sAIArtStyleParser->SetEffectVisible(copy, visible);
+  return copy;
+}
+
 bool JsonToEffectsVector(nlohmann::json json, std::vector<Effect>& effects) {
   if (!json.is_array()) return false;
   for (nlohmann::json& element : json) {

@@ -52,6 +52,10 @@ struct Effect {
   static bool Remove(int32_t position, AIStyleParser parser, bool pre);
 };
 
+// A new parser effect like the given one: the same host effect, parameters and visibility; null
+// when the host can't make it.
+AIParserLiveEffect CopyParserEffect(AIParserLiveEffect effect);
+
 // Appends the effects of a JSON array; false for another value or at the first element that
 // doesn't read (which is appended all the same).
 bool JsonToEffectsVector(nlohmann::json json, std::vector<Effect>& effects);

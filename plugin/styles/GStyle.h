@@ -36,6 +36,24 @@ struct GStyle {
   // Every distinct effect name of the list is among the pre-effects (post-effects).
   bool FindPreEffects(const std::vector<Effect>& effects) const;
   bool FindPostEffects(const std::vector<Effect>& effects) const;
+
+  // Applying the record to art (GStyleApplying.cpp). Items name paint fields and effects by their
+  // places in the appearance as it was before. With `replacePaintFields` the blend goes onto a new
+  // blend's values and every paint field the record doesn't address goes; with `replaceEffects`
+  // every effect before and after the paint fields that it doesn't address goes. A text frame's
+  // text takes the style's first fill and stroke. False when the art's style can't be parsed or
+  // set, or when the art ends with no paint field.
+  bool AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffects) const;
+  // Resolves modes and indexes against the parser's appearance: edits of one paint field merged,
+  // "addEdit" decided, added paint fields given a kind and a colour, indexes of the combined
+  // effect list sorted before or after the paint fields.
+  void Normalize(AIStyleParser parser);
+  // Adds the normalised record to the parser. `applied` becomes the record with only the paint
+  // fields it put in or edited, each with its final place in `pfIndex`.
+  void AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects, GStyle& applied) const;
+  // Gives the art's strokes of this (applied) record their alignments; false when the art's
+  // appearance has no paint field.
+  bool AddStrokeProperties(AIArtHandle art) const;
 };
 
 // Whether an effect of the combined "effects" list goes before the paint fields.

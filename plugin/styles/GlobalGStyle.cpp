@@ -1,9 +1,8 @@
 #include "GlobalGStyle.h"
 
-#include <limits>
-
 #include "AIArtStyleParser.h"
 #include "NameTables.h"
+#include "PField.h"
 #include "PFieldStroke.h"
 #include "StyleParserHelpers.h"
 #include "TextFeatures.h"
@@ -26,12 +25,6 @@ struct Agreement {
     return std::nullopt;
   }
 };
-
-AIArtStylePaintData NewPaintData() {
-  AIArtStylePaintData data;
-  data.values.fill(std::numeric_limits<AIReal>::max());
-  return data;
-}
 
 void ReadSwitch(const nlohmann::json& json, const char* key, std::optional<bool>& out) {
   if (json.contains(key)) out = json.at(key).get<bool>();

@@ -30,12 +30,6 @@ std::set<std::string> EffectNames(const std::vector<Effect>& effects) {
   return names;
 }
 
-AIArtStylePaintData NewPaintData() {
-  AIArtStylePaintData data;
-  data.values.fill(std::numeric_limits<AIReal>::max());
-  return data;
-}
-
 void ReadEffects(AIParserPaintField field, PField& record) {
   int32_t count = 0;
   if (sAIArtStyleParser->CountEffectsOfPaintField(field, &count) != kNoErr) return;
@@ -69,6 +63,12 @@ bool ReadPaint(AIParserPaintField field, PField& record) {
 }
 
 }  // namespace
+
+AIArtStylePaintData NewPaintData() {
+  AIArtStylePaintData data;
+  data.values.fill(std::numeric_limits<AIReal>::max());
+  return data;
+}
 
 bool HasEffectNames(const std::vector<Effect>& present, const std::vector<Effect>& wanted) {
   const std::set<std::string> have = EffectNames(present);

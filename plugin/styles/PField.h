@@ -59,7 +59,27 @@ struct PField {
   bool FindEffects(const std::vector<Effect>& effects) const;
   // A new parser paint field of the record (its effects not included); false when Check fails.
   bool MakeAIPaintField(AIParserPaintField& out) const;
+
+  // Editing the parser's paint field at a position, counted from 0 (PFieldEditing.cpp).
+  // A copy whose effect modes are resolved against the effects of that paint field.
+  PField Normalize(int32_t position, AIStyleParser parser) const;
+  // Lays the record over the paint field: colour (only what `partialColor` gives), overprint,
+  // even-odd rule, visibility, stroke settings, blend and effects; turns it into the other kind
+  // when `isFill` asks for it, keeping its effects. With `removeOtherEffects` the effects that no
+  // entry of `pfEffects` addressed go. False, nothing changed, when there is no such paint field or
+  // its paint can't be read.
+  bool Edit(int32_t position, AIStyleParser parser, bool removeOtherEffects) const;
+  // Adds, edits, replaces and removes the paint field's effects as `pfEffects` say, each entry
+  // naming an effect by its place when the run began.
+  void AddEffects(AIParserPaintField field, bool removeOtherEffects) const;
+
+ private:
+  // The host colour an edit writes: the current one unless `partialColor` gives a key and makes
+  // a colour from it.
+  AIColor EditedColor(const AIColor& current, bool isFillField) const;
 };
 
+// The paint data of a new fill or stroke: eight copies of the largest finite double.
+AIArtStylePaintData NewPaintData();
 // Whether every distinct name of `wanted` is among the names of `present`.
 bool HasEffectNames(const std::vector<Effect>& present, const std::vector<Effect>& wanted);

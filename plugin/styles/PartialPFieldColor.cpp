@@ -61,6 +61,10 @@ bool PartialPFieldColor::ColorElementsPresent() const {
   return spotSet || globalSet || anyChannel || !colorSpace.empty() || !destColorSpace.empty() || customColorTintSet;
 }
 
+bool PartialPFieldColor::Present() const {
+  return ColorElementsPresent() || !swatchName.empty() || !swatchLibrary.empty();
+}
+
 PFieldColor PartialPFieldColor::MergeToPFieldColor(const PFieldColor& base) const {
   nlohmann::json merged = base.WriteJson();
   const nlohmann::json change = WriteJson();

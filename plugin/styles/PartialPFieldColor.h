@@ -38,6 +38,8 @@ struct PartialPFieldColor {
   nlohmann::json WriteJson() const;
   // Whether the record changes anything of a colour besides naming a swatch.
   bool ColorElementsPresent() const;
+  // Whether the record gives any key at all.
+  bool Present() const;
   // The base with the given keys laid over it (a destination space converting the result); the
   // base unchanged when the merged keys are not a colour.
   PFieldColor MergeToPFieldColor(const PFieldColor& base) const;

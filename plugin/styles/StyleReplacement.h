@@ -1,0 +1,18 @@
+// Search and replace inside a style parser: paint fields that match a pattern are edited, and a
+// list of effects before or after the paint fields that holds every searched effect is swapped.
+#pragma once
+
+#include <vector>
+
+#include "AIArtStyleParser.h"
+#include "Effect.h"
+#include "PField.h"
+
+// Edits every paint field that `search` matches with `replacement` (whose effects, when it has
+// any, leave only the effects they address). False, nothing changed, when either record gives
+// nothing; true otherwise, also when nothing matched.
+bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParser parser);
+// The effects before the paint fields, and then those after them, become `replacement` when
+// they hold every effect name of `search`; true when a list was swapped.
+bool ReplaceParserEffects(const std::vector<Effect>& search, const std::vector<Effect>& replacement,
+                          AIStyleParser parser);

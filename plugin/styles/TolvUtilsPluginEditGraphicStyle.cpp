@@ -1,0 +1,224 @@
+// editGraphicStyle: changes the appearance of found art from a named style or a source object
+// (merged or replacing), from a new style record with object attributes, or by search and
+// replace of paint fields and effect lists.
+#include <optional>
+
+#include "AIArtStyle.h"
+#include "GStyle.h"
+#include "ObjectAttributes.h"
+#include "StyleParserHelpers.h"
+#include "StyleReplacement.h"
+#include "SwatchColors.h"
+#include "art/ArtToRecolor.h"
+#include "art/LayerLookups.h"
+#include "core/RequestKeys.h"
+#include "core/TolvUtilsPlugin.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A request error: the reply's sentence.
+struct StyleEditError {
+  const char* sentence;
+};
+
+AIArtStyleHandle NamedSourceStyle(const std::string& name) {
+  AIArtStyleHandle style = nullptr;
+  const ai::UnicodeString hostName(name);
+  if (!GraphicStyleNameExists(name) || sAIArtStyle->GetArtStyleByName(&style, &hostName, 0) != kNoErr)
+    throw StyleEditError{"Named style not found"};
+  return style;
+}
+
+AIArtStyleHandle SourceArtStyle(const std::string& search) {
+  const std::vector<AIArtHandle> found = SearchTaggedArt(search);
+  if (found.empty()) throw StyleEditError{"Source object not found"};
+  AIArtStyleHandle style = nullptr;
+  if (sAIArtStyle->GetArtStyle(found.front(), &style) != kNoErr || style == nullptr)
+    throw StyleEditError{"Can't get source artwork style"};
+  return style;
+}
+
+// The style a named style or a source object gives; none without either.
+std::optional<AIArtStyleHandle> SourceStyle(const json& request) {
+  if (request.contains("styleName")) return NamedSourceStyle(request.at("styleName").get<std::string>());
+  const auto search = ReadPresent<std::string>(request, "sourceTagSearch", "");
+  if (search.empty()) return std::nullopt;
+  return SourceArtStyle(search);
+}
+
+// The search ("search...") or replacement ("replace...") paint field of the request: only the
+// keys given.
+PField PatternField(const json& request, const std::string& prefix, bool replacement) {
+  PField field;
+  field.isFillSet = SafeReadFromJSON(request, prefix + "Fill", field.isFill);
+  if (request.contains(prefix + "Color")) {
+    const json& color = request.at(prefix + "Color");
+    field.color = PFieldColor(color, field.colorSet);
+    // An edit changes colours through the partial record.
+    field.partialColor = PartialPFieldColor(color);
+  }
+  if (request.contains(prefix + "Stroke")) {
+    field.pFieldStroke = PFieldStroke(request.at(prefix + "Stroke"));
+    field.pFieldStrokeSet = field.pFieldStroke.Present();
+  }
+  const std::string effectsKey = prefix + "Effects";
+  if (request.contains(effectsKey)) JsonToEffectsVector(request.at(effectsKey), field.pfEffects);
+  field.pfEffectsSet = replacement ? request.contains(effectsKey) : !field.pfEffects.empty();
+  return field;
+}
+
+std::vector<Effect> EffectList(const json& request, const char* key) {
+  std::vector<Effect> effects;
+  if (request.contains(key)) JsonToEffectsVector(request.at(key), effects);
+  return effects;
+}
+
+struct EditTargets {
+  std::vector<AIArtHandle> targets;
+  std::vector<AIArtHandle> members;  // what is edited with "uiMethod"; the targets without it
+};
+
+EditTargets FindTargets(const json& request, const std::string& tagSearch, bool uiMethod) {
+  const int32_t layerNumber = ReadPresentInt(request, "layerNumber", -1);
+  const auto layerName = ReadPresent<std::string>(request, "layerName", "");
+  EditTargets found;
+  found.targets = SearchTaggedArt(tagSearch);
+  if (layerNumber >= 1 || !layerName.empty()) {
+    AILayerHandle layer = GetLayer(layerNumber, layerName);
+    if (!tagSearch.empty()) {
+      found.targets = FilterByLayer(found.targets, layer);
+    } else if (AIArtHandle layerArt = GetLayerArt(layer)) {
+      found.targets = {layerArt};
+    } else {
+      throw StyleEditError{"Layer not found or empty"};
+    }
+  }
+  found.members = uiMethod ? FindArtToRecolor(found.targets) : found.targets;
+  if (found.targets.empty() || found.members.empty()) throw StyleEditError{"No artwork found"};
+  return found;
+}
+
+void ApplySourceStyle(AIArtStyleHandle source, bool replace, const std::vector<AIArtHandle>& members) {
+  for (AIArtHandle member : members) {
+    AIArtStyleHandle style = nullptr;
+    AIArtStyleHandle merged = nullptr;
+    if (replace) {
+      sAIArtStyle->SetArtStyle(member, source);
+    } else if (sAIArtStyle->GetArtStyle(member, &style) == kNoErr && MergeGraphicStyles(style, source, merged)) {
+      sAIArtStyle->SetArtStyle(member, merged);
+    }
+  }
+}
+
+struct SearchAndReplace {
+  PField searchField;
+  PField replaceField;
+  std::vector<Effect> searchEffects;
+  std::vector<Effect> replaceEffects;
+  bool replaceEffectsGiven = false;
+};
+
+void ApplySearchAndReplace(const SearchAndReplace& change, const std::vector<AIArtHandle>& members) {
+  for (AIArtHandle member : members) {
+    StyleParserGuard parser;
+    if (!ArtToParser(member, parser.Handle())) continue;
+    bool changed = false;
+    if (change.searchField.Present() && change.replaceField.Present())
+      changed = ReplaceGstyle(change.searchField, change.replaceField, parser.Handle());
+    if (!changed && !change.searchEffects.empty() && change.replaceEffectsGiven)
+      changed = ReplaceParserEffects(change.searchEffects, change.replaceEffects, parser.Handle());
+    if (changed) ParserToArt(parser.Handle(), member);
+  }
+}
+
+// Every paint field learns the members' first swatch colours, which an edit that names a swatch
+// the document lacks copies.
+void GiveSourceColors(GStyle& style, const std::vector<AIArtHandle>& members) {
+  PFieldColor fill;
+  PFieldColor stroke;
+  FirstSwatchColors(members, fill, stroke);
+  for (PField& field : style.paintFields) {
+    if (fill.colorSpace != "None") field.fillSourceColor = fill;
+    if (stroke.colorSpace != "None") field.strokeSourceColor = stroke;
+  }
+}
+
+void ApplyStyle(const GStyle& style, const std::vector<AIArtHandle>& arts, bool replaceFields, bool replaceEffects,
+                const ObjectAttributes* attributes) {
+  for (AIArtHandle art : arts) {
+    style.AddToArt(art, replaceFields, replaceEffects);
+    if (attributes != nullptr) attributes->AddToObject(art);
+  }
+}
+
+struct NewStyleOptions {
+  bool replace = false;
+  bool uiMethod = true;
+  bool effectsToMembers = false;
+};
+
+void ApplyNewStyle(GStyle style, const ObjectAttributes& attributes, const EditTargets& found,
+                   const NewStyleOptions& options) {
+  GiveSourceColors(style, found.members);
+  if (!options.uiMethod) {
+    ApplyStyle(style, found.targets, options.replace, options.replace, &attributes);
+    return;
+  }
+  if (options.effectsToMembers) {
+    ApplyStyle(style, found.members, options.replace, false, &attributes);
+    return;
+  }
+  // The members take the paint, the found objects the effects around it and the attributes.
+  GStyle paint = style;
+  paint.preEffects.clear();
+  paint.postEffects.clear();
+  ApplyStyle(paint, found.members, options.replace, false, nullptr);
+  GStyle effects = std::move(style);
+  effects.paintFields.clear();
+  effects.paintFieldsJson.clear();
+  effects.contentsPosition.reset();
+  effects.blendSet = false;
+  ApplyStyle(effects, found.targets, false, options.replace, &attributes);
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::EditGraphicStyle(const std::string& requestText) {
+  const json request = ParseRequest(requestText);
+  json reply = StartReply(request, "editGraphicStyle");
+  const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  reply["tagSearch"] = tagSearch;
+  NewStyleOptions options;
+  options.replace = ReadPresent<bool>(request, "replace", false);
+  try {
+    const std::optional<AIArtStyleHandle> source = SourceStyle(request);
+    GStyle newStyle;
+    ObjectAttributes attributes;
+    const bool hasNewStyle = request.contains("newStyle");
+    if (hasNewStyle) {
+      bool readable = false;
+      newStyle = GStyle(request.at("newStyle"), readable);
+      attributes = ObjectAttributes(request.at("newStyle"));
+      if (!readable && !source) throw StyleEditError{"Can't read the new style"};
+    }
+    SearchAndReplace change{PatternField(request, "search", false), PatternField(request, "replace", true),
+                            EffectList(request, "searchPreAndPostEffects"),
+                            EffectList(request, "replacePreAndPostEffects"),
+                            request.contains("replacePreAndPostEffects")};
+    options.uiMethod = ReadPresent<bool>(request, "uiMethod", true);
+    options.effectsToMembers = ReadPresent<bool>(request, "applyEffectsToGroupMembers", false);
+    const EditTargets found = FindTargets(request, tagSearch, options.uiMethod);
+    if (source)
+      ApplySourceStyle(*source, options.replace, found.members);
+    else if (hasNewStyle)
+      ApplyNewStyle(std::move(newStyle), attributes, found, options);
+    else
+      ApplySearchAndReplace(change, found.members);
+  } catch (const StyleEditError& error) {
+    reply["error"] = error.sentence;
+  }
+  return DumpReply(reply);
+}
