@@ -3,11 +3,16 @@
 // replace.
 #include "plugin_document_fixture.h"
 
+#include <lcms2.h>
+
+#include <cmath>
+
 #include "AIArtStyleParser.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
 #include "styles/StyleReplacement.h"
 #include "styles/SwatchColors.h"
+#include "runtime/Application.h"
 #include "art/TextRanges.h"
 #include "styles/StyleTextFeatures.h"
 
@@ -275,6 +280,47 @@ TEST_F(StyleEditing, TextFeaturesOfAStyleTakeItsFirstFillAndStroke) {
     const GStyle style(json::parse(test.style), found);
     EXPECT_EQ(TextFeaturesOfStyle(style).WriteJson(), json::parse(test.features)) << test.style;
   }
+}
+
+// The plug-in's integer channels of a colour converted by LittleCMS between sRGB and the host's
+// CMYK profile: RGB 0 to 255, CMYK 0 to 100.
+std::array<double, 4> Converted(bool fromRgb, std::array<double, 4> channels) {
+  cmsHPROFILE rgb = cmsCreate_sRGBProfile();
+  cmsHPROFILE cmyk = cmsOpenProfileFromFile(host::kDefaultCmykProfile, "r");
+  cmsHTRANSFORM transform =
+      fromRgb ? cmsCreateTransform(rgb, TYPE_RGB_DBL, cmyk, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                   cmsFLAGS_BLACKPOINTCOMPENSATION)
+              : cmsCreateTransform(cmyk, TYPE_CMYK_DBL, rgb, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                   cmsFLAGS_BLACKPOINTCOMPENSATION);
+  if (fromRgb)
+    for (double& value : channels) value /= 255;
+  std::array<double, 4> out{};
+  cmsDoTransform(transform, channels.data(), out.data(), 1);
+  cmsDeleteTransform(transform);
+  cmsCloseProfile(rgb);
+  cmsCloseProfile(cmyk);
+  if (!fromRgb)
+    for (double& value : out) value *= 255;
+  return out;
+}
+
+void ExpectChannels(const PFieldColor& color, const std::array<double, 4>& expected, int count) {
+  const int32_t channels[] = {color.channel_1, color.channel_2, color.channel_3, color.channel_4};
+  for (int i = 0; i < count; ++i) EXPECT_LE(std::fabs(channels[i] - expected[i]), 1.0) << "channel " << i + 1;
+}
+
+TEST_F(StyleEditing, ColoursConvertToTheDestinationOrTheDocumentsSpaceAsLittleCmsDoes) {
+  // A spot colour without a swatch name becomes a process colour of the document's space (RGB).
+  Apply("plain", R"({"paintFields": [{"mode": "add", "color": {"colorSpace": "CMYK", "spot": true, "channel_1": 10,
+                                                                 "channel_2": 70, "channel_3": 20, "channel_4": 5}}]})");
+  const PFieldColor added = FieldsOf("plain")[0].color;
+  EXPECT_EQ(added.colorSpace, "RGB");
+  ExpectChannels(added, Converted(false, {10, 70, 20, 5}), 3);
+  // An edit that names only a destination converts the current colour.
+  ASSERT_TRUE(EditField("trio", 0, R"({"color": {"destColorSpace": "CMYK"}})"));
+  const PFieldColor edited = FieldsOf("trio")[0].color;
+  EXPECT_EQ(edited.colorSpace, "CMYK");
+  ExpectChannels(edited, Converted(true, {255, 0, 0}), 4);
 }
 
 // ---- search and replace, swatch colours
