@@ -50,7 +50,7 @@ const std::vector<std::string> kWrittenArtKeys = {
     "envelope",      "intertwined", "children",   "fill",     "stroke",   "strokeWidth",
     "evenOdd",       "points",      "rect",       "closed",   "guide",    "text",
     "paragraphs",    "threadAfter", "frame",      "path",     "matrix",   "file",
-    "characters",    "storyDirection", "textWrap",   "wrapOffset", "wrapInside",
+    "characters",    "storyDirection", "textWrap",   "wrapOffset", "wrapInside", "appearance",
     "symbol",        "visible",     "printed",    "preview",  "template", "dimPlacedImages",
     "dimmedPercent", "color",       "sublayers",  "art",      "pixels"};
 

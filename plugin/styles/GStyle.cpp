@@ -143,5 +143,13 @@ nlohmann::json GStyle::WriteJson() const {
   return json;
 }
 
+std::optional<GStyle> ReadStyleRecord(const nlohmann::json& value) {
+  if (!value.is_object() && !value.is_null()) return std::nullopt;
+  bool found = false;
+  GStyle style(value, found);
+  if (!found) return std::nullopt;
+  return style;
+}
+
 bool GStyle::FindPreEffects(const std::vector<Effect>& effects) const { return HasEffectNames(preEffects, effects); }
 bool GStyle::FindPostEffects(const std::vector<Effect>& effects) const { return HasEffectNames(postEffects, effects); }

@@ -56,5 +56,8 @@ struct GStyle {
   bool AddStrokeProperties(AIArtHandle art) const;
 };
 
+// The record of a request's style value; none when it is not an object (or null) or doesn't read.
+std::optional<GStyle> ReadStyleRecord(const nlohmann::json& value);
+
 // Whether an effect of the combined "effects" list goes before the paint fields.
 bool IsPreEffectName(const std::string& name);

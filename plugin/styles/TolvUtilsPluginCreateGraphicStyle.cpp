@@ -146,10 +146,9 @@ std::string TolvUtilsPlugin::CreateGraphicStyle(const std::string& requestText) 
     } else if (!request.contains("newStyle")) {
       throw StyleCreationError{"No definition of a new style"};
     } else {
-      bool readable = false;
-      const GStyle record(request.at("newStyle"), readable);
-      if (!readable) throw StyleCreationError{"Can't read the new style"};
-      StyleFromRecord(record, name, named, replace);
+      const std::optional<GStyle> record = ReadStyleRecord(request.at("newStyle"));
+      if (!record) throw StyleCreationError{"Can't read the new style"};
+      StyleFromRecord(*record, name, named, replace);
     }
   } catch (const StyleCreationError& error) {
     reply["error"] = error.sentence;

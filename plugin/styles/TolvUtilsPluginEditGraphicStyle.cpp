@@ -57,8 +57,9 @@ PField PatternField(const json& request, const std::string& prefix, bool replace
   if (request.contains(prefix + "Color")) {
     const json& color = request.at(prefix + "Color");
     field.color = PFieldColor(color, field.colorSet);
-    // An edit changes colours through the partial record.
+    // An edit changes colours through the partial record alone: any key it gives is a change.
     field.partialColor = PartialPFieldColor(color);
+    if (replacement) field.colorSet = field.partialColor.Present();
   }
   if (request.contains(prefix + "Stroke")) {
     field.pFieldStroke = PFieldStroke(request.at(prefix + "Stroke"));
@@ -197,12 +198,13 @@ std::string TolvUtilsPlugin::EditGraphicStyle(const std::string& requestText) {
     const std::optional<AIArtStyleHandle> source = SourceStyle(request);
     GStyle newStyle;
     ObjectAttributes attributes;
+    // A source style wins: the new style is then not looked at.
     const bool hasNewStyle = request.contains("newStyle");
-    if (hasNewStyle) {
-      bool readable = false;
-      newStyle = GStyle(request.at("newStyle"), readable);
+    if (hasNewStyle && !source) {
+      std::optional<GStyle> read = ReadStyleRecord(request.at("newStyle"));
+      if (!read) throw StyleEditError{"Can't read the new style"};
+      newStyle = std::move(*read);
       attributes = ObjectAttributes(request.at("newStyle"));
-      if (!readable && !source) throw StyleEditError{"Can't read the new style"};
     }
     SearchAndReplace change{PatternField(request, "search", false), PatternField(request, "replace", true),
                             EffectList(request, "searchPreAndPostEffects"),
