@@ -4,11 +4,11 @@
 // custom colour. Each change is undone between iterations, outside the timing.
 #include <benchmark/benchmark.h>
 
-#include "AIDocument.h"
 #include "AIPathStyle.h"
 #include "Suites.h"
 #include "io/NativeFormat.h"
 #include "painted_document.h"
+#include "undone_change.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
 #include "styles/DocumentCleanUp.h"
@@ -39,14 +39,7 @@ BENCHMARK(BM_SwatchDocumentWalk)->Unit(benchmark::kMillisecond);
 template <typename Change>
 void TimeUndoneChange(benchmark::State& state, Change change) {
   OpenSwatchDocument();
-  for (auto _ : state) {
-    host::App().documents.BeginRequest();
-    change();
-    host::App().documents.EndRequest();
-    state.PauseTiming();
-    sAIDocument->Undo();
-    state.ResumeTiming();
-  }
+  bench::TimeUndoneChange(state, change);
   sdk::ReleaseSuites(gImportSuites);
 }
 

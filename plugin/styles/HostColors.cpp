@@ -289,6 +289,8 @@ bool PFieldColor::ApplyColorSimpleStyle(AIArtHandle& art, bool overprint) const 
 
 // ---- swatches and custom colours
 
+bool DocumentHasSwatch(const std::string& name) { return DocumentSwatchNamed(name) != nullptr; }
+
 bool ReplaceGlobalCustomColor(AISwatchRef swatch, AICustomColorHandle existing, const AICustomColor& definition,
                               const std::string& swatchName, AIReal tint, AIColor& out, std::string* error) {
   if (swatch == nullptr || existing == nullptr) return false;

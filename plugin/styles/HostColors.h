@@ -29,6 +29,8 @@ void ReplaceCustomColorHandle(AIColor* color, void* userData, AIErr* result, boo
 // `name`, byte for byte.
 bool GetLibraryByName(const std::string& name, AISwatchListRef& list);
 
+// Whether the current document has a swatch of exactly that name.
+bool DocumentHasSwatch(const std::string& name);
 // The document swatch of the name, made at the end of the list when missing, holding the colour;
 // null for an empty name or when no swatch can be made.
 AISwatchRef EditSwatch(const std::string& name, const AIColor& color);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GStyle.h"
+#include "HostColors.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ bool IsReservedSwatch(const std::string& name) {
 bool FromDocumentSwatch(const PField& field) {
   const std::string& name = field.color.swatchName;
   if (name.empty() || IsReservedSwatch(name) || !field.isFillSet) return false;
-  bool found = false;
-  PFieldColor(name, found);
-  return found;
+  return DocumentHasSwatch(name);
 }
 
 }  // namespace

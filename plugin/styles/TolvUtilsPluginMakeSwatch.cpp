@@ -33,12 +33,6 @@ std::string ChosenSwatchName(const json& request, json& color) {
   return name;
 }
 
-bool DocumentHasSwatch(const std::string& name) {
-  const ai::UnicodeString text(name);
-  AISwatchRef swatch = nullptr;
-  return sAISwatchList->FindSwatchByName(&text, &swatch) == kNoErr && swatch != nullptr;
-}
-
 // The conversion made the swatch: it is there, and a colour came out unless none was asked for.
 bool SwatchMade(const std::string& name, const AIColor& made, const PFieldColor& record) {
   return DocumentHasSwatch(name) && (made.kind != kNoColorKind || record.colorSpace == "None");
