@@ -12,6 +12,7 @@
 #include "AIDictionary.h"
 #include "AIDocument.h"
 #include "AILiveEffect.h"
+#include "art/ArtTrees.h"
 #include "model/Tree.h"
 #include "session_documents.h"
 #include "undone_change.h"

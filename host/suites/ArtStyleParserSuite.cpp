@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "AIArtStyleParser.h"
@@ -540,9 +541,10 @@ AIErr EditPaintFieldFocus(AIStyleParser parser, AIArtStyleHandle style, AIParser
 
 // ---- live effects
 
-// New effects that no parser holds yet.
-ParserEffects& LooseEffects() {
-  static ParserEffects effects;
+// New effects that no parser holds yet, by handle: a request may make one for each of many
+// objects.
+std::unordered_map<AIParserLiveEffect, std::unique_ptr<ParserEffectObject>>& LooseEffects() {
+  static std::unordered_map<AIParserLiveEffect, std::unique_ptr<ParserEffectObject>> effects;
   return effects;
 }
 
@@ -560,7 +562,7 @@ ParserEffectObject* LiveEffectObject(AIParserLiveEffect effect) {
     if (HoldsEffect(parser->preEffects, effect) || HoldsEffect(parser->postEffects, effect) ||
         HoldsEffectOfField(parser->fields, effect))
       return ObjectOf(effect);
-  if (HoldsEffect(LooseEffects(), effect) || HoldsEffectOfField(LooseFields(), effect)) return ObjectOf(effect);
+  if (LooseEffects().count(effect) != 0 || HoldsEffectOfField(LooseFields(), effect)) return ObjectOf(effect);
   return nullptr;
 }
 
@@ -718,8 +720,9 @@ AIErr NewParserLiveEffect(AILiveEffectHandle liveEffect, AIDictionaryRef params,
   const std::string name = LiveEffectName(liveEffect);
   if (name.empty() || effect == nullptr) return kBadParameterErr;
   LiveEffect made{name, true, dictionary != nullptr ? CopyDictionary(*dictionary, nullptr) : Ref<DictionaryObject>()};
-  LooseEffects().push_back(std::make_unique<ParserEffectObject>(ParserEffectObject{{}, std::move(made)}));
-  *effect = LooseEffects().back().get();
+  auto loose = std::make_unique<ParserEffectObject>(ParserEffectObject{{}, std::move(made)});
+  *effect = loose.get();
+  LooseEffects().emplace(*effect, std::move(loose));
   return kNoErr;
 }
 

@@ -5,7 +5,6 @@
 #include <climits>
 #include <string>
 
-#include "AIArtStyle.h"
 #include "StyleParserHelpers.h"
 #include "core/JsonReaders.h"
 
@@ -119,15 +118,8 @@ GStyle::GStyle(AIStyleParser parser) {
 }
 
 GStyle::GStyle(AIArtHandle art) {
-  AIArtStyleHandle style = nullptr;
   StyleParserGuard parser;
-  bool parseable = false;
-  if (art == nullptr || sAIArtStyle->GetArtStyle(art, &style) != kNoErr ||
-      sAIArtStyleParser->NewParser(&parser.Handle()) != kNoErr ||
-      sAIArtStyleParser->ParseStyle(parser.Handle(), style) != kNoErr ||
-      sAIArtStyleParser->IsStyleParseable(parser.Handle(), &parseable) != kNoErr || !parseable)
-    return;
-  *this = GStyle(parser.Handle());
+  if (ParseArtStyle(art, parser)) *this = GStyle(parser.Handle());
 }
 
 nlohmann::json GStyle::WriteJson() const {

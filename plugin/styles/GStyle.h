@@ -51,9 +51,8 @@ struct GStyle {
   // Adds the normalised record to the parser. `applied` becomes the record with only the paint
   // fields it put in or edited, each with its final place in `pfIndex`.
   void AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects, GStyle& applied) const;
-  // Gives the art's strokes of this (applied) record their alignments; false when the art's
-  // appearance has no paint field.
-  bool AddStrokeProperties(AIArtHandle art) const;
+  // Gives the art's strokes of this (applied) record their alignments.
+  void AddStrokeProperties(AIArtHandle art) const;
 };
 
 // The record of a request's style value; none when it is not an object (or null) or doesn't read.

@@ -1,5 +1,6 @@
 // Applying a graphic style record to art: normalised against the art's appearance, then added to
 // its style parser item by item and mode by mode.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -251,11 +252,29 @@ void WriteStrokeAlignment(AIArtHandle art, const PField& field) {
   if (known != kAlignments.end()) sAIPaintStyle->SetStrokeAlignment(art, known->second);
 }
 
+// Whether the applied paint field may be a stroke, whose alignment is then written.
+bool MayBeStroke(const PField& field) { return field.pfIndexSet && !(field.isFillSet && field.isFill); }
+
+int32_t CountFields(AIStyleParser parser) {
+  int32_t count = 0;
+  if (sAIArtStyleParser->CountPaintFields(parser, &count) != kNoErr) return 0;
+  return count;
+}
+
+// Whether any paint field object of the request edits a field, so that two may name one.
+bool HasEditObjects(const std::vector<nlohmann::json>& objects) {
+  return std::any_of(objects.begin(), objects.end(), [](const nlohmann::json& object) {
+    std::string mode;
+    return SafeReadFromJSON(object, "mode", mode) && IsEditMode(mode);
+  });
+}
+
 }  // namespace
 
 void GStyle::Normalize(AIStyleParser parser) {
   const FieldPlaces places = ReadFieldPlaces(parser);
-  if (!paintFieldsJson.empty()) {
+  // Without edit objects nothing merges, and the records are those read from the objects.
+  if (HasEditObjects(paintFieldsJson)) {
     std::vector<PField> rebuilt;
     std::vector<nlohmann::json> objects;
     for (auto& [object, source] : MergeEdits(paintFieldsJson, places)) {
@@ -298,14 +317,14 @@ void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool rep
   }
 }
 
-bool GStyle::AddStrokeProperties(AIArtHandle art) const {
+void GStyle::AddStrokeProperties(AIArtHandle art) const {
+  if (std::none_of(paintFields.begin(), paintFields.end(), MayBeStroke)) return;
   const std::map<int32_t, bool> fills = GetFillStrokeMap(art);
   for (const PField& field : paintFields) {
     if (!field.pfIndexSet) continue;
     const auto kind = fills.find(field.pfIndex);
     if (kind == fills.end() || !kind->second) WriteStrokeAlignment(art, field);
   }
-  return !fills.empty();
 }
 
 bool GStyle::AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffects) const {
@@ -321,5 +340,7 @@ bool GStyle::AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffe
   GStyle applied;
   style.AddToParser(parser.Handle(), replacePaintFields, replaceEffects, applied);
   if (!ParserToArt(parser.Handle(), art)) return false;
-  return applied.AddStrokeProperties(art);
+  const bool painted = CountFields(parser.Handle()) > 0;
+  applied.AddStrokeProperties(art);
+  return painted;
 }

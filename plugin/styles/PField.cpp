@@ -162,6 +162,12 @@ bool PField::Check() const {
 }
 
 bool PField::Found(AIParserPaintField field) const {
+  // The kind first: it rules most fields out without reading them.
+  bool fill = false;
+  bool stroke = false;
+  sAIArtStyleParser->IsFill(field, &fill);
+  sAIArtStyleParser->IsStroke(field, &stroke);
+  if (isFillSet && isFill != (fill || !stroke)) return false;
   const PField candidate(field);
   if (visible != candidate.visible) return false;
   if (isFillSet && isFill != candidate.isFill) return false;

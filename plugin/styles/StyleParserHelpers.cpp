@@ -57,6 +57,8 @@ bool ArtToParser(AIArtHandle art, AIStyleParser& parser) {
   return true;
 }
 
+bool ParseArtStyle(AIArtHandle art, StyleParserGuard& parser) { return art != nullptr && ParseInto(parser, StyleOfArt(art)); }
+
 bool ParserToArt(AIStyleParser parser, AIArtHandle art) {
   AIArtStyleHandle style = NewStyleFrom(parser);
   return style != nullptr && sAIArtStyle->SetArtStyle(art, style) == kNoErr;

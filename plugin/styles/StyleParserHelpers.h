@@ -27,6 +27,8 @@ class StyleParserGuard {
 // A parser on the art's style, which the caller disposes; false (and a null parser) when the
 // style can't be parsed.
 bool ArtToParser(AIArtHandle art, AIStyleParser& parser);
+// The guard's new parser holding the art's style as it is, usable; false when any step fails.
+bool ParseArtStyle(AIArtHandle art, StyleParserGuard& parser);
 // Makes a style from the parser and sets it on the art; the parser stays open.
 bool ParserToArt(AIStyleParser parser, AIArtHandle art);
 // Paint field position (from 0) to whether the field is a fill; what could be read.

@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 
-#include "GStyle.h"
+#include "AIArtStyleParser.h"
 #include "HostColors.h"
+#include "StyleParserHelpers.h"
 
 namespace {
 
@@ -15,22 +16,49 @@ bool IsReservedSwatch(const std::string& name) {
   return false;
 }
 
-bool FromDocumentSwatch(const PField& field) {
-  const std::string& name = field.color.swatchName;
-  if (name.empty() || IsReservedSwatch(name) || !field.isFillSet) return false;
-  return DocumentHasSwatch(name);
+// The colour record of a fill or stroke paint field, as the paint field record reads it; false
+// for a field whose paint can't be read.
+bool ReadFieldColor(AIParserPaintField field, bool& isFill, PFieldColor& color) {
+  bool fill = false;
+  bool stroke = false;
+  sAIArtStyleParser->IsFill(field, &fill);
+  sAIArtStyleParser->IsStroke(field, &stroke);
+  isFill = fill || !stroke;
+  AIFillStyle fillStyle;
+  AIStrokeStyle strokeStyle;
+  if (fill ? sAIArtStyleParser->GetFill(field, &fillStyle, nullptr) != kNoErr
+           : !stroke || sAIArtStyleParser->GetStroke(field, &strokeStyle, nullptr) != kNoErr)
+    return false;
+  color = PFieldColor(fill ? fillStyle.color : strokeStyle.color);
+  return true;
+}
+
+// Takes the art's swatch colours into the records still "None"; true once both are taken.
+bool TakeSwatchColors(AIArtHandle art, PFieldColor& fill, PFieldColor& stroke) {
+  StyleParserGuard parser;
+  int32_t count = 0;
+  if (!ParseArtStyle(art, parser) || sAIArtStyleParser->CountPaintFields(parser.Handle(), &count) != kNoErr)
+    return false;
+  for (int32_t n = 0; n < count; ++n) {
+    AIParserPaintField field = nullptr;
+    bool isFill = true;
+    PFieldColor color;
+    if (sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) != kNoErr ||
+        !ReadFieldColor(field, isFill, color))
+      continue;
+    const std::string& name = color.swatchName;
+    if (name.empty() || IsReservedSwatch(name) || !DocumentHasSwatch(name)) continue;
+    PFieldColor& taken = isFill ? fill : stroke;
+    if (taken.colorSpace == "None") taken = color;
+    if (fill.colorSpace != "None" && stroke.colorSpace != "None") return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 void FirstSwatchColors(const std::vector<AIArtHandle>& arts, PFieldColor& fill, PFieldColor& stroke) {
   fill = stroke = PFieldColor();
-  for (AIArtHandle art : arts) {
-    for (const PField& field : GStyle(art).paintFields) {
-      if (!FromDocumentSwatch(field)) continue;
-      PFieldColor& taken = field.isFill ? fill : stroke;
-      if (taken.colorSpace == "None") taken = field.color;
-      if (fill.colorSpace != "None" && stroke.colorSpace != "None") return;
-    }
-  }
+  for (AIArtHandle art : arts)
+    if (TakeSwatchColors(art, fill, stroke)) return;
 }
