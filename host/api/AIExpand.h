@@ -1,5 +1,6 @@
 // Expanding art into plain art: envelopes into their contents, symbol instances into copies of
-// the symbol's art.
+// the symbol's art, text into outlines, strokes into filled shapes, pattern and gradient paint
+// into the art it draws.
 #pragma once
 
 #include "AITypes.h"
@@ -7,22 +8,31 @@
 
 // Option bits: which kinds of art a call expands.
 enum AIExpandFlags : int32_t {
-  kExpandEnvelopes = 0x1,        // an envelope becomes a plain group of its contents
-  kExpandSymbolInstances = 0x40,  // a symbol instance becomes a group of the symbol's art
-  // A further option that callers pass with every expansion; the stand-in reads nothing from it.
-  kExpandFurtherOption = 0x10000,
+  kExpandEnvelopes = 0x1,          // plug-in art; here envelopes, which become plain groups
+  kExpandText = 0x2,               // text frames become outlines
+  kExpandStrokes = 0x4,            // strokes become filled shapes
+  kExpandPatterns = 0x8,           // pattern paint
+  kExpandGradientsToMeshes = 0x10,
+  kExpandGradientsToPaths = 0x20,
+  kExpandSymbolInstances = 0x40,   // a symbol instance becomes a group of the symbol's art
+  kExpandFurtherKinds = 0x180,     // two further kinds of art the host expands; the stand-in has none
+  kExpandLockedArt = 0x10000,      // art locked by its own flag is expanded too
 };
 
 struct AIExpandSuite {
   // Expands the art when a set bit applies to its kind; art of another kind, or bits that don't
-  // apply, change nothing and answer kNoErr. The stand-in draws envelopes undistorted, so an
-  // expanded envelope keeps its contents as they are (and stays the same group). A symbol
-  // instance is replaced by a group directly above it holding copies of the symbol's art,
-  // covering the instance's bounds; the instance is disposed. `steps` is accepted and not read:
-  // nothing the stand-in expands is divided into steps. kInvalidHandleErr for art that is not
-  // live, kArtLockedErr for art that is not editable, kNotFoundErr for an instance of a symbol
-  // the document lacks, kBadParameterErr for one of a symbol whose art holds an instance of
-  // itself.
+  // apply, change nothing and answer kNoErr. Each object is turned into new art where it stands
+  // and disposed, except an envelope, which the stand-in draws undistorted and so keeps as the
+  // same group. A symbol instance becomes a group of copies of the symbol's art covering the
+  // instance's bounds. A text frame becomes the group of outlines the text-frame outline call
+  // makes; an object of a text frame's styled art (the art-style suite) stands for the frame.
+  // A stroked path or compound path becomes its stroke's outline, a filled shape, under a copy
+  // of its fill when it has one (a group of the two). Pattern and gradient paint is not drawn
+  // by the stand-in: what they paint is a name, so their bits change nothing. `steps` is
+  // recorded and not read. Every call is recorded (Application::expandCalls). kInvalidHandleErr
+  // for art that is not live, kArtLockedErr for art that is not editable (art locked by its own
+  // flag is, with kExpandLockedArt), kNotFoundErr for an instance of a symbol the document lacks,
+  // kBadParameterErr for one of a symbol whose art holds an instance of itself.
   AIErr (*Expand)(AIArtHandle art, int32_t flags, int32_t steps);
 };
 

@@ -179,12 +179,22 @@ class Runner {
     if (step.contains("results")) CheckResults(output.results, step["results"]);
     if (step.contains("events")) CheckEvents(output.events, step["events"]);
     if (step.contains("expect")) CheckState(step["expect"]);
+    if (step.contains("expect") && step["expect"].contains("expandCalls"))
+      CheckExpandCalls(output.expandCalls, step["expect"]["expandCalls"]);
+  }
+
+  // The expand calls of the step, each [UUID, flags, steps], in call order.
+  void CheckExpandCalls(const std::vector<ExpandCall>& calls, const json& expected) {
+    json actual = json::array();
+    for (const ExpandCall& call : calls) actual.push_back({call.uuid, call.flags, call.steps});
+    if (actual != expected) Fail("expand calls " + actual.dump() + "\n  expected " + expected.dump());
   }
 
   // Runs the step's one action (the form is checked: there is exactly one).
   StepOutput Act(const json& step) {
     StepOutput output;
     const size_t shownBefore = App().userMessages.size();
+    const size_t expandsBefore = App().expandCalls.size();
     if (step.contains("script")) {
       const size_t before = App().panel.Sent().size();
       output.reply = session_.Script(step["script"].get<std::string>(), RequestText(step, ""), step.value("copy", -1));
@@ -205,6 +215,8 @@ class Runner {
     }
     const auto& shown = App().userMessages;
     output.messages.assign(shown.begin() + shownBefore, shown.end());
+    const auto& expands = App().expandCalls;
+    output.expandCalls.assign(expands.begin() + static_cast<std::ptrdiff_t>(expandsBefore), expands.end());
     return output;
   }
 

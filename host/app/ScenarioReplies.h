@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "HostSession.h"
+#include "runtime/Application.h"
 
 namespace host {
 
@@ -18,6 +19,7 @@ struct StepOutput {
   std::vector<PanelEvent> events;
   std::vector<NotifyResult> results;  // notify steps only
   std::vector<std::string> messages;  // shown to the user
+  std::vector<ExpandCall> expandCalls;  // made by the plug-ins, in order
 };
 
 // "step N: ACTION ARGUMENT [REQUEST]", then one indented line for the reply, one for each event

@@ -250,7 +250,8 @@ class ScenarioSchema {
     CheckKeys(expect, where,
               {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected", "hostTags", "art",
                "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified", "document", "current",
-               "preferences", "saved", "interaction", "files"});
+               "preferences", "saved", "interaction", "files", "expandCalls"});
+    if (const Json* calls = io::Find(expect, "expandCalls")) ExpandCalls(*calls, Place(where, "expandCalls"));
     if (const Json* level = io::Find(expect, "interaction")) ReadInteger(*level, where, "\"interaction\"");
     if (const Json* files = io::Find(expect, "files")) ExpectedFiles(*files, Place(where, "files"));
     if (const Json* listeners = io::Find(expect, "listeners")) Listeners(*listeners, where);
@@ -277,6 +278,16 @@ class ScenarioSchema {
     }
     ReadBool(expect, "modified", where, false);
     if (const Json* saved = io::Find(expect, "saved")) CheckObject(*saved, Place(where, "saved"));
+  }
+
+  // Expand calls: each [UUID, flags, steps].
+  static void ExpandCalls(const Json& calls, const std::string& where) {
+    CheckList(calls, where, "\"expandCalls\"");
+    for (const Json& call : calls) {
+      if (!call.is_array() || call.size() != 3 || !call[0].is_string() || !call[1].is_number_integer() ||
+          !call[2].is_number_integer())
+        Fail(where, "each expand call must be [UUID, flags, steps]");
+    }
   }
 
   // Files by name: true (exists), false (absent) or the name of a file with the same bytes.

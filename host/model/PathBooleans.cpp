@@ -2,6 +2,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Tree.h"
@@ -149,6 +150,22 @@ std::vector<Polygons> ConnectedParts(const Polygons& area) {
   std::vector<Polygons> parts;
   for (const ClipperLib::PolyNode* outline : tree.Childs) CollectParts(*outline, parts);
   return parts;
+}
+
+Polygons StrokeOutline(const Polygon& line, bool closed, const StrokeStyle& stroke) {
+  if (line.empty() || !(stroke.width > 0)) return {};
+  static constexpr ClipperLib::JoinType kJoins[] = {ClipperLib::jtMiter, ClipperLib::jtRound, ClipperLib::jtSquare};
+  static constexpr ClipperLib::EndType kCaps[] = {ClipperLib::etOpenButt, ClipperLib::etOpenRound,
+                                                  ClipperLib::etOpenSquare};
+  const auto pick = [](int16_t value) { return static_cast<size_t>(std::clamp<int16_t>(value, 0, 2)); };
+  // Arcs of round joins and caps stay within a hundredth of a point of the true circle.
+  ClipperLib::ClipperOffset offset(stroke.miterLimit, 0.01 * kGridScale);
+  ClipperLib::Path path;
+  for (const AIRealPoint& p : line) path.push_back(ToInt(p));
+  offset.AddPath(path, kJoins[pick(stroke.join)], closed ? ClipperLib::etClosedLine : kCaps[pick(stroke.cap)]);
+  ClipperLib::Paths outline;
+  offset.Execute(outline, stroke.width / 2 * kGridScale);
+  return FromClipper(outline);
 }
 
 std::vector<Segment> SegmentsOf(const Polygon& polygon) {

@@ -34,6 +34,12 @@ Polygons Combine(const std::vector<Polygons>& shapes, BooleanOp op);
 // point only are apart.
 std::vector<Polygons> ConnectedParts(const Polygons& area);
 
+// The area a stroke of the style covers along the points of a line (closed: back to its first
+// point too): half the width to each side, with the stroke's joins and, on an open line, caps.
+// Clipper has no bevel join: a bevel is squared off at half the width. Empty for a stroke
+// without width or a line without points.
+Polygons StrokeOutline(const Polygon& line, bool closed, const StrokeStyle& stroke);
+
 // Straight path segments through the points of one polygon or line.
 std::vector<Segment> SegmentsOf(const Polygon& polygon);
 

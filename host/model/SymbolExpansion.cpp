@@ -56,7 +56,6 @@ AIErr ExpandSymbolInstance(ArtObject& instance) {
   const SymbolObject* symbol = document.symbols.Find(instance.As<SymbolContent>().symbol);
   if (symbol == nullptr || symbol->definition == nullptr) return kNotFoundErr;
   if (HoldsItself(document, *symbol)) return kBadParameterErr;
-  if (!IsEditable(instance)) return kArtLockedErr;
   ArtObject* group = nullptr;
   if (AIErr err = NewArt(document, ArtKind::Group, kPlaceAbove, &instance, &group)) return err;
   const AIRealMatrix matrix = InstanceMatrix(*symbol->definition, instance.As<SymbolContent>().placement);

@@ -11,8 +11,9 @@ namespace host {
 // (Bounds.h), and stroke widths scale with the matrix. A symbol without art gives an empty
 // group. The group takes the instance's place and the instance is disposed. kNotFoundErr when
 // the document has no symbol of the instance's name, kBadParameterErr for a symbol whose art
-// holds an instance of itself (its expansion would never end), kArtLockedErr for art that is
-// not editable; nothing changes on an error.
+// holds an instance of itself (its expansion would never end), kArtLockedErr when the group can't
+// be made where the instance stands; nothing changes on an error. Whether locked art may be
+// expanded at all is the caller's to decide.
 AIErr ExpandSymbolInstance(ArtObject& instance);
 
 // The matrix that takes the symbol's art (its definition group) to the instance: the art's

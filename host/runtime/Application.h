@@ -25,6 +25,14 @@
 
 namespace host {
 
+// One call of the expand suite: the art's UUID (empty for a handle that names no object), the
+// flags and the step count, as the plug-in passed them.
+struct ExpandCall {
+  std::string uuid;
+  int32_t flags = 0;
+  int32_t steps = 0;
+};
+
 class Application {
  public:
   Faults faults;
@@ -54,6 +62,9 @@ class Application {
 
   // Every message shown to the user, in order, as UTF-8.
   std::vector<std::string> userMessages;
+
+  // Every call of the expand suite, in order.
+  std::vector<ExpandCall> expandCalls;
 };
 
 // The process's one host. Tests start afresh with ResetApp().

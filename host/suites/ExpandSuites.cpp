@@ -1,13 +1,18 @@
 // "AI Envelope Suite" and "AI Expand Suite": envelopes are groups flagged so (GroupContent),
 // whose first child is their contents; expanding one clears the flag, expanding a symbol
-// instance replaces it by its art (model/SymbolExpansion.h).
+// instance replaces it by its art (model/SymbolExpansion.h), text by its outlines, a stroke by
+// the shape it covers (model/StrokeExpansion.h). Every expand call is recorded.
 #include "AIEnvelope.h"
 #include "AIExpand.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "StyledArt.h"
+#include "model/ArtEditing.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
+#include "model/StrokeExpansion.h"
 #include "model/SymbolExpansion.h"
+#include "model/text/TextOutlines.h"
 #include "runtime/SuiteRegistry.h"
 
 namespace host {
@@ -35,19 +40,56 @@ AIErr GetEnvelopeContents(AIArtHandle envelope, AIArtHandle* contents) {
 
 const AIEnvelopeSuite kEnvelopeSuite = {IsEnvelope, GetEnvelopeContents};
 
-AIErr ExpandEnvelope(ArtObject& envelope) {
-  if (!IsEditable(envelope)) return kArtLockedErr;
-  Set(envelope.document, envelope.As<GroupContent>().envelope, false);
+void Record(AIArtHandle art, int32_t flags, int32_t steps) {
+  const ArtObject* object = ObjectOf(art);
+  const bool named = DocumentObject::OwnerOf(object) != nullptr;
+  App().expandCalls.push_back({named ? *object->uuid : std::string(), flags, steps});
+}
+
+// With kExpandLockedArt an object locked by its own flag is expanded; what its parents or its
+// layer lock is not.
+bool MayExpand(const ArtObject& art, int32_t flags) {
+  if ((flags & kExpandLockedArt) == 0) return IsEditable(art);
+  return art.parent == nullptr || IsEditable(*art.parent);
+}
+
+// The frame becomes the outlines the text-frame outline call makes; a frame showing no glyph stays.
+AIErr ExpandTextFrame(ArtObject& frame) {
+  if (MakeTextOutlines(frame) == nullptr) return kNoErr;
+  return DisposeArt(frame);
+}
+
+// An object of a text frame's styled art stands for the frame: the first one expanded puts the
+// styled art in the frame's place, after which the frame is gone and the rest find nothing.
+AIErr ExpandStyledArt(const ArtObject& member, int32_t flags) {
+  ArtObject* frame = StyledArtSource(member);
+  if (frame == nullptr) return kInvalidHandleErr;
+  if ((flags & kExpandText) == 0) return kNoErr;
+  if (!MayExpand(*frame, flags)) return kArtLockedErr;
+  const ArtObject* styled = &member;
+  while (styled->parent != nullptr) styled = styled->parent;
+  return ReplaceWithStyledArt(*styled, *frame);
+}
+
+AIErr ExpandLive(ArtObject& art, int32_t flags) {
+  if (!MayExpand(art, flags)) return kArtLockedErr;
+  if ((flags & kExpandEnvelopes) && IsEnvelopeArt(art)) {
+    Set(art.document, art.As<GroupContent>().envelope, false);
+    return kNoErr;
+  }
+  if ((flags & kExpandSymbolInstances) && art.kind == ArtKind::Symbol) return ExpandSymbolInstance(art);
+  if ((flags & kExpandText) && art.kind == ArtKind::Text) return ExpandTextFrame(art);
+  if ((flags & kExpandStrokes) && PaintsStroke(art)) return ExpandStroke(art);
   return kNoErr;
 }
 
-AIErr Expand(AIArtHandle art, int32_t flags, int32_t) {
+AIErr Expand(AIArtHandle art, int32_t flags, int32_t steps) {
+  Record(art, flags, steps);
   if (AIErr err = Fault(kAIExpandSuite.name, "Expand")) return err;
-  ArtObject* live = LiveArt(art);
-  if (live == nullptr) return kInvalidHandleErr;
-  if ((flags & kExpandEnvelopes) && IsEnvelopeArt(*live)) return ExpandEnvelope(*live);
-  if ((flags & kExpandSymbolInstances) && live->kind == ArtKind::Symbol) return ExpandSymbolInstance(*live);
-  return kNoErr;
+  ArtObject* object = LiveOrStyledArt(art);
+  if (object == nullptr) return kInvalidHandleErr;
+  if (LiveArt(art) == nullptr) return ExpandStyledArt(*object, flags);
+  return ExpandLive(*object, flags);
 }
 
 const AIExpandSuite kExpandSuite = {Expand};

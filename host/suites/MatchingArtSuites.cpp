@@ -6,6 +6,7 @@
 #include "AIMdMemory.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "StyledArt.h"
 #include "model/Selection.h"
 
 namespace host {
@@ -47,7 +48,8 @@ AIErr GetMatchingArt(const AIMatchingArtSpec* specs, int16_t numSpecs, AIArtHand
 AIErr GetMatchingArtFromArt(AIArtHandle searchArt, const AIMatchingArtSpec* specs, int16_t numSpecs,
                             AIArtHandle** matches, int32_t* numMatches) {
   if (AIErr err = Fault(kAIMatchingArtSuite.name, "GetMatchingArtFromArt")) return err;
-  ArtObject* live = LiveArt(searchArt);
+  // Styled art stands outside the tree and is searched all the same.
+  ArtObject* live = LiveOrStyledArt(searchArt);
   if (live == nullptr) return kInvalidHandleErr;
   if (!ValidQuery(specs, numSpecs, matches, numMatches)) return kBadParameterErr;
   return Answer(MatchingArt(*live, true, Specs(specs, numSpecs)), matches, numMatches);

@@ -1,8 +1,6 @@
-// Styled art and "AI Art Converter Suite". A text frame's styled art is the outline of its
-// glyphs, made detached (model/text/TextOutlines.h); the document remembers which frame it was made
-// for, so that the converter can put it in that frame's place.
-#include <utility>
-
+// Styled art and "AI Art Converter Suite". The document remembers which frame a text frame's
+// styled art was made for, so that the converter, and the expand suite, can put it in that
+// frame's place.
 #include "AIArtConverter.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
@@ -13,41 +11,68 @@
 #include "runtime/SuiteRegistry.h"
 
 namespace host {
+namespace {
+
+// The top of the detached tree the art lies in.
+const ArtObject& TopOf(const ArtObject& art) {
+  const ArtObject* top = &art;
+  while (top->parent != nullptr) top = top->parent;
+  return *top;
+}
+
+// The styled art whose tree holds the object behind the handle, or null; the handle may name
+// no object at all.
+const ArtObject* StyledArtHolding(AIArtHandle handle) {
+  const ArtObject* art = ObjectOf(handle);
+  if (DocumentObject::OwnerOf(art) == nullptr) return nullptr;
+  const ArtObject& top = TopOf(*art);
+  return art->document->styledArtSources.contains(&top) ? &top : nullptr;
+}
+
+AIErr ReplaceArtWithStyledArt(AIArtHandle styledArt) {
+  if (AIErr err = Fault(kAIArtConverterSuite.name, "ReplaceArtWithStyledArt")) return err;
+  const ArtObject* styled = StyledArtHolding(styledArt);
+  ArtObject* source = styled != nullptr && styled == ObjectOf(styledArt) ? StyledArtSource(*styled) : nullptr;
+  if (source == nullptr) return kInvalidHandleErr;
+  if (!IsEditable(*source)) return kArtLockedErr;
+  return ReplaceWithStyledArt(*styled, *source);
+}
+
+const AIArtConverterSuite kArtConverterSuite = {ReplaceArtWithStyledArt};
+
+}  // namespace
 
 AIErr GetStyledArt(AIArtHandle art, AIArtHandle* styledArt) {
   if (AIErr err = Fault(kAIArtStyleSuite.name, "GetStyledArt")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (styledArt == nullptr) return kBadParameterErr;
-  ArtObject* styled = live->kind == ArtKind::Text ? MakeDetachedTextOutlines(*live) : nullptr;
+  if (live->kind != ArtKind::Text) {
+    *styledArt = live;
+    return kNoErr;
+  }
+  ArtObject* styled = MakeDetachedTextOutlines(*live);
   if (styled != nullptr) live->document->styledArtSources[styled] = live;
   *styledArt = styled;
   return kNoErr;
 }
 
-namespace {
-
-// Styled art of an open document and the art it was made for; nulls when the handle is none.
-std::pair<const ArtObject*, ArtObject*> FindStyledArt(AIArtHandle handle) {
-  for (const auto& document : App().documents.All()) {
-    auto found = document->styledArtSources.find(ObjectOf(handle));
-    if (found != document->styledArtSources.end()) return *found;
-  }
-  return {nullptr, nullptr};
+ArtObject* LiveOrStyledArt(AIArtHandle art) {
+  if (ArtObject* live = LiveArt(art)) return live;
+  return StyledArtHolding(art) != nullptr ? ObjectOf(art) : nullptr;
 }
 
-AIErr ReplaceArtWithStyledArt(AIArtHandle styledArt) {
-  if (AIErr err = Fault(kAIArtConverterSuite.name, "ReplaceArtWithStyledArt")) return err;
-  const auto [styled, source] = FindStyledArt(styledArt);
-  if (styled == nullptr || LiveArt(source) == nullptr) return kInvalidHandleErr;
-  if (!IsEditable(*source)) return kArtLockedErr;
-  if (AIErr err = host::DuplicateArt(*styled, *source->document, kPlaceAbove, source, nullptr)) return err;
-  return host::DisposeArt(*source);
+ArtObject* StyledArtSource(const ArtObject& art) {
+  const ArtObject& top = TopOf(art);
+  const auto found = art.document->styledArtSources.find(&top);
+  if (found == art.document->styledArtSources.end()) return nullptr;
+  return LiveArt(found->second);
 }
 
-const AIArtConverterSuite kArtConverterSuite = {ReplaceArtWithStyledArt};
-
-}  // namespace
+AIErr ReplaceWithStyledArt(const ArtObject& styled, ArtObject& source) {
+  if (AIErr err = host::DuplicateArt(styled, *source.document, kPlaceAbove, &source, nullptr)) return err;
+  return host::DisposeArt(source);
+}
 
 void RegisterStyledArtSuites(SuiteRegistry& registry) { registry.Register(kAIArtConverterSuite, &kArtConverterSuite); }
 

@@ -127,6 +127,16 @@ bool IsClippedGroup(AIArtHandle art) {
          sAIGroup->GetGroupClipped(art, &clipped) == kNoErr && clipped;
 }
 
+bool IsArtOfType(AIArtHandle art, int16_t type) {
+  int16_t actual = kUnknownArt;
+  return sAIArt->GetArtType(art, &actual) == kNoErr && actual == type;
+}
+
+bool IsLiveArt(AIArtHandle art) {
+  bool valid = false;
+  return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;
+}
+
 void DisposeAll(const ArtList& arts) {
   for (AIArtHandle art : arts) sAIArt->DisposeArt(art);
 }

@@ -32,6 +32,10 @@ ArtSet FindSubTree(const ArtList& arts);
 std::optional<bool> IsLayerGroup(AIArtHandle art);
 // A group that clips its contents; false when the host can't tell.
 bool IsClippedGroup(AIArtHandle art);
+// Whether the host reports the object's type as the given one; false when it can't tell.
+bool IsArtOfType(AIArtHandle art, int16_t type);
+// Whether the handle still names an object of an open document (one disposed earlier does not).
+bool IsLiveArt(AIArtHandle art);
 // Disposes every listed object; one the host refuses is passed over.
 void DisposeAll(const ArtList& arts);
 

@@ -7,6 +7,7 @@
 #include "ArtGrouping.h"
 #include "PathOperations.h"
 #include "StyleParsing.h"
+#include "tags/TagEntries.h"
 
 namespace {
 
@@ -31,6 +32,18 @@ ArtList OutlinedPathArt(const ArtList& arts) {
   return outlined;
 }
 
+// A compound path holds paths and compound paths only: a group (the outlines of a text frame, say)
+// goes in as its members, each carrying the group's tags, and the emptied group goes.
+bool MoveIntoCompound(AIArtHandle art, AIArtHandle compound) {
+  if (!IsArtOfType(art, kGroupArt)) return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, compound) == kNoErr;
+  const TagSet tags = ReadTags(art);
+  for (AIArtHandle member : GetGroupObjects(art)) {
+    if (!tags.empty()) WriteTags(member, tags);
+    if (!MoveIntoCompound(member, compound)) return false;
+  }
+  return sAIArt->DisposeArt(art) == kNoErr;
+}
+
 bool SwitchEvenOddOn(AIArtHandle compound) {
   AIPathStyle style;
   if (sAIPathStyle->GetPathStyle(compound, &style) != kNoErr) return false;
@@ -49,7 +62,9 @@ AIArtHandle MakeCompoundPathArt(const ArtList& arts) {
   if (!appearance.Ready()) return nullptr;
   AIArtHandle compound = nullptr;
   if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, members.front(), &compound) != kNoErr) return nullptr;
-  for (AIArtHandle member : members) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
+  for (AIArtHandle member : members) {
+    if (!MoveIntoCompound(member, compound)) return nullptr;
+  }
   if (!appearance.SetOn(compound) || !SwitchEvenOddOn(compound)) return nullptr;
   return compound;
 }

@@ -4,8 +4,9 @@
 #include "ArtTrees.h"
 
 // The objects that may be combined (ProcessArtForGrouping), made only of path types, their text
-// outlined, moved into a new even-odd compound path directly above the first of them; it takes
-// the appearance of the last object in the tree of the last one. Null on failure.
+// outlined, moved into a new even-odd compound path directly above the first of them (a group
+// goes in as its paths, which take its tags); it takes the appearance of the last object in the
+// tree of the last one. Null when a step fails.
 AIArtHandle MakeCompoundPathArt(const ArtList& arts);
 
 // A group's children copied into a new compound path on top of the current layer (children that

@@ -5,24 +5,20 @@
 #include "AIArtStyle.h"
 #include "AIExpand.h"
 #include "ArtEnumeration.h"
+#include "ArtTrees.h"
 #include "Envelopes.h"
 
 namespace {
 
-constexpr int32_t kEnvelopeExpansion = kExpandEnvelopes | kExpandFurtherOption;
-constexpr int32_t kSymbolExpansion = kExpandSymbolInstances | kExpandFurtherOption;
+constexpr int32_t kEnvelopeExpansion = kExpandEnvelopes | kExpandLockedArt;
+constexpr int32_t kSymbolExpansion = kExpandSymbolInstances | kExpandLockedArt;
 constexpr int32_t kExpansionSteps = 2;
-
-bool IsOfType(AIArtHandle art, int16_t wanted) {
-  int16_t type = kUnknownArt;
-  return sAIArt->GetArtType(art, &type) == kNoErr && type == wanted;
-}
 
 // Back to front, so that art inside an object is expanded before the object.
 void ExpandEach(const std::vector<AIArtHandle>& objects) {
   for (auto art = objects.rbegin(); art != objects.rend(); ++art) {
     if (IsEnvelope(*art)) sAIExpand->Expand(*art, kEnvelopeExpansion, kExpansionSteps);
-    else if (IsOfType(*art, kSymbolArt)) sAIExpand->Expand(*art, kSymbolExpansion, kExpansionSteps);
+    else if (IsArtOfType(*art, kSymbolArt)) sAIExpand->Expand(*art, kSymbolExpansion, kExpansionSteps);
   }
 }
 
@@ -41,7 +37,7 @@ bool ExpandEnvelopesAndSymbols() {
 
 bool ExpandTexts() {
   for (AIArtHandle art : GetAllObjects(false)) {
-    if (!IsOfType(art, kTextFrameArt)) continue;
+    if (!IsArtOfType(art, kTextFrameArt)) continue;
     AIArtHandle styled = nullptr;
     if (sAIArtStyle->GetStyledArt(art, &styled) == kNoErr && styled != nullptr)
       sAIArtConverter->ReplaceArtWithStyledArt(styled);

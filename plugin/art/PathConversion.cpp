@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsValid(AIArtHandle art) {
-  bool valid = false;
-  return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;
-}
-
 // Moves the group's first marked child directly above it as a plain path; null when none.
 AIArtHandle ReleaseMask(AIArtHandle group) {
   const std::optional<ArtList> children = ReadGroupChildren(group);
@@ -35,7 +30,7 @@ AIArtHandle ReleaseMask(AIArtHandle group) {
 AIArtHandle ReleaseClipGroups(AIArtHandle top) {
   AIArtHandle topMask = nullptr;
   for (AIArtHandle art : GetArtTree(top)) {
-    if (!IsValid(art) || !IsClippedGroup(art) || GetGroupSize(art) < 1) continue;
+    if (!IsLiveArt(art) || !IsClippedGroup(art) || GetGroupSize(art) < 1) continue;
     const AIArtHandle mask = ReleaseMask(art);
     if (art == top) topMask = mask;
     sAIArt->DisposeArt(art);
@@ -88,7 +83,7 @@ bool ConvertToPath(AIArtHandle& art) {
   AIArtHandle copy = nullptr;
   if (sAIArt->DuplicateArt(art, kPlaceAbove, art, &copy) != kNoErr || copy == nullptr) return false;
   const AIArtHandle topMask = ReleaseClipGroups(copy);
-  if (!IsValid(copy)) copy = topMask;  // a clip group is replaced by its mask
+  if (!IsLiveArt(copy)) copy = topMask;  // a clip group is replaced by its mask
   if (copy == nullptr) return false;
   ArtList tree = GetArtTree(copy);
   for (AIArtHandle& member : tree) member = ConvertObject(member);
@@ -114,5 +109,5 @@ AIArtHandle CopyToGroup(const ArtList& arts) {
     sAIArt->DisposeArt(group);
     return nullptr;
   }
-  return IsValid(group) ? group : nullptr;
+  return IsLiveArt(group) ? group : nullptr;
 }

@@ -35,11 +35,6 @@ const std::map<std::string, Mode>& Modes() {
   return modes;
 }
 
-bool IsTextFrame(AIArtHandle art) {
-  int16_t type = kUnknownArt;
-  return sAIArt->GetArtType(art, &type) == kNoErr && type == kTextFrameArt;
-}
-
 // The frame's outlines carrying its tags, the frame disposed; null (frame kept) when the host
 // cannot outline it.
 AIArtHandle OutlineFrame(AIArtHandle frame) {
@@ -57,10 +52,8 @@ AIArtHandle OutlineArt(AIArtHandle art) {
   if (art == nullptr) return nullptr;
   AIArtHandle lastOutline = nullptr;
   for (AIArtHandle member : GetArtTree(art))
-    if (IsTextFrame(member)) lastOutline = OutlineFrame(member);
-  bool valid = false;
-  if (sAIArt->ValidArt(art, false, &valid) == kNoErr && valid) return art;
-  return lastOutline;
+    if (IsArtOfType(member, kTextFrameArt)) lastOutline = OutlineFrame(member);
+  return IsLiveArt(art) ? art : lastOutline;
 }
 
 ArtList OutlineArt(const ArtList& arts) {

@@ -106,6 +106,22 @@ class TolvUtilsPlugin : public Plugin {
   std::string EditLayer(const std::string& request);
   // Copies of art, and moves when `move` (structure/TolvUtilsPluginDuplicate.cpp).
   std::string DuplicateObjects(const std::string& request, bool move);
+  // Structure requests (structure/TolvUtilsPluginRemoveArrange.cpp, TolvUtilsPluginOutlineText.cpp,
+  // TolvUtilsPluginPathfinder.cpp, TolvUtilsPluginGrouping.cpp, TolvUtilsPluginCompoundPath.cpp,
+  // TolvUtilsPluginClipping.cpp, TolvUtilsPluginExpand.cpp).
+  std::string RemoveObjects(const std::string& request);
+  std::string Arrange(const std::string& request);
+  std::string OutlineText(const std::string& request);
+  std::string Pathfinder(const std::string& request);
+  std::string GroupObjects(const std::string& request);
+  std::string UngroupObjects(const std::string& request);
+  std::string CompoundPath(const std::string& request);
+  std::string MakeCompoundPath(const std::string& request);
+  std::string ReleaseCompoundPath(const std::string& request);
+  std::string Clipping(const std::string& request);
+  std::string MakeClipGroup(const std::string& request);
+  std::string ReleaseClipGroup(const std::string& request);
+  std::string Expand(const std::string& request);
   // Artboards (document/TolvUtilsPluginEditArtboards.cpp, document/TolvUtilsPluginFitArtboard.cpp).
   std::string EditArtboards(const std::string& request);
   std::string FitArtboardToBounds(const std::string& request);

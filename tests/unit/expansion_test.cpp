@@ -140,8 +140,8 @@ TEST_F(ExpansionTest, ExpandChangesOnlyWhatItCanAndIsAskedTo) {
     int32_t flags;
     AIErr expected;
   } cases[] = {
-      {"env", kExpandSymbolInstances | kExpandFurtherOption, kNoErr},
-      {"plain", kExpandEnvelopes | kExpandFurtherOption, kNoErr},
+      {"env", kExpandSymbolInstances | kExpandLockedArt, kNoErr},
+      {"plain", kExpandEnvelopes | kExpandLockedArt, kNoErr},
       {"label", kExpandEnvelopes | kExpandSymbolInstances, kNoErr},
       {"missing", kExpandSymbolInstances, kNotFoundErr},
       {"loop", kExpandSymbolInstances, kBadParameterErr},

@@ -1,0 +1,74 @@
+#include "StrokeExpansion.h"
+
+#include <vector>
+
+#include "Appearance.h"
+#include "ArtEditing.h"
+#include "Edit.h"
+#include "PathBooleans.h"
+#include "ShapeResults.h"
+#include "Tree.h"
+
+namespace host {
+namespace {
+
+bool Paints(const Color& color) { return color.space != Color::Space::None; }
+
+// The caps, joins and miter limit of the stroke the simple paint names, at its width.
+StrokeStyle StrokeOf(const PathStyle& style) {
+  Appearance appearance = AppearanceOf(style);
+  const PaintField* field = FocusedField(appearance, false);
+  StrokeStyle stroke = field != nullptr ? field->stroke : StrokeStyle{};
+  stroke.width = style.strokeWidth;
+  return stroke;
+}
+
+// The stroke along every path of the art (the members of a compound path), united.
+Polygons StrokeArea(const ArtObject& art, const StrokeStyle& stroke) {
+  std::vector<Polygons> outlines;
+  for (const ArtObject* node = &art; node != nullptr; node = NextInPreOrder(node, &art)) {
+    if (node->kind != ArtKind::Path) continue;
+    const PathContent& path = node->As<PathContent>();
+    outlines.push_back(StrokeOutline(PointsAlong(path, path.closed), path.closed, stroke));
+  }
+  return Combine(outlines, BooleanOp::Unite);
+}
+
+// A copy of the art painting its fill alone, at the paint order.
+AIErr CopyFill(const ArtObject& art, const PathStyle& style, int16_t paintOrder, ArtObject* prep) {
+  ArtObject* copy = nullptr;
+  if (AIErr err = DuplicateArt(art, *art.document, paintOrder, prep, &copy)) return err;
+  PathStyle fillOnly = style;
+  fillOnly.stroke = {};
+  Set(art.document, *copy->StyleOf(), fillOnly);
+  return kNoErr;
+}
+
+}  // namespace
+
+bool PaintsStroke(const ArtObject& art) {
+  const PathStyle* style = const_cast<ArtObject&>(art).StyleOf();
+  return style != nullptr && Paints(style->stroke) && style->strokeWidth > 0;
+}
+
+AIErr ExpandStroke(ArtObject& art) {
+  if (!PaintsStroke(art)) return kNoErr;
+  const PathStyle style = *art.StyleOf();
+  const Polygons area = StrokeArea(art, StrokeOf(style));
+  if (area.empty()) return kNoErr;
+  PathStyle strokeFill;
+  strokeFill.fill = style.stroke;
+  strokeFill.stroke = {};
+  DocumentObject& document = *art.document;
+  if (!Paints(style.fill)) {
+    if (MakeShape(document, area, strokeFill, kPlaceAbove, &art) == nullptr) return kBadParameterErr;
+    return DisposeArt(art);
+  }
+  ArtObject* group = nullptr;
+  if (AIErr err = NewArt(document, ArtKind::Group, kPlaceAbove, &art, &group)) return err;
+  if (AIErr err = CopyFill(art, style, kPlaceInsideOnTop, group)) return err;
+  if (MakeShape(document, area, strokeFill, kPlaceInsideOnTop, group) == nullptr) return kBadParameterErr;
+  return DisposeArt(art);
+}
+
+}  // namespace host

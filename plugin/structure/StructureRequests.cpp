@@ -1,0 +1,72 @@
+#include "StructureRequests.h"
+
+#include <nlohmann/json.hpp>
+
+#include "art/Ungrouping.h"
+#include "core/JsonReaders.h"
+#include "core/RequestKeys.h"
+#include "tags/TagNames.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+ReleaseRequest ReadReleaseRequest(const json& request) {
+  ReleaseRequest read;
+  read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  read.seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  read.seriesStart = ReadPresentInt(request, "seriesStart", 1);
+  return read;
+}
+
+json StartSearchReply(const json& request, const std::string& eventType, const std::string& tagSearch) {
+  json reply = StartReply(request, eventType);
+  reply["tagSearch"] = tagSearch;
+  return reply;
+}
+
+ArtList FindOrReport(const std::string& tagSearch, json& reply) {
+  ArtList found = SearchTaggedArt(tagSearch);
+  if (found.empty()) reply["error"] = kNoArtworkFound;
+  return found;
+}
+
+void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart) {
+  if (!tags.empty()) WriteTags(container, tags);
+  if (!seriesTag.empty()) WriteTags(container, {SerialTag(seriesTag, seriesStart)});
+}
+
+void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const ReleaseRequest& read) {
+  ArtList released;
+  for (AIArtHandle art : found) {
+    if (releasable(art)) UngroupArt(art, released);
+  }
+  if (!read.seriesTag.empty() && !released.empty())
+    AddSeriesTagToArt(released, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
+}
+
+std::string ReleaseRequestReply(const std::string& request, const std::string& eventType,
+                                bool (*releasable)(AIArtHandle)) {
+  const json parsed = ParseRequest(request);
+  const ReleaseRequest read = ReadReleaseRequest(parsed);
+  json reply = StartSearchReply(parsed, eventType, read.tagSearch);
+  const ArtList found = FindOrReport(read.tagSearch, reply);
+  if (!found.empty()) ReleaseFound(found, releasable, read);
+  return DumpReply(reply);
+}
+
+std::string ForwardByMode(TolvUtilsPlugin& plugin, const std::string& request, const std::string& eventType,
+                          StructureOperation make, StructureOperation release) {
+  const json parsed = ParseRequest(request);
+  json reply = StartReply(parsed, eventType);
+  std::string mode = "make";
+  SafeReadFromJSON(parsed, "mode", mode);
+  if (mode != "make" && mode != "release") {
+    reply["error"] = "Unknown mode";
+    return DumpReply(reply);
+  }
+  json forwarded = json::parse((plugin.*(mode == "make" ? make : release))(request));
+  forwarded["mode"] = mode;
+  forwarded["eventType"] = eventType;
+  if (reply.contains("uid")) forwarded["uid"] = reply["uid"];
+  return DumpReply(forwarded);
+}

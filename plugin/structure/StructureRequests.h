@@ -1,0 +1,52 @@
+// What the structure requests share: the search every one of them starts with, releasing found
+// containers into numbered copies, and the two requests that pass a request on by its mode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "art/ArtTrees.h"
+#include "core/TolvUtilsPlugin.h"
+#include "tags/TagEntries.h"
+
+inline constexpr const char* kNoArtworkFound = "No artwork found";
+
+// The keys of a request that releases what its search finds.
+struct ReleaseRequest {
+  std::string tagSearch;
+  std::string seriesTag;
+  int32_t seriesStart = 1;
+};
+
+// Reads "tagSearch", "seriesTag" and "seriesStart" (each only when present, converted directly).
+ReleaseRequest ReadReleaseRequest(const nlohmann::json& request);
+
+// The reply envelope of the event type with the request's "tagSearch" echoed.
+nlohmann::json StartSearchReply(const nlohmann::json& request, const std::string& eventType,
+                                const std::string& tagSearch);
+
+// The art the search finds; "No artwork found" in the reply when it finds none (an empty search
+// finds none).
+ArtList FindOrReport(const std::string& tagSearch, nlohmann::json& reply);
+
+// The request's tags and its one series tag (base text and number) on a new group or compound
+// path.
+void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart);
+
+// Releases each found object that `releasable` accepts one level (UngroupArt), in search order,
+// and numbers the copies of all of them in document order when there is a series base text.
+void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const ReleaseRequest& read);
+
+// The whole of a release request: search, release what `releasable` accepts, reply.
+std::string ReleaseRequestReply(const std::string& request, const std::string& eventType,
+                                bool (*releasable)(AIArtHandle));
+
+using StructureOperation = std::string (TolvUtilsPlugin::*)(const std::string&);
+
+// A request that passes itself on by its "mode" ("make", the default, or "release", exactly):
+// the reply of that operation with "mode" added and the event type replaced; "Unknown mode" for
+// any other mode text.
+std::string ForwardByMode(TolvUtilsPlugin& plugin, const std::string& request, const std::string& eventType,
+                          StructureOperation make, StructureOperation release);

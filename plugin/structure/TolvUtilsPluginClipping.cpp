@@ -1,0 +1,98 @@
+// Clip groups: makeClipGroup clips the art a search finds (or a whole layer's content) with a
+// clipping object, fitting the content into it on request; releaseClipGroup dissolves every found
+// clip group and numbers what it released; clipping passes the request to one of them by its mode.
+#include <nlohmann/json.hpp>
+
+#include "StructureRequests.h"
+#include "art/AnchorPoints.h"
+#include "art/ClipGroupMaking.h"
+#include "art/LayerLookups.h"
+#include "core/JsonReaders.h"
+#include "core/RequestKeys.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A method outside the host's four: the content is aligned, not scaled.
+constexpr ai::PlaceMethod kAlignOnly = ai::PlaceMethod(4);
+
+struct ClipRequest {
+  std::string tagSearch;
+  std::string clipObject;
+  TagSet tags;
+  ClipGroupMakingOptions options;
+  ai::PlaceMethod method = kAlignOnly;
+  ai::PlaceAlignment alignment = ai::kAlignCenter;
+  AILayerHandle layer = nullptr;
+  std::string seriesTag;
+  int32_t seriesStart = 1;
+};
+
+// Exact words; any other text places without scaling.
+ai::PlaceMethod FittingMethod(const std::string& word) {
+  if (word == "file") return ai::kPlaceUnscaled;
+  if (word == "fill") return ai::kPlaceCover;
+  if (word == "fit") return ai::kPlaceFitInside;
+  if (word == "bounds") return ai::kPlaceStretch;
+  return kAlignOnly;
+}
+
+ClipRequest ReadClipRequest(const json& request) {
+  ClipRequest read;
+  read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  read.clipObject = ReadPresent<std::string>(request, "clipObject", "");
+  read.tags = ReadPresent(request, "tags", TagSet{});
+  // The key is spelt so by the callers.
+  read.options.keepBackground = ReadPresent(request, "keepBackround", false);
+  read.options.compoundPath = ReadPresent(request, "compoundPath", true);
+  read.options.unite = ReadPresent(request, "unite", true);
+  const std::string fittingMethod = ReadPresent<std::string>(request, "fittingMethod", "");
+  read.options.fitContent = !fittingMethod.empty();
+  read.method = FittingMethod(fittingMethod);
+  read.alignment = GetAlignment(ReadPresent<std::string>(request, "alignment", ""));
+  const int32_t layerNumber = ReadPresentInt(request, "layerNumber", -1);
+  read.layer = GetLayer(layerNumber, ReadPresent<std::string>(request, "layerName", ""));
+  read.seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  read.seriesStart = ReadPresentInt(request, "seriesStart", 1);
+  return read;
+}
+
+// The first object the clipping object's search finds; none for an empty search.
+AIArtHandle FindClipObject(const std::string& search) {
+  if (search.empty()) return nullptr;
+  const ArtList found = SearchTaggedArt(search);
+  return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::Clipping(const std::string& request) {
+  return ForwardByMode(*this, request, "clipping", &TolvUtilsPlugin::MakeClipGroup, &TolvUtilsPlugin::ReleaseClipGroup);
+}
+
+std::string TolvUtilsPlugin::MakeClipGroup(const std::string& request) {
+  const json parsed = ParseRequest(request);
+  const ClipRequest read = ReadClipRequest(parsed);
+  json reply = StartSearchReply(parsed, "makeClipGroup", read.tagSearch);
+  AIArtHandle clip = FindClipObject(read.clipObject);
+  // Clipping a whole layer answers nothing about its outcome: the layer keeps what could be done.
+  if (read.layer != nullptr) {
+    MakeLayerClipGroupArt(read.layer, clip, read.method, read.alignment, read.options);
+    return DumpReply(reply);
+  }
+  const ArtList found = FindOrReport(read.tagSearch, reply);
+  if (found.empty()) return DumpReply(reply);
+  AIArtHandle group = MakeClipGroupArt(found, clip, read.method, read.alignment, read.options);
+  if (group == nullptr) {
+    reply["error"] = "Can't make a clip group";
+    return DumpReply(reply);
+  }
+  TagNewContainer(group, read.tags, read.seriesTag, read.seriesStart);
+  return DumpReply(reply);
+}
+
+std::string TolvUtilsPlugin::ReleaseClipGroup(const std::string& request) {
+  return ReleaseRequestReply(request, "releaseClipGroup", IsClippedGroup);
+}

@@ -1,0 +1,22 @@
+// The outlineText request: the text of the art a search finds (or of the whole document) becomes
+// outline shapes, which can be numbered with series tags.
+#include <nlohmann/json.hpp>
+
+#include "StructureRequests.h"
+#include "TextOutlining.h"
+#include "core/JsonReaders.h"
+#include "tags/TagEntries.h"
+
+using nlohmann::json;
+
+std::string TolvUtilsPlugin::OutlineText(const std::string& request) {
+  const json parsed = ParseRequest(request);
+  const ReleaseRequest read = ReadReleaseRequest(parsed);
+  json reply = StartSearchReply(parsed, "outlineText", read.tagSearch);
+  ArtList outlines;
+  std::string error;
+  if (!::OutlineText(read.tagSearch, outlines, error)) reply["error"] = error;
+  if (!read.seriesTag.empty() && !outlines.empty())
+    AddSeriesTagToArt(outlines, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
+  return DumpReply(reply);
+}

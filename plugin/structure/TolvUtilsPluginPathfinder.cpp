@@ -1,0 +1,35 @@
+// The pathfinder request: the shapes a search finds combined by one of the host's pathfinder
+// operations; the result carries the sources' tags and can get a series tag.
+#include <nlohmann/json.hpp>
+
+#include "StructureRequests.h"
+#include "art/PathOperations.h"
+#include "core/JsonReaders.h"
+#include "core/RequestKeys.h"
+#include "tags/TagEntries.h"
+#include "tags/TagNames.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+std::string TolvUtilsPlugin::Pathfinder(const std::string& request) {
+  const json parsed = ParseRequest(request);
+  const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
+  const std::string mode = ReadPresent<std::string>(parsed, "mode", "");
+  const std::string seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");
+  const int32_t seriesStart = ReadPresentInt(parsed, "seriesStart", 1);
+  json reply = StartSearchReply(parsed, "pathfinder", tagSearch);
+  const ArtList found = SearchTaggedArt(tagSearch);
+  if (found.empty()) {
+    reply["error"] = "Tagged art not found";
+    return DumpReply(reply);
+  }
+  std::string error;
+  AIArtHandle result = Pathfinder2(found, mode, error);
+  if (result == nullptr) {
+    reply["error"] = error.empty() ? "Can't combine objects" : error;
+    return DumpReply(reply);
+  }
+  if (!seriesTag.empty()) WriteTags(result, {SerialTag(seriesTag, seriesStart)});
+  return DumpReply(reply);
+}
