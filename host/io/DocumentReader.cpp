@@ -234,7 +234,7 @@ const std::string* Reader::ReadUUID(const Json& json, const Place& where) {
 void Reader::ReadLayer(const Json& json, ArtObject& parent, const Place& where) {
   CheckObject(json, where);
   CheckKeys(json, where, {"type", "name", "uuid", "visible", "locked", "template", "printed", "preview",
-                          "dimPlacedImages", "dimmedPercent", "color", "sublayers", "art"});
+                          "dimPlacedImages", "dimmedPercent", "color", "clipped", "sublayers", "art"});
   LayerObject& layer = document_.NewLayer();
   if (const std::string* uuid = ReadUUID(json, where)) layer.group->uuid = uuid;
   layer.title = ReadText(json, "name", where, layer.title);
@@ -251,6 +251,7 @@ void Reader::ReadLayer(const Json& json, ArtObject& parent, const Place& where) 
       if (channel < 0 || channel > 65535 || channel != int(channel)) Fail(where, "\"color\" channels are integers from 0 to 65535");
     layer.color = {uint16_t(channels[0]), uint16_t(channels[1]), uint16_t(channels[2])};
   }
+  layer.group->As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
   Link(*layer.group, {&parent, nullptr});
   ReadChildren(json, "sublayers", *layer.group, where, "sublayer");
   ReadChildren(json, "art", *layer.group, where, "art");

@@ -352,6 +352,7 @@ void Writer::Layer(const LayerObject& layer) {
   Flag("dimPlacedImages", layer.dimPlacedImages, false);
   if (layer.dimmedPercent != 50) Key("dimmedPercent").Integer(layer.dimmedPercent);
   if (!(layer.color == LayerColor{})) Key("color").Integers({layer.color.red, layer.color.green, layer.color.blue});
+  Flag("clipped", group.As<GroupContent>().clipped, false);
   if (!SublayersOnTop(group)) {
     Children(group);
     return json_.EndObject();

@@ -2,6 +2,8 @@
 // whose first child is their contents; expanding one clears the flag, expanding a symbol
 // instance replaces it by its art (model/SymbolExpansion.h), text by its outlines, a stroke by
 // the shape it covers (model/StrokeExpansion.h). Every expand call is recorded.
+#include <optional>
+
 #include "AIEnvelope.h"
 #include "AIExpand.h"
 #include "HostSuites.h"
@@ -71,16 +73,36 @@ AIErr ExpandStyledArt(const ArtObject& member, int32_t flags) {
   return ReplaceWithStyledArt(*styled, *frame);
 }
 
+AIErr ExpandEnvelope(ArtObject& envelope) {
+  Set(envelope.document, envelope.As<GroupContent>().envelope, false);
+  return kNoErr;
+}
+
+struct Expansion {
+  AIErr (*expand)(ArtObject&);
+  bool replaces;  // the object makes way for new art
+};
+
+// What the flags ask of art of this kind; none when no bit applies to it.
+std::optional<Expansion> ExpansionFor(const ArtObject& art, int32_t flags) {
+  if ((flags & kExpandEnvelopes) && IsEnvelopeArt(art)) return Expansion{ExpandEnvelope, false};
+  if ((flags & kExpandSymbolInstances) && art.kind == ArtKind::Symbol) return Expansion{ExpandSymbolInstance, true};
+  if ((flags & kExpandText) && art.kind == ArtKind::Text) return Expansion{ExpandTextFrame, true};
+  if ((flags & kExpandStrokes) && PaintsStroke(art)) return Expansion{ExpandStroke, true};
+  return std::nullopt;
+}
+
+// Art locked by its own flag that the flags let through is unlocked to make way; it is locked
+// again when the expansion fails.
 AIErr ExpandLive(ArtObject& art, int32_t flags) {
   if (!MayExpand(art, flags)) return kArtLockedErr;
-  if ((flags & kExpandEnvelopes) && IsEnvelopeArt(art)) {
-    Set(art.document, art.As<GroupContent>().envelope, false);
-    return kNoErr;
-  }
-  if ((flags & kExpandSymbolInstances) && art.kind == ArtKind::Symbol) return ExpandSymbolInstance(art);
-  if ((flags & kExpandText) && art.kind == ArtKind::Text) return ExpandTextFrame(art);
-  if ((flags & kExpandStrokes) && PaintsStroke(art)) return ExpandStroke(art);
-  return kNoErr;
+  const std::optional<Expansion> expansion = ExpansionFor(art, flags);
+  if (!expansion) return kNoErr;
+  const uint32_t before = art.flags;
+  if (expansion->replaces) SetFlags(art, before & ~uint32_t{kArtLocked});
+  const AIErr err = expansion->expand(art);
+  if (err != kNoErr && art.flags != before) SetFlags(art, before);
+  return err;
 }
 
 AIErr Expand(AIArtHandle art, int32_t flags, int32_t steps) {

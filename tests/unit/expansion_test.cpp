@@ -102,11 +102,11 @@ TEST_F(ExpansionTest, UndoBringsTheDocumentBack) {
   });
 }
 
-// Styled art goes in place once, for the frame it was made for; art that draws itself has none.
+// Styled art goes in place once, for the frame it was made for; art that draws itself is its own.
 TEST_F(ExpansionTest, StyledArtReplacesOnlyItsOwnFrameAndOnlyOnce) {
   AIArtHandle styled = nullptr;
   ASSERT_EQ(sAIArtStyle->GetStyledArt(Named("inside"), &styled), kNoErr);
-  EXPECT_EQ(styled, nullptr);
+  EXPECT_EQ(styled, Named("inside"));
   EXPECT_EQ(sAIArtConverter->ReplaceArtWithStyledArt(Named("inside")), kInvalidHandleErr);
 
   ASSERT_EQ(sAIArtStyle->GetStyledArt(Named("label"), &styled), kNoErr);
