@@ -153,8 +153,9 @@ TEST_F(ExpansionTest, ExpandChangesOnlyWhatItCanAndIsAskedTo) {
     EXPECT_EQ(Saved(), before) << c.art;
   }
 
+  // The document-wide pass expands locked art too; the other two can't be expanded and stay.
   EXPECT_TRUE(ExpandEnvelopesAndSymbols());
-  EXPECT_EQ(Layer(), "env(?) ?(?) missing loop locked label");
+  EXPECT_EQ(Layer(), "env(?) ?(?) missing loop ?(?) label");
 }
 
 }  // namespace
