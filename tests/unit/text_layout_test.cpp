@@ -4,7 +4,9 @@
 
 #include "host_fixture.h"
 #include "model/text/Layout.h"
+#include "model/text/ParagraphFeatures.h"
 #include "model/text/Story.h"
+#include "model/text/StoryCharacters.h"
 
 namespace {
 
@@ -139,6 +141,75 @@ TEST_F(TextLayoutTest, AnAutoSizedFrameGrowsAndShrinksWithItsTextAndSavesUnchang
       {R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
           {"type": "text", "text": "x", "frame": [0, 0], "autoSize": true}]}]})",
        "doc.json: layer 1, art 1: only area text has \"autoSize\""}});
+}
+
+}  // namespace
+
+namespace {
+
+// The distance from the first line's baseline down to the second's.
+double LineGap(const StoryObject& story) {
+  const std::vector<host::LaidLine>& lines = host::LayoutOf(story).lines;
+  return lines.size() < 2 ? 0 : lines[0].baseline - lines[1].baseline;
+}
+
+TEST_F(TextLayoutTest, CharactersAreSetInTheirEffectiveFeatures) {
+  const struct {
+    const char* characters;  // the features of one run over the whole text
+    const char16_t* lines;
+    double gap;
+  } cases[] = {
+      {"", u"aaa bbb |ccc|", 14.4},
+      {R"(, "size": 24)", u"aaa |bbb |ccc|", 28.8},
+      {R"(, "autoLeading": false, "leading": 30)", u"aaa bbb |ccc|", 30},
+      {R"(, "leading": 30)", u"aaa bbb |ccc|", 14.4},  // automatic leading stays on
+      {R"(, "horizontalScale": 0.5)", u"aaa bbb ccc|", 0},
+      {R"(, "tracking": 1000)", u"aaa |bbb |ccc|", 14.4},
+      {R"(, "style": "Big")", u"aaa |bbb |ccc|", 28.8},
+      {R"(, "style": "Big", "size": 12)", u"aaa bbb |ccc|", 14.4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.characters);
+    Open(AreaText("aaa bbb ccc", "[0, 100, 60, 0]", R"(, "characters": [{"length": 11)" + std::string(c.characters) + "}]"),
+         R"(, "characterStyles": [{"name": "Big", "size": 24}])");
+    EXPECT_EQ(Lines("a"), c.lines);
+    EXPECT_NEAR(LineGap(StoryOf("a")), c.gap, 1e-9);
+  }
+}
+
+TEST_F(TextLayoutTest, ParagraphsAreJustifiedAndIndented) {
+  // "aa" is 14.7 wide; the frame 100.
+  const struct {
+    const char* paragraph;
+    double left;
+  } cases[] = {
+      {"{}", 0}, {R"({"justification": 1})", 85.3}, {R"({"justification": 2})", 42.65},
+      {R"({"firstLineIndent": 10})", 10}, {R"({"justification": 1, "firstLineIndent": 10})", 85.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paragraph);
+    Open(AreaText("aa", "[0, 100, 100, 0]", R"(, "paragraphs": [)" + std::string(c.paragraph) + "]"));
+    EXPECT_NEAR(Box("a", 0).left, c.left, 0.01);
+  }
+  // Full justification stretches every line but the last to the frame's width.
+  Open(AreaText("aa aa aa aa", "[0, 100, 60, 0]", R"(, "paragraphs": [{"justification": 3}])"));
+  EXPECT_EQ(Lines("a"), u"aa aa aa |aa|");
+  EXPECT_NEAR(Box("a", 7).right, 60, 1e-9);
+  EXPECT_NEAR(Box("a", 9).left, 0, 1e-9);
+}
+
+TEST_F(TextLayoutTest, AChangeOfFeaturesLaysTheStoryOutAgain) {
+  Open(AreaText("aaa bbb ccc", "[0, 100, 60, 0]"));
+  StoryObject& story = const_cast<StoryObject&>(StoryOf("a"));
+  EXPECT_EQ(Lines("a"), u"aaa bbb |ccc|");
+  host::CharFeatures larger;
+  larger.fontSize = 24;
+  host::ReplaceOrAddLocalCharFeatures(story, 0, 11, larger);
+  EXPECT_EQ(Lines("a"), u"aaa |bbb |ccc|");
+  host::ParaFeatures right;
+  right.justification = 1;
+  host::SetLocalParaFeatures(story, 0, 11, right);
+  EXPECT_NEAR(Box("a", 10).right, 60, 1e-9);
 }
 
 }  // namespace

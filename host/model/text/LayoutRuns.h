@@ -23,6 +23,7 @@ struct RunLook {
   double horizontalScale = 1;           // of the glyphs' widths
   double baselineShift = 0;             // points, up
   double Leading() const { return leading.value_or(autoLeading * size); }
+  friend bool operator==(const RunLook&, const RunLook&) = default;
 };
 
 // Characters [start, end) of the story share one look.
@@ -44,7 +45,9 @@ struct LayoutRuns {
   std::vector<ParagraphLook> paragraphs;  // one per paragraph
 };
 
-// The effective features of the story's characters and paragraphs.
+// The effective features of the story's characters and paragraphs (an empty story: one empty run
+// with the look its text would take). Values layout can't use (a size of 0, a scale below 0)
+// take the default.
 LayoutRuns LayoutRunsOf(const StoryObject& story);
 
 }  // namespace host

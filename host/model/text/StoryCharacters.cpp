@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Fonts.h"
 #include "NamedStyles.h"
 #include "model/Document.h"
 #include "model/Edit.h"
@@ -12,11 +13,15 @@ namespace {
 
 const CharRun* RunOf(const StoryObject& story, int32_t position) { return RunAt(story.characters, position); }
 
-// The features of the run: local, or over those of its named style.
-CharFeatures FeaturesOf(const StoryObject& story, const CharRun& run, bool localOnly) {
-  if (localOnly || story.document == nullptr) return run.features;
-  const NamedCharStyle* style = FindCharStyle(story.document->textStyles, run.style);
-  return Overlay(style != nullptr ? style->features : CharFeatures{}, run.features);
+// The features of the run (none in an empty story): local, or over those of its named style and
+// the defaults.
+CharFeatures FeaturesOf(const StoryObject& story, const CharRun* run, bool localOnly) {
+  if (localOnly) return run != nullptr ? run->features : CharFeatures{};
+  if (run == nullptr) return DefaultCharFeatures();
+  const NamedCharStyle* style =
+      story.document != nullptr ? FindCharStyle(story.document->textStyles, run->style) : nullptr;
+  return Overlay(style != nullptr ? Overlay(DefaultCharFeatures(), style->features) : DefaultCharFeatures(),
+                 run->features);
 }
 
 // The runs from the one before the run holding `start` to the one after the run holding the
@@ -68,14 +73,23 @@ void ChangeCharRuns(StoryObject& story, int32_t start, int32_t end, Change chang
 
 }  // namespace
 
+const CharFeatures& DefaultCharFeatures() {
+  static const CharFeatures defaults = [] {
+    CharFeatures features;
+    features.font = kDefaultFontName;
+    features.fontSize = 12;
+    features.autoLeading = true;
+    return features;
+  }();
+  return defaults;
+}
+
 CharFeatures LocalCharFeaturesAt(const StoryObject& story, int32_t position) {
-  const CharRun* run = RunOf(story, position);
-  return run != nullptr ? run->features : CharFeatures{};
+  return FeaturesOf(story, RunOf(story, position), true);
 }
 
 CharFeatures EffectiveCharFeaturesAt(const StoryObject& story, int32_t position) {
-  const CharRun* run = RunOf(story, position);
-  return run != nullptr ? FeaturesOf(story, *run, false) : CharFeatures{};
+  return FeaturesOf(story, RunOf(story, position), false);
 }
 
 std::u16string CharStyleAt(const StoryObject& story, int32_t position) {
@@ -84,16 +98,13 @@ std::u16string CharStyleAt(const StoryObject& story, int32_t position) {
 }
 
 CharFeatures UniqueCharFeatures(const StoryObject& story, int32_t start, int32_t end, bool localOnly) {
-  if (end <= start) {
-    const CharRun* run = RunOf(story, start > 0 ? start - 1 : 0);
-    return run != nullptr ? FeaturesOf(story, *run, localOnly) : CharFeatures{};
-  }
+  if (end <= start) return FeaturesOf(story, RunOf(story, start > 0 ? start - 1 : 0), localOnly);
   std::optional<CharFeatures> unique;
   int32_t runStart = 0;
   for (const CharRun& run : story.characters) {
     const int32_t runEnd = runStart + run.length;
     if (runEnd > start && runStart < end) {
-      CharFeatures features = FeaturesOf(story, run, localOnly);
+      CharFeatures features = FeaturesOf(story, &run, localOnly);
       unique = unique ? Common(*unique, features) : features;
     }
     runStart = runEnd;

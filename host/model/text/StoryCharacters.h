@@ -11,8 +11,12 @@ struct CharFeaturesObject : ATECharFeaturesOpaque, host::Counted<CharFeaturesObj
 
 namespace host {
 
+// What a character takes where neither it nor its named style assigns a value: the default face
+// at 12 pt with automatic leading.
+const CharFeatures& DefaultCharFeatures();
+
 CharFeatures LocalCharFeaturesAt(const StoryObject& story, int32_t position);
-// The local features over those of the character's named style.
+// The local features over those of the character's named style, over the defaults.
 CharFeatures EffectiveCharFeaturesAt(const StoryObject& story, int32_t position);
 std::u16string CharStyleAt(const StoryObject& story, int32_t position);
 
