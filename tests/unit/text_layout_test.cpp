@@ -7,6 +7,7 @@
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/Story.h"
 #include "model/text/StoryCharacters.h"
+#include "model/text/StoryEdits.h"
 
 namespace {
 
@@ -210,6 +211,28 @@ TEST_F(TextLayoutTest, AChangeOfFeaturesLaysTheStoryOutAgain) {
   right.justification = 1;
   host::SetLocalParaFeatures(story, 0, 11, right);
   EXPECT_NEAR(Box("a", 10).right, 60, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, SuspendedReflowHoldsTheLayoutBack) {
+  Open(AreaText("aaa bbb ccc", "[0, 100, 60, 0]"));
+  StoryObject& story = const_cast<StoryObject&>(StoryOf("a"));
+  EXPECT_EQ(Lines("a"), u"aaa bbb |ccc|");
+  const uint64_t passes = host::LayoutPasses();
+  ++story.reflowSuspensions;
+  host::CharFeatures larger;
+  larger.fontSize = 24;
+  host::ReplaceOrAddLocalCharFeatures(story, 0, 11, larger);
+  EXPECT_EQ(Lines("a"), u"aaa bbb |ccc|");
+  EXPECT_EQ(host::LayoutPasses(), passes);
+  host::ReplaceStoryText(story, 11, 11, u"!");  // a text of another length is laid out all the same
+  EXPECT_EQ(Lines("a"), u"aaa |bbb |ccc!|");
+  --story.reflowSuspensions;
+  EXPECT_EQ(Lines("a"), u"aaa |bbb |ccc!|");
+  EXPECT_EQ(host::LayoutPasses(), passes + 1);
 }
 
 }  // namespace

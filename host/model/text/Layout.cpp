@@ -396,8 +396,21 @@ class Composer {
 
 }  // namespace
 
+namespace {
+
+// The layout kept still answers: nothing changed since, or reflow is suspended and the text as
+// long as it was (a layout of another length could place characters that are gone).
+bool KeptLayoutHolds(const StoryObject& story) {
+  const LayoutCache* cache = story.layoutCache.get();
+  if (cache == nullptr) return false;
+  if (cache->edits == ModelEdits()) return true;
+  return story.reflowSuspensions > 0 && cache->layout.x.size() == story.text.size();
+}
+
+}  // namespace
+
 const StoryLayout& LayoutOf(const StoryObject& story) {
-  if (story.layoutCache != nullptr && story.layoutCache->edits == ModelEdits()) return story.layoutCache->layout;
+  if (KeptLayoutHolds(story)) return story.layoutCache->layout;
   auto cache = std::make_shared<LayoutCache>();
   cache->edits = ModelEdits();
   Composer(story, cache->layout).Run();

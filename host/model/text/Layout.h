@@ -2,7 +2,7 @@
 // fills the part of each line's band that lies inside its frame path, frame after frame along
 // the thread; point text sets one line per paragraph from its anchor; text on a path runs along
 // the path. What finds no room is overset. Layout is made when asked for and kept with the story
-// until the document changes.
+// until the document changes (or, while its reflow is suspended, until reflow resumes).
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,8 @@ struct StoryLayout {
   std::vector<double> advance;
 };
 
-// The story's layout, made now unless the one kept still holds.
+// The story's layout, made now unless the one kept still holds. While the story's reflow is
+// suspended the kept layout stands, unless the text's length changed.
 const StoryLayout& LayoutOf(const StoryObject& story);
 
 // How often a story was laid out since the process started.
