@@ -126,6 +126,8 @@ struct ATETextRangeSuite {
   AIErr (*GetUniqueParaFeatures)(ATE::TextRangeRef range, bool localOnly, ATE::ParaFeaturesRef* features);
   // Sets the values the features assign, and only those, as local features of the characters.
   AIErr (*ReplaceOrAddLocalCharFeatures)(ATE::TextRangeRef range, ATE::CharFeaturesRef features);
+  // Makes the features, and only those, the local features of the characters.
+  AIErr (*SetLocalCharFeatures)(ATE::TextRangeRef range, ATE::CharFeaturesRef features);
   // Clears every local value of the paragraphs the range touches.
   AIErr (*ClearLocalParaFeatures)(ATE::TextRangeRef range);
   // Clears every local value of the range's characters; their named style stays.

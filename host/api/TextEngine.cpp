@@ -133,6 +133,10 @@ void ITextRange::ReplaceOrAddLocalCharFeatures(const ICharFeatures& features) {
   Check(sATETextRange->ReplaceOrAddLocalCharFeatures(Checked(), detail::Checked(features.GetRef())));
 }
 
+void ITextRange::SetLocalCharFeatures(const ICharFeatures& features) {
+  Check(sATETextRange->SetLocalCharFeatures(Checked(), detail::Checked(features.GetRef())));
+}
+
 void ITextRange::ClearLocalParaFeatures() { Check(sATETextRange->ClearLocalParaFeatures(Checked())); }
 
 void ITextRange::ClearLocalCharFeatures() { Check(sATETextRange->ClearLocalCharFeatures(Checked())); }

@@ -240,6 +240,7 @@ class ITextRange : public detail::Holder<TextRangeRef> {
   IParaFeatures GetUniqueParaFeatures() const;
   IParaFeatures GetUniqueLocalParaFeatures() const;
   void ReplaceOrAddLocalCharFeatures(const ICharFeatures& features);
+  void SetLocalCharFeatures(const ICharFeatures& features);
   void ClearLocalParaFeatures();
   void ClearLocalCharFeatures();
   // The name of the first named style, up to maxLength - 1 units and a terminating zero; answers

@@ -11,6 +11,7 @@
 #include "model/Layers.h"
 #include "model/PaintOrder.h"
 #include "model/Selection.h"
+#include "model/text/Layout.h"
 
 namespace host {
 namespace {
@@ -243,6 +244,7 @@ AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, int32_t
   if (live == nullptr) live = LiveFramePath(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (bounds == nullptr) return kBadParameterErr;
+  if (live->framed != nullptr) BringFramePathToText(*live->framed);
   BoundsKind kind = (flags & kNoStrokeBounds) ? BoundsKind::Geometric : BoundsKind::Visible;
   auto found = ArtBounds(*live, matrix ? *matrix : AIRealMatrix{}, kind);
   if (!found) return kNotFoundErr;

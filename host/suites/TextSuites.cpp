@@ -85,9 +85,8 @@ AIErr GetPathObject(AIArtHandle art, AIArtHandle* pathObject) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || pathObject == nullptr) return kBadParameterErr;
-  const TextContent& text = live->As<TextContent>();
-  if (text.autoSize) LayoutOf(*text.story);  // the path's bottom follows the text
-  *pathObject = text.path;
+  BringFramePathToText(*live);
+  *pathObject = live->As<TextContent>().path;
   return kNoErr;
 }
 
@@ -346,12 +345,14 @@ AIErr GetUniqueParaFeatures(ATE::TextRangeRef range, bool localOnly, ATE::ParaFe
   });
 }
 
-AIErr ReplaceOrAddLocalCharFeatures(ATE::TextRangeRef range, ATE::CharFeaturesRef features) {
-  if (AIErr err = Fault(kRangeSuite, "ReplaceOrAddLocalCharFeatures")) return err;
+// Gives the range's characters local features by the model's `give`.
+template <typename Give>
+AIErr GiveLocalCharFeatures(const char* function, ATE::TextRangeRef range, ATE::CharFeaturesRef features, Give give) {
+  if (AIErr err = Fault(kRangeSuite, function)) return err;
   TextRangeObject* live = EditableRange(range);
   CharFeaturesObject* liveFeatures = Live(features);
   if (live == nullptr || liveFeatures == nullptr) return kInvalidHandleErr;
-  ReplaceOrAddLocalCharFeatures(*live->story, live->start, live->end, liveFeatures->features);
+  give(*live->story, live->start, live->end, liveFeatures->features);
   return kNoErr;
 }
 
@@ -424,7 +425,12 @@ const ATETextRangeSuite kATETextRange = {
     GetTextFrame,
     GetUniqueCharFeatures,
     GetUniqueParaFeatures,
-    ReplaceOrAddLocalCharFeatures,
+    [](ATE::TextRangeRef range, ATE::CharFeaturesRef features) {
+      return GiveLocalCharFeatures("ReplaceOrAddLocalCharFeatures", range, features, ReplaceOrAddLocalCharFeatures);
+    },
+    [](ATE::TextRangeRef range, ATE::CharFeaturesRef features) {
+      return GiveLocalCharFeatures("SetLocalCharFeatures", range, features, SetLocalCharFeatures);
+    },
     [](ATE::TextRangeRef range) { return ClearLocal("ClearLocalParaFeatures", range, ClearLocalParaFeatures); },
     [](ATE::TextRangeRef range) { return ClearLocal("ClearLocalCharFeatures", range, ClearLocalCharFeatures); },
     [](ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* length) {

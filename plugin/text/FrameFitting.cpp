@@ -10,21 +10,9 @@
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
 #include "text/TextOverset.h"
+#include "text/TextScaling.h"
 
 namespace {
-
-constexpr int kFitSteps = 16;
-
-bool IsAreaText(AIArtHandle art) {
-  AITextFrameType type = kPointTextType;
-  return sAITextFrame->GetType(art, &type) == kNoErr && type == kInPathTextType;
-}
-
-ATE::ITextFrame EngineFrame(AIArtHandle art) {
-  ATE::TextFrameRef frame = nullptr;
-  if (sAITextFrame->GetTextEngineFrame(art, &frame) != kNoErr) return {};
-  return ATE::ITextFrame(frame);
-}
 
 // The frame path of the story's last frame, scaled and tested while the fitting runs; every
 // scaling is kept in `scaled` so that a failure can give the frame its height back.
@@ -53,7 +41,7 @@ class FrameHeight {
 bool GrowUntilFitting(FrameHeight& height) {
   bool overset = false;
   if (!height.Overset(overset)) return false;
-  for (int i = 0; i < kFitSteps && overset; ++i)
+  for (int i = 0; i < kFittingSteps && overset; ++i)
     if (!height.Scale(2.0) || !height.Overset(overset)) return false;
   return !overset;
 }
@@ -62,7 +50,7 @@ bool GrowUntilFitting(FrameHeight& height) {
 // the story.
 bool ShrinkToFit(FrameHeight& height) {
   double kept = 1;
-  for (int i = 1; i <= kFitSteps; ++i) {
+  for (int i = 1; i <= kFittingSteps; ++i) {
     const double tried = kept - std::ldexp(1.0, -i);
     bool overset = false;
     if (!height.Scale(tried / kept) || !height.Overset(overset)) return false;
@@ -76,6 +64,17 @@ bool ShrinkToFit(FrameHeight& height) {
 }
 
 }  // namespace
+
+bool IsAreaText(AIArtHandle art) {
+  AITextFrameType type = kPointTextType;
+  return sAITextFrame->GetType(art, &type) == kNoErr && type == kInPathTextType;
+}
+
+ATE::ITextFrame EngineFrame(AIArtHandle art) {
+  ATE::TextFrameRef frame = nullptr;
+  if (sAITextFrame->GetTextEngineFrame(art, &frame) != kNoErr) return {};
+  return ATE::ITextFrame(frame);
+}
 
 bool GetTextStoryFrames(AIArtHandle art, std::vector<AIArtHandle>& frames) {
   frames.clear();

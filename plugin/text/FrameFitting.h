@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "AITypes.h"
+#include "TextEngine.h"
+
+// Whether the art is area text (text inside a path).
+bool IsAreaText(AIArtHandle art);
+
+// The text engine's frame of a text frame art; a null frame for other art.
+ATE::ITextFrame EngineFrame(AIArtHandle art);
 
 // The frame art of the art's story, in thread order; true when at least one was found. On
 // failure the list is left empty. Text-engine exceptions become false.

@@ -131,12 +131,19 @@ AreaShape TallShape(const AreaShape& shape) {
 }
 
 // Moves the anchors on the frame path's lowest edge, with their handles, to the new bottom. The
-// bottom follows the text, which undo and redo bring back, so it is set directly, not recorded.
-void MoveBottom(ArtObject& frame, double lowest, double bottom) {
+// lowest edge is found on the anchors themselves: the shape layout reads is flattened, and its
+// bottom may differ from theirs in the last digits. The bottom follows the text, which undo and
+// redo bring back, so it is set directly, not recorded.
+void MoveBottom(ArtObject& frame, double bottom) {
   TextContent& text = frame.As<TextContent>();
+  if (text.path == nullptr) return;
+  std::vector<Segment>& segments = text.path->As<PathContent>().segments;
+  if (segments.empty()) return;
+  double lowest = kInfinity;
+  for (const Segment& segment : segments) lowest = std::min(lowest, double(segment.anchor.v));
   const double shift = bottom - lowest;
-  if (text.path == nullptr || std::fabs(shift) < 1e-9) return;
-  for (Segment& segment : text.path->As<PathContent>().segments) {
+  if (std::fabs(shift) < 1e-9) return;
+  for (Segment& segment : segments) {
     if (std::fabs(segment.anchor.v - lowest) > 1e-9) continue;
     segment.anchor.v += shift;
     segment.in.v += shift;
@@ -235,7 +242,7 @@ class Composer {
     double bottom = shape.top;
     for (const LaidLine& line : layout_.lines)
       if (line.frame + 1 == layout_.frames.size()) bottom = line.baseline - line.descent;
-    MoveBottom(frame, shape.bottom, bottom);
+    MoveBottom(frame, bottom);
   }
 
   // The line's measures over [from, to) of the paragraph, or its empty-line measures.
@@ -420,6 +427,12 @@ const StoryLayout& LayoutOf(const StoryObject& story) {
 }
 
 uint64_t LayoutPasses() { return layoutPasses; }
+
+void BringFramePathToText(const ArtObject& frame) {
+  if (frame.kind != ArtKind::Text) return;
+  const TextContent& text = frame.As<TextContent>();
+  if (text.autoSize && text.story) LayoutOf(*text.story);
+}
 
 namespace {
 

@@ -41,6 +41,10 @@ struct StoryLayout {
 // suspended the kept layout stands, unless the text's length changed.
 const StoryLayout& LayoutOf(const StoryObject& story);
 
+// The path of an auto-sized area-text frame follows its text: lays the frame's story out, so that
+// the path's bottom is where the text ends. Other frames are left alone.
+void BringFramePathToText(const ArtObject& frame);
+
 // How often a story was laid out since the process started.
 uint64_t LayoutPasses();
 

@@ -25,10 +25,12 @@ std::u16string CharStyleAt(const StoryObject& story, int32_t position);
 CharFeatures UniqueCharFeatures(const StoryObject& story, int32_t start, int32_t end, bool localOnly);
 
 // Each as one undoable change of the characters [start, end): sets the values the features
-// assign over the local ones; gives the named style (which the document must have).
+// assign over the local ones; makes the features, and only those, the local ones; gives the
+// named style (which the document must have).
 void ReplaceOrAddLocalCharFeatures(StoryObject& story, int32_t start, int32_t end, const CharFeatures& features);
 // Clears the local features of the characters [start, end); their named style stays.
 void ClearLocalCharFeatures(StoryObject& story, int32_t start, int32_t end);
+void SetLocalCharFeatures(StoryObject& story, int32_t start, int32_t end, const CharFeatures& features);
 void SetCharStyle(StoryObject& story, int32_t start, int32_t end, const std::u16string& name);
 // Sets the runs whole (after the colour walk, for instance).
 void SetCharRuns(StoryObject& story, CharRuns runs);
