@@ -47,7 +47,7 @@ bool ScaleEachCharacter(const ATE::ITextRange& range, double factor) {
 
 }  // namespace
 
-bool GetMinMaxFontSize(ATE::ITextRange range, double& smallest, double& largest) {
+bool GetMinMaxFontSize(const ATE::ITextRange& range, double& smallest, double& largest) {
   try {
     bool read = false;
     for (int32_t position = range.GetStart(); position < range.GetEnd(); ++position) {

@@ -12,7 +12,7 @@ inline constexpr int kFittingSteps = 16;
 // The smallest and largest font size of the range's characters, each character read by itself.
 // False for an empty range, a character whose size is unassigned or not above 0, and any
 // text-engine exception.
-bool GetMinMaxFontSize(ATE::ITextRange range, double& smallest, double& largest);
+bool GetMinMaxFontSize(const ATE::ITextRange& range, double& smallest, double& largest);
 
 // Multiplies every character's font size, and its leading where one is assigned, by the factor,
 // one character at a time with the story's reflow suspended. False, with nothing changed, for a
