@@ -128,7 +128,7 @@ void ClearLocalCharFeatures(StoryObject& story, int32_t start, int32_t end) {
 }
 
 void SetLocalCharFeatures(StoryObject& story, int32_t start, int32_t end, const CharFeatures& features) {
-  SetCharRuns(story, ChangeRuns(story.characters, start, end, [&](CharRun& run) { run.features = features; }));
+  ChangeCharRuns(story, start, end, [&](CharRun& run) { run.features = features; });
 }
 
 void SetCharStyle(StoryObject& story, int32_t start, int32_t end, const std::u16string& name) {
