@@ -124,7 +124,7 @@ void ReplaceOrAddLocalCharFeatures(StoryObject& story, int32_t start, int32_t en
 }
 
 void ClearLocalCharFeatures(StoryObject& story, int32_t start, int32_t end) {
-  SetCharRuns(story, ChangeRuns(story.characters, start, end, [](CharRun& run) { run.features = {}; }));
+  ChangeCharRuns(story, start, end, [](CharRun& run) { run.features = {}; });
 }
 
 void SetLocalCharFeatures(StoryObject& story, int32_t start, int32_t end, const CharFeatures& features) {
