@@ -164,6 +164,17 @@ class ReplacingFormattedText : public FindAndReplace {
     return Named("t");
   }
   static nlohmann::json SavedStory() { return nlohmann::json::parse(Saved())["layers"][0]["art"][0]; }
+  // Character runs where each run with a size also names the default face and automatic leading:
+  // a character's full features always carry them, so the look replaced text keeps does too.
+  static nlohmann::json WithDefaultFace(const std::string& runs) {
+    nlohmann::json parsed = nlohmann::json::parse(runs);
+    for (auto& run : parsed) {
+      if (!run.contains("size")) continue;
+      run["font"] = "DejaVuSans";
+      run["autoLeading"] = true;
+    }
+    return parsed;
+  }
 };
 
 TEST_F(ReplacingFormattedText, ReplacedTextKeepsItsFirstCharactersLookThenTakesTheFormatting) {
@@ -200,14 +211,14 @@ TEST_F(ReplacingFormattedText, ReplacedTextKeepsItsFirstCharactersLookThenTakesT
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    const AIArtHandle art = Story(c.text, sizes, "[]");
+    const AIArtHandle art = Story(c.text, WithDefaultFace(sizes).dump(), "[]");
     TextFormatting formatting;
     formatting.features = TextFeatures(nlohmann::json::parse(c.features));
     formatting.clearOverridesChar = c.clearChar;
     std::set<int> done;
     FindAndReplaceTextArt(art, ToUtf32(c.search), ToUtf32(c.replacement), c.mode, c.flags, formatting, done);
     EXPECT_EQ(SavedStory()["text"], c.result);
-    EXPECT_EQ(SavedStory()["characters"], nlohmann::json::parse(c.characters));
+    EXPECT_EQ(SavedStory()["characters"], WithDefaultFace(c.characters));
   }
 }
 
@@ -227,7 +238,7 @@ TEST_F(ReplacingFormattedText, ParagraphOverridesAreClearedAsAsked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.clearPara) + std::to_string(c.wholeParagraph));
-    const AIArtHandle art = Story("p0\rp1 x", R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])",
+    const AIArtHandle art = Story("p0\rp1 x", WithDefaultFace(R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])").dump(),
                                   R"([{"composer": 1}, {"composer": 2, "justification": 2}])");
     TextFormatting formatting;
     formatting.clearOverridesPara = c.clearPara;
@@ -236,7 +247,7 @@ TEST_F(ReplacingFormattedText, ParagraphOverridesAreClearedAsAsked) {
     FindAndReplaceTextArt(art, U"x", U"y", 0, "", formatting, done);
     EXPECT_EQ(SavedStory()["text"], "p0\rp1 y");
     EXPECT_EQ(SavedStory()["paragraphs"], nlohmann::json::parse(c.paragraphs));
-    EXPECT_EQ(SavedStory()["characters"], nlohmann::json::parse(c.characters));
+    EXPECT_EQ(SavedStory()["characters"], WithDefaultFace(c.characters));
   }
 }
 
