@@ -44,6 +44,25 @@ void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const R
     AddSeriesTagToArt(released, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
 }
 
+std::string CombineRequestReply(const std::string& request, const std::string& eventType,
+                                AIArtHandle (*combine)(const ArtList&), const char* failure) {
+  const json parsed = ParseRequest(request);
+  const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
+  const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
+  json reply = StartSearchReply(parsed, eventType, tagSearch);
+  const ArtList found = FindOrReport(tagSearch, reply);
+  if (found.empty()) return DumpReply(reply);
+  const std::string seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");
+  const int32_t seriesStart = ReadPresentInt(parsed, "seriesStart", 1);
+  AIArtHandle container = combine(found);
+  if (container == nullptr) {
+    reply["error"] = failure;
+    return DumpReply(reply);
+  }
+  TagNewContainer(container, tags, seriesTag, seriesStart);
+  return DumpReply(reply);
+}
+
 std::string ReleaseRequestReply(const std::string& request, const std::string& eventType,
                                 bool (*releasable)(AIArtHandle)) {
   const json parsed = ParseRequest(request);

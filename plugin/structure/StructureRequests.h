@@ -35,6 +35,11 @@ ArtList FindOrReport(const std::string& tagSearch, nlohmann::json& reply);
 // path.
 void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart);
 
+// The whole of a request that combines the art a search finds into one new container (`combine`
+// gives null on failure, answered with `failure`), which takes the request's tags and series tag.
+std::string CombineRequestReply(const std::string& request, const std::string& eventType,
+                                AIArtHandle (*combine)(const ArtList&), const char* failure);
+
 // Releases each found object that `releasable` accepts one level (UngroupArt), in search order,
 // and numbers the copies of all of them in document order when there is a series base text.
 void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const ReleaseRequest& read);
