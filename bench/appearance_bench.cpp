@@ -17,6 +17,7 @@
 #include "model/SwatchLibrary.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
+#include "core/JsonOut.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
 
@@ -130,7 +131,7 @@ void BM_BareParserWalk(benchmark::State& state) {
 BENCHMARK(BM_BareParserWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_GraphicStyleRecord(benchmark::State& state) {
-  ForEachParsedStyle(state, [](AIStyleParser parser) { benchmark::DoNotOptimize(GStyle(parser).WriteJson().dump()); });
+  ForEachParsedStyle(state, [](AIStyleParser parser) { benchmark::DoNotOptimize(WriteText(GStyle(parser))); });
 }
 BENCHMARK(BM_GraphicStyleRecord)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

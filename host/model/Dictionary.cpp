@@ -1,5 +1,7 @@
 #include "Dictionary.h"
 
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 
 namespace host {
@@ -10,10 +12,17 @@ std::unordered_set<const std::string*>& InternedKeys() {
   return addresses;
 }
 
+// Looks texts up without making a string of each.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 }  // namespace
 
 const std::string& InternKey(std::string_view text) {
-  static std::unordered_set<std::string> keys;
+  static std::unordered_set<std::string, TextHash, std::equal_to<>> keys;
+  if (const auto known = keys.find(text); known != keys.end()) return *known;
   const std::string& key = *keys.emplace(text).first;
   InternedKeys().insert(&key);
   return key;

@@ -221,14 +221,18 @@ const AIDictionarySuite kDictionarySuite = {
 
 constexpr const char* kIterator = kAIDictionaryIteratorSuite.name;
 
-// The iterator moved past keys deleted since it began; null when it is not live.
-DictionaryIteratorObject* Settled(AIDictionaryIterator iterator) {
+// The iterator moved past keys deleted since it began; null when it is not live. `at` is its entry,
+// the dictionary's end when it is at its end.
+DictionaryIteratorObject* Settled(AIDictionaryIterator iterator, std::map<std::string, Value>::iterator* at = nullptr) {
   auto* const iteratorObject = Live(iterator);
   if (iteratorObject == nullptr) return nullptr;
-  const auto& entries = iteratorObject->dictionary->entries;
-  while (iteratorObject->index < iteratorObject->keys.size() &&
-         !entries.count(iteratorObject->keys[iteratorObject->index]))
-    ++iteratorObject->index;
+  auto& entries = iteratorObject->dictionary->entries;
+  auto found = entries.end();
+  for (; iteratorObject->index < iteratorObject->keys.size(); ++iteratorObject->index) {
+    found = entries.find(iteratorObject->keys[iteratorObject->index]);
+    if (found != entries.end()) break;
+  }
+  if (at != nullptr) *at = found;
   return iteratorObject;
 }
 
@@ -248,12 +252,12 @@ AIErr NewIterator(AIDictionaryRef dictionary, AIDictionaryIterator* iterator) {
 template <typename Out, typename Read>
 AIErr AtIterator(const char* function, AIDictionaryIterator iterator, Out* out, Read read) {
   if (AIErr err = Fault(kIterator, function)) return err;
-  DictionaryIteratorObject* live = Settled(iterator);
+  std::map<std::string, Value>::iterator at;
+  DictionaryIteratorObject* live = Settled(iterator, &at);
   if (live == nullptr) return kInvalidHandleErr;
   if (out == nullptr) return kBadParameterErr;
   if (live->index >= live->keys.size()) return kNotFoundErr;
-  const std::string& key = live->keys[live->index];
-  *out = read(key, live->dictionary->entries.at(key));
+  *out = read(at->first, at->second);
   return kNoErr;
 }
 

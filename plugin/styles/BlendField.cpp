@@ -106,12 +106,17 @@ BlendField BlendField::FromJson(const nlohmann::json& object) {
 }
 
 void BlendField::WriteJson(nlohmann::json& object) const {
-  if (!blendingMode.empty()) object["blendingMode"] = blendingMode;
-  if (opacity != 100) object["opacity"] = opacity;
-  if (opacityEnabled) object["opacityEnabled"] = *opacityEnabled;
-  if (isolateBlending) object["isolateBlending"] = *isolateBlending;
-  if (!knockout.empty()) object["knockout"] = knockout;
-  if (opacityDefineKnockout) object["opacityDefineKnockout"] = *opacityDefineKnockout;
+  JsonDomOut out(object);
+  Write(out);
+}
+
+void BlendField::Write(JsonOut& object) const {
+  if (!blendingMode.empty()) object.Key("blendingMode").String(blendingMode);
+  if (opacity != 100) object.Key("opacity").Int(opacity);
+  WriteIfGiven(object, "opacityEnabled", opacityEnabled);
+  WriteIfGiven(object, "isolateBlending", isolateBlending);
+  if (!knockout.empty()) object.Key("knockout").String(knockout);
+  WriteIfGiven(object, "opacityDefineKnockout", opacityDefineKnockout);
 }
 
 bool BlendField::GetDictParams(AIDictionaryRef dictionary) {

@@ -10,6 +10,7 @@
 
 #include "AIArtStyleParser.h"
 #include "AIDictionary.h"
+#include "core/JsonOut.h"
 
 struct BlendField {
   std::string blendingMode;              // empty: not given
@@ -29,6 +30,7 @@ struct BlendField {
   static BlendField FromJson(const nlohmann::json& object);
   // Adds the keys that say something to the object.
   void WriteJson(nlohmann::json& object) const;
+  void Write(JsonOut& object) const;
 
   // False for a null dictionary.
   bool GetDictParams(AIDictionaryRef dictionary);

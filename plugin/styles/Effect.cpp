@@ -201,16 +201,20 @@ Effect::Effect(AIParserLiveEffect effect) {
   ReadParameters(effect, *this);
 }
 
-nlohmann::json Effect::WriteJson() const {
-  nlohmann::json json;
-  if (!name.empty()) json["name"] = name;
-  if (visibleSet) json["visible"] = visible;
-  if (!parameters.empty()) json["parameters"] = parameters;
-  if (!mode.empty()) json["mode"] = mode;
-  if (effectIndexSet) json["effectIndex"] = ToJsonPosition(effectIndex);
-  for (const auto& [key, color] : fillColors) json[std::string(kFillColorPrefix) + " " + key] = color.WriteJson();
-  for (const auto& [key, color] : strokeColors) json[std::string(kStrokeColorPrefix) + " " + key] = color.WriteJson();
-  return json;
+void Effect::Write(JsonOut& out) const {
+  out.BeginObject(true);
+  if (!name.empty()) out.Key("name").String(name);
+  if (visibleSet) out.Key("visible").Bool(visible);
+  if (!parameters.empty()) {
+    out.Key("parameters").BeginObject();
+    for (const auto& [key, value] : parameters) out.Key(key).String(value);
+    out.EndObject();
+  }
+  if (!mode.empty()) out.Key("mode").String(mode);
+  if (effectIndexSet) out.Key("effectIndex").Int(ToJsonPosition(effectIndex));
+  for (const auto& [key, color] : fillColors) color.Write(out.Key(std::string(kFillColorPrefix) + " " + key));
+  for (const auto& [key, color] : strokeColors) color.Write(out.Key(std::string(kStrokeColorPrefix) + " " + key));
+  out.EndObject();
 }
 
 bool Effect::MakeAIParserEffect(AIParserLiveEffect& out) const {
@@ -317,13 +321,19 @@ bool JsonToEffectsVector(nlohmann::json json, std::vector<Effect>& effects) {
 
 bool EffectsVectorToJson(const std::vector<Effect>& effects, nlohmann::json& json) {
   try {
-    nlohmann::json list = nlohmann::json::array();
-    for (const Effect& effect : effects) list.push_back(effect.WriteJson());
-    json = std::move(list);
+    JsonDomOut out;
+    WriteEffects(effects, out);
+    json = out.Take();
     return true;
   } catch (const std::exception&) {
     return false;
   }
+}
+
+void WriteEffects(const std::vector<Effect>& effects, JsonOut& out) {
+  out.BeginArray();
+  for (const Effect& effect : effects) effect.Write(out);
+  out.EndArray();
 }
 
 std::vector<Effect> NormalizeEffectsVector(const std::vector<Effect>& effects, int32_t count) {

@@ -12,6 +12,7 @@
 
 #include "AIArtStyleParser.h"
 #include "PFieldColor.h"
+#include "core/JsonOut.h"
 
 struct Effect {
   std::string name;  // the host's effect name; empty: unknown
@@ -34,7 +35,8 @@ struct Effect {
   explicit Effect(AIParserLiveEffect effect);
 
   // Null when nothing is set.
-  nlohmann::json WriteJson() const;
+  nlohmann::json WriteJson() const { return WriteDocument(*this); }
+  void Write(JsonOut& out) const;
   // A new parser effect of the record; false for an empty name or one the host doesn't know or
   // refuses.
   bool MakeAIParserEffect(AIParserLiveEffect& out) const;
@@ -61,6 +63,7 @@ AIParserLiveEffect CopyParserEffect(AIParserLiveEffect effect);
 bool JsonToEffectsVector(nlohmann::json json, std::vector<Effect>& effects);
 // Replaces `json` with the array of the effects' records.
 bool EffectsVectorToJson(const std::vector<Effect>& effects, nlohmann::json& json);
+void WriteEffects(const std::vector<Effect>& effects, JsonOut& out);
 // A copy in which an empty or "addEdit" mode became "edit" when the effect addresses one of the
 // `count` effects of its list, else "add".
 std::vector<Effect> NormalizeEffectsVector(const std::vector<Effect>& effects, int32_t count);

@@ -60,6 +60,7 @@ template <typename Count, typename Nth>
 void ReadParserEffects(AIStyleParser parser, Count count, Nth nth, std::vector<Effect>& effects) {
   int32_t total = 0;
   if (count(parser, &total) != kNoErr) return;
+  effects.reserve(effects.size() + static_cast<size_t>(std::max(total, 0)));
   for (int32_t i = 0; i < total; ++i) {
     AIParserLiveEffect effect = nullptr;
     if (nth(parser, i, &effect) == kNoErr) effects.emplace_back(effect);
@@ -69,6 +70,7 @@ void ReadParserEffects(AIStyleParser parser, Count count, Nth nth, std::vector<E
 void ReadParserFields(AIStyleParser parser, std::vector<PField>& fields) {
   int32_t total = 0;
   if (sAIArtStyleParser->CountPaintFields(parser, &total) != kNoErr) return;
+  fields.reserve(static_cast<size_t>(std::max(total, 0)));
   int32_t fills = 0;
   int32_t strokes = 0;
   for (int32_t i = 0; i < total; ++i) {
@@ -122,17 +124,18 @@ GStyle::GStyle(AIArtHandle art) {
   if (ParseArtStyle(art, parser)) *this = GStyle(parser.Handle());
 }
 
-nlohmann::json GStyle::WriteJson() const {
-  nlohmann::json json;
-  if (!preEffects.empty()) EffectsVectorToJson(preEffects, json["preEffects"]);
+void GStyle::Write(JsonOut& out) const {
+  out.BeginObject(true);
+  if (!preEffects.empty()) WriteEffects(preEffects, out.Key("preEffects"));
   if (!paintFields.empty()) {
-    nlohmann::json& fields = json["paintFields"] = nlohmann::json::array();
-    for (const PField& field : paintFields) fields.push_back(field.WriteJson());
+    out.Key("paintFields").BeginArray();
+    for (const PField& field : paintFields) field.Write(out);
+    out.EndArray();
   }
-  if (contentsPosition) json["contentsPosition"] = int64_t{*contentsPosition} + 1;
-  if (!postEffects.empty()) EffectsVectorToJson(postEffects, json["postEffects"]);
-  blend.WriteJson(json);
-  return json;
+  if (contentsPosition) out.Key("contentsPosition").Int(int64_t{*contentsPosition} + 1);
+  if (!postEffects.empty()) WriteEffects(postEffects, out.Key("postEffects"));
+  blend.Write(out);
+  out.EndObject();
 }
 
 std::optional<GStyle> ReadStyleRecord(const nlohmann::json& value) {

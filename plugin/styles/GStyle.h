@@ -32,7 +32,8 @@ struct GStyle {
   explicit GStyle(AIArtHandle art);
 
   // Null when nothing is set.
-  nlohmann::json WriteJson() const;
+  nlohmann::json WriteJson() const { return WriteDocument(*this); }
+  void Write(JsonOut& out) const;
   // Every distinct effect name of the list is among the pre-effects (post-effects).
   bool FindPreEffects(const std::vector<Effect>& effects) const;
   bool FindPostEffects(const std::vector<Effect>& effects) const;

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/JsonOut.h"
 
 // The index of the name (exact, letter case counts), or -1.
 template <size_t N>
@@ -28,4 +31,18 @@ std::optional<std::string> NameAt(const std::array<const char*, N>& names, int32
 template <typename T>
 void WriteIfGiven(nlohmann::json& json, const char* key, const std::optional<T>& value) {
   if (value) json[key] = *value;
+}
+
+inline void WriteValue(JsonOut& out, bool value) { out.Bool(value); }
+inline void WriteValue(JsonOut& out, double value) { out.Real(value); }
+inline void WriteValue(JsonOut& out, const std::string& value) { out.String(value); }
+inline void WriteValue(JsonOut& out, const std::vector<double>& values) {
+  out.BeginArray();
+  for (const double value : values) out.Real(value);
+  out.EndArray();
+}
+
+template <typename T>
+void WriteIfGiven(JsonOut& out, const char* key, const std::optional<T>& value) {
+  if (value) WriteValue(out.Key(key), *value);
 }

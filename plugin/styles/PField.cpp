@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "NameTables.h"
 #include "core/JsonReaders.h"
 
 namespace {
@@ -20,8 +21,8 @@ void ReadIndex(const nlohmann::json& json, const char* key, int32_t& index, bool
   index = FromJsonIndex(json.at(key));
 }
 
-void WriteIndex(nlohmann::json& json, const char* key, int32_t index, bool set) {
-  if (set) json[key] = int64_t{index} + 1;
+void WriteIndex(JsonOut& json, const char* key, int32_t index, bool set) {
+  if (set) json.Key(key).Int(int64_t{index} + 1);
 }
 
 std::set<std::string> EffectNames(const std::vector<Effect>& effects) {
@@ -134,21 +135,21 @@ PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field)
   if (ReadPaint(field, *this)) ReadEffects(field, *this);
 }
 
-nlohmann::json PField::WriteJson() const {
-  nlohmann::json json = nlohmann::json::object();
-  json["visible"] = visible;
-  if (isFillSet) json["isFill"] = isFill;
-  if (colorSet) json["color"] = color.WriteJson();
-  if (pFieldStrokeSet && !isFill) json["pFieldStroke"] = pFieldStroke.WriteJson();
-  if (pfEffectsSet) EffectsVectorToJson(pfEffects, json["pfEffects"]);
-  if (modeSet) json["mode"] = mode;
+void PField::Write(JsonOut& json) const {
+  json.BeginObject();
+  json.Key("visible").Bool(visible);
+  if (isFillSet) json.Key("isFill").Bool(isFill);
+  if (colorSet) color.Write(json.Key("color"));
+  if (pFieldStrokeSet && !isFill) pFieldStroke.Write(json.Key("pFieldStroke"));
+  if (pfEffectsSet) WriteEffects(pfEffects, json.Key("pfEffects"));
+  if (modeSet) json.Key("mode").String(mode);
   WriteIndex(json, "pfIndex", pfIndex, pfIndexSet);
   WriteIndex(json, "fillIndex", fillIndex, fillIndexSet);
   WriteIndex(json, "strokeIndex", strokeIndex, strokeIndexSet);
-  blend.WriteJson(json);
-  if (overprint) json["overprint"] = *overprint;
-  if (evenOdd) json["evenOdd"] = *evenOdd;
-  return json;
+  blend.Write(json);
+  WriteIfGiven(json, "overprint", overprint);
+  WriteIfGiven(json, "evenOdd", evenOdd);
+  json.EndObject();
 }
 
 bool PField::Present() const {

@@ -48,7 +48,8 @@ struct PField {
   PField(const nlohmann::json& json, bool& found);
   explicit PField(AIParserPaintField const& field);
 
-  nlohmann::json WriteJson() const;
+  nlohmann::json WriteJson() const { return WriteDocument(*this); }
+  void Write(JsonOut& out) const;
   // The record gives anything beyond blend, indexes, overprint and even-odd.
   bool Present() const;
   // The record can become a new paint field.

@@ -124,18 +124,18 @@ PFieldColor::PFieldColor(nlohmann::json json, bool& found) {
   if (ConvertColorSpace(NormalizeColorSpaceName(destination), converted)) *this = std::move(converted);
 }
 
-nlohmann::json PFieldColor::WriteJson() const {
-  nlohmann::json json = nlohmann::json::object();
-  if (!swatchLibrary.empty()) json["swatchLibrary"] = swatchLibrary;
-  if (!swatchName.empty()) json["swatchName"] = swatchName;
-  json["spot"] = spot;
-  json["global"] = global;
-  json["colorSpace"] = colorSpace;
+void PFieldColor::Write(JsonOut& out) const {
+  out.BeginObject();
+  if (!swatchLibrary.empty()) out.Key("swatchLibrary").String(swatchLibrary);
+  if (!swatchName.empty()) out.Key("swatchName").String(swatchName);
+  out.Key("spot").Bool(spot);
+  out.Key("global").Bool(global);
+  out.Key("colorSpace").String(colorSpace);
   const char* keys[] = {"channel_1", "channel_2", "channel_3", "channel_4"};
   const std::array<int32_t, 4> channels = ChannelValues(*this);
-  for (int i = 0; i < ChannelsOf(colorSpace); ++i) json[keys[i]] = channels[i];
-  if (colorSpace == "Custom") json["customColorTint"] = customColorTint;
-  return json;
+  for (int i = 0; i < ChannelsOf(colorSpace); ++i) out.Key(keys[i]).Int(channels[i]);
+  if (colorSpace == "Custom") out.Key("customColorTint").Int(customColorTint);
+  out.EndObject();
 }
 
 bool PFieldColor::Check() const {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AIColor.h"
+#include "core/JsonOut.h"
 
 struct PFieldColor {
   std::string swatchLibrary;  // an open swatch library holding the swatch; empty: the document
@@ -35,7 +36,8 @@ struct PFieldColor {
   // when there is no such swatch or its colour can't be read.
   PFieldColor(const std::string& documentSwatchName, bool& found);
 
-  nlohmann::json WriteJson() const;
+  nlohmann::json WriteJson() const { return WriteDocument(*this); }
+  void Write(JsonOut& out) const;
   bool Check() const;
   // Whether the other record describes the same colour (see the comparisons of the record).
   bool Found(const PFieldColor& other) const;

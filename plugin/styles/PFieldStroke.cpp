@@ -198,14 +198,14 @@ PFieldStroke::PFieldStroke(AIParserPaintField field) {
   ReadBeautifulStroke(params, *this);
 }
 
-nlohmann::json PFieldStroke::WriteJson() const {
-  nlohmann::json json;
+void PFieldStroke::Write(JsonOut& json) const {
+  json.BeginObject(true);
   WriteIfGiven(json, "width", width);
   WriteIfGiven(json, "dashVector", dashVector);
   WriteIfGiven(json, "lineCap", lineCap);
   WriteIfGiven(json, "lineJoin", lineJoin);
-  if (!strokeAlign.empty()) json["strokeAlign"] = strokeAlign;
-  if (!brushName.empty()) json["brushName"] = brushName;
+  if (!strokeAlign.empty()) json.Key("strokeAlign").String(strokeAlign);
+  if (!brushName.empty()) json.Key("brushName").String(brushName);
   WriteIfGiven(json, "adjustCorners", adjustCorners);
   WriteIfGiven(json, "flipAcross", flipAcross);
   WriteIfGiven(json, "flipAlong", flipAlong);
@@ -215,7 +215,7 @@ nlohmann::json PFieldStroke::WriteJson() const {
   WriteIfGiven(json, "arrowEndScale", arrowEndScale);
   WriteIfGiven(json, "arrowAlignment", arrowAlignment);
   WriteIfGiven(json, "dashAlignment", dashAlignment);
-  return json;
+  json.EndObject();
 }
 
 bool PFieldStroke::Present() const {

@@ -12,6 +12,7 @@
 #include "AIArtStyleParser.h"
 #include "AIDictionary.h"
 #include "AISymbol.h"
+#include "core/JsonOut.h"
 
 struct PFieldStroke {
   std::optional<double> width;
@@ -38,7 +39,8 @@ struct PFieldStroke {
   explicit PFieldStroke(AIParserPaintField field);
 
   // Null when nothing is given.
-  nlohmann::json WriteJson() const;
+  nlohmann::json WriteJson() const { return WriteDocument(*this); }
+  void Write(JsonOut& out) const;
   bool Present() const;
   // Whether the records agree on every setting both give; false when they share none.
   bool Found(const PFieldStroke& other) const;

@@ -6,6 +6,7 @@
 #include "GStyle.h"
 #include "StyleParserHelpers.h"
 #include "art/LayerLookups.h"
+#include "core/JsonOut.h"
 #include "core/RequestKeys.h"
 #include "core/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
@@ -29,15 +30,15 @@ std::optional<AIArtStyleHandle> NamedStyle(const std::string& name) {
   return style;
 }
 
-// The record of the style; none when the parser rejects it.
-std::optional<json> StyleRecord(AIArtStyleHandle style) {
+// The record of the style as JSON text; none when the parser rejects it.
+std::optional<std::string> StyleRecord(AIArtStyleHandle style) {
   StyleParserGuard parser;
   bool parseable = false;
   if (sAIArtStyleParser->NewParser(&parser.Handle()) != kNoErr ||
       sAIArtStyleParser->ParseStyle(parser.Handle(), style) != kNoErr ||
       sAIArtStyleParser->IsStyleParseable(parser.Handle(), &parseable) != kNoErr || !parseable)
     return std::nullopt;
-  return GStyle(parser.Handle()).WriteJson();
+  return WriteText(GStyle(parser.Handle()));
 }
 
 }  // namespace
@@ -73,6 +74,6 @@ std::string TolvUtilsPlugin::GetGraphicStyle(const std::string& requestText) {
     return DumpReply(reply);
   }
   if (!style) return DumpReply(reply);
-  if (std::optional<json> record = StyleRecord(*style)) reply["graphicStyle"] = std::move(*record);
+  if (std::optional<std::string> record = StyleRecord(*style)) return DumpWithMember(reply, "graphicStyle", *record);
   return DumpReply(reply);
 }

@@ -1,0 +1,130 @@
+// One JSON value written piece by piece, either into a document (JsonDomOut) or straight into
+// compact text (JsonTextOut). A record writes itself once through JsonOut and serves both: the
+// document for code that works on it, the text for replies, where building a document only to
+// dump it costs more than reading the record did.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class JsonOut {
+ public:
+  virtual ~JsonOut() = default;
+
+  // An object; with `nullWhenEmpty`, one that gets no key is null. Inside an object, every value
+  // follows its Key; a key given twice keeps the later value.
+  virtual void BeginObject(bool nullWhenEmpty = false) = 0;
+  virtual void EndObject() = 0;
+  virtual void BeginArray() = 0;
+  virtual void EndArray() = 0;
+  virtual JsonOut& Key(std::string_view key) = 0;
+
+  virtual void Bool(bool value) = 0;
+  virtual void Int(int64_t value) = 0;
+  virtual void Real(double value) = 0;
+  virtual void String(std::string_view text) = 0;
+  // Any value of the document type.
+  virtual void Json(const nlohmann::json& value) = 0;
+};
+
+// Builds a document: a new value, or keys added to an object that exists.
+class JsonDomOut final : public JsonOut {
+ public:
+  JsonDomOut() = default;
+  // Writes the keys that follow into `object` (a null one becomes an object at the first key).
+  explicit JsonDomOut(nlohmann::json& object);
+
+  void BeginObject(bool nullWhenEmpty = false) override;
+  void EndObject() override;
+  void BeginArray() override;
+  void EndArray() override;
+  JsonOut& Key(std::string_view key) override;
+  void Bool(bool value) override { Place(value); }
+  void Int(int64_t value) override { Place(value); }
+  void Real(double value) override { Place(value); }
+  void String(std::string_view text) override { Place(std::string(text)); }
+  void Json(const nlohmann::json& value) override { Place(value); }
+
+  nlohmann::json Take() { return std::move(root_); }
+
+ private:
+  nlohmann::json& Place(nlohmann::json value);
+
+  nlohmann::json root_;
+  std::vector<nlohmann::json*> open_;
+  std::string key_;
+};
+
+// Writes the bytes that nlohmann's dump() gives for the same document (compact, keys in byte
+// order, the same escapes and numbers, the same error on text that is not UTF-8) without
+// building it.
+class JsonTextOut final : public JsonOut {
+ public:
+  void BeginObject(bool nullWhenEmpty = false) override;
+  void EndObject() override;
+  void BeginArray() override;
+  void EndArray() override;
+  JsonOut& Key(std::string_view key) override;
+  void Bool(bool value) override;
+  void Int(int64_t value) override;
+  void Real(double value) override;
+  void String(std::string_view text) override;
+  void Json(const nlohmann::json& value) override;
+  // A value given as JSON text already written.
+  void Raw(std::string_view text);
+
+  // The text; whole once every object and array has ended.
+  std::string Take() { return std::move(text_); }
+
+ private:
+  struct Open {
+    bool object = false;
+    bool nullWhenEmpty = false;
+    bool empty = true;
+    size_t textStart = 0;    // where the object's or array's text begins: its brace or bracket
+    size_t memberStart = 0;  // the object's first entry in members_
+  };
+  // An object's key with its value, as `"key":value` text, until the object ends and sorts them.
+  struct Member {
+    size_t keyStart = 0;  // the unescaped key in keys_
+    size_t keyLength = 0;
+    size_t textStart = 0;
+    size_t textEnd = 0;
+  };
+
+  void BeforeValue();
+  void CloseMember();
+  // Whether the open object's members, from `first` on, came in the order of their keys.
+  bool InOrder(size_t first) const;
+  void Reorder(const Open& object);
+  std::string_view KeyOf(const Member& member) const { return std::string_view(keys_).substr(member.keyStart, member.keyLength); }
+
+  std::string text_;
+  std::string keys_;
+  std::string scratch_;
+  std::vector<Open> open_;
+  std::vector<Member> members_;
+};
+
+// The whole record as document and as text.
+template <typename Record>
+nlohmann::json WriteDocument(const Record& record) {
+  JsonDomOut out;
+  record.Write(out);
+  return out.Take();
+}
+
+template <typename Record>
+std::string WriteText(const Record& record) {
+  JsonTextOut out;
+  record.Write(out);
+  return out.Take();
+}
+
+// The text of an object with one more key whose value is JSON text already written: what
+// dump() gives once that value is in the object.
+std::string DumpWithMember(const nlohmann::json& object, std::string_view key, std::string_view valueText);
