@@ -50,10 +50,14 @@ void AppendString(std::string& out, std::string_view text) {
 
 }  // namespace
 
-JsonDomOut::JsonDomOut(nlohmann::json& object) { open_.push_back(&object); }
+JsonDomOut JsonDomOut::IntoObject(nlohmann::json& object) {
+  JsonDomOut out(object);
+  out.open_.push_back(&object);
+  return out;
+}
 
 nlohmann::json& JsonDomOut::Place(nlohmann::json value) {
-  if (open_.empty()) return root_ = std::move(value);
+  if (open_.empty()) return *target_ = std::move(value);
   nlohmann::json& parent = *open_.back();
   if (parent.is_array()) return parent.emplace_back(std::move(value));
   return parent[key_] = std::move(value);

@@ -31,12 +31,13 @@ class JsonOut {
   virtual void Json(const nlohmann::json& value) = 0;
 };
 
-// Builds a document: a new value, or keys added to an object that exists.
+// Builds a document: one value, or keys added to an object that exists.
 class JsonDomOut final : public JsonOut {
  public:
-  JsonDomOut() = default;
+  // Writes one value into `target`.
+  explicit JsonDomOut(nlohmann::json& target) : target_(&target) {}
   // Writes the keys that follow into `object` (a null one becomes an object at the first key).
-  explicit JsonDomOut(nlohmann::json& object);
+  static JsonDomOut IntoObject(nlohmann::json& object);
 
   void BeginObject(bool nullWhenEmpty = false) override;
   void EndObject() override;
@@ -49,12 +50,11 @@ class JsonDomOut final : public JsonOut {
   void String(std::string_view text) override { Place(std::string(text)); }
   void Json(const nlohmann::json& value) override { Place(value); }
 
-  nlohmann::json Take() { return std::move(root_); }
 
  private:
   nlohmann::json& Place(nlohmann::json value);
 
-  nlohmann::json root_;
+  nlohmann::json* target_;
   std::vector<nlohmann::json*> open_;
   std::string key_;
 };
@@ -113,9 +113,10 @@ class JsonTextOut final : public JsonOut {
 // The whole record as document and as text.
 template <typename Record>
 nlohmann::json WriteDocument(const Record& record) {
-  JsonDomOut out;
+  nlohmann::json document;
+  JsonDomOut out(document);
   record.Write(out);
-  return out.Take();
+  return document;
 }
 
 template <typename Record>

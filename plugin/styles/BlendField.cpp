@@ -106,7 +106,7 @@ BlendField BlendField::FromJson(const nlohmann::json& object) {
 }
 
 void BlendField::WriteJson(nlohmann::json& object) const {
-  JsonDomOut out(object);
+  JsonDomOut out = JsonDomOut::IntoObject(object);
   Write(out);
 }
 

@@ -321,9 +321,10 @@ bool JsonToEffectsVector(nlohmann::json json, std::vector<Effect>& effects) {
 
 bool EffectsVectorToJson(const std::vector<Effect>& effects, nlohmann::json& json) {
   try {
-    JsonDomOut out;
+    nlohmann::json list;
+    JsonDomOut out(list);
     WriteEffects(effects, out);
-    json = out.Take();
+    json = std::move(list);
     return true;
   } catch (const std::exception&) {
     return false;

@@ -45,9 +45,10 @@ std::string TextOf(const json& value) {
 }
 
 json DocumentOf(const json& value) {
-  JsonDomOut out;
+  json document;
+  JsonDomOut out(document);
   Replay(value, out);
-  return out.Take();
+  return document;
 }
 
 TEST(JsonOut, WritesWhatDumpWrites) {
@@ -101,16 +102,17 @@ TEST(JsonOut, NullObjectsRepeatedKeysAndExistingObjects) {
   JsonTextOut text;
   write(text);
   EXPECT_EQ(text.Take(), expected);
-  JsonDomOut document;
-  write(document);
-  EXPECT_EQ(document.Take().dump(), expected);
+  json document;
+  JsonDomOut documentOut(document);
+  write(documentOut);
+  EXPECT_EQ(document.dump(), expected);
 
   json existing = {{"kept", true}};
-  JsonDomOut into(existing);
+  JsonDomOut into = JsonDomOut::IntoObject(existing);
   into.Key("added").Real(1.5);
   EXPECT_EQ(existing.dump(), R"({"added":1.5,"kept":true})");
   json stillNull;
-  JsonDomOut nothing(stillNull);
+  JsonDomOut nothing = JsonDomOut::IntoObject(stillNull);
   EXPECT_TRUE(stillNull.is_null());
 }
 
