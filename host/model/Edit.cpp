@@ -4,14 +4,6 @@
 
 namespace host {
 
-void Apply(DocumentObject* document, UndoHistory::Change change) {
-  change();
-  NoteModelEdit();
-  if (document == nullptr || !document->history.IsRecording()) return;
-  document->history.Record(std::move(change));
-  document->modified = true;
-}
-
 // A change of the selected flag is announced to the selection watches each time it is applied,
 // also by undo and redo.
 void SetFlags(ArtObject& art, uint32_t flags) {

@@ -14,8 +14,16 @@
 namespace host {
 
 // Applies a swap-change once and records it. Changes to objects of no document (free-standing
-// dictionaries and arrays) are applied only. Any recorded change marks the document modified.
-void Apply(DocumentObject* document, UndoHistory::Change change);
+// dictionaries and arrays) are applied only, never copied into a history entry. Any
+// recorded change marks the document modified.
+template <typename Change>
+void Apply(DocumentObject* document, Change change) {
+  change();
+  NoteModelEdit();
+  if (document == nullptr || !document->history.IsRecording()) return;
+  document->history.Record(UndoHistory::Change(std::move(change)));
+  document->modified = true;
+}
 
 // Sets one field of an object that lives as long as the document (art, layer, document).
 template <typename T>

@@ -41,8 +41,9 @@ void ReadEffects(AIParserPaintField field, PField& record) {
   }
 }
 
-// Fills the kind, colour, overprint and stroke settings; false when the style can't be read.
-bool ReadPaint(AIParserPaintField field, PField& record) {
+// Fills the kind, colour, overprint and, `withStroke`, the stroke settings; false when the style
+// can't be read.
+bool ReadPaint(AIParserPaintField field, PField& record, bool withStroke) {
   bool fill = false;
   bool stroke = false;
   sAIArtStyleParser->IsFill(field, &fill);
@@ -57,10 +58,19 @@ bool ReadPaint(AIParserPaintField field, PField& record) {
   record.color = PFieldColor(fill ? fillStyle.color : strokeStyle.color);
   record.colorSet = true;
   record.overprint = fill ? fillStyle.overprint : strokeStyle.overprint;
-  if (fill || record.color.colorSpace == "None") return true;
+  if (fill || !withStroke || record.color.colorSpace == "None") return true;
   record.pFieldStroke = PFieldStroke(field);
   record.pFieldStrokeSet = true;
   return true;
+}
+
+// Everything but the blend; the stroke settings and the effects only when asked for.
+void ReadField(AIParserPaintField field, PField& record, bool withStroke, bool withEffects) {
+  bool shown = true;
+  if (sAIArtStyleParser->GetPaintFieldVisible(field, &shown) == kNoErr) record.visible = shown;
+  bool rule = false;
+  if (sAIArtStyleParser->GetEvenOdd(field, &rule) == kNoErr) record.evenOdd = rule;
+  if (ReadPaint(field, record, withStroke) && withEffects) ReadEffects(field, record);
 }
 
 }  // namespace
@@ -127,13 +137,7 @@ PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
   found = Present();
 }
 
-PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field) {
-  bool shown = true;
-  if (sAIArtStyleParser->GetPaintFieldVisible(field, &shown) == kNoErr) visible = shown;
-  bool rule = false;
-  if (sAIArtStyleParser->GetEvenOdd(field, &rule) == kNoErr) evenOdd = rule;
-  if (ReadPaint(field, *this)) ReadEffects(field, *this);
-}
+PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field) { ReadField(field, *this, true, true); }
 
 void PField::Write(JsonOut& json) const {
   json.BeginObject();
@@ -169,7 +173,10 @@ bool PField::Found(AIParserPaintField field) const {
   sAIArtStyleParser->IsFill(field, &fill);
   sAIArtStyleParser->IsStroke(field, &stroke);
   if (isFillSet && isFill != (fill || !stroke)) return false;
-  const PField candidate(field);
+  // Only what the search compares is read.
+  PField candidate;
+  candidate.isFillSet = false;
+  ReadField(field, candidate, pFieldStrokeSet, !pfEffects.empty());
   if (visible != candidate.visible) return false;
   if (isFillSet && isFill != candidate.isFill) return false;
   if (colorSet && !candidate.color.Found(color)) return false;

@@ -45,14 +45,16 @@ StyleParserGuard::~StyleParserGuard() {
 }
 
 // The style is parsed, made anew and parsed again, so that the parser holds what the host makes
-// of the art's style.
+// of the art's style. When the host gives the art's own style back, the parser holds it already.
 bool ArtToParser(AIArtHandle art, AIStyleParser& parser) {
   parser = nullptr;
   if (art == nullptr) return false;
   StyleParserGuard guard;
-  if (!ParseInto(guard, StyleOfArt(art))) return false;
+  AIArtStyleHandle style = StyleOfArt(art);
+  if (!ParseInto(guard, style)) return false;
   AIArtStyleHandle remade = NewStyleFrom(guard.Handle());
-  if (remade == nullptr || sAIArtStyleParser->ParseStyle(guard.Handle(), remade) != kNoErr) return false;
+  if (remade == nullptr) return false;
+  if (remade != style && sAIArtStyleParser->ParseStyle(guard.Handle(), remade) != kNoErr) return false;
   parser = std::exchange(guard.Handle(), nullptr);
   return true;
 }

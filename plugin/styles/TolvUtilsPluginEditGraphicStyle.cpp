@@ -1,6 +1,7 @@
 // editGraphicStyle: changes the appearance of found art from a named style or a source object
 // (merged or replacing), from a new style record with object attributes, or by search and
 // replace of paint fields and effect lists.
+#include <algorithm>
 #include <optional>
 
 #include "AIArtStyle.h"
@@ -136,8 +137,12 @@ void ApplySearchAndReplace(const SearchAndReplace& change, const std::vector<AIA
 }
 
 // Every paint field learns the members' first swatch colours, which an edit that names a swatch
-// the document lacks copies.
+// the document lacks copies. Only a colour that names a swatch can use them, so without one the
+// members' styles are not read for them.
 void GiveSourceColors(GStyle& style, const std::vector<AIArtHandle>& members) {
+  const bool namesSwatch = std::any_of(style.paintFields.begin(), style.paintFields.end(),
+                                       [](const PField& field) { return !field.partialColor.swatchName.empty(); });
+  if (!namesSwatch) return;
   PFieldColor fill;
   PFieldColor stroke;
   FirstSwatchColors(members, fill, stroke);
