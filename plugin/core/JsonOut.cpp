@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
+// The bytes that stand for themselves in dump()'s text: printable ASCII but the quote and the
+// backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
 // The escapes of dump(); false, with nothing written, for text that is not all below 0x80. Runs
 // that need no escape are copied whole.
 bool AppendEscapedAscii(std::string& out, std::string_view text) {
@@ -17,7 +25,7 @@ bool AppendEscapedAscii(std::string& out, std::string_view text) {
   size_t plain = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') continue;
+    if (kPlainBytes[c]) continue;
     if (c >= 0x80) {
       out.resize(start);
       return false;

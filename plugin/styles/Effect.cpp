@@ -201,19 +201,21 @@ Effect::Effect(AIParserLiveEffect effect) {
   ReadParameters(effect, *this);
 }
 
+// The keys go in byte order, the order of the written object, so that it needs no sorting: the
+// capitalised colour keys first.
 void Effect::Write(JsonOut& out) const {
   out.BeginObject(true);
+  for (const auto& [key, color] : fillColors) color.Write(out.Key(std::string(kFillColorPrefix) + " " + key));
+  for (const auto& [key, color] : strokeColors) color.Write(out.Key(std::string(kStrokeColorPrefix) + " " + key));
+  if (effectIndexSet) out.Key("effectIndex").Int(ToJsonPosition(effectIndex));
+  if (!mode.empty()) out.Key("mode").String(mode);
   if (!name.empty()) out.Key("name").String(name);
-  if (visibleSet) out.Key("visible").Bool(visible);
   if (!parameters.empty()) {
     out.Key("parameters").BeginObject();
     for (const auto& [key, value] : parameters) out.Key(key).String(value);
     out.EndObject();
   }
-  if (!mode.empty()) out.Key("mode").String(mode);
-  if (effectIndexSet) out.Key("effectIndex").Int(ToJsonPosition(effectIndex));
-  for (const auto& [key, color] : fillColors) color.Write(out.Key(std::string(kFillColorPrefix) + " " + key));
-  for (const auto& [key, color] : strokeColors) color.Write(out.Key(std::string(kStrokeColorPrefix) + " " + key));
+  if (visibleSet) out.Key("visible").Bool(visible);
   out.EndObject();
 }
 

@@ -124,17 +124,18 @@ PFieldColor::PFieldColor(nlohmann::json json, bool& found) {
   if (ConvertColorSpace(NormalizeColorSpaceName(destination), converted)) *this = std::move(converted);
 }
 
+// The keys go in byte order, the order of the written object, so that it needs no sorting.
 void PFieldColor::Write(JsonOut& out) const {
   out.BeginObject();
-  if (!swatchLibrary.empty()) out.Key("swatchLibrary").String(swatchLibrary);
-  if (!swatchName.empty()) out.Key("swatchName").String(swatchName);
-  out.Key("spot").Bool(spot);
-  out.Key("global").Bool(global);
-  out.Key("colorSpace").String(colorSpace);
   const char* keys[] = {"channel_1", "channel_2", "channel_3", "channel_4"};
   const std::array<int32_t, 4> channels = ChannelValues(*this);
   for (int i = 0; i < ChannelsOf(colorSpace); ++i) out.Key(keys[i]).Int(channels[i]);
+  out.Key("colorSpace").String(colorSpace);
   if (colorSpace == "Custom") out.Key("customColorTint").Int(customColorTint);
+  out.Key("global").Bool(global);
+  out.Key("spot").Bool(spot);
+  if (!swatchLibrary.empty()) out.Key("swatchLibrary").String(swatchLibrary);
+  if (!swatchName.empty()) out.Key("swatchName").String(swatchName);
   out.EndObject();
 }
 

@@ -198,23 +198,24 @@ PFieldStroke::PFieldStroke(AIParserPaintField field) {
   ReadBeautifulStroke(params, *this);
 }
 
+// The keys go in byte order, the order of the written object, so that it needs no sorting.
 void PFieldStroke::Write(JsonOut& json) const {
   json.BeginObject(true);
-  WriteIfGiven(json, "width", width);
+  WriteIfGiven(json, "adjustCorners", adjustCorners);
+  WriteIfGiven(json, "arrowAlignment", arrowAlignment);
+  WriteIfGiven(json, "arrowBeginScale", arrowBeginScale);
+  WriteIfGiven(json, "arrowEndScale", arrowEndScale);
+  WriteIfGiven(json, "beginArrow", beginArrow);
+  if (!brushName.empty()) json.Key("brushName").String(brushName);
+  WriteIfGiven(json, "dashAlignment", dashAlignment);
   WriteIfGiven(json, "dashVector", dashVector);
+  WriteIfGiven(json, "endArrow", endArrow);
+  WriteIfGiven(json, "flipAcross", flipAcross);
+  WriteIfGiven(json, "flipAlong", flipAlong);
   WriteIfGiven(json, "lineCap", lineCap);
   WriteIfGiven(json, "lineJoin", lineJoin);
   if (!strokeAlign.empty()) json.Key("strokeAlign").String(strokeAlign);
-  if (!brushName.empty()) json.Key("brushName").String(brushName);
-  WriteIfGiven(json, "adjustCorners", adjustCorners);
-  WriteIfGiven(json, "flipAcross", flipAcross);
-  WriteIfGiven(json, "flipAlong", flipAlong);
-  WriteIfGiven(json, "beginArrow", beginArrow);
-  WriteIfGiven(json, "endArrow", endArrow);
-  WriteIfGiven(json, "arrowBeginScale", arrowBeginScale);
-  WriteIfGiven(json, "arrowEndScale", arrowEndScale);
-  WriteIfGiven(json, "arrowAlignment", arrowAlignment);
-  WriteIfGiven(json, "dashAlignment", dashAlignment);
+  WriteIfGiven(json, "width", width);
   json.EndObject();
 }
 
