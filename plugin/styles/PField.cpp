@@ -41,9 +41,8 @@ void ReadEffects(AIParserPaintField field, PField& record) {
   }
 }
 
-// Fills the kind, colour, overprint and, `withStroke`, the stroke settings; false when the style
-// can't be read.
-bool ReadPaint(AIParserPaintField field, PField& record, bool withStroke) {
+// Fills the kind, colour, overprint and stroke settings; false when the style can't be read.
+bool ReadPaint(AIParserPaintField field, PField& record) {
   bool fill = false;
   bool stroke = false;
   sAIArtStyleParser->IsFill(field, &fill);
@@ -58,19 +57,19 @@ bool ReadPaint(AIParserPaintField field, PField& record, bool withStroke) {
   record.color = PFieldColor(fill ? fillStyle.color : strokeStyle.color);
   record.colorSet = true;
   record.overprint = fill ? fillStyle.overprint : strokeStyle.overprint;
-  if (fill || !withStroke || record.color.colorSpace == "None") return true;
+  if (fill || record.color.colorSpace == "None") return true;
   record.pFieldStroke = PFieldStroke(field);
   record.pFieldStrokeSet = true;
   return true;
 }
 
-// Everything but the blend; the stroke settings and the effects only when asked for.
-void ReadField(AIParserPaintField field, PField& record, bool withStroke, bool withEffects) {
+// Everything but the blend.
+void ReadField(AIParserPaintField field, PField& record) {
   bool shown = true;
   if (sAIArtStyleParser->GetPaintFieldVisible(field, &shown) == kNoErr) record.visible = shown;
   bool rule = false;
   if (sAIArtStyleParser->GetEvenOdd(field, &rule) == kNoErr) record.evenOdd = rule;
-  if (ReadPaint(field, record, withStroke) && withEffects) ReadEffects(field, record);
+  if (ReadPaint(field, record)) ReadEffects(field, record);
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
   found = Present();
 }
 
-PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field) { ReadField(field, *this, true, true); }
+PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field) { ReadField(field, *this); }
 
 void PField::Write(JsonOut& json) const {
   json.BeginObject();
@@ -173,10 +172,10 @@ bool PField::Found(AIParserPaintField field) const {
   sAIArtStyleParser->IsFill(field, &fill);
   sAIArtStyleParser->IsStroke(field, &stroke);
   if (isFillSet && isFill != (fill || !stroke)) return false;
-  // Only what the search compares is read.
+  // The blend is not compared, so it is not read.
   PField candidate;
   candidate.isFillSet = false;
-  ReadField(field, candidate, pFieldStrokeSet, !pfEffects.empty());
+  ReadField(field, candidate);
   if (visible != candidate.visible) return false;
   if (isFillSet && isFill != candidate.isFill) return false;
   if (colorSet && !candidate.color.Found(color)) return false;
