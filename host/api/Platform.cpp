@@ -32,9 +32,9 @@ bool ReadRandomDevice(const char* device, void* buffer, std::size_t size) {
   return services && services->ReadRandomDevice(device, buffer, size) == kNoErr;
 }
 
-bool CurrentTime(int64_t& secondsSinceEpoch) {
+bool CurrentTime(int64_t& microsecondsSinceEpoch) {
   const PlatformServicesSuite* services = Services();
-  return services && services->GetCurrentTime(&secondsSinceEpoch) == kNoErr;
+  return services && services->GetCurrentTime(&microsecondsSinceEpoch) == kNoErr;
 }
 
 std::string ComputerName() { return Text(&PlatformServicesSuite::GetComputerName); }

@@ -11,7 +11,8 @@
 namespace sdk::platform {
 
 bool ReadRandomDevice(const char* device, void* buffer, std::size_t size);
-bool CurrentTime(int64_t& secondsSinceEpoch);
+// Microseconds since 1970-01-01T00:00:00Z.
+bool CurrentTime(int64_t& microsecondsSinceEpoch);
 std::string ComputerName();
 std::string UserName();
 std::string HomeFolder();

@@ -12,8 +12,8 @@
 struct PlatformServicesSuite {
   // Reads size bytes from the named random device.
   AIErr (*ReadRandomDevice)(const char* device, void* buffer, std::size_t size);
-  // Seconds since 1970-01-01T00:00:00Z.
-  AIErr (*GetCurrentTime)(int64_t* seconds);
+  // Microseconds since 1970-01-01T00:00:00Z.
+  AIErr (*GetCurrentTime)(int64_t* microseconds);
   AIErr (*GetComputerName)(char* buffer, std::size_t size);
   AIErr (*GetUserName)(char* buffer, std::size_t size);
   AIErr (*GetHomeFolder)(char* buffer, std::size_t size);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 namespace host {
@@ -11,7 +12,8 @@ namespace {
 const std::vector<std::string> kValueOptions = {"--plugin",      "--open", "--swatch-library", "--save",
                                                 "--render",      "--render-resolution",
                                                 "--fixed-clock", "--seed",           "--presets",
-                                                "--home",        "--cloud"};
+                                                "--home",        "--cloud",          "--computer-name",
+                                                "--user-name"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -122,6 +124,8 @@ class CommandLineParser {
     else if (option == "--render-resolution") line_.renderResolution = ParseResolution(value);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
     else if (option == "--presets") SetOnce(line_.presets, value, option);
+    else if (option == "--computer-name") SetOnce(line_.computerName, value, option);
+    else if (option == "--user-name") SetOnce(line_.userName, value, option);
     else SetOnce(line_.seed, ParseSeed(value), option);
   }
 
@@ -194,16 +198,42 @@ class CommandLineParser {
 
 }  // namespace
 
+namespace {
+
+// The digits of a fraction of a second, up to six, as microseconds; nullopt for anything else.
+std::optional<int64_t> FractionMicroseconds(const std::string& digits) {
+  if (digits.empty() || digits.size() > 6) return std::nullopt;
+  int64_t micros = 0;
+  for (char digit : digits) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    micros = micros * 10 + (digit - '0');
+  }
+  for (size_t i = digits.size(); i < 6; ++i) micros *= 10;
+  return micros;
+}
+
+}  // namespace
+
 int64_t ParseIsoTime(const std::string& text) {
+  const auto refuse = [&text] {
+    return std::invalid_argument("--fixed-clock needs a time like 2026-12-13T10:00:00Z, not \"" + text + "\"");
+  };
   std::tm parts{};
   int consumed = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
-                  &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6 ||
-      !(size_t(consumed) == text.size() || (size_t(consumed) + 1 == text.size() && text.back() == 'Z')))
-    throw std::invalid_argument("--fixed-clock needs a time like 2026-12-13T10:00:00Z, not \"" + text + "\"");
+                  &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6)
+    throw refuse();
+  std::string rest = text.substr(size_t(consumed));
+  if (rest.ends_with('Z')) rest.pop_back();
+  int64_t micros = 0;
+  if (!rest.empty()) {
+    const std::optional<int64_t> fraction = rest.front() == '.' ? FractionMicroseconds(rest.substr(1)) : std::nullopt;
+    if (!fraction) throw refuse();
+    micros = *fraction;
+  }
   parts.tm_year -= 1900;
   parts.tm_mon -= 1;
-  return static_cast<int64_t>(timegm(&parts));
+  return static_cast<int64_t>(timegm(&parts)) * 1000000 + micros;
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -213,7 +243,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
          "                 [--render PNG [--render-resolution PPI]] [--fixed-clock ISO] [--seed N] [--presets DIR]\n"
-         "                 [--home DIR] [--cloud DIR] COMMAND\n"
+         "                 [--home DIR] [--cloud DIR] [--computer-name NAME] [--user-name NAME] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"

@@ -14,11 +14,12 @@ struct CommandLine {
   std::optional<std::string> save;
   std::optional<std::string> render;  // a PNG of the active artboard after the command
   double renderResolution = 72;       // pixels per inch of that PNG
-  std::optional<int64_t> fixedClock;  // seconds since the epoch
+  std::optional<int64_t> fixedClock;  // microseconds since the epoch
   std::optional<uint32_t> seed;
   std::optional<std::string> presets;  // the host's arrowhead presets folder
   std::optional<std::string> home;   // the user's home folder the plug-in is told
   std::optional<std::string> cloud;  // the folder that plays the cloud storage
+  std::optional<std::string> computerName, userName;  // what the plug-in is told
   std::string command;                // "call", "panel", "run", "help" or "version"
   std::vector<std::string> arguments; // the command's own: NAME [REQUEST], or SCENARIO
   bool replies = false;               // run --replies
@@ -29,7 +30,8 @@ struct CommandLine {
 // misplaced option, a missing or extra argument, an option given twice that holds one value)
 // throws std::invalid_argument with a message for the user.
 CommandLine ParseCommandLine(int argc, char** argv);
-// "2026-12-13T10:00:00Z" (the Z may be left out; the time is UTC) to seconds since the epoch.
+// "2026-12-13T10:00:00Z" or "2026-12-13T10:00:00.042Z" (a fraction of up to six digits; the Z
+// may be left out; the time is UTC) to microseconds since the epoch.
 int64_t ParseIsoTime(const std::string& text);
 
 const char* Usage();

@@ -135,6 +135,13 @@ class Runner {
     if (setup.contains("seed")) app.world.seed = setup["seed"].get<uint32_t>();
     if (setup.contains("clock")) app.world.fixedClock = ParseIsoTime(setup["clock"].get<std::string>());
     if (setup.contains("home")) app.world.homeFolder = fs::absolute(setup["home"].get<std::string>()).string();
+    if (setup.contains("computerName")) app.world.computerName = setup["computerName"].get<std::string>();
+    if (setup.contains("userName")) app.world.userName = setup["userName"].get<std::string>();
+    if (setup.contains("temp")) {
+      const fs::path temp = fs::absolute(setup["temp"].get<std::string>());
+      fs::create_directories(temp);
+      app.world.temporaryFolder = temp.string();
+    }
     if (setup.contains("cloud")) {
       const fs::path cloud = fs::absolute(setup["cloud"].get<std::string>());
       fs::create_directories(cloud);

@@ -139,8 +139,8 @@ class ScenarioSchema {
     CheckObject(host, "host");
     CheckKeys(host, "host",
               {"panelLibrary", "withhold", "nullSuites", "faults", "theme", "preferences", "seed", "clock", "home",
-               "cloud"});
-    for (const char* key : {"home", "cloud"}) ReadText(host, key, "host", "");
+               "cloud", "computerName", "userName", "temp"});
+    for (const char* key : {"home", "cloud", "computerName", "userName", "temp"}) ReadText(host, key, "host", "");
     ReadBool(host, "panelLibrary", "host", true);
     for (const char* key : {"withhold", "nullSuites"})
       if (const Json* suites = io::Find(host, key)) CheckTexts(*suites, "host", Quoted(key));

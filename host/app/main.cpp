@@ -38,6 +38,8 @@ host::World WorldOf(const CommandLine& line) {
   world.seed = line.seed;
   world.homeFolder = line.home;
   world.presetsFolder = line.presets;
+  world.computerName = line.computerName;
+  world.userName = line.userName;
   if (line.cloud) world.cloudFolder = CloudFolder(*line.cloud);
   return world;
 }

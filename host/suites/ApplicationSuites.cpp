@@ -233,10 +233,10 @@ const PlatformServicesSuite kPlatformServicesSuiteTable = {
       if (device == nullptr || buffer == nullptr) return kBadParameterErr;
       return App().world.ReadRandom(device, buffer, size) ? kNoErr : kNotFoundErr;
     },
-    [](int64_t* seconds) -> AIErr {
+    [](int64_t* microseconds) -> AIErr {
       if (AIErr err = Fault(kPlatformServicesSuite.name, "GetCurrentTime")) return err;
-      if (seconds == nullptr) return kBadParameterErr;
-      *seconds = App().world.Now();
+      if (microseconds == nullptr) return kBadParameterErr;
+      *microseconds = App().world.Now();
       return kNoErr;
     },
     [](char* buffer, std::size_t size) { return CopyText(App().world.ComputerName(), buffer, size); },
