@@ -8,29 +8,18 @@
 
 namespace {
 
-// Appends the valid properties of every index the iterator hands out.
-void AppendBoardsOf(AIArtboardRangeIterator iterator, const ai::ArtboardList& list,
-                    std::vector<ai::ArtboardProperties>& boards) {
-  int32_t index = 0;
-  while (sAIArtboardRange->NextIndex(iterator, &index) == kNoErr) {
-    ai::ArtboardProperties properties;
-    list.GetArtboardProperties(index, properties);
-    if (properties.IsValid()) boards.push_back(properties);
-  }
-}
-
-std::vector<ai::ArtboardProperties> BoardsOfRange(AIArtboardRangeHandle range) {
+// The indices the iterator hands out, in its order.
+std::vector<int32_t> IndexesOf(AIArtboardRangeHandle range) {
   int32_t count = 0;
   if (sAIArtboardRange->CheckRange(range) != kNoErr) return {};
   if (sAIArtboardRange->GetCount(range, &count) != kNoErr || count == 0) return {};
-  ai::ArtboardList list;
-  if (list.Open() != kNoErr) return {};
   AIArtboardRangeIterator iterator = nullptr;
   if (sAIArtboardRange->NewIterator(range, &iterator) != kNoErr || iterator == nullptr) return {};
-  std::vector<ai::ArtboardProperties> boards;
-  AppendBoardsOf(iterator, list, boards);
+  std::vector<int32_t> indexes;
+  int32_t index = 0;
+  while (sAIArtboardRange->NextIndex(iterator, &index) == kNoErr) indexes.push_back(index);
   sAIArtboardRange->DisposeIterator(iterator);
-  return boards;
+  return indexes;
 }
 
 // The count of an open list; 0 when it cannot be read.
@@ -49,13 +38,26 @@ bool InsertAll(ai::ArtboardList& list, const std::vector<ai::ArtboardProperties>
 
 }  // namespace
 
-std::vector<ai::ArtboardProperties> GetArtboardsFromCurDocument(const std::string& rangeText) {
+std::vector<int32_t> ArtboardRangeIndexes(const std::string& rangeText) {
   const ai::UnicodeString text(rangeText);
   if (sAIArtboardRange->ValidateRangeText(&text) != kNoErr) return {};
   AIArtboardRangeHandle range = nullptr;
   if (sAIArtboardRange->CreateRange(nullptr, &text, &range) != kNoErr || range == nullptr) return {};
-  std::vector<ai::ArtboardProperties> boards = BoardsOfRange(range);
+  std::vector<int32_t> indexes = IndexesOf(range);
   sAIArtboardRange->DisposeRange(range);
+  return indexes;
+}
+
+std::vector<ai::ArtboardProperties> GetArtboardsFromCurDocument(const std::string& rangeText) {
+  const std::vector<int32_t> indexes = ArtboardRangeIndexes(rangeText);
+  ai::ArtboardList list;
+  if (indexes.empty() || list.Open() != kNoErr) return {};
+  std::vector<ai::ArtboardProperties> boards;
+  for (int32_t index : indexes) {
+    ai::ArtboardProperties properties;
+    list.GetArtboardProperties(index, properties);
+    if (properties.IsValid()) boards.push_back(properties);
+  }
   return boards;
 }
 

@@ -8,6 +8,9 @@
 #include "ArtTrees.h"
 #include "ArtboardList.h"
 
+// The indices (from 0) of the boards the range text names (the host's range syntax, "" for all),
+// in the text's order; empty when the text is not valid, names no board, or on a host error.
+std::vector<int32_t> ArtboardRangeIndexes(const std::string& rangeText);
 // The properties of the boards the range text names (the host's range syntax, "" for all), in
 // the text's order; empty when the text is not valid or on a host error.
 std::vector<ai::ArtboardProperties> GetArtboardsFromCurDocument(const std::string& rangeText);

@@ -25,8 +25,8 @@ char UpperByte(char byte) {
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-// Splits UTF-8 text into characters: a byte and the continuation bytes after it. Malformed
-// input still splits into whole pieces, so no valid character is ever cut apart.
+}  // namespace
+
 std::vector<std::string_view> SplitCharacters(std::string_view text) {
   std::vector<std::string_view> characters;
   std::size_t start = 0;
@@ -38,8 +38,6 @@ std::vector<std::string_view> SplitCharacters(std::string_view text) {
   }
   return characters;
 }
-
-}  // namespace
 
 std::string ToLower(std::string text) {
   std::ranges::transform(text, text.begin(), LowerByte);

@@ -3,6 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+// UTF-8 text split into characters: a byte and the continuation bytes after it. Malformed input
+// still splits into whole pieces, so no valid character is ever cut apart.
+std::vector<std::string_view> SplitCharacters(std::string_view text);
 
 std::string ToLower(std::string text);
 std::string ToUpper(std::string text);

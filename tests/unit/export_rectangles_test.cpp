@@ -128,7 +128,7 @@ TEST_F(ExportRectanglesTest, SingleArtboardTakesTheRectangle) {
       {"name": "B", "rect": [200, 100, 300, 0]}, {"name": "C", "rect": [400, 100, 500, 0]}])";
   for (const char* boards : {kOne, kThree}) {
     Open(R"([{"art": []}])", boards);
-    ASSERT_TRUE(CreateSingleArtboard({10, 50, 90, -20}));
+    ASSERT_TRUE(CreateSingleArtboard(AIDoubleRect{10, 50, 90, -20}));
     const std::vector<ai::ArtboardProperties> left = GetArtboardsFromCurDocument("");
     ASSERT_EQ(left.size(), 1U);
     AIRealRect rect;
@@ -143,7 +143,7 @@ TEST_F(ExportRectanglesTest, SingleArtboardTakesTheRectangle) {
 TEST_F(ExportRectanglesTest, SingleArtboardReportsAFailedDeletion) {
   Open(R"([{"art": []}])", R"(, "artboards": [{"rect": [0, 100, 100, 0]}, {"rect": [200, 100, 300, 0]}])");
   Fail("AI Artboard Suite", "DeleteArtboards");
-  EXPECT_FALSE(CreateSingleArtboard({10, 50, 90, -20}));
+  EXPECT_FALSE(CreateSingleArtboard(AIDoubleRect{10, 50, 90, -20}));
 }
 
 TEST_F(ExportRectanglesTest, BoundsRectangleGoesOnTopOfTheLayer) {

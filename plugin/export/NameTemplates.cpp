@@ -1,0 +1,219 @@
+#include "NameTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "ArtboardList.h"
+#include "ExportArtSelection.h"
+#include "Platform.h"
+#include "art/ArtBounds.h"
+#include "art/LengthUnits.h"
+#include "core/JsonReaders.h"
+#include "core/RequestKeys.h"
+#include "core/TextHelpers.h"
+#include "core/TolvUtilsPlugin.h"
+#include "styles/PFieldColor.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr size_t kComputerNameBuffer = 100;
+
+bool IsCommandPart(const json& element) { return element.is_object() && element.contains("command"); }
+
+std::string ZeroPadded(int64_t number, int64_t width) {
+  std::string text = std::to_string(number);
+  if (static_cast<int64_t>(text.size()) < width) text.insert(0, static_cast<size_t>(width - text.size()), '0');
+  return text;
+}
+
+// "artboard_width" / "artboard_height": the board at the job's "artboardNumber".
+std::string ArtboardLength(const json& part, const json& job, bool width) {
+  const int32_t index = ReadPresent<int32_t>(job, "artboardNumber", -1);
+  const auto unit = ReadPresent<std::string>(part, "unit", "current");
+  const int decimals = ExistsInJSON(part, "decimalPlaces") ? static_cast<int>(ToNumber(part.at("decimalPlaces"))) : -1;
+  if (index < 0) return "";
+  ai::ArtboardList list;
+  ai::ArtboardProperties properties;
+  AIRealRect rect{};
+  if (list.Open() != kNoErr || list.GetArtboardProperties(index, properties) != kNoErr ||
+      properties.GetPosition(rect) != kNoErr)
+    return "";
+  const double length = width ? std::abs(rect.left - rect.right) : std::abs(rect.top - rect.bottom);
+  return PointsToLenUnitsString(length, unit, decimals);
+}
+
+// "art_width" / "art_height": the art the job exports; options read leniently.
+std::string ArtLength(const json& part, const json& job, bool width) {
+  std::string bounds;
+  std::string unit = "current";
+  double decimals = -1;
+  SafeReadFromJSON(part, "bounds", bounds);
+  SafeReadFromJSON(part, "unit", unit);
+  SafeReadFromJSON(part, "decimalPlaces", decimals);
+  AIDoubleRect rect{};
+  if (!GetArtVectorBounds(GetArtToExport(job), rect, bounds == "visible", false)) return "";
+  const double length = width ? std::abs(rect.left - rect.right) : std::abs(rect.top - rect.bottom);
+  return PointsToLenUnitsString(length, unit, static_cast<int>(decimals));
+}
+
+using CommandText = std::function<std::string(const json& part, const json& job)>;
+
+struct NameCommand {
+  CommandText text;
+  bool casing;  // the text then goes through the part's "casing" and "delimiter"
+};
+
+const std::map<std::string, NameCommand>& Commands() {
+  static const std::map<std::string, NameCommand> commands = {
+      {"artboard_name", {[](const json&, const json& job) { return JsonToArtboardName(job); }, true}},
+      {"artboard_number", {JsonToArtboardNumber, false}},
+      {"artboard_width", {[](const json& p, const json& j) { return ArtboardLength(p, j, true); }, false}},
+      {"artboard_height", {[](const json& p, const json& j) { return ArtboardLength(p, j, false); }, false}},
+      {"art_width", {[](const json& p, const json& j) { return ArtLength(p, j, true); }, false}},
+      {"art_height", {[](const json& p, const json& j) { return ArtLength(p, j, false); }, false}},
+      {"resolution", {JsonToResolution, false}},
+      {"ruler_unit", {[](const json&, const json&) { return GetDocumentLenUnits(); }, true}},
+      {"color_space", {[](const json&, const json&) { return GetCurDocumentColorSpace(); }, true}},
+      {"user_name", {[](const json&, const json&) { return UserName(); }, true}},
+      {"computer_name", {[](const json&, const json&) { return ComputerName(); }, true}},
+      {"counter", {JsonToCounter, false}},
+      {"file_format", {[](const json&, const json& job) { return JsonToFileFormat(job); }, true}},
+  };
+  return commands;
+}
+
+// The text of a command part; empty for the time commands, which are formatted only when the
+// final name is formed, and for a command outside the table.
+std::string EvaluateCommand(const json& part, const json& job) {
+  const auto name = part.at("command").get<std::string>();
+  const auto command = Commands().find(name);
+  if (command == Commands().end()) return "";
+  std::string text = command->second.text(part, job);
+  if (command->second.casing) text = CaseDelimeters(std::move(text), part);
+  return NeutralizePathText(std::move(text));
+}
+
+// Counts wrap around at the ends of the 32-bit range, as the counters' own steps do; an addend
+// beyond that range counts as its nearest end.
+void AddWrapping(int32_t& count, double addend) {
+  const double limited = std::clamp(addend, double(INT32_MIN), double(INT32_MAX));
+  count = static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(static_cast<int32_t>(limited)));
+}
+
+// Applies the part's overrides to the counter it names, or makes or edits the counter that the
+// overrides name; the counter's position, or -1.
+int64_t OverriddenCounter(Counters& counters, const json& part) {
+  const json* overrides = part.contains("overrides") ? &part["overrides"] : nullptr;
+  std::string name;
+  if (SafeReadFromJSON(part, "name", name)) {
+    const int64_t position = counters.Find(name);
+    if (position >= 0 && overrides != nullptr) counters.At(static_cast<uint64_t>(position)).AddToCounter(*overrides);
+    return position;
+  }
+  if (overrides == nullptr || !overrides->is_object() || !SafeReadFromJSON(*overrides, "name", name)) return -1;
+  const bool changed = counters.Find(name) >= 0 ? counters.Edit(*overrides) : counters.Add(*overrides);
+  return changed ? counters.Find(name) : -1;
+}
+
+}  // namespace
+
+std::string NeutralizePathText(std::string text) {
+  std::ranges::replace_if(text, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+  if (!text.empty() && std::ranges::all_of(text, [](char c) { return c == '.'; })) std::ranges::fill(text, '_');
+  return text;
+}
+
+std::string CaseDelimeters(std::string text, const json& part) {
+  std::string casing;
+  if (SafeReadFromJSON(part, "casing", casing)) text = ChangeCase(std::move(text), casing);
+  std::string delimiter;
+  SafeReadFromJSON(part, "delimiter", delimiter);
+  return ReplaceDelimiters(std::move(text), kNameDelimiters, delimiter);
+}
+
+std::string JsonToArtboardName(const json& job) { return ReadPresent<std::string>(job, "artboardName", ""); }
+
+std::string JsonToArtboardNumber(const json& part, const json& job) {
+  if (!ExistsInJSON(job, "artboardNumber")) return "";
+  const auto number = job.at("artboardNumber").get<int64_t>();
+  const auto length = ReadPresent<int64_t>(part, "artboardNumberLength", ReadPresent<int64_t>(job, "artboardNumberLength", 0));
+  if (number < 0) return "";
+  return ZeroPadded(number + 1, length);
+}
+
+std::string JsonToArtboardSizeProperty(const json& part, const json& job) {
+  return ArtboardLength(part, job, part.value("command", "") == "artboard_width");
+}
+
+std::string JsonToArtSizeProperty(const json& part, const json& job) {
+  return ArtLength(part, job, part.value("command", "") == "art_width");
+}
+
+std::string JsonToResolution(const json& part, const json& job) {
+  double resolution = 72;
+  SafeReadFromJSON(job, "resolution", resolution);
+  if (!(resolution > 0)) resolution = 72;
+  const auto unit = ReadPresent<std::string>(part, "unit", "inches");
+  const double decimals = ExistsInJSON(part, "decimalPlaces") ? ToNumber(part.at("decimalPlaces")) : 0;
+  const double pixel = PointsToLenUnits(72 / resolution, unit);
+  return LenToString(GetDocumentScale() / pixel, unit, static_cast<int>(decimals));
+}
+
+std::string JsonToCounter(const json& part, const json& job) {
+  if (gPlugin == nullptr) return "";
+  Counters& counters = gPlugin->counters;
+  const int64_t position = OverriddenCounter(counters, part);
+  if (position < 0) return "";
+  Counter copy = counters.At(static_cast<uint64_t>(position));
+  if (ExistsInJSON(part, "plus")) {
+    const json& plus = part.at("plus");
+    int32_t quantity = 0;
+    if (plus.is_number()) AddWrapping(copy.count, std::trunc(plus.get<double>()));
+    else if (plus == "artboards" && SafeReadFromJSON(job, "documentArtboardsQuantity", quantity))
+      AddWrapping(copy.count, quantity);
+  }
+  if (ExistsInJSON(part, "padding") && part.at("padding").is_number_integer() && part.at("padding").get<int64_t>() >= 0)
+    copy.padding = static_cast<int32_t>(std::min<int64_t>(part.at("padding").get<int64_t>(), INT32_MAX));
+  return copy.Pad();
+}
+
+std::string JsonToFileFormat(const json& job) { return ReadPresent<std::string>(job, "fileFormat", ""); }
+
+std::string ComputerName() {
+  const std::string name = sdk::platform::ComputerName();
+  if (name.size() >= kComputerNameBuffer) return "";
+  return name.substr(0, name.find('.'));
+}
+
+std::string UserName() { return sdk::platform::UserName(); }
+
+json JsonToNamePartArray(const json& job, const std::string& key) {
+  json parts = json::array();
+  if (!ExistsInJSON(job, key)) return parts;
+  for (const json& element : job.at(key)) {
+    if (element.is_string()) {
+      parts.push_back(element);
+    } else if (IsCommandPart(element)) {
+      std::string text = EvaluateCommand(element, job);
+      if (text.empty()) parts.push_back(element);
+      else parts.push_back(std::move(text));
+    }
+  }
+  return parts;
+}
+
+bool ArtboardNameNumberCommandPresent(const json& job, const std::string& key) {
+  if (!ExistsInJSON(job, key)) return false;
+  return std::ranges::any_of(job.at(key), [](const json& element) {
+    if (!IsCommandPart(element) || !element["command"].is_string()) return false;
+    const auto& command = element["command"].get_ref<const std::string&>();
+    return command == "artboard_name" || command == "artboard_number";
+  });
+}
