@@ -118,6 +118,7 @@ inline constexpr OperationRow kRows[] = {
     {"openFile", Call<&TolvUtilsPlugin::OpenFile>, Common, ScriptRowAppend, BatchRow, true, false},
     {"saveFile", Call<&TolvUtilsPlugin::SaveFile>, Common, ScriptRowAppend, BatchRow, false, false},
     {"closeDocument", Call<&TolvUtilsPlugin::CloseDocument>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"exportFile", Call<&TolvUtilsPlugin::ExportFile>, ClosesContextThenKind, ScriptInline, BatchRow, false, false},
     {"openCloudFile", Call<&TolvUtilsPlugin::OpenCloudFile>, Common, ScriptRowAppend, BatchRow, false, false},
     {"saveCloudFile", Call<&TolvUtilsPlugin::SaveCloudFile>, Common, ScriptRowAppend, BatchRow, false, false},
     {"copyFile", Call<&TolvUtilsPlugin::Copy_File>, Common, ScriptRowAppend, BatchRow, false, false},

@@ -80,6 +80,8 @@ class TolvUtilsPlugin : public Plugin {
   std::string SetObjectAttributes(const std::string& request);
   // The counters request (export/CountersRequest.cpp).
   std::string ProcessCounters(const std::string& request);
+  // Documents, artboards or art written to files named by templates (export/TolvUtilsPluginExport.cpp).
+  std::string ExportFile(const std::string& request);
   // Art found by tags turned into one raster (export/TolvUtilsPluginRasterize.cpp).
   std::string Rasterize(const std::string& request);
   // The plug-in's version (document/TolvUtilsPluginVersion.cpp).

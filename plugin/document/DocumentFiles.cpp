@@ -60,6 +60,12 @@ AIErr OpenWithoutWarnings(const std::function<AIErr()>& open) {
   return result;
 }
 
+AIErr OpenCloudDocumentQuietly(const std::string& cloudPath, AIDocumentHandle& document) {
+  // Built by the JSON library, so that no character of the path can end the text early.
+  const ai::UnicodeString info(nlohmann::json{{"path", std::string(kCloudPrefix) + cloudPath}}.dump());
+  return OpenWithoutWarnings([&] { return sAICloudDocument->OpenCloudDocument(&info, &document); });
+}
+
 bool GetCurDocSpecs(std::string& path, int16_t& colorModel) {
   AIDocumentHandle document = nullptr;
   if (sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) return false;

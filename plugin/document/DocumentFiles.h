@@ -30,6 +30,10 @@ class InteractionOff {
 // back before the call's result is returned.
 AIErr OpenWithoutWarnings(const std::function<AIErr()>& open);
 
+// Opens the cloud document at the path inside the cloud storage (without "/cloud-content/"), as
+// OpenWithoutWarnings does; `document` is the opened one.
+AIErr OpenCloudDocumentQuietly(const std::string& cloudPath, AIDocumentHandle& document);
+
 // The current document's file (for a cloud document its path in the cloud storage, without
 // "/cloud-content/") and colour model (-1 until read). False without a document, for a document
 // never saved, a file that is gone, cloud information that isn't usable, or when the colour model

@@ -65,10 +65,8 @@ std::string TolvUtilsPlugin::OpenCloudFile(const std::string& request) {
     reply["error"] = "No file path";
     return DumpReply(reply);
   }
-  const ai::UnicodeString info(json{{"path", "/cloud-content/" + filePath}}.dump());
   AIDocumentHandle document = nullptr;
-  const AIErr opened =
-      OpenWithoutWarnings([&] { return sAICloudDocument->OpenCloudDocument(&info, &document); });
+  const AIErr opened = OpenCloudDocumentQuietly(filePath, document);
   if (opened != kNoErr || document == nullptr) reply["error"] = "Can't open a file";
   return DumpReply(reply);
 }

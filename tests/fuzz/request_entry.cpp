@@ -12,7 +12,7 @@ namespace {
 // name a path outside it (a separator, an escape, a parent) for one of them is not run.
 bool MayTouchOtherFiles(std::string_view input) {
   if (input.find_first_of("/\\") == std::string_view::npos && input.find("..") == std::string_view::npos) return false;
-  for (std::string_view writer : {"saveFile", "copyFile", "closeDocument", "saveCloudFile", "batchCall"}) {
+  for (std::string_view writer : {"saveFile", "copyFile", "closeDocument", "saveCloudFile", "exportFile", "batchCall"}) {
     if (input.find(writer) != std::string_view::npos) return true;
   }
   return false;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "AICloudDocument.h"
 #include "AIDocumentList.h"
 #include "document/CurDocumentProperties.h"

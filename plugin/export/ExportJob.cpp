@@ -1,0 +1,11 @@
+#include "ExportJob.h"
+
+#include "core/JsonReaders.h"
+
+// No format writer is built into this version yet: every job that is not a test is refused.
+bool ExportJob(nlohmann::json job, const ArtList& /*selectedArt*/, std::string& error) {
+  std::string format;
+  SafeReadFromJSON(job, "fileFormat", format);
+  error = "Can't export a file of type '" + format + "'";
+  return false;
+}

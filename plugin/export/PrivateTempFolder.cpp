@@ -1,0 +1,33 @@
+#include "PrivateTempFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "Platform.h"
+
+PrivateTempFolder::PrivateTempFolder() {
+  const std::string base = sdk::platform::TemporaryFolder();
+  if (base.empty()) return;
+  std::string pattern = (std::filesystem::path(base) / "zelvoExport.XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  // mkdtemp makes the folder with mode 0700 under a fresh name.
+  if (mkdtemp(name.data()) != nullptr) path_ = name.data();
+}
+
+PrivateTempFolder::~PrivateTempFolder() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+bool CreateExclusiveFile(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (descriptor < 0) return false;
+  close(descriptor);
+  return true;
+}

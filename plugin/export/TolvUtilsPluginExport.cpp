@@ -1,0 +1,108 @@
+// The "exportFile" request: the request expanded into export jobs, each job's final folder and
+// file name formed just before it runs, each job tested or written, and one result per job.
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "AIUndo.h"
+#include "ExportJob.h"
+#include "ExportTestJob.h"
+#include "JobExpansion.h"
+#include "PrivateTempFolder.h"
+#include "SourceDocument.h"
+#include "art/ArtOrdering.h"
+#include "art/ArtSelection.h"
+#include "core/ContextScopes.h"
+#include "core/JsonReaders.h"
+#include "core/TolvUtilsPlugin.h"
+#include "document/DocumentFiles.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The selection without layer groups, top-most objects only, in document order.
+ArtList GetSelectedArtToExport() { return SortArtByPaintOrder(RemoveLeaves2(GetAllSelectedObjects(false)), false); }
+
+// A raster job prepares the document inside a context of its own, whose changes are taken back
+// once the file is written (or the job failed).
+bool RunRasterJob(const json& job, const ArtList& selected, std::string& error) {
+  InnerContext context;
+  if (!context.IsActive()) {
+    error = "Can't create a bitmap export context";
+    return false;
+  }
+  if (!ExportJob(job, selected, error)) {
+    sAIUndo->UndoChanges();
+    context.Off();
+    return false;
+  }
+  context.Off();
+  if (sAIUndo->UndoEndedContextChanges() != kNoErr) {
+    error = "Can't restore the document after bitmap export";
+    return false;
+  }
+  return true;
+}
+
+json RunJob(const json& job, const ArtList& selected, const PrivateTempFolder& tempFolder) {
+  std::string error;
+  bool test = false;
+  SafeReadFromJSON(job, "testExport", test);
+  bool succeeded = false;
+  if (test) succeeded = ExportTestJob(job, tempFolder, error);
+  else if (GetExportFileFormat(job) == "raster") succeeded = RunRasterJob(job, selected, error);
+  else succeeded = ExportJob(job, selected, error);
+  json result = {{"exportSuccessful", succeeded}};
+  for (const auto& [resultKey, jobKey] : {std::pair{"folderPath", "finalFolderPath"},
+                                          std::pair{"fileName", "finalFileName"}, std::pair{"fileFormat", "fileFormat"}}) {
+    std::string text;
+    SafeReadFromJSON(job, jobKey, text);
+    result[resultKey] = text;
+  }
+  if (!error.empty()) result["error"] = error;
+  return result;
+}
+
+// Closes the source document and opens it again when the request asks for it; a failure adds
+// "error" beside the results.
+void ReopenSource(const json& request, const std::string& path, int16_t colorModel, json& reply) {
+  bool reopen = false;
+  SafeReadFromJSON(request, "reopenSourceFile", reopen);
+  if (!reopen) return;
+  if (!CloseCurrentDocument()) reply["error"] = "Can't close a source file";
+  else if (!OpenIllustratorFile(path, colorModel)) reply["error"] = "Can't reopen a source file";
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::ExportFile(const std::string& request) {
+  const json parsed = ParseRequest(request);
+  json reply = StartReply(parsed, "exportFile");
+  const ExpandedRequest expanded = ExpandExportRequest(parsed);
+  if (!expanded.error.empty()) {
+    reply["error"] = expanded.error;
+    return DumpReply(reply);
+  }
+  std::string sourcePath;
+  int16_t colorModel = -1;
+  if (!GetCurDocSpecs(sourcePath, colorModel)) {
+    reply["error"] = "Can't get specs of a current document";
+    return DumpReply(reply);
+  }
+  const ArtList selected = GetSelectedArtToExport();
+  const PrivateTempFolder tempFolder;
+  json results = json::array();
+  for (const json& job : expanded.jobs) {
+    json named;
+    if (!FilePathNameToString(job, named)) {
+      reply["error"] = "Can't process a file name or path";
+      return DumpReply(reply);
+    }
+    results.push_back(RunJob(named, selected, tempFolder));
+  }
+  reply["Results"] = std::move(results);
+  if (expanded.triggerStandards) counters.Increment(std::string("export"));
+  ReopenSource(parsed, sourcePath, colorModel, reply);
+  return DumpReply(reply);
+}
