@@ -9,61 +9,47 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CommandLine.h"
-#include "app/HostSession.h"
-#include "io/NativeFormat.h"
-#include "runtime/Application.h"
+#include "session_documents.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-host::HostSession& ExportSession() {
-  static host::HostSession* session = [] {
-    host::ResetApp();
-    auto* started = new host::HostSession();
-    started->Load(host::DefaultPluginPath());
-    started->Start();
-    return started;
-  }();
-  return *session;
+// `count` artboards in a row, one path on the first.
+nlohmann::json Boards(int count) {
+  nlohmann::json document = bench::LayerDocument("L", {{{"type", "path"}, {"rect", {10, 90, 40, 60}}}}, 100);
+  nlohmann::json& boards = document["artboards"];
+  boards.clear();
+  for (int i = 0; i < count; ++i)
+    boards.push_back({{"name", "Board " + std::to_string(i + 1)}, {"rect", {i * 120, 100, i * 120 + 100, 0}}});
+  return document;
 }
 
-// A saved document of `count` artboards in a row, one path on the first, current.
-void OpenBoards(const fs::path& folder, int64_t count) {
-  nlohmann::json boards = nlohmann::json::array();
-  for (int64_t i = 0; i < count; ++i)
-    boards.push_back({{"name", "Board " + std::to_string(i + 1)}, {"rect", {i * 120, 100, i * 120 + 100, 0}}});
-  const nlohmann::json document = {
-      {"format", "tolv-document"},
-      {"version", 1},
-      {"artboards", boards},
-      {"layers", {{{"name", "L"}, {"art", {{{"type", "path"}, {"rect", {10, 90, 40, 60}}}}}}}}};
-  const fs::path file = folder / "boards.ai";
-  std::ofstream(file) << document.dump();
-  host::App().documents.CloseAll();
-  host::App().documents.Adopt(host::io::ReadDocument(document.dump(), file.string()));
+bench::SessionDocuments& Setup() {
+  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({250, 500, 1000}, Boards);
+  return *documents;
 }
 
 void BM_TestExportOfEveryArtboard(benchmark::State& state) {
-  host::HostSession& session = ExportSession();
-  const fs::path folder = fs::temp_directory_path() / ("tolv-export-bench-" + std::to_string(state.range(0)));
-  fs::create_directories(folder);
-  OpenBoards(folder, state.range(0));
+  bench::SessionDocuments& documents = Setup();
+  const auto count = static_cast<int>(state.range(0));
+  // The export needs the document's file on disk.
+  const std::string file = documents.On(count).filePath;
+  std::ofstream(file) << "saved";
+  const fs::path out = fs::temp_directory_path() / ("tolv-export-bench-" + std::to_string(count));
   const std::string request =
       nlohmann::json{{"formats", {"png"}},
                      {"testExport", true},
-                     {"folderPath", (folder / "out").string()},
+                     {"folderPath", out.string()},
                      {"prefix", {{{"command", "counter"}, {"name", "file"}, {"padding", 4}}, "_"}},
                      {"fileName", {{{"command", "artboard_name"}, {"delimiter", "-"}}, "_", {{"command", "time_stamp"}}}}}
           .dump();
-  for (auto _ : state) benchmark::DoNotOptimize(session.Script("exportFile", request));
-  host::App().documents.CloseAll();
-  fs::remove_all(folder);
-  state.SetComplexityN(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(documents.session.Script("exportFile", request));
+  fs::remove(file);
+  fs::remove_all(out);
+  state.SetComplexityN(count);
   state.counters["perArtboard"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TestExportOfEveryArtboard)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
