@@ -29,8 +29,11 @@ struct AIDocumentSuite {
   AIErr (*GetDocumentRulerUnits)(int16_t* units);
   AIErr (*SetDocumentRulerUnits)(int16_t units);
   AIErr (*GetDictionary)(AIDictionaryRef* dictionary);  // released by the caller
-  // The packet as UTF-8 text, valid until it changes.
+  // The packet as UTF-8 text, valid until it changes. A document without a packet of its own
+  // answers a minimal one: the wrapper and one empty "rdf:Description" that declares the "dc",
+  // "photoshop", "xmp" and "xmpRights" prefixes.
   AIErr (*GetDocumentXMP)(const char** xmp);
+  // kBadParameterErr for a null packet.
   AIErr (*SetDocumentXMP)(const char* xmp);
   // One step; kCantHappenErr when there is nothing to undo or redo.
   AIErr (*Undo)();

@@ -39,8 +39,26 @@ void ForgetClosedDocument(ArtObject& art, const DocumentObject* document) {
   story->frames.clear();
 }
 
+constexpr const char* kMinimalXmpPacket =
+    "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+    " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+    "  <rdf:Description rdf:about=\"\"\n"
+    "    xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+    "    xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\"\n"
+    "    xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+    "    xmlns:xmpRights=\"http://ns.adobe.com/xap/1.0/rights/\"/>\n"
+    " </rdf:RDF>\n"
+    "</x:xmpmeta>\n"
+    "<?xpacket end=\"w\"?>";
+
 }  // namespace
 }  // namespace host
+
+const std::string& DocumentObject::XmpPacket() const {
+  static const std::string minimal = host::kMinimalXmpPacket;
+  return xmp.empty() ? minimal : xmp;
+}
 
 DocumentObject::DocumentObject() : dictionary(host::MakeRef<DictionaryObject>()) {
   dictionary->document = this;

@@ -66,7 +66,7 @@ struct DocumentObject : AIDocumentOpaque {
   std::vector<host::Artboard> artboards;
   int32_t activeArtboard = 0;
   host::Ref<DictionaryObject> dictionary;
-  std::string xmp;
+  std::string xmp;  // empty: the document has no packet of its own
   host::ResourceList<SwatchObject> swatches;
   host::ResourceList<CustomColorObject> customColors;
   host::ResourceList<PatternObject> patterns;
@@ -83,6 +83,11 @@ struct DocumentObject : AIDocumentOpaque {
   int32_t isolationModeKind = 0;
   bool editingPattern = false;
   host::UndoHistory history;
+
+  // The packet the host answers and writes into files: the document's own, or for a document
+  // without one the minimal packet a host makes (the wrapper, the namespaces of the Dublin Core,
+  // Photoshop, XMP basic and XMP rights properties, one empty "rdf:Description").
+  const std::string& XmpPacket() const;
 
   // The parent of the top-level layer groups; not a layer group itself.
   ArtObject& Root() { return *root_; }

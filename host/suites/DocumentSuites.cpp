@@ -132,7 +132,7 @@ const AIDocumentSuite kDocumentSuite = {
                  [](DocumentObject& d) { return HandOut(d.dictionary.get()); });
     },
     [](const char** xmp) {
-      return Ask(kAIDocumentSuite, "GetDocumentXMP", xmp, [](DocumentObject& d) { return d.xmp.c_str(); });
+      return Ask(kAIDocumentSuite, "GetDocumentXMP", xmp, [](DocumentObject& d) { return d.XmpPacket().c_str(); });
     },
     SetDocumentXMP,
     Undo,

@@ -16,12 +16,6 @@
 namespace host {
 namespace {
 
-// Written when the document has no XMP packet of its own, so that every file carries one.
-constexpr const char* kEmptyXmpPacket =
-    "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
-    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"
-    "</x:xmpmeta><?xpacket end=\"w\"?>";
-
 // The options of one export, read from the dictionary with their defaults.
 struct ExportOptions {
   std::optional<int32_t> colorModel;
@@ -109,9 +103,9 @@ AIErr ExportRaster(AIArtHandle handle, const ai::FilePath* path, int32_t format,
   if (read->colorModel && *read->colorModel != ColorModelOf(raster.pixels.space, format)) return kBadParameterErr;
 
   const DocumentObject* document = DocumentObject::OwnerOf(art);
-  const std::string xmp = document->xmp.empty() ? kEmptyXmpPacket : document->xmp;
   try {
-    const std::string bytes = FileBytes(raster.pixels, format, read->resolution.value_or(*own), xmp, read->lzw);
+    const std::string bytes =
+        FileBytes(raster.pixels, format, read->resolution.value_or(*own), document->XmpPacket(), read->lzw);
     io::WriteFileAtomically(path->GetFullPath().as_UTF8(), bytes);
   } catch (const std::runtime_error&) {
     return kCantWriteErr;

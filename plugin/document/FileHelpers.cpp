@@ -1,5 +1,9 @@
 #include "FileHelpers.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -31,6 +35,44 @@ bool Present(const fs::path& path) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   return !error && fs::exists(status);
+}
+
+// Makes a new file beside the target under a private name (`make` creates it exclusively and
+// answers file_exists when the name is taken) and renames it over the target, so that the target
+// is either wholly replaced or left as it was.
+template <typename Make>
+bool ReplaceThroughTemporary(const fs::path& target, const char* suffix, Make make) {
+  std::error_code error;
+  fs::path temporary;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    temporary = target;
+    temporary += suffix + std::to_string(attempt);
+    error = make(temporary);
+    if (error != std::errc::file_exists) break;
+  }
+  if (!error) fs::rename(temporary, target, error);
+  if (!error) return true;
+  // Any other failure than a taken name means the temporary file is ours: a write that failed
+  // part-way leaves nothing behind.
+  if (error != std::errc::file_exists) fs::remove(temporary, error);
+  return false;
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Creates the file, failing when it exists, and writes, flushes and closes it, each step checked.
+std::error_code WriteNewFile(const fs::path& path, std::string_view bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (file < 0) return LastError();
+  std::error_code error;
+  while (!bytes.empty() && !error) {
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    else if (written < 0 && errno != EINTR) error = LastError();
+  }
+  if (!error && ::fsync(file) != 0) error = LastError();
+  if (::close(file) != 0 && !error) error = LastError();
+  return error;
 }
 
 }  // namespace
@@ -98,23 +140,19 @@ bool FileDirCopy(const std::string& source, const std::string& destination, bool
 
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
   if (HoldsNul(source) || HoldsNul(destination)) return false;
-  std::error_code error;
-  const fs::path target(destination);
-  fs::path temporary;
-  // copy_file without options never overwrites: a name taken meanwhile is skipped.
-  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    temporary = target;
-    temporary += ".copying-" + std::to_string(attempt);
-    error.clear();
-    if (fs::copy_file(source, temporary, error)) break;
-    if (error != std::errc::file_exists) break;
-  }
-  if (!error) fs::rename(temporary, target, error);
-  if (!error) return true;
-  // Any other failure than a taken name means the temporary file is ours: a copy that failed
-  // part-way leaves nothing behind.
-  if (error != std::errc::file_exists) fs::remove(temporary, error);
-  return false;
+  return ReplaceThroughTemporary(destination, ".copying-", [&source](const fs::path& temporary) {
+    // copy_file without options never overwrites: a name taken meanwhile answers file_exists.
+    std::error_code error;
+    fs::copy_file(source, temporary, error);
+    return error;
+  });
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  if (HoldsNul(path)) return false;
+  return ReplaceThroughTemporary(path, ".writing-", [bytes](const fs::path& temporary) {
+    return WriteNewFile(temporary, bytes);
+  });
 }
 
 bool GetPluginPath(SPPluginRef self, std::string& out) {

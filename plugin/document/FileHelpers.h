@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "AITypes.h"
 #include "FilePath.h"
@@ -42,3 +43,7 @@ bool UserPathToAbsPath(const std::string& path, std::string& out);
 // Copies the regular file to a new file beside the destination and renames it over the
 // destination, so that a failed copy leaves the destination as it was.
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination);
+// Writes the bytes to a new file beside the path, flushed to the disk, and renames it over the
+// path: the file at the path is either wholly replaced or left as it was. False when any step
+// fails.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);

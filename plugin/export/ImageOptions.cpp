@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int16_t kRgbOption = 1;
-constexpr int16_t kCmykOption = 2;
-constexpr int16_t kGrayOption = 3;
 constexpr double kLongestRasterSide = 16383;
 
 std::optional<int16_t> DocumentColorSpace() {

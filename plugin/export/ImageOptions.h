@@ -10,6 +10,11 @@
 #include "AITypes.h"
 #include "art/ArtTrees.h"
 
+// The colour spaces of the options.
+inline constexpr int16_t kRgbOption = 1;
+inline constexpr int16_t kCmykOption = 2;
+inline constexpr int16_t kGrayOption = 3;
+
 struct ImageOptions {
   // Reads the options; `ok` is false (and the options unusable) for an unknown "colorSpace" or,
   // when the request names none, a document colour model that can't be had. A wrongly typed
@@ -26,7 +31,7 @@ struct ImageOptions {
   // Every layer of the document inside the bounds, above all art, at the resolution as it is.
   AIArtHandle RasteirzeCurentFile(const AIDoubleRect& bounds);
 
-  int16_t colorSpace = 1;  // 1 RGB, 2 CMYK, 3 greyscale
+  int16_t colorSpace = kRgbOption;
   bool transparentBackground = false;
   double resolution = 72;
   int16_t antiAlias = 2;  // 2 on, 0 off

@@ -111,6 +111,23 @@ TEST_F(FileHelpersTest, ReplacingByCopyLeavesTheDestinationWholeOnFailure) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no temporary file left";
 }
 
+TEST_F(FileHelpersTest, AtomicWritesReplaceWholeOrLeaveTheTargetAsItWas) {
+  const std::string target = Write("image.png", "old");
+  // Names a copy in progress would take are passed over.
+  Write("image.png.writing-0", "someone else's");
+  ASSERT_TRUE(WriteFileAtomically(target, std::string("new\0bytes", 9)));
+  EXPECT_EQ(Read(target), std::string("new\0bytes", 9));
+  EXPECT_EQ(Read((folder_ / "image.png.writing-0").string()), "someone else's");
+  fs::create_directory(folder_ / "folder");
+  Write("folder/inside", "x");
+  EXPECT_FALSE(WriteFileAtomically((folder_ / "folder").string(), "new"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "folder"));
+  EXPECT_FALSE(WriteFileAtomically((folder_ / "missing" / "image.png").string(), "new"));
+  EXPECT_FALSE(WriteFileAtomically(target + std::string("\0x", 2), "new"));
+  EXPECT_EQ(Read(target), std::string("new\0bytes", 9));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3) << "no temporary file left";
+}
+
 TEST_F(FileHelpersTest, TildeSlashStartsInTheHomeFolder) {
   const std::string home = folder_.string();
   const std::pair<std::string, std::string> expanded[] = {

@@ -1,5 +1,13 @@
-// PluginDocumentTest with the framework's file path suite acquired, for ai::FilePath.
+// PluginDocumentTest with the framework's file path suite acquired, for ai::FilePath; and with a
+// fresh temporary folder of the test's own for the files it writes.
 #pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "AIFilePath.h"
 #include "plugin_document_fixture.h"
@@ -18,4 +26,27 @@ class PluginFilePathTest : public PluginDocumentTest {
     sAIFilePath = nullptr;
     PluginDocumentTest::TearDown();
   }
+};
+
+class PluginFolderTest : public PluginFilePathTest {
+ protected:
+  void SetUp() override {
+    PluginFilePathTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("tolv-written-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    PluginFilePathTest::TearDown();
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path folder_;
 };

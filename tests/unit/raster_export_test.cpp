@@ -1,8 +1,6 @@
 // The host's raster export suite: PSD and TIFF files of raster art read back by outside readers,
 // the options it refuses, a failed write that leaves the old file, and the resolution patchers
 // on the files it wrote.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,31 +28,12 @@ std::string RasterLayers(int colorSpace, int channels) {
          host::io::EncodeBase64(samples) + R"("}}, {"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])";
 }
 
-class RasterExportTest : public PluginFilePathTest {
+class RasterExportTest : public PluginFolderTest {
  protected:
-  void SetUp() override {
-    PluginFilePathTest::SetUp();
-    folder_ = fs::temp_directory_path() / ("raster_export_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    PluginFilePathTest::TearDown();
-  }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
   static AIErr Export(AIArtHandle art, const std::string& path, int32_t format, AIDictionaryRef options = nullptr) {
     const ai::FilePath file(ai::UnicodeString(path), true, false);
     return sAIRasterExport->ExportRaster(art, &file, format, options);
   }
-
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path folder_;
 };
 
 // A dictionary of options, released with the test's document.

@@ -1,0 +1,96 @@
+// The JPEG and PNG writers of the export on a 2,000 x 2,000-pixel artboard beside the encoder
+// alone on the same pixels: what a job spends around the encoding (rasterizing the document,
+// reading and trimming the pixels, writing the file).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "AIDocument.h"
+#include "AIFilePath.h"
+#include "export/ExportRaster.h"
+#include "export/ExportRasterEncoders.h"
+#include "export/ExportRasterImage.h"
+#include "session_documents.h"
+
+namespace {
+
+constexpr double kSide = 2000;
+constexpr AIDoubleRect kBounds{-3, kSide + 3, kSide + 3, -3};
+
+// 400 squares of 100 points in a grid, each its own colour, some with a stroke.
+nlohmann::json Grid(int) {
+  nlohmann::json art = nlohmann::json::array();
+  for (int i = 0; i < 400; ++i) {
+    const double x = 100.0 * (i % 20);
+    const double y = 100.0 * (i / 20);
+    nlohmann::json square = {{"type", "path"},
+                             {"rect", {x + 5, y + 95, x + 95, y + 5}},
+                             {"fill", {{"rgb", {(i % 20) / 20.0, (i / 20) / 20.0, 0.5}}}}};
+    if (i % 3 == 0) square.merge_patch({{"stroke", {{"gray", 0}}}, {"strokeWidth", 4}});
+    art.push_back(square);
+  }
+  return bench::LayerDocument("Grid", std::move(art), kSide);
+}
+
+bench::SessionDocuments& Setup() {
+  static bench::SessionDocuments* documents = [] {
+    bench::SessionDocuments* made = bench::OpenSessionDocuments({1}, Grid);
+    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+    return made;
+  }();
+  documents->On(1);
+  return *documents;
+}
+
+std::string OutputPath(const char* extension) {
+  return (std::filesystem::temp_directory_path() / (std::string("tolv-bench-writer.") + extension)).string();
+}
+
+// The trimmed pixels of the artboard, as the writers hand them to the encoder.
+RasterBuffer ArtboardPixels() {
+  Setup();
+  host::App().documents.BeginRequest();
+  bool ok = false;
+  ImageOptions options(nlohmann::json::object(), ok);
+  RasterBuffer trimmed;
+  std::string error;
+  ReadTrimmed(options.RasteirzeCurentFile(kBounds), trimmed, error);
+  host::App().documents.EndRequest();
+  sAIDocument->Undo();
+  return trimmed;
+}
+
+// One writer's job per run, as a request of its own that is undone outside the timing.
+template <typename Writer>
+void RunWriter(benchmark::State& state, const char* extension, Writer writer) {
+  Setup();
+  const nlohmann::json job = {{"fileResolution", 72}};
+  const ai::FilePath path(ai::UnicodeString(OutputPath(extension)), true, false);
+  for (auto _ : state) {
+    host::App().documents.BeginRequest();
+    std::string error;
+    if (!writer(job, path, kBounds, error)) state.SkipWithError("the writer failed");
+    host::App().documents.EndRequest();
+    state.PauseTiming();
+    sAIDocument->Undo();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove(OutputPath(extension));
+}
+
+void BM_PngWriter2000(benchmark::State& state) { RunWriter(state, "png", ExportPng); }
+void BM_PngEncoderAlone2000(benchmark::State& state) {
+  const RasterBuffer pixels = ArtboardPixels();
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePng(pixels, 2835));
+}
+void BM_JpegWriter2000(benchmark::State& state) { RunWriter(state, "jpg", ExportJpeg); }
+void BM_JpegEncoderAlone2000(benchmark::State& state) {
+  const RasterBuffer pixels = ArtboardPixels();
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeJpeg(pixels, 100, 72));
+}
+BENCHMARK(BM_PngWriter2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngEncoderAlone2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegWriter2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegEncoderAlone2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "ExportRasterImage.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "ExportRaster.h"
+#include "core/JsonReaders.h"
+
+namespace {
+
+// Sides in pixels beyond which a double no longer counts every pixel.
+constexpr double kLargestCountedSide = 9007199254740992.0;
+
+// Every pixel the length touches at the resolution, as the host's rasterizer counts them; 0 for
+// no length, and a count above any budget for one that can't be counted.
+std::uint64_t PixelsAlong(double points, double resolution) {
+  const double pixels = std::ceil(points * resolution / 72 - 1e-6);
+  if (!(pixels > 0)) return 0;
+  if (!(pixels < kLargestCountedSide)) return static_cast<std::uint64_t>(kLargestCountedSide);
+  return static_cast<std::uint64_t>(pixels);
+}
+
+}  // namespace
+
+std::optional<ImageOptions> ReadExportOptions(const nlohmann::json& job, std::string& error) {
+  bool ok = false;
+  ImageOptions options(job, ok);
+  if (ok) return options;
+  error = kCantReadExportOptions;
+  return std::nullopt;
+}
+
+std::uint64_t ChannelsOfOptions(const ImageOptions& options) {
+  const std::uint64_t colour = options.colorSpace == kGrayOption ? 1 : options.colorSpace == kCmykOption ? 4 : 3;
+  return colour + (options.transparentBackground ? 1 : 0);
+}
+
+bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std::uint64_t largestSide,
+                    std::string& error) {
+  if (!(options.resolution > 0)) return true;
+  const std::uint64_t width = PixelsAlong(bounds.right - bounds.left, options.resolution);
+  const std::uint64_t height = PixelsAlong(bounds.top - bounds.bottom, options.resolution);
+  if (width == 0 || height == 0) return true;
+  const auto sideFits = [largestSide](std::uint64_t side) {
+    return side <= 2 * kRasterMargin || side - 2 * kRasterMargin <= largestSide;
+  };
+  const bool fits = FitsRasterBudget(width, height, ChannelsOfOptions(options)) && sideFits(width) && sideFits(height);
+  if (!fits) error = kImageTooLarge;
+  return fits;
+}
+
+bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution) {
+  return SafeReadFromJSON(job, "fileResolution", resolution);
+}
+
+bool ReadTrimmed(AIArtHandle raster, RasterBuffer& trimmed, std::string& error) {
+  bool ok = false;
+  const RasterBuffer whole(raster, ok);
+  if (!ok) {
+    error = kCantCreateRasterBuffer;
+    return false;
+  }
+  if (whole.Trim(kRasterMargin, kRasterMargin, trimmed)) return true;
+  error = kCantTrimRasterBuffer;
+  return false;
+}

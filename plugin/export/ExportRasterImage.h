@@ -1,0 +1,39 @@
+// The steps the raster writers share: the job's options, the image size checked before anything
+// is rasterized, the file's resolution, and the rasterized pixels without the margin.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "AITypes.h"
+#include "ImageOptions.h"
+#include "RasterBuffer.h"
+
+inline constexpr std::uint64_t kNoSideLimit = UINT64_MAX;
+
+inline constexpr const char* kCantReadExportOptions = "Can't read export options";
+inline constexpr const char* kImageTooLarge = "Image size is too large";
+inline constexpr const char* kCantCreateRasterBuffer = "Can't create a raster buffer";
+inline constexpr const char* kCantTrimRasterBuffer = "Can't trim a raster buffer";
+
+// The job's raster options; nullopt, with "Can't read export options", when they can't be read.
+std::optional<ImageOptions> ReadExportOptions(const nlohmann::json& job, std::string& error);
+
+// Samples per pixel of the raster the options ask the host for.
+std::uint64_t ChannelsOfOptions(const ImageOptions& options);
+
+// Whether the raster of the bounds at the options' resolution stays within the buffer budget and
+// the image left after the margin within `largestSide` pixels a side; false, with "Image size is
+// too large", before anything is rasterized or allocated. Bounds without an area pass: the host
+// refuses them.
+bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std::uint64_t largestSide,
+                    std::string& error);
+
+// "fileResolution" as an integer (a fraction cut); false when it is missing or not a number.
+bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution);
+
+// The pixels of the raster without the margin on every side.
+bool ReadTrimmed(AIArtHandle raster, RasterBuffer& trimmed, std::string& error);

@@ -1,0 +1,45 @@
+// The pixels of a raster art object as one block of 8-bit samples: row after row from the top,
+// each row from the left, the samples of a pixel side by side (alpha first, as the host keeps it).
+// Every operation first checks that the block holds width x height x channels samples.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "AIRaster.h"
+#include "AITypes.h"
+
+// The most samples a buffer may hold (512 MiB): larger images are refused before anything is
+// allocated.
+inline constexpr std::uint64_t kRasterBufferBudget = std::uint64_t{512} << 20U;
+
+// Samples per pixel of a host raster colour space; 0 for a space the buffers don't hold.
+std::uint64_t ChannelsOfRasterSpace(int16_t colorSpace);
+
+// Whether width x height x channels samples stay within kRasterBufferBudget (and a size is given).
+bool FitsRasterBudget(std::uint64_t width, std::uint64_t height, std::uint64_t channels);
+
+struct RasterBuffer {
+  RasterBuffer() = default;
+  // The pixels of raster art; `ok` false (and the buffer empty) for null or other art, a raster
+  // without pixels, an unknown colour space, a raster past the budget or a host error.
+  RasterBuffer(AIArtHandle raster, bool& ok);
+
+  // The invariant every operation checks first.
+  bool Consistent() const;
+  // Without dx pixels on the left and right and dy rows at the top and bottom; false when nothing
+  // would be left.
+  bool Trim(std::uint64_t dx, std::uint64_t dy, RasterBuffer& out) const;
+  // Each pixel's first sample moved to its end (A,R,G,B to R,G,B,A); false for fewer than two
+  // channels.
+  bool MoveAlphaFromBeginToEnd(RasterBuffer& out) const;
+  // New raster art at the paint order relative to the reference art, holding these pixels in the
+  // record's colour space, one point per pixel; null when the space doesn't fit the channels or
+  // the host refuses (nothing is left behind then).
+  AIArtHandle ToAIRaster(const AIRasterRecord& record, int16_t paintOrder, AIArtHandle reference) const;
+
+  std::vector<std::uint8_t> data;
+  std::uint64_t width = 0;
+  std::uint64_t height = 0;
+  std::uint64_t channels = 1;
+};
