@@ -27,6 +27,10 @@ struct AITextFrameSuite {
   AIErr (*GetPathObject)(AIArtHandle art, AIArtHandle* pathObject);
   // Art that is not a text frame answers kBadParameterErr.
   AIErr (*GetType)(AIArtHandle art, AITextFrameType* type);
+  // Point text with an empty story, its first baseline starting at the anchor, at the paint
+  // order (orientation 0: horizontal; the stand-in makes no other).
+  AIErr (*NewPointText)(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIRealPoint anchor,
+                        AIArtHandle* newFrame);
 };
 
 extern const AITextFrameSuite* sAITextFrame;

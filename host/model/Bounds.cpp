@@ -1,6 +1,9 @@
 #include "Bounds.h"
 
+#include <algorithm>
+
 #include "Geometry.h"
+#include "text/Layout.h"
 
 namespace host {
 namespace {
@@ -33,12 +36,28 @@ AIRealRect PlacementBounds(const Placement& placement, const AIRealMatrix& m) {
   return TransformRect(Concat(placement.matrix, m), placement.rect);
 }
 
-std::optional<AIRealRect> TextBounds(const TextContent& text, const AIRealMatrix& m) {
+// Point text spans its laid-out glyphs, from the top of its first line to the bottom of its last,
+// before its matrix; with nothing laid out it is its anchor.
+std::optional<AIRealRect> PointTextBox(const ArtObject& frame, const TextContent& text) {
+  const StoryLayout& layout = LayoutOf(*text.story);
+  std::optional<AIRealRect> box;
+  for (const LaidLine& line : layout.lines) {
+    if (layout.frames.at(line.frame) != &frame) continue;
+    const auto end = std::min(size_t(std::max(line.end, 0)), layout.x.size());
+    for (size_t i = size_t(std::max(line.start, 0)); i < end; ++i)
+      Include(box, {layout.x[i], line.baseline + line.ascent, layout.x[i] + layout.advance[i], line.baseline - line.descent});
+  }
+  return box;
+}
+
+std::optional<AIRealRect> TextBounds(const ArtObject& art, const AIRealMatrix& m) {
+  const TextContent& text = art.As<TextContent>();
   // The frame path of text on a path is in page coordinates, outside the text's matrix.
   if (text.kind == TextContent::Kind::OnPath) return ArtBounds(*text.path, m, BoundsKind::Geometric);
   AIRealMatrix full = Concat(text.matrix, m);
   if (text.kind == TextContent::Kind::Area) return TransformRect(full, text.area);
-  return PointRect(Apply(full, text.anchor));
+  const std::optional<AIRealRect> glyphs = PointTextBox(art, text);
+  return glyphs ? TransformRect(full, *glyphs) : PointRect(Apply(full, text.anchor));
 }
 
 }  // namespace
@@ -46,7 +65,7 @@ std::optional<AIRealRect> TextBounds(const TextContent& text, const AIRealMatrix
 std::optional<AIRealRect> ArtBounds(const ArtObject& art, const AIRealMatrix& matrix, BoundsKind kind) {
   if (art.IsContainer()) return ChildrenBounds(art, matrix, kind);
   if (art.kind == ArtKind::Path) return PathBounds(art.As<PathContent>(), matrix, kind);
-  if (art.kind == ArtKind::Text) return TextBounds(art.As<TextContent>(), matrix);
+  if (art.kind == ArtKind::Text) return TextBounds(art, matrix);
   return PlacementBounds(*art.PlacementOf(), matrix);
 }
 

@@ -11,6 +11,7 @@
 #include "HostSuites.h"
 #include "TextEditSuites.h"
 #include "ModelHandles.h"
+#include "model/ArtEditing.h"
 #include "model/Edit.h"
 #include "model/text/AreaText.h"
 #include "model/text/NamedStyles.h"
@@ -103,8 +104,23 @@ AIErr GetType(AIArtHandle art, AITextFrameType* type) {
   return kNoErr;
 }
 
+AIErr NewPointText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIRealPoint anchor,
+                   AIArtHandle* newFrame) {
+  if (AIErr err = Fault(kAITextFrameSuite.name, "NewPointText")) return err;
+  if (orientation != 0 || newFrame == nullptr) return kBadParameterErr;
+  ArtObject* prepArt = prep != nullptr ? LiveArt(prep) : nullptr;
+  if (prep != nullptr && prepArt == nullptr) return kInvalidHandleErr;
+  DocumentObject* document = prepArt != nullptr ? prepArt->document : CurrentDocument();
+  if (document == nullptr) return kNoDocumentErr;
+  ArtObject* made = nullptr;
+  if (AIErr err = NewArt(*document, ArtKind::Text, paintOrder, prepArt, &made)) return err;
+  Set(document, made->As<TextContent>().anchor, anchor);
+  *newFrame = made;
+  return kNoErr;
+}
+
 const AITextFrameSuite kTextFrameSuite = {GetTextEngineFrame, GetFrameArt, CreateOutline, NewInPathText,
-                                          GetPathObject,      GetType};
+                                          GetPathObject,      GetType,     NewPointText};
 
 // ---- text-engine frames
 
