@@ -137,6 +137,7 @@ inline constexpr OperationRow kRows[] = {
     {"pathfinder", Call<&TolvUtilsPlugin::Pathfinder>, Common, ScriptRowAppend, BatchRow, true, false},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
     {"rasterize", Call<&TolvUtilsPlugin::Rasterize>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"barcode", Call<&TolvUtilsPlugin::Barcode>, Common, ScriptRowAppend, BatchRow, true, false},
     {"makeSwatch", Call<&TolvUtilsPlugin::MakeSwatch>, Common, ScriptRowAppend, BatchRow, false, false},
     {"cleanDocument", Call<&TolvUtilsPlugin::CleanDocument>, Common, ScriptRowAppend, BatchRow, false, false},
     {"mergeSwatches", Call<&TolvUtilsPlugin::MergeSwatches>, Common, ScriptRowAppend, BatchRow, false, false},

@@ -84,6 +84,8 @@ class TolvUtilsPlugin : public Plugin {
   std::string ExportFile(const std::string& request);
   // Art found by tags turned into one raster (export/TolvUtilsPluginRasterize.cpp).
   std::string Rasterize(const std::string& request);
+  // A barcode drawn as art and placed into tagged targets (barcode/TolvUtilsPluginBarcode.cpp).
+  std::string Barcode(const std::string& request);
   // The plug-in's version (document/TolvUtilsPluginVersion.cpp).
   std::string Version(const std::string& request);
   // Document settings (document/TolvUtilsPluginDocumentSettings.cpp).

@@ -1,0 +1,67 @@
+// The barcode request: encode the data, draw the symbol as a group of named and tagged art, and
+// leave it at the origin or place fitted copies into the art a tag search finds. A dry run only
+// encodes.
+#include <nlohmann/json.hpp>
+
+#include "AIArt.h"
+#include "BarcodePlacement.h"
+#include "BarcodeRender.h"
+#include "BarcodeSettings.h"
+#include "SymbolRecord.h"
+#include "core/JsonReaders.h"
+#include "core/TolvUtilsPlugin.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Draws and places the encoded symbol; false when nothing was drawn or nothing placed. `group`
+// holds the drawn group while the request still owns it.
+bool DrawAndPlace(const json& request, const zint_symbol* symbol, json& reply, AIArtHandle& group) {
+  std::string tagSearch;
+  SafeReadFromJSON(request, "tagSearch", tagSearch);
+  ArtList targets = tagSearch.empty() ? ArtList{} : SearchTaggedArt(tagSearch);
+  bool ok = false;
+  const BarcodeRender render(request, ok);
+  AIArtHandle background = nullptr;
+  AIArtHandle bars = nullptr;
+  AIArtHandle text = nullptr;
+  if (!render.Render(symbol, group, background, bars, text) || group == nullptr) return false;
+  const BarcodePlacement placement(request, std::move(targets), render, ok);
+  if (!placement.Place(group, reply)) return false;
+  group = nullptr;
+  return true;
+}
+
+// A drawn group the request failed to keep goes; one that is gone already is left alone.
+void RemoveDrawnGroup(AIArtHandle group) {
+  bool valid = false;
+  if (group != nullptr && sAIArt->ValidArt(group, true, &valid) == kNoErr && valid) sAIArt->DisposeArt(group);
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::Barcode(const std::string& text) {
+  const json request = ParseRequest(text);
+  json reply = StartReply(request, "Barcode");
+  bool dryRun = false;
+  SafeReadFromJSON(request, "dryRun", dryRun);
+  reply["dryRun"] = dryRun;
+  const SymbolRecord symbol = CreateSymbolRecord();
+  if (symbol == nullptr) {
+    reply["error"] = "Can't create symbol";
+    return DumpReply(reply);
+  }
+  AIArtHandle group = nullptr;
+  bool ok = false;
+  try {
+    const BarcodeSettings settings(request, ok);
+    ok = settings.AddToSymbol(symbol.get(), reply) && (dryRun || DrawAndPlace(request, symbol.get(), reply, group));
+  } catch (...) {
+    ok = false;
+  }
+  if (!ok) RemoveDrawnGroup(group);
+  reply["OK"] = ok;
+  return DumpReply(reply);
+}
