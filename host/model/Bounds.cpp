@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Geometry.h"
-#include "text/Layout.h"
+#include "model/text/Layout.h"
 
 namespace host {
 namespace {
