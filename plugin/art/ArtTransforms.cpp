@@ -25,7 +25,7 @@ void MoveWithSubTree(AIArtHandle art, double dx, double dy) {
 
 bool TransformWithSubTree(AIArtHandle art, AIRealMatrix matrix) {
   if (art == nullptr) return false;
-  const AIReal lineScale = std::sqrt(std::fabs(matrix.a * matrix.d));
+  const AIReal lineScale = std::sqrt(std::fabs(matrix.a * matrix.d - matrix.b * matrix.c));
   for (AIArtHandle leaf : LeavesToTransform(art)) {
     if (sAITransformArt->TransformArt(leaf, &matrix, lineScale, kLeafTransformOptions) != kNoErr) return false;
   }

@@ -6,6 +6,7 @@
 
 // Moves the object's leaves by (dx, dy) points; errors are passed over.
 void MoveWithSubTree(AIArtHandle art, double dx, double dy);
-// Applies the matrix to the object's leaves, stroke widths scaled by sqrt(|a·d|); false for a null
-// handle or at the first transform that fails.
+// Applies the matrix to the object's leaves, stroke widths scaled by the square root of the
+// matrix's area scale |a·d - b·c| (a turn keeps them); false for a null handle or at the first
+// transform that fails.
 bool TransformWithSubTree(AIArtHandle art, AIRealMatrix matrix);
