@@ -11,6 +11,7 @@
 #include "art/LengthUnits.h"
 #include "art/LockScopes.h"
 #include "core/JsonReaders.h"
+#include "document/FitAndRotate.h"
 #include "styles/ObjectAttributes.h"
 #include "tags/TagEntries.h"
 
@@ -57,6 +58,11 @@ BarcodePlacement::BarcodePlacement(const json& request, ArtList found, const Bar
 AIArtHandle BarcodePlacement::PlaceCopy(AIArtHandle group, AIArtHandle target) const {
   AIArtHandle copy = nullptr;
   if (sAIArt->DuplicateArt(group, kPlaceAbove, target, &copy) != kNoErr || copy == nullptr) return nullptr;
+  const ai::PlaceMethod method = fitToTargetBounds ? ai::kPlaceFitInside : ai::kPlaceUnscaled;
+  if (!FitAndRotate(copy, target, autoRotate, rotation * std::numbers::pi / 180, method, ai::kAlignCenter, false)) {
+    sAIArt->DisposeArt(copy);
+    return nullptr;
+  }
   return copy;
 }
 
