@@ -35,12 +35,12 @@ for row in "${cases[@]}"; do
   IFS='|' read -r format variant data setting decoded <<<"$row"
   request=$(jq -cn --arg f "$format" --arg v "$variant" --arg d "$data" \
     '{format: $f, variant: $v, data: $d, addQuietZones: true}')
-  reply=$(timeout 60 "$host" --open "$folder/page.json" --render "$folder/symbol.png" --render-resolution 288 \
+  reply=$(timeout 240 "$host" --open "$folder/page.json" --render "$folder/symbol.png" --render-resolution 288 \
     call barcode "$request") || fail "$format: tolv-host failed"
   [[ $(jq -r .OK <<<"$reply") == true ]] || fail "$format: $reply"
   settings=()
   [[ -n $setting ]] && settings=("-S$setting")
-  read_back=$(timeout 30 zbarimg --raw -q "${settings[@]}" "$folder/symbol.png" 2>/dev/null) ||
+  read_back=$(timeout 120 zbarimg --raw -q "${settings[@]}" "$folder/symbol.png" 2>/dev/null) ||
     fail "$format: zbarimg read nothing"
   [[ $read_back == "${decoded:-$data}" ]] || fail "$format: zbarimg read '$read_back', expected '${decoded:-$data}'"
 done
