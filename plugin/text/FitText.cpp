@@ -1,0 +1,213 @@
+#include "FitText.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AITextFrame.h"
+#include "AutoSizeCheck.h"
+#include "FrameFitting.h"
+#include "ParagraphFitting.h"
+#include "TextRangeFinders.h"
+#include "TextScaling.h"
+#include "art/ArtEnumeration.h"
+#include "art/LockScopes.h"
+#include "art/TextRanges.h"
+#include "core/RequestKeys.h"
+#include "tags/TagSearch.h"
+
+namespace {
+
+constexpr const char* kNothingToFit = "No text to fit found";
+constexpr const char* kCantFitRange = "Can't fit a text range";
+constexpr const char* kCantFitParagraph = "Can't fit a paragraph width";
+constexpr uint32_t kLastSearchMode = 5;
+constexpr int32_t kWholeStoriesMode = 4;
+constexpr int32_t kLiveTextAgainMode = 5;  // searches the live text, as mode 0
+
+// What one fitted range must keep to: its font sizes and its number of lines (below 1: the lines
+// it has), and whether it may only shrink.
+struct FitLimits {
+  double minFontSize = 0;
+  double maxFontSize = 0;
+  int32_t lines = -1;
+  bool shrinkOnly = false;
+};
+
+// How a range's failures read: whole stories name the size check apart from the fitting; a
+// found paragraph names every failure alike and is not size-checked after a failed fitting.
+struct FittingRoad {
+  const char* sizeError;
+  bool checkSizesAfterFailedFit;
+};
+constexpr FittingRoad kStoryRoad{kCantFitRange, true};
+constexpr FittingRoad kParagraphRoad{kCantFitParagraph, false};
+
+// Area text whose frame keeps its size, and text on a path: the text that fitting can judge.
+bool IsFittable(AIArtHandle art) {
+  AITextFrameType type = kPointTextType;
+  if (sAITextFrame->GetType(art, &type) != kNoErr) return false;
+  if (type == kOnPathTextType) return true;
+  bool autoSize = true;
+  return type == kInPathTextType && CheckTextForAutoSize(art, autoSize) && !autoSize;
+}
+
+std::vector<AIArtHandle> FittableText(const std::vector<AIArtHandle>& arts) {
+  std::vector<AIArtHandle> fittable;
+  for (AIArtHandle art : arts)
+    if (IsFittable(art)) fittable.push_back(art);
+  return fittable;
+}
+
+// The whole story of each art whose story can be read.
+std::vector<ATE::ITextRange> WholeStories(const std::vector<AIArtHandle>& arts) {
+  std::vector<ATE::ITextRange> stories;
+  for (AIArtHandle art : arts) {
+    ATE::ITextRange story;
+    int storyKey = 0;
+    if (ArtToTextRange(art, story, storyKey) && !story.IsNull()) stories.push_back(std::move(story));
+  }
+  return stories;
+}
+
+bool FitToLines(const ATE::ITextRange& range, const FitLimits& limits) {
+  if (limits.lines < 1) return FitParagraphWidth(range, limits.shrinkOnly);
+  return FitParagraphWidth(range, uint64_t(limits.lines), limits.shrinkOnly);
+}
+
+bool WithinSizeLimits(const ATE::ITextRange& range, const FitLimits& limits) {
+  double smallest = 0;
+  double largest = 0;
+  if (!GetMinMaxFontSize(range, smallest, largest)) return false;
+  if (limits.minFontSize > 0 && smallest < limits.minFontSize) return false;
+  return limits.maxFontSize <= 0 || largest <= limits.maxFontSize;
+}
+
+// Scales the range so that its largest size is the one it had before fitting; every character is
+// scaled alike, so the others return to their sizes too.
+void RestoreLargestSize(const ATE::ITextRange& range, double largestBefore) {
+  double smallest = 0;
+  double largest = 0;
+  if (GetMinMaxFontSize(range, smallest, largest) && largest != 0) ScaleTextRange(range, largestBefore / largest);
+}
+
+// Fits one range; the error text of its failure, empty when it fitted within the limits.
+std::string FitRange(const ATE::ITextRange& range, const FitLimits& limits, const FittingRoad& road) {
+  double smallestBefore = 0;
+  double largestBefore = 0;
+  if (!GetMinMaxFontSize(range, smallestBefore, largestBefore)) return road.sizeError;
+  std::string error;
+  if (!FitToLines(range, limits)) {
+    if (!road.checkSizesAfterFailedFit) return kCantFitParagraph;
+    error = kCantFitParagraph;
+  }
+  if (WithinSizeLimits(range, limits)) return error;
+  RestoreLargestSize(range, largestBefore);
+  return road.sizeError;
+}
+
+void FitRanges(const std::vector<ATE::ITextRange>& ranges, const FitLimits& limits, const FittingRoad& road,
+               nlohmann::json& reply) {
+  for (const ATE::ITextRange& range : ranges) {
+    std::string error = FitRange(range, limits, road);
+    if (!error.empty()) reply["error"] = std::move(error);
+  }
+}
+
+void FitFramesToText(const std::vector<AIArtHandle>& arts, nlohmann::json& reply) {
+  for (AIArtHandle art : arts)
+    if (!FitFrameToText(art)) reply["error"] = "Can't fit a frame to text";
+}
+
+// Applies the method to the whole stories of the art, or its frames to their stories.
+void ApplyMethod(const std::string& method, const std::vector<AIArtHandle>& arts, FitLimits limits,
+                 nlohmann::json& reply) {
+  if (method == "fitFrameToText") return FitFramesToText(arts, reply);
+  if (method != "fitToFrame" && method != "shrinkToFrame") {
+    reply["error"] = "Unknown fitting method";
+    return;
+  }
+  const std::vector<ATE::ITextRange> stories = WholeStories(arts);
+  if (stories.empty()) {
+    reply["error"] = kNothingToFit;
+    return;
+  }
+  limits.shrinkOnly = method == "shrinkToFrame";
+  FitRanges(stories, limits, kStoryRoad, reply);
+}
+
+// The art of the first frame of each range's story, once per range.
+std::vector<AIArtHandle> FirstFrames(const std::vector<ATE::ITextRange>& ranges) {
+  std::vector<AIArtHandle> frames;
+  for (const ATE::ITextRange& range : ranges)
+    if (AIArtHandle frame = TextRangeToFirstFrame(range)) frames.push_back(frame);
+  return frames;
+}
+
+// The ranges the search finds in the art: the paragraph where the first match of each story ends
+// or, in mode 4, the whole stories. False, with the error written, when there are none to fit.
+bool FindSearchedRanges(const nlohmann::json& request, const std::vector<AIArtHandle>& arts,
+                        const std::string& searchText, std::vector<ATE::ITextRange>& ranges, bool& allText,
+                        nlohmann::json& reply) {
+  int32_t mode = 3;
+  SafeReadFromJSON(request, "mode", mode);
+  if (uint32_t(mode) > kLastSearchMode) {
+    reply["error"] = "Unknown search mode";
+    return false;
+  }
+  if (mode == kWholeStoriesMode) {
+    allText = true;
+    ranges = WholeStories(arts);
+    return true;
+  }
+  std::string flags;
+  SafeReadFromJSON(request, "regExFlag", flags);
+  std::string error;
+  const uint64_t templateMode = mode == kLiveTextAgainMode ? 0 : uint64_t(mode);
+  if (FindTextRangesWithTemplate2(arts, searchText, flags, templateMode, ranges, error)) return true;
+  reply["error"] = error.empty() ? kNothingToFit : error;
+  return false;
+}
+
+}  // namespace
+
+std::string FitText(const std::string& request) {
+  const nlohmann::json parsed = ParseRequest(request);
+  nlohmann::json reply = StartReply(parsed, "text");
+  const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
+  reply["tagSearch"] = tagSearch;
+  std::string searchText;
+  std::string method;
+  SafeReadFromJSON(parsed, "searchText", searchText);
+  SafeReadFromJSON(parsed, "fittingMethod", method);
+  if (method.empty() || method == "none") {
+    reply["error"] = "Unknown fitting method";
+    return DumpReply(reply);
+  }
+  bool allText = searchText.empty();
+  FitLimits limits;
+  SafeReadFromJSON(parsed, "allText", allText);
+  SafeReadFromJSON(parsed, "minFontSize", limits.minFontSize);
+  SafeReadFromJSON(parsed, "maxFontSize", limits.maxFontSize);
+
+  const UnlockLayersSublayersArt unlocked;
+  std::vector<AIArtHandle> arts = FittableText(tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(tagSearch));
+  if (arts.empty()) {
+    reply["error"] = kNothingToFit;
+    return DumpReply(reply);
+  }
+  SafeReadFromJSON(parsed, "lines", limits.lines);
+  if (!searchText.empty()) {
+    std::vector<ATE::ITextRange> ranges;
+    if (!FindSearchedRanges(parsed, arts, searchText, ranges, allText, reply)) return DumpReply(reply);
+    if (!allText) {
+      limits.shrinkOnly = method == "shrinkToFrame";
+      FitRanges(ranges, limits, kParagraphRoad, reply);
+      return DumpReply(reply);
+    }
+    arts = FirstFrames(ranges);
+  }
+  ApplyMethod(method, arts, limits, reply);
+  return DumpReply(reply);
+}
