@@ -107,6 +107,7 @@ inline constexpr OperationRow kRows[] = {
     {"remove", Call<&TolvUtilsPlugin::RemoveObjects>, Common, ScriptRowAppend, BatchRow, true, false},
     {"revert", Call<&TolvUtilsPlugin::Revert>, Common, ScriptRowAppend, BatchRow, true, false},
     {"arrange", Call<&TolvUtilsPlugin::Arrange>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"text", Call<&TolvUtilsPlugin::Text>, Common, ScriptRowAppend, BatchRow, false, false},
     {"getTextStyle", Call<&TolvUtilsPlugin::GetTextStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"editTextStyle", Call<&TolvUtilsPlugin::CreateTextStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"checkTextOverset", Call<&TolvUtilsPlugin::CheckTextOverset>, Common, ScriptRowAppend, BatchRow, false, false},

@@ -100,8 +100,10 @@ class TolvUtilsPlugin : public Plugin {
   std::string OpenCloudFile(const std::string& request);
   std::string SaveCloudFile(const std::string& request);
   std::string Copy_File(const std::string& request);
-  // Text requests (text/TolvUtilsPluginGetTextStyle.cpp, text/TolvUtilsPluginEditTextStyle.cpp,
-  // text/TolvUtilsPluginCheckTextOverset.cpp, text/TolvUtilsPluginFontList.cpp).
+  // Text requests (text/TolvUtilsPluginText.cpp, text/TolvUtilsPluginGetTextStyle.cpp,
+  // text/TolvUtilsPluginEditTextStyle.cpp, text/TolvUtilsPluginCheckTextOverset.cpp,
+  // text/TolvUtilsPluginFontList.cpp).
+  std::string Text(const std::string& request);
   std::string GetTextStyle(const std::string& request);
   std::string CreateTextStyle(const std::string& request);
   std::string CheckTextOverset(const std::string& request);

@@ -1,0 +1,144 @@
+#include "FindReplaceText.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FindAndReplaceTextArt.h"
+#include "TextOverset.h"
+#include "TextTemplate.h"
+#include "art/ArtEnumeration.h"
+#include "art/TextRanges.h"
+#include "art/TextUnits.h"
+#include "art/UnicodeText.h"
+#include "core/RequestKeys.h"
+#include "tags/TagSearch.h"
+
+namespace {
+
+constexpr int32_t kWholeTextMode = 4;
+constexpr int32_t kForgetTemplateMode = 5;
+
+// The request's keys once read, line feeds already turned into paragraph breaks.
+struct ReplaceRequest {
+  std::string tagSearch;
+  std::string searchText;
+  std::string replaceText;
+  bool replaceTextGiven = false;
+  int32_t mode = 0;
+  std::string flags;
+  TextFormatting formatting;
+};
+
+TextFormatting ReadFormatting(const nlohmann::json& request) {
+  TextFormatting formatting;
+  if (ExistsInJSON(request, "textFeatures")) formatting.features = TextFeatures(request.at("textFeatures"));
+  formatting.clearOverridesChar = ReadPresent<bool>(request, "clearOverridesChar", false);
+  formatting.clearOverridesPara = ReadPresent<bool>(request, "clearOverridesPara", false);
+  formatting.clearOverridesOfWholeParagraph = ReadPresent<bool>(request, "clearOverridesOfWholeParagraph", false);
+  return formatting;
+}
+
+// Tells apart a story that a change left overset, at the first art whose both tests answer.
+class OversetWatch {
+ public:
+  void Before(AIArtHandle art) { before_ = CheckTextForOverset(art, wasOverset_); }
+  void After(AIArtHandle art) {
+    bool overset = false;
+    if (before_ && CheckTextForOverset(art, overset) && !wasOverset_ && overset) became_ = true;
+  }
+  bool Became() const { return became_; }
+
+ private:
+  bool before_ = false;
+  bool wasOverset_ = false;
+  bool became_ = false;
+};
+
+// Formats each story whole or, when the request gave the empty replacement, deletes its text.
+void FormatWholeStories(const std::vector<AIArtHandle>& arts, const ReplaceRequest& read, OversetWatch& watch) {
+  std::set<int> done;
+  for (AIArtHandle art : arts) {
+    ATE::ITextRange story;
+    int storyKey = 0;
+    if (!ArtToTextRange(art, story, storyKey) || !done.insert(storyKey).second) continue;
+    watch.Before(art);
+    try {
+      const TextFormatting& f = read.formatting;
+      if (read.replaceTextGiven) {
+        story.Remove();
+      } else {
+        FormatTextRange(story, f.features, f.clearOverridesChar, f.clearOverridesPara,
+                        f.clearOverridesOfWholeParagraph);
+      }
+    } catch (const ATE::Exception&) {
+      // an edit the host refused leaves the story as it is
+    }
+    watch.After(art);
+  }
+}
+
+void ReplaceInStories(const std::vector<AIArtHandle>& arts, const ReplaceRequest& read, OversetWatch& watch) {
+  const std::u32string search = read.mode == kWholeTextMode ? std::u32string() : ToUtf32(read.searchText);
+  const std::u32string replacement = ToUtf32(read.replaceText);
+  std::set<int> done;
+  for (AIArtHandle art : arts) {
+    watch.Before(art);
+    FindAndReplaceTextArt(art, search, replacement, uint64_t(int64_t(read.mode)), read.flags, read.formatting, done);
+    watch.After(art);
+  }
+}
+
+// Reads the keys up to the mode; false, with the error written, when there is nothing to do.
+bool ReadSearch(const nlohmann::json& request, ReplaceRequest& read, nlohmann::json& reply) {
+  read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  reply["tagSearch"] = read.tagSearch;
+  SafeReadFromJSON(request, "searchText", read.searchText);
+  read.replaceTextGiven = ExistsInJSON(request, "replaceText");
+  if (read.replaceTextGiven) {
+    SafeReadFromJSON(request, "replaceText", read.replaceText);
+  } else {
+    read.replaceText = read.searchText;
+  }
+  read.searchText = ReplaceLineFeed(read.searchText);
+  read.replaceText = ReplaceLineFeed(read.replaceText);
+  if (read.tagSearch.empty() && read.searchText.empty()) {
+    reply["error"] = kNoSearchStringError;
+    return false;
+  }
+  read.mode = ReadPresentInt(request, "mode", read.searchText.empty() ? kWholeTextMode : 3);
+  if (read.searchText.empty() && read.mode != kWholeTextMode && read.mode != kForgetTemplateMode) {
+    reply["error"] = "No search text found";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FindReplaceText2(const std::string& request) {
+  const nlohmann::json parsed = ParseRequest(request);
+  nlohmann::json reply = StartReply(parsed, "text");
+  ReplaceRequest read;
+  if (!ReadSearch(parsed, read, reply)) return DumpReply(reply);
+  read.formatting = ReadFormatting(parsed);
+  SafeReadFromJSON(parsed, "regExFlag", read.flags);
+  const std::vector<AIArtHandle> arts =
+      read.tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(read.tagSearch);
+  if (arts.empty()) {
+    reply["error"] = "No artwork found";
+    return DumpReply(reply);
+  }
+  if (read.mode == 0 || read.mode == kWholeTextMode || read.mode == kForgetTemplateMode)
+    for (AIArtHandle art : arts) TextTemplate::RemoveTemplateText(art);
+  OversetWatch watch;
+  if (read.searchText.empty() && read.replaceText.empty()) {
+    FormatWholeStories(arts, read, watch);
+  } else {
+    ReplaceInStories(arts, read, watch);
+  }
+  if (watch.Became()) reply["warning"] = "Some text is overset because a text was replaced";
+  return DumpReply(reply);
+}

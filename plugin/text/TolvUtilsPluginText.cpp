@@ -1,0 +1,20 @@
+// The text request: find and replace in the text art a tag search finds, then, when the request
+// names a fitting method, fitting that text to its frames (or the frames to it).
+#include <nlohmann/json.hpp>
+
+#include "core/RequestKeys.h"
+#include "core/TolvUtilsPlugin.h"
+#include "text/FindReplaceText.h"
+#include "text/FitText.h"
+
+std::string TolvUtilsPlugin::Text(const std::string& request) {
+  const nlohmann::json parsed = ParseRequest(request);
+  nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request));
+  const std::string error = reply.value("error", "");
+  if ((error.empty() || error == kNoSearchStringError) && ExistsInJSON(parsed, "fittingMethod")) {
+    reply.erase("error");
+    const nlohmann::json fitted = nlohmann::json::parse(FitText(request));
+    if (fitted.contains("error")) reply["error"] = fitted.at("error");
+  }
+  return DumpReply(reply);
+}
