@@ -66,12 +66,12 @@ void FormatWholeStories(const std::vector<AIArtHandle>& arts, const ReplaceReque
     if (!ArtToTextRange(art, story, storyKey) || !done.insert(storyKey).second) continue;
     watch.Before(art);
     try {
-      const TextFormatting& f = read.formatting;
+      const TextFormatting& formatting = read.formatting;
       if (read.replaceTextGiven) {
         story.Remove();
       } else {
-        FormatTextRange(story, f.features, f.clearOverridesChar, f.clearOverridesPara,
-                        f.clearOverridesOfWholeParagraph);
+        FormatTextRange(story, formatting.features, formatting.clearOverridesChar, formatting.clearOverridesPara,
+                        formatting.clearOverridesOfWholeParagraph);
       }
     } catch (const ATE::Exception&) {
       // an edit the host refused leaves the story as it is
