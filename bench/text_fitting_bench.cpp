@@ -1,8 +1,11 @@
 // Fitting one paragraph of 1,000 words in an area frame (400 x 1,000 pt, the text overset at its
-// 12 pt) beside a bare layout pass of the same story. Each fit reports its layout passes and its
+// 12 pt) beside a bare layout pass of the same story, and the text request that fits it beside
+// the kernel that does the fitting. Each fit reports its layout passes and its
 // scalings (of the text's sizes, or of the frame's height) and how its time compares with that
 // many bare passes; every fit starts from the document as opened (undo takes the fit back).
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include "ATEText.h"
 #include "Suites.h"
 #include "art/TextRanges.h"
+#include "core/TolvUtilsPlugin.h"
 #include "io/NativeFormat.h"
 #include "model/Tree.h"
 #include "model/UndoHistory.h"
@@ -145,5 +149,16 @@ void BM_FitFrameToText(benchmark::State& state) {
   MeasureFit(state, [](AIArtHandle frame) { return FitFrameToText(frame); });
 }
 BENCHMARK(BM_FitFrameToText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The text request {"fittingMethod": "fitToFrame"}: the kernel's fit with the request's own
+// checks (the frame's auto-size test, the sizes before and after), to set beside
+// BM_FitParagraphWidth.
+void BM_TextRequestFitToFrame(benchmark::State& state) {
+  TolvUtilsPlugin plugin{nullptr};
+  MeasureFit(state, [&plugin](AIArtHandle) {
+    return !nlohmann::json::parse(plugin.Text(R"({"fittingMethod": "fitToFrame"})")).contains("error");
+  });
+}
+BENCHMARK(BM_TextRequestFitToFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
