@@ -66,7 +66,7 @@ LayerObject* Documents::FindLayer(const LayerObject* handle) const {
 // leaves it alone records as the previous request asked.
 void Documents::BeginRequest() {
   EndRequest();
-  requestStart_ = undo_.lastSequence;
+  requestStart_ = undo_.Mark();
 }
 
 void Documents::EndRequest() {

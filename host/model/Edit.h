@@ -13,16 +13,29 @@
 
 namespace host {
 
-// Applies a swap-change once and records it. Changes to objects of no document (free-standing
-// dictionaries and arrays) are applied only, never copied into a history entry. Any
-// recorded change marks the document modified.
+// Applies a swap-change once and records it, under the key of the state it swaps if it has one
+// (UndoHistory::LastChangeOf). Changes to objects of no document (free-standing dictionaries and
+// arrays) are applied only, never copied into a history entry. Any recorded change marks the
+// document modified.
 template <typename Change>
-void Apply(DocumentObject* document, Change change) {
+void Apply(DocumentObject* document, Change change, const void* key = nullptr) {
   change();
   NoteModelEdit();
   if (document == nullptr || !document->history.IsRecording()) return;
-  document->history.Record(UndoHistory::Change(std::move(change)));
+  document->history.Record(UndoHistory::Change(std::move(change)), key);
   document->modified = true;
+}
+
+// Applies a change of the state at `key` without a record of its own when the change recorded
+// last is of that state (UndoHistory::LastChangeOf) and takes it back with the rest of its series;
+// false, with nothing applied, otherwise.
+template <typename Change>
+bool ApplyJoined(DocumentObject* document, const void* key, Change change) {
+  if (document == nullptr || document->history.LastChangeOf(key) == nullptr) return false;
+  change();
+  NoteModelEdit();
+  document->modified = true;
+  return true;
 }
 
 // Sets one field of an object that lives as long as the document (art, layer, document).

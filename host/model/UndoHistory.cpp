@@ -21,9 +21,24 @@ uint64_t modelEdits = 0;
 uint64_t ModelEdits() { return modelEdits; }
 void NoteModelEdit() { ++modelEdits; }
 
-void UndoHistory::Record(Change change) {
+void UndoHistory::Record(Change change, const void* key) {
   if (!IsRecording()) return;
-  OpenStep().changes.push_back({++settings_->lastSequence, std::move(change)});
+  OpenStep().changes.push_back({++settings_->lastSequence, std::move(change), key});
+}
+
+UndoHistory::Change* UndoHistory::LastChangeOf(const void* key) {
+  if (!IsRecording() || !open_ || key == nullptr) return nullptr;
+  auto& changes = steps_[done_ - 1].changes;
+  if (changes.empty()) return nullptr;
+  Recorded& last = changes.back();
+  const bool untouched = last.sequence == settings_->lastSequence && last.sequence > settings_->markedSequence;
+  return last.key == key && untouched ? &last.change : nullptr;
+}
+
+void UndoHistory::ReplaceLastChange(Change change, const void* key) {
+  Recorded& last = steps_[done_ - 1].changes.back();
+  last.change = std::move(change);
+  last.key = key;
 }
 
 bool UndoHistory::Undo() {

@@ -25,6 +25,10 @@ namespace host {
 struct UndoSettings {
   int32_t undoKind = 0;  // 0 a standard step, 2 append to the step before
   uint64_t lastSequence = 0;  // every recorded change gets the next number, across documents
+  // The newest number taken as a point to revert to (RevertSince): no change recorded up to it
+  // may take in later changes.
+  uint64_t markedSequence = 0;
+  uint64_t Mark() { return markedSequence = lastSequence; }
 };
 
 inline constexpr int32_t kAppendUndoKind = 2;
@@ -42,8 +46,15 @@ class UndoHistory {
   void Attach(UndoSettings* settings) { settings_ = settings; }
   bool IsRecording() const { return settings_ != nullptr; }
 
-  // Keeps a change that has just been applied.
-  void Record(Change change);
+  // Keeps a change that has just been applied. A change may name the state it swaps by a key, so
+  // that later changes of that state can join it (LastChangeOf).
+  void Record(Change change, const void* key = nullptr);
+  // The change recorded last, while it has the key and nothing has been recorded or marked since
+  // (in any document) within the running request: the one record that a series of changes of
+  // one state can share. Null otherwise.
+  Change* LastChangeOf(const void* key);
+  // Gives the change recorded last (see LastChangeOf) another form and key.
+  void ReplaceLastChange(Change change, const void* key);
   // Ends the running request: its step, if any, is finished.
   void EndRequest() { open_ = false; }
 
@@ -64,6 +75,7 @@ class UndoHistory {
   struct Recorded {
     uint64_t sequence;
     Change change;
+    const void* key;
   };
   struct Step {
     std::vector<Recorded> changes;

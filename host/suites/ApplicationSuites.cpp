@@ -80,7 +80,7 @@ size_t ContextDepth(AIAppContextHandle context) { return reinterpret_cast<size_t
 AIErr PushAppContext(SPPluginRef self, AIAppContextHandle* context) {
   if (AIErr err = Fault(kAIAppContextSuite.name, "PushAppContext")) return err;
   if (context == nullptr) return kBadParameterErr;
-  *context = ContextHandle(App().contexts.Push(self, App().documents.Undo().lastSequence));
+  *context = ContextHandle(App().contexts.Push(self, App().documents.Undo().Mark()));
   return kNoErr;
 }
 
@@ -93,7 +93,7 @@ AIErr SuspendDocumentContext(AIDocumentHandle document, AIAppContextHandle* cont
   if (AIErr err = Fault(kAIAppContextSuite.name, "SuspendDocumentContext")) return err;
   DocumentObject* found = App().documents.Find(ObjectOf(document));
   if (found == nullptr || context == nullptr) return kBadParameterErr;
-  *context = ContextHandle(App().contexts.Suspend(*found, App().documents.Undo().lastSequence));
+  *context = ContextHandle(App().contexts.Suspend(*found, App().documents.Undo().Mark()));
   return kNoErr;
 }
 

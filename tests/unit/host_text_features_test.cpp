@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AIAppContext.h"
 #include "AITextFrame.h"
+#include "AIUndo.h"
 #include "TextEngine.h"
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/StoryCharacters.h"
@@ -137,6 +139,43 @@ TEST_F(HostTextFeaturesTest, ChangingAFewCharactersOfManyRunsMergesAndUndoesAsAC
     EXPECT_EQ(Model().characters, expected) << c.start << " " << c.end;
     ASSERT_EQ(sAIDocument->Undo(), kNoErr);
   }
+}
+
+// Changes of one story's runs in a row share one record: undo takes the whole series back and
+// redo brings it back; a context begun inside the series takes back only the changes after it.
+TEST_F(HostTextFeaturesTest, ASeriesOfCharacterChangesUndoesWholeAndContextsSplitIt) {
+  const host::CharRuns original = Model().characters;
+  const auto sizeEachOf = [](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i) {
+      ATE::ICharFeatures features;
+      features.SetFontSize(20 + i);
+      Range(i, i + 1).ReplaceOrAddLocalCharFeatures(features);
+    }
+  };
+  const auto sizeAt = [](int32_t position) { return host::LocalCharFeaturesAt(Model(), position).fontSize; };
+  host::App().documents.BeginRequest();
+  sizeEachOf(0, 13);
+  host::App().documents.EndRequest();
+  const host::CharRuns sized = Model().characters;
+  ASSERT_EQ(sized.size(), 13u);
+  ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+  EXPECT_EQ(Model().characters, original);
+  ASSERT_EQ(sAIDocument->Redo(), kNoErr);
+  EXPECT_EQ(Model().characters, sized);
+  ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+
+  host::App().documents.BeginRequest();
+  sizeEachOf(0, 5);
+  AIAppContextHandle context = nullptr;
+  ASSERT_EQ(sAIAppContext->PushAppContext(nullptr, &context), kNoErr);
+  sizeEachOf(5, 13);
+  ASSERT_EQ(sAIUndo->UndoChanges(), kNoErr);
+  ASSERT_EQ(sAIAppContext->PopAppContext(context), kNoErr);
+  host::App().documents.EndRequest();
+  for (int32_t i = 0; i < 13; ++i)
+    EXPECT_EQ(sizeAt(i), i < 5 ? std::optional<double>(20 + i) : host::RunAt(original, i)->features.fontSize) << i;
+  ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+  EXPECT_EQ(Model().characters, original);
 }
 
 TEST_F(HostTextFeaturesTest, EffectiveFeaturesLieOverTheNamedStyles) {

@@ -44,9 +44,44 @@ RunStretch StretchAround(const CharRuns& runs, int32_t start, int32_t end) {
   return stretch;
 }
 
+// Puts `other` in place of the `count` runs from `first`, keeping those it takes out in `other`
+// and their number in `count`: done twice, it leaves the runs as they were.
+void SwapRuns(CharRuns& all, std::ptrdiff_t first, std::ptrdiff_t& count, CharRuns& other) {
+  const auto at = all.begin() + first;
+  if (std::ptrdiff_t(other.size()) == count) {
+    std::swap_ranges(other.begin(), other.end(), at);
+    return;
+  }
+  CharRuns removed(std::make_move_iterator(at), std::make_move_iterator(at + count));
+  all.erase(at, at + count);
+  all.insert(all.begin() + first, std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()));
+  count = std::ptrdiff_t(other.size());
+  other = std::move(removed);
+}
+
+// The change that swaps all of the story's runs with `runs`.
+UndoHistory::Change SwapOfAllRuns(StoryObject& story, CharRuns runs) {
+  return [story = Ref<StoryObject>(&story), other = std::move(runs)]() mutable { std::swap(story->characters, other); };
+}
+
+// A second change of the story's runs in a row turns the record of the first, which holds only
+// the runs it touched, into one of all the runs as they were before it: that one record then
+// takes back the whole series, however long (a size change per character of a range, say).
+void JoinRunChanges(StoryObject& story) {
+  if (story.document == nullptr) return;
+  UndoHistory& history = story.document->history;
+  UndoHistory::Change* first = history.LastChangeOf(&story);
+  if (first == nullptr) return;
+  (*first)();
+  CharRuns before = story.characters;
+  (*first)();
+  history.ReplaceLastChange(SwapOfAllRuns(story, std::move(before)), &story.characters);
+}
+
 // Changes the runs over [start, end) where they stand: only the runs the range touches and their
 // two neighbours are copied, changed, merged and recorded, so that changing a character costs
-// about the same in a story of many runs as in a story of few.
+// about the same in a story of many runs as in a story of few; a series of changes in a row
+// shares one record.
 template <typename Change>
 void ChangeCharRuns(StoryObject& story, int32_t start, int32_t end, Change change) {
   const CharRuns& runs = story.characters;
@@ -55,20 +90,16 @@ void ChangeCharRuns(StoryObject& story, int32_t start, int32_t end, Change chang
   const CharRuns before(runs.begin() + std::ptrdiff_t(stretch.first), runs.begin() + std::ptrdiff_t(stretch.last));
   CharRuns after = ChangeRuns(before, start - stretch.firstStart, end - stretch.firstStart, change);
   if (after == before) return;
-  Apply(story.document, [story = Ref<StoryObject>(&story), first = std::ptrdiff_t(stretch.first),
-                         count = std::ptrdiff_t(before.size()), other = std::move(after)]() mutable {
-    CharRuns& all = story->characters;
-    const auto at = all.begin() + first;
-    if (std::ptrdiff_t(other.size()) == count) {
-      std::swap_ranges(other.begin(), other.end(), at);
-      return;
-    }
-    CharRuns removed(std::make_move_iterator(at), std::make_move_iterator(at + count));
-    all.erase(at, at + count);
-    all.insert(all.begin() + first, std::make_move_iterator(other.begin()), std::make_move_iterator(other.end()));
-    count = std::ptrdiff_t(other.size());
-    other = std::move(removed);
-  });
+  const auto first = std::ptrdiff_t(stretch.first);
+  auto count = std::ptrdiff_t(before.size());
+  JoinRunChanges(story);
+  if (ApplyJoined(story.document, &story.characters, [&] { SwapRuns(story.characters, first, count, after); })) return;
+  Apply(
+      story.document,
+      [story = Ref<StoryObject>(&story), first, count, other = std::move(after)]() mutable {
+        SwapRuns(story->characters, first, count, other);
+      },
+      &story);
 }
 
 }  // namespace
@@ -114,9 +145,7 @@ CharFeatures UniqueCharFeatures(const StoryObject& story, int32_t start, int32_t
 
 void SetCharRuns(StoryObject& story, CharRuns runs) {
   if (runs == story.characters) return;
-  Apply(story.document, [story = Ref<StoryObject>(&story), other = std::move(runs)]() mutable {
-    std::swap(story->characters, other);
-  });
+  Apply(story.document, SwapOfAllRuns(story, std::move(runs)), &story.characters);
 }
 
 void ReplaceOrAddLocalCharFeatures(StoryObject& story, int32_t start, int32_t end, const CharFeatures& features) {
