@@ -1,73 +1,134 @@
-// Text laid out from the default font: neighbours kerned, area text wrapped at its right edge and
-// showing only the lines that fit above its bottom edge; point text has no edges.
+// Glyph outlines follow the layout: each frame outlines the characters it shows, every glyph where
+// the layout sets its character and in that character's face, size, scale and baseline shift.
+// DejaVu Sans 12 pt: an ascent of 11.14, a descent of 2.83 and lines 14.4 apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "host_fixture.h"
 #include "model/text/GlyphOutlines.h"
+#include "model/text/Layout.h"
+#include "model/text/Story.h"
 
 namespace {
 
-using host::GlyphOutline;
-using host::TextPlacement;
-
-// The lowest anchor among a glyph's contours.
-double LowestPoint(const GlyphOutline& glyph) {
-  double lowest = 1e9;
+// The box of a glyph's anchors.
+AIRealRect Ink(const host::GlyphOutline& glyph) {
+  AIRealRect ink{1e9, -1e9, -1e9, 1e9};
   for (const host::Contour& contour : glyph.contours)
-    for (const host::Segment& segment : contour) lowest = std::min(lowest, segment.anchor.v);
-  return lowest;
+    for (const host::Segment& segment : contour) {
+      ink.left = std::min(ink.left, segment.anchor.h);
+      ink.right = std::max(ink.right, segment.anchor.h);
+      ink.top = std::max(ink.top, segment.anchor.v);
+      ink.bottom = std::min(ink.bottom, segment.anchor.v);
+    }
+  return ink;
 }
 
-// The right-most (or left-most) anchor among a glyph's contours.
-double Extreme(const GlyphOutline& glyph, bool rightMost) {
-  double extreme = rightMost ? -1e9 : 1e9;
-  for (const host::Contour& contour : glyph.contours)
-    for (const host::Segment& segment : contour)
-      extreme = rightMost ? std::max(extreme, segment.anchor.h) : std::min(extreme, segment.anchor.h);
-  return extreme;
-}
-
-TextPlacement AreaDownTo(double bottom, double right = 1000) {
-  TextPlacement placement;
-  placement.area = true;
-  placement.rect = {0, 100, right, bottom};  // left, top, right, bottom
-  return placement;
-}
-
-TEST(GlyphLayout, AreaTextShowsOnlyTheLinesThatFit) {
-  // 12 pt DejaVu Sans: ascent 11.1, descent 2.8, lines 14.4 apart; the first line needs 13.9.
-  const struct {
-    double bottom;
-    size_t glyphs;
-  } cases[] = {{0, 3}, {80, 1}, {95, 0}};
-  for (const auto& c : cases) {
-    const auto glyphs = host::OutlineText(u"a\ra\ra", AreaDownTo(c.bottom));
-    ASSERT_TRUE(glyphs.has_value());
-    EXPECT_EQ(glyphs->size(), c.glyphs) << "bottom " << c.bottom;
+class GlyphLayoutTest : public HostDocumentTest {
+ protected:
+  std::vector<host::GlyphOutline> Glyphs(const std::string& name) {
+    return host::OutlineFrameGlyphs(*host::ObjectOf(Named(name)));
   }
-  TextPlacement point;
-  point.anchor = {0, 100};
-  EXPECT_EQ(host::OutlineText(u"a\ra\ra", point)->size(), 3u);  // point text never overflows
+  const StoryObject& StoryOf(const std::string& name) {
+    return *host::ObjectOf(Named(name))->As<host::TextContent>().story;
+  }
+};
+
+std::string Text(const std::string& text, const std::string& frame, const std::string& more = "") {
+  return R"([{"art": [{"type": "text", "name": "a", "text": ")" + text + R"(", "frame": )" + frame + more + "}]}]";
 }
 
-TEST(GlyphLayout, AreaTextWrapsAWordThatWouldCrossTheRightEdge) {
-  const auto glyphs = host::OutlineText(u"aa aa", AreaDownTo(0, 20));
-  ASSERT_TRUE(glyphs.has_value());
-  ASSERT_EQ(glyphs->size(), 4u);
-  EXPECT_GT(LowestPoint((*glyphs)[1]), 85);  // first line: baseline 88.9
-  EXPECT_LT(LowestPoint((*glyphs)[2]), 75);  // second line: baseline 74.5
-  EXPECT_TRUE(host::OutlineText(u"aa aa", AreaDownTo(80, 20))->size() == 2u);  // the wrapped word overflows
+TEST_F(GlyphLayoutTest, AFrameOutlinesOnlyTheLinesItShows) {
+  // The first line needs 13.97 below the top, each further one 14.4 more.
+  const struct {
+    const char* frame;
+    size_t glyphs;
+  } cases[] = {{"[0, 100, 1000, 0]", 3}, {"[0, 100, 1000, 80]", 1}, {"[0, 100, 1000, 95]", 0}, {"[0, 100]", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    Open(Text("a\\ra\\ra", c.frame));
+    EXPECT_EQ(Glyphs("a").size(), c.glyphs);
+  }
+  // A thread: each frame outlines its own line, the third line is overset.
+  Open(R"([{"art": [
+    {"type": "text", "name": "a", "uuid": "f1", "text": "a\rb\rc", "frame": [0, 100, 50, 80]},
+    {"type": "text", "name": "b", "threadAfter": "f1", "frame": [100, 100, 150, 80]}]}])");
+  const auto first = Glyphs("a"), second = Glyphs("b");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_LT(Ink(first[0]).right, 50);
+  EXPECT_GT(Ink(second[0]).left, 100);
+}
+
+// Every glyph lies in the box the layout gives its character: wrapped and justified area text,
+// a frame path that is no rectangle, point text turned by its matrix, text on a path.
+TEST_F(GlyphLayoutTest, GlyphsSitInTheBoxesTheLayoutGivesTheirCharacters) {
+  const std::string triangle = R"(, "path": {"type": "path", "points": [[0, 100], [100, 100], [50, 0]], "closed": true})";
+  const std::string documents[] = {
+      Text("ab ab ab ab", "[0, 100, 60, 0]", R"(, "paragraphs": [{"justification": 3}])"),
+      Text("ab ab ab ab ab ab", "[0, 100, 100, 0]", triangle),
+      Text("ab\\rba", "[10, 50]", R"(, "matrix": [0, 1, -1, 0, 0, 0])"),
+      R"([{"art": [{"type": "text", "name": "a", "text": "abba",
+        "path": {"type": "path", "points": [[0, 0], [20, 20], [60, 20]]}}]}])",
+  };
+  for (const std::string& document : documents) {
+    SCOPED_TRACE(document);
+    Open(document);
+    const StoryObject& story = StoryOf("a");
+    const auto glyphs = Glyphs("a");
+    size_t glyph = 0;
+    for (int32_t position = 0; position < int32_t(story.text.size()); ++position) {
+      const char16_t c = story.text[size_t(position)];
+      const auto place = host::PlaceOf(story, position);
+      if (c == u' ' || c == u'\r' || !place) continue;
+      ASSERT_LT(glyph, glyphs.size());
+      const AIRealRect ink = Ink(glyphs[glyph++]), box = place->box;
+      EXPECT_TRUE(ink.left >= box.left - 0.01 && ink.right <= box.right + 0.01 && ink.top <= box.top + 0.01 &&
+                  ink.bottom >= box.bottom - 0.01)
+          << "character " << position;
+    }
+    EXPECT_EQ(glyph, glyphs.size());
+  }
+}
+
+TEST_F(GlyphLayoutTest, GlyphsTakeTheirCharactersFaceSizeScaleAndShift) {
+  Open(Text("o", "[0, 100]"));
+  const AIRealRect plain = Ink(Glyphs("a").at(0));
+  const struct {
+    const char* features;
+    double width;   // of the plain glyph's
+    double height;  // of the plain glyph's
+    double lift;    // of the lowest point, in points
+  } cases[] = {
+      {R"("size": 24)", 2, 2, 0},
+      {R"("horizontalScale": 0.5)", 0.5, 1, 0},
+      {R"("baselineShift": 5)", 1, 1, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.features);
+    Open(Text("o", "[0, 100]", R"(, "characters": [{"length": 1, )" + std::string(c.features) + "}]"));
+    const AIRealRect ink = Ink(Glyphs("a").at(0));
+    EXPECT_NEAR(ink.right - ink.left, c.width * (plain.right - plain.left), 1e-3);
+    EXPECT_NEAR(ink.top - ink.bottom, c.height * (plain.top - plain.bottom), 1e-3);
+    EXPECT_NEAR(ink.bottom - 100, c.lift + c.height * (plain.bottom - 100), 1e-3);
+  }
+  // Another face draws another glyph; an unknown font falls back to the default face.
+  Open(Text("o", "[0, 100]", R"(, "characters": [{"length": 1, "font": "DejaVuSerif"}])"));
+  const AIRealRect serif = Ink(Glyphs("a").at(0));
+  EXPECT_GT(std::abs((serif.right - serif.left) - (plain.right - plain.left)), 0.05);
+  Open(Text("o", "[0, 100]", R"(, "characters": [{"length": 1, "font": "NoSuchFont"}])"));
+  const AIRealRect fallback = Ink(Glyphs("a").at(0));
+  EXPECT_TRUE(fallback.left == plain.left && fallback.right == plain.right && fallback.top == plain.top);
 }
 
 // "T" and "o" are a kerned pair: the o tucks under the T's bar.
-TEST(GlyphLayout, NeighboursAreKerned) {
-  TextPlacement point;
-  point.anchor = {0, 100};
-  const auto glyphs = host::OutlineText(u"To", point);
-  ASSERT_TRUE(glyphs.has_value());
-  ASSERT_EQ(glyphs->size(), 2u);
-  EXPECT_LT(Extreme((*glyphs)[1], false), Extreme((*glyphs)[0], true));
+TEST_F(GlyphLayoutTest, NeighboursAreKerned) {
+  Open(Text("To", "[0, 100]"));
+  const auto glyphs = Glyphs("a");
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_LT(Ink(glyphs[1]).left, Ink(glyphs[0]).right);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-// Glyph outlines from a real font (FreeType reads it), kerned and laid out on
-// baselines: the shapes that outlined text is made of.
+// Glyph outlines of laid-out text: the shapes that outlined and drawn text are made of, each glyph
+// from its characters' face at their size and horizontal scale, where the story's layout sets it.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "model/Art.h"
@@ -17,16 +15,8 @@ struct GlyphOutline {
   std::vector<Contour> contours;
 };
 
-// Where text goes: point text from its anchor, one baseline per line; area text inside its
-// rectangle, the first baseline an ascent below the top, words wrapped at the right edge.
-struct TextPlacement {
-  bool area = false;
-  AIRealPoint anchor;
-  AIRealRect rect;
-};
-
-// The default text face at its default size, one outline per visible glyph in text order;
-// nullopt when the font cannot be read.
-std::optional<std::vector<GlyphOutline>> OutlineText(const std::u16string& text, const TextPlacement& placement);
+// The glyphs of the characters the frame shows, in story order; glyphs without contours (spaces)
+// are left out, and so is everything overset.
+std::vector<GlyphOutline> OutlineFrameGlyphs(const ArtObject& frame);
 
 }  // namespace host

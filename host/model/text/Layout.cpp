@@ -454,19 +454,6 @@ AIRealPoint AlongPath(const TextContent& text, double distance) {
   return points.back();
 }
 
-AIRealRect BoundsOf(const AIRealMatrix& m, const AIRealRect& r) {
-  const AIRealPoint corners[] = {Apply(m, {r.left, r.top}), Apply(m, {r.right, r.top}),
-                                 Apply(m, {r.right, r.bottom}), Apply(m, {r.left, r.bottom})};
-  AIRealRect box{corners[0].h, corners[0].v, corners[0].h, corners[0].v};
-  for (const AIRealPoint& p : corners) {
-    box.left = std::min(box.left, p.h);
-    box.right = std::max(box.right, p.h);
-    box.top = std::max(box.top, p.v);
-    box.bottom = std::min(box.bottom, p.v);
-  }
-  return box;
-}
-
 }  // namespace
 
 std::pair<int32_t, int32_t> ShownSpan(const StoryObject& story, const ArtObject& frame) {
@@ -491,16 +478,21 @@ std::optional<CharacterPlace> PlaceOf(const StoryObject& story, int32_t position
   if (line == layout.lines.begin()) return std::nullopt;
   --line;
   const ArtObject& frame = *layout.frames[line->frame];
+  const double advance = layout.advance[size_t(position)];
+  const AIRealMatrix at = GlyphMatrix(frame, *line, layout.x[size_t(position)], 0);
+  return CharacterPlace{&frame, TransformRect(at, {0, line->ascent, advance, -line->descent})};
+}
+
+AIRealMatrix GlyphMatrix(const ArtObject& frame, const LaidLine& line, double x, double rise) {
   const TextContent& text = frame.As<TextContent>();
-  const double x = layout.x[size_t(position)], advance = layout.advance[size_t(position)];
   if (text.kind == TextContent::Kind::OnPath) {
     const AIRealPoint at = AlongPath(text, x);
-    return CharacterPlace{&frame, {at.h, at.v + line->ascent, at.h + advance, at.v - line->descent}};
+    return {1, 0, 0, 1, at.h, at.v + rise};
   }
-  const AIRealRect box{x, line->baseline + line->ascent, x + advance, line->baseline - line->descent};
+  const AIRealMatrix origin{1, 0, 0, 1, x, line.baseline + rise};
   // Area text in a frame path is laid out in document coordinates already.
   const bool inPath = text.kind == TextContent::Kind::Area && text.path != nullptr;
-  return CharacterPlace{&frame, inPath ? box : BoundsOf(text.matrix, box)};
+  return inPath ? origin : Concat(origin, text.matrix);
 }
 
 }  // namespace host

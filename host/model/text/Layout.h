@@ -60,4 +60,9 @@ struct CharacterPlace {
 };
 std::optional<CharacterPlace> PlaceOf(const StoryObject& story, int32_t position);
 
+// Where the layout sets a glyph on a line of the frame, `x` along the line and `rise` above its
+// baseline: the matrix that takes the glyph's outline (in points, its origin at 0) to the document.
+// Point text turns with its frame's matrix; text on a path sits upright at its place on the path.
+AIRealMatrix GlyphMatrix(const ArtObject& frame, const LaidLine& line, double x, double rise);
+
 }  // namespace host

@@ -23,10 +23,9 @@ struct BufferDestroyer {
   void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
 };
 
-// Shapes [from, to) of the text with one face and look, adding each cluster's advance to its
-// first unit.
-void Shape(const std::u16string& text, int32_t from, int32_t to, const Face& face, const RunLook& look,
-           int32_t paragraphStart, ShapedParagraph& shaped) {
+// Shapes [from, to) of the text with one face and look, handing each glyph to `take`.
+template <typename Take>
+void Shape(const std::u16string& text, int32_t from, int32_t to, const Face& face, const RunLook& look, Take take) {
   static const std::unique_ptr<hb_buffer_t, BufferDestroyer> buffer(hb_buffer_create());
   hb_buffer_clear_contents(buffer.get());
   hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()),
@@ -36,9 +35,11 @@ void Shape(const std::u16string& text, int32_t from, int32_t to, const Face& fac
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
-  const double scale = look.size / face.unitsPerEm * look.horizontalScale;
+  const double scale = look.size / face.unitsPerEm;
+  const double across = scale * look.horizontalScale;
   for (unsigned i = 0; i < count; ++i)
-    shaped.advance[infos[i].cluster - paragraphStart] += positions[i].x_advance * scale;
+    take(ShapedGlyph{&face, infos[i].codepoint, int32_t(infos[i].cluster), positions[i].x_advance * across,
+                     positions[i].x_offset * across, positions[i].y_offset * scale});
 }
 
 double Ascent(const Face& face, const RunLook& look) {
@@ -62,8 +63,11 @@ const RunLook& LookAt(const std::vector<LayoutRun>& runs, int32_t position) {
   return runs.empty() ? plain : runs.back().look;
 }
 
-// Shapes one run's part of the paragraph, split where the face changes.
-void ShapeRun(const std::u16string& text, int32_t from, int32_t to, const RunLook& look, ShapedParagraph& shaped) {
+// Calls piece(start, end, face) for the stretches of [from, to) that take one face: the look's,
+// or the default face where the look's font has no glyph for a character. Controls stay in the
+// look's face.
+template <typename Piece>
+void ForEachFacePiece(const std::u16string& text, int32_t from, int32_t to, const RunLook& look, Piece piece) {
   const Face& runFace = FaceNamed(look.font);
   int32_t pieceStart = from;
   const Face* pieceFace = nullptr;
@@ -72,14 +76,22 @@ void ShapeRun(const std::u16string& text, int32_t from, int32_t to, const RunLoo
     char32_t c = 0;
     U16_NEXT(text.data(), i, to, c);
     const Face& face = IsControl(text[size_t(unit)]) ? runFace : FaceFor(runFace, c);
-    for (int32_t u = unit; u < i; ++u) Measure(face, look, size_t(u - shaped.start), shaped);
     if (pieceFace != nullptr && &face != pieceFace) {
-      Shape(text, pieceStart, unit, *pieceFace, look, shaped.start, shaped);
+      piece(pieceStart, unit, *pieceFace);
       pieceStart = unit;
     }
     pieceFace = &face;
   }
-  if (pieceFace != nullptr) Shape(text, pieceStart, to, *pieceFace, look, shaped.start, shaped);
+  if (pieceFace != nullptr) piece(pieceStart, to, *pieceFace);
+}
+
+// Shapes one run's part of the paragraph, adding each cluster's advance to its first unit.
+void ShapeRun(const std::u16string& text, int32_t from, int32_t to, const RunLook& look, ShapedParagraph& shaped) {
+  ForEachFacePiece(text, from, to, look, [&](int32_t start, int32_t end, const Face& face) {
+    for (int32_t u = start; u < end; ++u) Measure(face, look, size_t(u - shaped.start), shaped);
+    Shape(text, start, end, face, look,
+          [&](const ShapedGlyph& glyph) { shaped.advance[size_t(glyph.cluster - shaped.start)] += glyph.advance; });
+  });
   // Tracking follows every character; controls take no room at all.
   for (int32_t u = from; u < to; ++u) {
     double& advance = shaped.advance[size_t(u - shaped.start)];
@@ -143,6 +155,14 @@ ShapedParagraph ShapeParagraph(const std::u16string& text, int32_t start, int32_
   MarkBoundaries(lines.get(), text, shaped, shaped.lineBreak);
   MarkBoundaries(clusters.get(), text, shaped, shaped.clusterStart);
   return shaped;
+}
+
+std::vector<ShapedGlyph> ShapeGlyphs(const std::u16string& text, int32_t from, int32_t to, const RunLook& look) {
+  std::vector<ShapedGlyph> glyphs;
+  ForEachFacePiece(text, from, to, look, [&](int32_t start, int32_t end, const Face& face) {
+    Shape(text, start, end, face, look, [&](const ShapedGlyph& glyph) { glyphs.push_back(glyph); });
+  });
+  return glyphs;
 }
 
 }  // namespace host

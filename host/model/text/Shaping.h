@@ -37,4 +37,19 @@ struct ShapedParagraph {
 ShapedParagraph ShapeParagraph(const std::u16string& text, int32_t start, int32_t end,
                                const std::vector<LayoutRun>& runs);
 
+// One shaped glyph: its face and glyph id, the code unit its cluster starts at, and its advance
+// and offsets in points (horizontal ones with the look's horizontal scale, before tracking).
+struct ShapedGlyph {
+  const Face* face = nullptr;
+  uint32_t id = 0;
+  int32_t cluster = 0;
+  double advance = 0;
+  double xOffset = 0;
+  double yOffset = 0;
+};
+
+// The glyphs of [from, to) of the text in one look, shaped as layout shapes them: in the look's
+// font, or in the default face for a character that font lacks.
+std::vector<ShapedGlyph> ShapeGlyphs(const std::u16string& text, int32_t from, int32_t to, const RunLook& look);
+
 }  // namespace host
