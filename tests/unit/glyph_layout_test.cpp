@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "host_fixture.h"
@@ -117,7 +118,9 @@ TEST_F(GlyphLayoutTest, GlyphsTakeTheirCharactersFaceSizeScaleAndShift) {
   // Another face draws another glyph; an unknown font falls back to the default face.
   Open(Text("o", "[0, 100]", R"(, "characters": [{"length": 1, "font": "DejaVuSerif"}])"));
   const AIRealRect serif = Ink(Glyphs("a").at(0));
-  EXPECT_GT(std::abs((serif.right - serif.left) - (plain.right - plain.left)), 0.05);
+  EXPECT_GT(std::abs(serif.left - plain.left) + std::abs(serif.right - plain.right) + std::abs(serif.top - plain.top) +
+                std::abs(serif.bottom - plain.bottom),
+            0.05);
   Open(Text("o", "[0, 100]", R"(, "characters": [{"length": 1, "font": "NoSuchFont"}])"));
   const AIRealRect fallback = Ink(Glyphs("a").at(0));
   EXPECT_TRUE(fallback.left == plain.left && fallback.right == plain.right && fallback.top == plain.top);

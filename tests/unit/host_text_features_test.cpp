@@ -164,13 +164,19 @@ TEST_F(HostTextFeaturesTest, ASeriesOfCharacterChangesUndoesWholeAndContextsSpli
   EXPECT_EQ(Model().characters, sized);
   ASSERT_EQ(sAIDocument->Undo(), kNoErr);
 
+  const void* contextSuite = nullptr;
+  const void* undoSuite = nullptr;
+  ASSERT_EQ(host::App().suites.Acquire(kAIAppContextSuite.name, kAIAppContextSuite.version, &contextSuite), kNoErr);
+  ASSERT_EQ(host::App().suites.Acquire(kAIUndoSuite.name, kAIUndoSuite.version, &undoSuite), kNoErr);
+  const auto* contexts = static_cast<const AIAppContextSuite*>(contextSuite);
+  const auto* undo = static_cast<const AIUndoSuite*>(undoSuite);
   host::App().documents.BeginRequest();
   sizeEachOf(0, 5);
   AIAppContextHandle context = nullptr;
-  ASSERT_EQ(sAIAppContext->PushAppContext(nullptr, &context), kNoErr);
+  ASSERT_EQ(contexts->PushAppContext(nullptr, &context), kNoErr);
   sizeEachOf(5, 13);
-  ASSERT_EQ(sAIUndo->UndoChanges(), kNoErr);
-  ASSERT_EQ(sAIAppContext->PopAppContext(context), kNoErr);
+  ASSERT_EQ(undo->UndoChanges(), kNoErr);
+  ASSERT_EQ(contexts->PopAppContext(context), kNoErr);
   host::App().documents.EndRequest();
   for (int32_t i = 0; i < 13; ++i)
     EXPECT_EQ(sizeAt(i), i < 5 ? std::optional<double>(20 + i) : host::RunAt(original, i)->features.fontSize) << i;
