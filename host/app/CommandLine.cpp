@@ -13,7 +13,7 @@ const std::vector<std::string> kValueOptions = {"--plugin",      "--open", "--sw
                                                 "--render",      "--render-resolution",
                                                 "--fixed-clock", "--seed",           "--presets",
                                                 "--home",        "--cloud",          "--computer-name",
-                                                "--user-name"};
+                                                "--user-name",   "--action-log"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -72,6 +72,8 @@ class CommandLineParser {
     ReadCommand();
     if (line_.render && line_.command != "call" && line_.command != "panel")
       throw std::invalid_argument("--render works with call and panel");
+    if (line_.actionLog && line_.command != "call" && line_.command != "panel")
+      throw std::invalid_argument("--action-log works with call and panel");
     ReadCommandArguments();
     CheckArguments();
     return line_;
@@ -121,6 +123,7 @@ class CommandLineParser {
     else if (option == "--home") SetOnce(line_.home, value, option);
     else if (option == "--cloud") SetOnce(line_.cloud, value, option);
     else if (option == "--render") SetOnce(line_.render, value, option);
+    else if (option == "--action-log") SetOnce(line_.actionLog, value, option);
     else if (option == "--render-resolution") line_.renderResolution = ParseResolution(value);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
     else if (option == "--presets") SetOnce(line_.presets, value, option);
@@ -243,7 +246,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
          "                 [--render PNG [--render-resolution PPI]] [--fixed-clock ISO] [--seed N] [--presets DIR]\n"
-         "                 [--home DIR] [--cloud DIR] [--computer-name NAME] [--user-name NAME] COMMAND\n"
+         "                 [--home DIR] [--cloud DIR] [--computer-name NAME] [--user-name NAME]\n"
+         "                 [--action-log FILE] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"
@@ -251,6 +255,7 @@ const char* Usage() {
          "  run [--replies] SCENARIO runs a scenario file and reports its checks; --replies also prints each\n"
          "                           step's request and what it answered\n"
          "--render draws the current document's active artboard after a call or panel command.\n"
+         "--action-log writes every action the plug-in played, one JSON line each, after a call or panel command.\n"
          "Options go before the command; --NAME=VALUE is --NAME VALUE; after \"--\" nothing is an option.\n"
          "REQUEST is JSON text, or \"-\" to read it from standard input.\n"
          "Requests are described in docs/requests.md, the command line in docs/tolv-host.md.\n";

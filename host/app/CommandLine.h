@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> save;
   std::optional<std::string> render;  // a PNG of the active artboard after the command
   double renderResolution = 72;       // pixels per inch of that PNG
+  std::optional<std::string> actionLog;  // the actions played, one JSON line each, after the command
   std::optional<int64_t> fixedClock;  // microseconds since the epoch
   std::optional<uint32_t> seed;
   std::optional<std::string> presets;  // the host's arrowhead presets folder

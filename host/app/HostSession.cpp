@@ -24,6 +24,12 @@ void HostSession::SaveCurrent(const std::string& path) {
   io::SaveDocument(*document, path);
 }
 
+void HostSession::WriteActionLog(const std::string& path) {
+  std::string lines;
+  for (const ActionPlay& play : App().actionPlays) lines += ActionPlayLine(play) + "\n";
+  io::WriteFileAtomically(path, lines);
+}
+
 void HostSession::RenderCurrent(const std::string& path, double resolution) {
   const DocumentObject* document = App().documents.Current();
   if (document == nullptr) throw std::runtime_error("no document to render to " + path);

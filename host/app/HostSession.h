@@ -29,6 +29,9 @@ class HostSession {
   // Writes a PNG (RGB on white, anti-aliased) of the current document's active artboard at the
   // resolution; throws when there is no document or board, or it can't be drawn or written.
   void RenderCurrent(const std::string& path, double resolution);
+  // Writes every action played so far, one JSON line each (runtime/ActionPlays.h), atomically;
+  // throws when it can't be written.
+  static void WriteActionLog(const std::string& path);
 
   // Loads one copy of a plug-in module (a file loaded before gives an independent copy).
   void Load(const std::string& modulePath);

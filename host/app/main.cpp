@@ -57,13 +57,19 @@ void StartSession(host::HostSession& session, const CommandLine& line) {
   }
 }
 
+// What the options ask for after a call or panel command.
+void FinishCommand(host::HostSession& session, const CommandLine& line) {
+  if (line.save) session.SaveCurrent(*line.save);
+  if (line.render) session.RenderCurrent(*line.render, line.renderResolution);
+  if (line.actionLog) host::HostSession::WriteActionLog(*line.actionLog);
+}
+
 int Call(const CommandLine& line) {
   host::HostSession session;
   StartSession(session, line);
   host::ScriptReply reply = session.Script(line.arguments[0], ReadRequest(line, ""));
   std::cout << reply.output << "\n";
-  if (line.save) session.SaveCurrent(*line.save);
-  if (line.render) session.RenderCurrent(*line.render, line.renderResolution);
+  FinishCommand(session, line);
   return 0;
 }
 
@@ -77,8 +83,7 @@ int Panel(const CommandLine& line) {
   for (const host::PanelEvent& event : session.Panel(line.arguments[0], &request, "com.zelvo.panel")) {
     std::cout << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("") << "\n";
   }
-  if (line.save) session.SaveCurrent(*line.save);
-  if (line.render) session.RenderCurrent(*line.render, line.renderResolution);
+  FinishCommand(session, line);
   return 0;
 }
 

@@ -354,6 +354,13 @@ AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& heig
   return kNoErr;
 }
 
+void DrawDocumentVectors(cairo_t* cr, const DocumentObject& document, ColorConverter& colors) {
+  RenderSettings settings;
+  settings.space = kRasterRGB;
+  PassDrawer drawer(cr, settings, 0, colors);
+  for (const ArtObject* layer = document.Root().lastChild; layer != nullptr; layer = layer->prev) drawer.Draw(*layer);
+}
+
 AIErr RenderDocument(const DocumentObject& document, const RenderSettings& settings, ColorConverter& colors,
                      RasterPixels& pixels) {
   std::vector<const ArtObject*> layers;

@@ -9,6 +9,7 @@
 
 #include "AIUITheme.h"
 #include "ASUserInteraction.h"
+#include "ActionPlays.h"
 #include "Contexts.h"
 #include "Faults.h"
 #include "MemoryBlocks.h"
@@ -65,6 +66,10 @@ class Application {
 
   // Every call of the expand suite, in order.
   std::vector<ExpandCall> expandCalls;
+
+  // Every parameter block made, deleted ones included, and every action played, in order.
+  std::vector<std::unique_ptr<ActionParamValue>> actionBlocks;
+  std::vector<ActionPlay> actionPlays;
 };
 
 // The process's one host. Tests start afresh with ResetApp().

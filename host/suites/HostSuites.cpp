@@ -41,6 +41,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterFoldersSuites(registry);
   RegisterPaintStyleSuites(registry);
   RegisterCloudDocumentSuites(registry);
+  RegisterActionManagerSuites(registry);
 }
 
 }  // namespace host

@@ -43,5 +43,6 @@ void RegisterHardSoftSuites(SuiteRegistry& registry);
 void RegisterFoldersSuites(SuiteRegistry& registry);
 void RegisterPaintStyleSuites(SuiteRegistry& registry);
 void RegisterCloudDocumentSuites(SuiteRegistry& registry);
+void RegisterActionManagerSuites(SuiteRegistry& registry);
 
 }  // namespace host

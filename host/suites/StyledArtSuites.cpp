@@ -13,13 +13,6 @@
 namespace host {
 namespace {
 
-// The top of the detached tree the art lies in.
-const ArtObject& TopOf(const ArtObject& art) {
-  const ArtObject* top = &art;
-  while (top->parent != nullptr) top = top->parent;
-  return *top;
-}
-
 // The styled art whose tree holds the object behind the handle, or null; the handle may name
 // no object at all.
 const ArtObject* StyledArtHolding(AIArtHandle handle) {

@@ -1,6 +1,7 @@
 // The host suites the plug-in uses: acquired by the framework at start-up, in this order, and
 // released at shut-down. Every row is required.
 #include "AIATETextUtil.h"
+#include "AIActionManager.h"
 #include "AIArray.h"
 #include "AIArt.h"
 #include "AIArtSet.h"
@@ -87,7 +88,7 @@ const AISwatchListSuite* sAISwatchList = nullptr;
 const AIATEPaintSuite* sAIATEPaint = nullptr;
 const void* sAIMenu = nullptr;
 const AIArtStyleSuite* sAIArtStyle = nullptr;
-const void* sAIActionManager = nullptr;
+const AIActionManagerSuite* sAIActionManager = nullptr;
 const AISymbolSuite* sAISymbol = nullptr;
 const AILiveEffectSuite* sAILiveEffect = nullptr;
 const AIArraySuite* sAIArray = nullptr;

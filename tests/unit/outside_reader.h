@@ -10,11 +10,18 @@
 
 #include "Spawn.h"
 
-inline std::string RunOutsideReader(const std::string& program, const std::vector<std::string>& arguments) {
+// The program's exit status and both outputs, for readers that answer on standard error or whose
+// refusal is the point; only a failed start fails the test.
+inline zelvo::HelperOutput RunOutsideReaderFully(const std::string& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> limited{"20", program};
   limited.insert(limited.end(), arguments.begin(), arguments.end());
-  const zelvo::HelperOutput output = zelvo::SpawnAndDrain("timeout", limited, true);
+  zelvo::HelperOutput output = zelvo::SpawnAndDrain("timeout", limited, true);
   EXPECT_TRUE(output.started) << program << ": " << output.launchError;
+  return output;
+}
+
+inline std::string RunOutsideReader(const std::string& program, const std::vector<std::string>& arguments) {
+  const zelvo::HelperOutput output = RunOutsideReaderFully(program, arguments);
   EXPECT_EQ(output.status, 0) << program << " failed:\n" << output.standardError;
   return output.standardOutput;
 }

@@ -24,12 +24,6 @@ namespace {
 uint64_t layoutPasses = 0;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-const ArtObject& TopOf(const ArtObject& art) {
-  const ArtObject* node = &art;
-  while (node->parent != nullptr) node = node->parent;
-  return *node;
-}
-
 // The frames that lay the story out: its thread in the document's tree; for a story whose frames
 // are all out of the tree (stored copies), the thread in the tree of its first frame.
 std::vector<ArtObject*> ThreadOf(const StoryObject& story) {

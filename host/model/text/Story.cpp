@@ -7,13 +7,14 @@
 #include "model/Art.h"
 
 namespace host {
-namespace {
 
 const ArtObject& TopOf(const ArtObject& art) {
   const ArtObject* node = &art;
   while (node->parent != nullptr) node = node->parent;
   return *node;
 }
+
+namespace {
 
 Ref<StoryObject>& StoryOf(ArtObject& frame) { return frame.As<TextContent>().story; }
 const StoryObject& StoryOf(const ArtObject& frame) { return *frame.As<TextContent>().story; }

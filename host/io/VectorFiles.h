@@ -1,0 +1,25 @@
+// The vector files of the save-a-copy action, drawn with cairo: PDF (one page per artboard),
+// EPS and SVG (the first artboard). Text is drawn as glyph outlines.
+#pragma once
+
+#include <string>
+
+#include "io/ColorTransforms.h"
+#include "io/PdfFinishing.h"
+#include "model/Document.h"
+
+namespace host::io {
+
+// Bleeds in points, each at least 0, around every artboard.
+struct Bleeds {
+  double top = 0, bottom = 0, left = 0, right = 0;
+};
+
+// Each returns the file's bytes; std::runtime_error when the document has no artboard or cairo
+// or qpdf fails.
+std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish,
+                    ColorConverter& colors);
+std::string EpsFile(const DocumentObject& document, ColorConverter& colors);
+std::string SvgFile(const DocumentObject& document, ColorConverter& colors);
+
+}  // namespace host::io
