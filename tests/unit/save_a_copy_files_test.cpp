@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/HostSession.h"
 #include "export/ExportVector.h"
 #include "outside_reader.h"
 #include "plugin_file_path_fixture.h"
@@ -185,6 +186,19 @@ TEST_F(SaveACopyFilesTest, AiIsTheNativeDocumentThatTolvHostReopens) {
   RunOutsideReader(TOLV_HOST_PATH, {"--open", ai, "--save", saved, "call", "comment", "{}"});
   EXPECT_EQ(Read(saved), Read(ai));
   ExpectContains(Read(ai), {R"("format": "tolv-document")", "Vector fixture"});
+}
+
+// The action log holds one JSON line per play, which jq reads; the password stays out of it.
+TEST_F(SaveACopyFilesTest, TheActionLogIsJsonLinesWithoutPasswords) {
+  Write(ExportSvg, "logged.svg");
+  Write(ExportPdf, "logged.pdf", {{"pdfUserPassword", "hush"}});
+  const std::string log = (folder_ / "plays.jsonl").string();
+  host::HostSession::WriteActionLog(log);
+  EXPECT_EQ(RunOutsideReader("jq", {"-r", R"(.event + " " + (.dialogStatus | tostring) + " " + (.parameters[] | select(.key == "frmt") | .value))", log}),
+            "adobe_saveACopyAs 3 svg file format\nadobe_saveACopyAs 3 PDF File Format\n");
+  EXPECT_EQ(RunOutsideReader("jq", {"-c", R"(.parameters[] | select(.key == "usps"))", log}),
+            R"({"key":"usps","type":"unicode"})" "\n");
+  EXPECT_EQ(Read(log).find("hush"), std::string::npos);
 }
 
 // A play that can't write answers with an error; a file already at the path stays as it was.
