@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "io/VectorDrawing.h"
 #include "model/Resources.h"
 #include "model/SymbolExpansion.h"
 #include "model/text/TextOutlines.h"

@@ -12,8 +12,6 @@
 #include "model/Document.h"
 #include "model/RasterPixels.h"
 
-using cairo_t = struct _cairo;
-
 namespace host::io {
 
 struct RenderSettings {
@@ -37,9 +35,5 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
 // Draws every layer of the document.
 AIErr RenderDocument(const DocumentObject& document, const RenderSettings& settings, ColorConverter& colors,
                      RasterPixels& pixels);
-
-// Draws every layer of the document in RGB onto a cairo context whose user space is page points,
-// y up: the pages of the vector files.
-void DrawDocumentVectors(cairo_t* cr, const DocumentObject& document, ColorConverter& colors);
 
 }  // namespace host::io

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "io/Renderer.h"
+#include "io/VectorDrawing.h"
 
 namespace host::io {
 namespace {

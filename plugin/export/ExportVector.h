@@ -10,8 +10,8 @@
 
 #include "FilePath.h"
 
-bool ExportSvg(nlohmann::json& job, ai::FilePath target, std::string& error);
-bool ExportAi(nlohmann::json& job, ai::FilePath target, std::string& error);
-bool ExportEps(nlohmann::json& job, ai::FilePath target, std::string& error);
+bool ExportSvg(nlohmann::json& job, const ai::FilePath& target, std::string& error);
+bool ExportAi(nlohmann::json& job, const ai::FilePath& target, std::string& error);
+bool ExportEps(nlohmann::json& job, const ai::FilePath& target, std::string& error);
 // A non-empty "optionSet" adds "_preservePdfOptionSetDefaults" true to the job.
-bool ExportPdf(nlohmann::json& job, ai::FilePath target, std::string& error);
+bool ExportPdf(nlohmann::json& job, const ai::FilePath& target, std::string& error);

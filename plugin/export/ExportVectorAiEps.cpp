@@ -65,10 +65,10 @@ std::string SetEpsOptions(json& job, ActionParamValue*& block) {
 
 }  // namespace
 
-bool ExportAi(json& job, ai::FilePath target, std::string& error) {
+bool ExportAi(json& job, const ai::FilePath& target, std::string& error) {
   return SaveACopy(job, target, error, {"ai,ait", true, "Adobe Illustrator Any Format Writer", false}, SetAiOptions);
 }
 
-bool ExportEps(json& job, ai::FilePath target, std::string& error) {
+bool ExportEps(json& job, const ai::FilePath& target, std::string& error) {
   return SaveACopy(job, target, error, {"eps", false, "Adobe Illustrator EPSF", true}, SetEpsOptions);
 }

@@ -237,7 +237,7 @@ std::string SetPdfOptions(json& job, bool preserve, ActionParamValue*& block) {
 
 }  // namespace
 
-bool ExportPdf(json& job, ai::FilePath target, std::string& error) {
+bool ExportPdf(json& job, const ai::FilePath& target, std::string& error) {
   const bool preserve = job.is_object() && job.contains("optionSet") && job["optionSet"].is_string() &&
                         !job["optionSet"].get<std::string>().empty();
   if (preserve) job[kPreserveOptionSetKey] = true;

@@ -68,6 +68,6 @@ std::string SetSvgOptions(json& job, ActionParamValue*& block) {
 
 }  // namespace
 
-bool ExportSvg(json& job, ai::FilePath target, std::string& error) {
+bool ExportSvg(json& job, const ai::FilePath& target, std::string& error) {
   return SaveACopy(job, target, error, {"svg", true, "svg file format", false}, SetSvgOptions);
 }

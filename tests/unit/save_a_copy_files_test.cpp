@@ -72,7 +72,7 @@ class SaveACopyFilesTest : public PluginFilePathTest {
   }
 
   // Writes the file through the writer; expects success.
-  std::string Write(bool (*writer)(json&, ai::FilePath, std::string&), const std::string& name, json job = json::object()) {
+  std::string Write(bool (*writer)(json&, const ai::FilePath&, std::string&), const std::string& name, json job = json::object()) {
     const std::string path = (folder_ / name).string();
     std::string error;
     EXPECT_TRUE(writer(job, ai::FilePath(ai::UnicodeString(path), true, false), error)) << error;

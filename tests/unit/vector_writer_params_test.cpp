@@ -15,7 +15,7 @@
 namespace {
 
 using nlohmann::json;
-using VectorWriter = std::function<bool(json&, ai::FilePath, std::string&)>;
+using VectorWriter = std::function<bool(json&, const ai::FilePath&, std::string&)>;
 
 const VectorWriter kSvgWriter = ExportSvg;
 const VectorWriter kAiWriter = ExportAi;
