@@ -22,6 +22,11 @@ struct AIFilePathSuite {
   // The last part of the path without its extension ("report" for "/a/report.pdf", ".profile"
   // for "/a/.profile"); empty for a path that ends in a separator.
   AIErr (*GetFileNameNoExt)(const ai::UnicodeString* fullPath, ai::UnicodeString* name);
+  // The last part of the path with its extension ("report.pdf"); empty as above.
+  AIErr (*GetFileName)(const ai::UnicodeString* fullPath, ai::UnicodeString* name);
+  // The extension of the last part without its dot ("pdf" for "/a/report.pdf"); empty when it has
+  // none, also for "/a/.profile" and "/a/report.".
+  AIErr (*GetFileExtension)(const ai::UnicodeString* fullPath, ai::UnicodeString* extension);
 };
 
 extern const AIFilePathSuite* sAIFilePath;

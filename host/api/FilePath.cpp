@@ -26,11 +26,17 @@ bool FilePath::Exists(bool resolveLinks, UnicodeString* longPath, bool* isFile) 
   return sAIFilePath->Exists(&fullPath_, resolveLinks, &exists, longPath, isFile) == kNoErr && exists;
 }
 
-UnicodeString FilePath::GetFileNameNoExt() const {
-  UnicodeString name;
-  if (IsEmpty()) return name;
-  Check(Suite().GetFileNameNoExt(&fullPath_, &name));
-  return name;
+UnicodeString FilePath::GetFileNameNoExt() const { return Ask(Suite().GetFileNameNoExt); }
+
+UnicodeString FilePath::GetFileName() const { return Ask(Suite().GetFileName); }
+
+UnicodeString FilePath::GetFileExtension() const { return Ask(Suite().GetFileExtension); }
+
+UnicodeString FilePath::Ask(AIErr (*question)(const UnicodeString*, UnicodeString*)) const {
+  UnicodeString answer;
+  if (IsEmpty()) return answer;
+  Check(question(&fullPath_, &answer));
+  return answer;
 }
 
 }  // namespace ai

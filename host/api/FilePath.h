@@ -22,10 +22,17 @@ class FilePath {
   const UnicodeString& GetFullPath() const { return fullPath_; }
   // The file's name without its extension; empty for the empty path. Throws ai::Error as above.
   UnicodeString GetFileNameNoExt() const;
+  // The file's name with its extension, and the extension alone; empty for the empty path. Throw
+  // ai::Error as above.
+  UnicodeString GetFileName() const;
+  UnicodeString GetFileExtension() const;
 
   friend bool operator==(const FilePath&, const FilePath&) = default;
 
  private:
+  // One of the suite's questions about the path's name; empty for the empty path.
+  UnicodeString Ask(AIErr (*question)(const UnicodeString*, UnicodeString*)) const;
+
   UnicodeString fullPath_;
 };
 

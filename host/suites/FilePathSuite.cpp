@@ -51,7 +51,22 @@ AIErr GetFileNameNoExt(const ai::UnicodeString* fullPath, ai::UnicodeString* nam
   return kNoErr;
 }
 
-const AIFilePathSuite kFilePathSuite = {MakeFullPath, Exists, GetFileNameNoExt};
+AIErr GetFileName(const ai::UnicodeString* fullPath, ai::UnicodeString* name) {
+  if (AIErr err = Fault(kFilePathSuiteName, "GetFileName")) return err;
+  if (fullPath == nullptr || name == nullptr) return kBadParameterErr;
+  *name = TextOf(PathOf(*fullPath).filename());
+  return kNoErr;
+}
+
+AIErr GetFileExtension(const ai::UnicodeString* fullPath, ai::UnicodeString* extension) {
+  if (AIErr err = Fault(kFilePathSuiteName, "GetFileExtension")) return err;
+  if (fullPath == nullptr || extension == nullptr) return kBadParameterErr;
+  const std::string dotted = PathOf(*fullPath).extension().string();
+  *extension = ai::UnicodeString(dotted.empty() ? dotted : dotted.substr(1));
+  return kNoErr;
+}
+
+const AIFilePathSuite kFilePathSuite = {MakeFullPath, Exists, GetFileNameNoExt, GetFileName, GetFileExtension};
 
 }  // namespace
 
