@@ -349,12 +349,15 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
              "storyDirection", "autoSize"});
       return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
-      allow({"file", "rect", "matrix"});
+      allow({"file", "rect", "matrix", "embedded", "placeMethod", "placeAlignment", "placeClip"});
       art.As<PlacedContent>().file = ReadText(json, "file", where, "");
+      art.As<PlacedContent>().embedded = ReadEmbeddedFile(json, where);
+      art.As<PlacedContent>().options = ReadPlaceOptions(json, where);
       break;
     case ArtKind::Raster:
-      allow({"rect", "matrix", "pixels"});
+      allow({"rect", "matrix", "pixels", "placeMethod", "placeAlignment", "placeClip"});
       art.As<RasterContent>().pixels = ReadRasterPixels(json, where);
+      art.As<RasterContent>().options = ReadPlaceOptions(json, where);
       break;
     case ArtKind::Symbol:
       allow({"symbol", "rect", "matrix"});

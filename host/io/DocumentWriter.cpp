@@ -47,6 +47,7 @@ class Writer {
   void Rect(const char* key, const AIRealRect& r) { Key(key).Reals({r.left, r.top, r.right, r.bottom}); }
   void Matrix(const AIRealMatrix& m);
   void RasterPixelsOf(const RasterPixels& pixels);
+  void PlaceOptionsOf(const PlaceOptions& options);
   void Flag(const char* key, bool value, bool fallback);
   void ResourceLists(const DocumentObject& document);
   void PaintResources(const DocumentObject& document);
@@ -251,12 +252,29 @@ void Writer::Content(const ArtObject& art) {
       return Style(path.style);
     }
     case ArtKind::Text: return TextFrame(art);
-    case ArtKind::Placed: Key("file").Text(art.As<PlacedContent>().file); break;
+    case ArtKind::Placed: {
+      const PlacedContent& placed = art.As<PlacedContent>();
+      Key("file").Text(placed.file);
+      if (placed.embedded) Key("embedded").Text(EncodeBase64({placed.embedded->begin(), placed.embedded->end()}));
+      PlaceOptionsOf(placed.options);
+      break;
+    }
     case ArtKind::Symbol: Key("symbol").Text(art.As<SymbolContent>().symbol); break;
-    case ArtKind::Raster: RasterPixelsOf(art.As<RasterContent>().pixels); break;
+    case ArtKind::Raster:
+      RasterPixelsOf(art.As<RasterContent>().pixels);
+      PlaceOptionsOf(art.As<RasterContent>().options);
+      break;
   }
   Rect("rect", art.PlacementOf()->rect);
   Matrix(art.PlacementOf()->matrix);
+}
+
+// Written only when they differ from the options new art has.
+void Writer::PlaceOptionsOf(const PlaceOptions& options) {
+  const PlaceOptions initial;
+  if (options.method != initial.method) Key("placeMethod").Integer(options.method);
+  if (options.alignment != initial.alignment) Key("placeAlignment").Integer(options.alignment);
+  Flag("placeClip", options.clip, initial.clip);
 }
 
 void Writer::RasterPixelsOf(const RasterPixels& pixels) {

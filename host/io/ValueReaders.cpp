@@ -169,4 +169,21 @@ RasterPixels ReadRasterPixels(const Json& object, const Place& where) {
           std::make_shared<const std::vector<uint8_t>>(*samples)};
 }
 
+PlaceOptions ReadPlaceOptions(const Json& object, const Place& where) {
+  PlaceOptions options;
+  if (const Json* method = Find(object, "placeMethod")) options.method = ReadInteger(*method, where, "\"placeMethod\"");
+  if (const Json* alignment = Find(object, "placeAlignment"))
+    options.alignment = ReadInteger(*alignment, where, "\"placeAlignment\"");
+  options.clip = ReadBool(object, "placeClip", where, false);
+  return options;
+}
+
+std::shared_ptr<const std::string> ReadEmbeddedFile(const Json& object, const Place& where) {
+  const Json* found = Find(object, "embedded");
+  if (found == nullptr) return nullptr;
+  const std::optional<std::vector<uint8_t>> bytes = DecodeBase64(ReadText(*found, where, "\"embedded\""));
+  if (!bytes) Fail(where, "\"embedded\" must be base64");
+  return std::make_shared<const std::string>(bytes->begin(), bytes->end());
+}
+
 }  // namespace host::io

@@ -23,6 +23,10 @@ AICustomColor ReadCustomColor(const Json& object, const Place& where);
 // The object's "pixels": {"colorSpace": code, "width": w, "height": h, "samples": base64}, the
 // samples exactly width x height x channels bytes; absent: no pixels.
 RasterPixels ReadRasterPixels(const Json& object, const Place& where);
+// "placeMethod", "placeAlignment" and "placeClip" of placed and raster art.
+PlaceOptions ReadPlaceOptions(const Json& object, const Place& where);
+// The bytes of an embedded placed file ("embedded", base64); null when the art has none.
+std::shared_ptr<const std::string> ReadEmbeddedFile(const Json& object, const Place& where);
 std::vector<Segment> ReadSegments(const Json& points, const Place& where);
 // The closed rectangle from the top left corner, clockwise.
 std::vector<Segment> RectSegments(const AIRealRect& rect);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -70,9 +71,22 @@ struct Placement {
   AIRealMatrix matrix;
 };
 
+// How a file placed in place of a placed or raster object sits in that object's frame: the
+// place method (0 unscaled, 1 covering, 2 fitting inside, 3 stretched, others unscaled), the
+// alignment (column x 3 + row, 4 the centre) and whether it is clipped to the frame.
+struct PlaceOptions {
+  int32_t method = 0;
+  int32_t alignment = 4;
+  bool clip = false;
+  friend bool operator==(const PlaceOptions&, const PlaceOptions&) = default;
+};
+
+// A placed file, linked by its path or embedded with its bytes.
 struct PlacedContent {
   std::string file;
   Placement placement;
+  std::shared_ptr<const std::string> embedded;  // null when linked
+  PlaceOptions options;
 };
 
 // The pixel grid's top-left corner lies on the placement rectangle's (left, top) and its
@@ -80,6 +94,7 @@ struct PlacedContent {
 struct RasterContent {
   Placement placement;
   RasterPixels pixels;
+  PlaceOptions options;
 };
 
 struct SymbolContent {

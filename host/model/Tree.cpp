@@ -67,6 +67,12 @@ int ChildCount(const ArtObject& art) {
   return count;
 }
 
+const ArtObject& TopOfTree(const ArtObject& art) {
+  const ArtObject* top = &art;
+  while (top->parent != nullptr) top = top->parent;
+  return *top;
+}
+
 ArtObject* NextInPreOrder(const ArtObject* node, const ArtObject* top) {
   if (node->firstChild != nullptr) return node->firstChild;
   for (; node != top; node = node->parent)

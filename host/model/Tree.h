@@ -26,6 +26,8 @@ bool IsInside(const ArtObject& art, const ArtObject& ancestor);  // ancestor inc
 // The nearest layer group at or above the art; null for the root and detached art.
 ArtObject* LayerGroupOf(const ArtObject& art);
 int ChildCount(const ArtObject& art);
+// The top of the tree the art lies in: the document's root, or the top of a detached tree.
+const ArtObject& TopOfTree(const ArtObject& art);
 
 // Pre-order and post-order walks of the subtree of `top` without a stack.
 ArtObject* NextInPreOrder(const ArtObject* node, const ArtObject* top);

@@ -42,6 +42,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterPaintStyleSuites(registry);
   RegisterCloudDocumentSuites(registry);
   RegisterActionManagerSuites(registry);
+  RegisterPlacedSuites(registry);
 }
 
 }  // namespace host

@@ -44,5 +44,6 @@ void RegisterFoldersSuites(SuiteRegistry& registry);
 void RegisterPaintStyleSuites(SuiteRegistry& registry);
 void RegisterCloudDocumentSuites(SuiteRegistry& registry);
 void RegisterActionManagerSuites(SuiteRegistry& registry);
+void RegisterPlacedSuites(SuiteRegistry& registry);
 
 }  // namespace host

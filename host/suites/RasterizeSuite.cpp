@@ -85,7 +85,7 @@ AIErr Rasterize(AIArtSet artSet, const AIRasterizeSettings* settings, const AIRe
   const double pixel = 72 / settings->resolution;
   const AIRealRect& area = render.area;
   RasterContent content{{{area.left, area.top, area.left + width * pixel, area.top - height * pixel}, AIRealMatrix{}},
-                        std::move(pixels)};
+                        std::move(pixels), PlaceOptions{}};
   Apply(document, [&field = made->As<RasterContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
   *raster = made;
   return kNoErr;

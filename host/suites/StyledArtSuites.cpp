@@ -7,6 +7,7 @@
 #include "StyledArt.h"
 #include "model/ArtEditing.h"
 #include "model/PaintOrder.h"
+#include "model/Tree.h"
 #include "model/text/TextOutlines.h"
 #include "runtime/SuiteRegistry.h"
 
@@ -18,7 +19,7 @@ namespace {
 const ArtObject* StyledArtHolding(AIArtHandle handle) {
   const ArtObject* art = ObjectOf(handle);
   if (DocumentObject::OwnerOf(art) == nullptr) return nullptr;
-  const ArtObject& top = TopOf(*art);
+  const ArtObject& top = TopOfTree(*art);
   return art->document->styledArtSources.contains(&top) ? &top : nullptr;
 }
 
@@ -56,7 +57,7 @@ ArtObject* LiveOrStyledArt(AIArtHandle art) {
 }
 
 ArtObject* StyledArtSource(const ArtObject& art) {
-  const ArtObject& top = TopOf(art);
+  const ArtObject& top = TopOfTree(art);
   const auto found = art.document->styledArtSources.find(&top);
   if (found == art.document->styledArtSources.end()) return nullptr;
   return LiveArt(found->second);

@@ -37,6 +37,7 @@
 #include "AIPathStyle.h"
 #include "AIPathfinder.h"
 #include "AIPattern.h"
+#include "AIPlaced.h"
 #include "AIPreference.h"
 #include "AIRaster.h"
 #include "AIRasterExport.h"
@@ -100,7 +101,7 @@ const AIUUIDSuite* sAIUUID = nullptr;
 const AIRealMathSuite* sAIRealMath = nullptr;
 const AITransformArtSuite* sAITransformArt = nullptr;
 const AIHardSoftSuite* sAIHardSoft = nullptr;
-const void* sAIPlaced = nullptr;
+const AIPlacedSuite* sAIPlaced = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
 const AIDocumentListSuite* sAIDocumentList = nullptr;
 const AIEntrySuite* sAIEntry = nullptr;

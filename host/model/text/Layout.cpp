@@ -8,6 +8,7 @@
 #include "Shaping.h"
 #include "Story.h"
 #include "model/Document.h"
+#include "model/Tree.h"
 #include "model/Geometry.h"
 #include "model/PathBooleans.h"
 #include "model/UndoHistory.h"
@@ -32,7 +33,7 @@ std::vector<ArtObject*> ThreadOf(const StoryObject& story) {
     std::vector<ArtObject*> thread = ThreadIn(story, story.document->Root());
     if (!thread.empty()) return thread;
   }
-  return ThreadIn(story, TopOf(*story.frames.front()));
+  return ThreadIn(story, TopOfTree(*story.frames.front()));
 }
 
 // A horizontal stretch [left, right].

@@ -5,14 +5,9 @@
 #include "Layout.h"
 #include "ParagraphFeatures.h"
 #include "model/Art.h"
+#include "model/Tree.h"
 
 namespace host {
-
-const ArtObject& TopOf(const ArtObject& art) {
-  const ArtObject* node = &art;
-  while (node->parent != nullptr) node = node->parent;
-  return *node;
-}
 
 namespace {
 
@@ -41,13 +36,13 @@ Ref<StoryObject> NewStory(ArtObject& frame, std::u16string text) {
 std::vector<ArtObject*> ThreadIn(const StoryObject& story, const ArtObject& top) {
   std::vector<ArtObject*> thread;
   for (ArtObject* frame : story.frames)
-    if (&TopOf(*frame) == &top) thread.push_back(frame);
+    if (&TopOfTree(*frame) == &top) thread.push_back(frame);
   return thread;
 }
 
 const ArtObject* PreviousInThread(const ArtObject& frame) {
   const ArtObject* previous = nullptr;
-  for (const ArtObject* threaded : ThreadIn(StoryOf(frame), TopOf(frame))) {
+  for (const ArtObject* threaded : ThreadIn(StoryOf(frame), TopOfTree(frame))) {
     if (threaded == &frame) return previous;
     previous = threaded;
   }

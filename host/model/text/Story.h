@@ -74,9 +74,6 @@ namespace host {
 // A story of one frame.
 Ref<StoryObject> NewStory(ArtObject& frame, std::u16string text = {});
 
-// The root of the tree the art sits in: the document's root for attached art, the top of a
-// detached tree otherwise.
-const ArtObject& TopOf(const ArtObject& art);
 // The listed frames of the story that sit in the tree of `top` (the document's root for the
 // frames a plug-in sees), in thread order.
 std::vector<ArtObject*> ThreadIn(const StoryObject& story, const ArtObject& top);

@@ -1,0 +1,47 @@
+// Placed text files: UTF-8 or UTF-16 by its byte-order mark, decoded strictly.
+#include <utf8.h>
+
+#include <stdexcept>
+
+#include "PlacedFileSizes.h"
+
+namespace host::io {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0) throw std::runtime_error("not a readable text file: half a UTF-16 unit at its end");
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (size_t at = 0; at < bytes.size(); at += 2) {
+    const auto high = static_cast<unsigned char>(bytes[bigEndian ? at : at + 1]);
+    const auto low = static_cast<unsigned char>(bytes[bigEndian ? at + 1 : at]);
+    units.push_back(static_cast<char16_t>((high << 8) | low));
+  }
+  // Surrogates must pair up: decoding the whole text checks it.
+  try {
+    std::string checked;
+    utf8::utf16to8(units.begin(), units.end(), std::back_inserter(checked));
+  } catch (const utf8::exception&) {
+    throw std::runtime_error("not a readable text file: broken UTF-16");
+  }
+  return units;
+}
+
+}  // namespace
+
+std::u16string ReadPlacedText(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16BigMark)) return Utf16Units(bytes.substr(2), true);
+  if (bytes.starts_with(kUtf16LittleMark)) return Utf16Units(bytes.substr(2), false);
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  if (!utf8::is_valid(bytes.begin(), bytes.end()))
+    throw std::runtime_error("not a readable text file: neither UTF-8 nor UTF-16 with a byte-order mark");
+  std::u16string units;
+  utf8::utf8to16(bytes.begin(), bytes.end(), std::back_inserter(units));
+  return units;
+}
+
+}  // namespace host::io

@@ -1,0 +1,297 @@
+// The sizes of placed raster images: PNG with lodepng, JPEG with libjpeg, TIFF with libtiff and
+// GIF with giflib, each reading the whole file from memory.
+#include <gif_lib.h>
+#include <jpeglib.h>
+#include <lodepng.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "PlacedFileSizes.h"
+
+namespace host::io {
+namespace {
+
+constexpr double kPointsPerInch = 72;
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kCentimetresPerInch = 2.54;
+// Larger images are refused rather than read: a reader must not take unbounded time or memory.
+constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+
+[[noreturn]] void Refuse(const std::string& kind, const std::string& fault) {
+  throw std::runtime_error("not a readable " + kind + " file: " + fault);
+}
+
+// Pixels at `ppi` pixels per inch; a resolution that is missing, 0 or not finite counts as 72.
+double PixelsToPoints(double pixels, double ppi) {
+  if (!(ppi > 0) || !std::isfinite(ppi)) ppi = kPointsPerInch;
+  return pixels * kPointsPerInch / ppi;
+}
+
+PlacedSize SizeAt(const std::string& kind, uint64_t width, uint64_t height, double ppiX, double ppiY) {
+  if (width == 0 || height == 0) Refuse(kind, "no pixels");
+  if (width * height > kMaxPixels) Refuse(kind, "too many pixels");
+  return {PixelsToPoints(static_cast<double>(width), ppiX), PixelsToPoints(static_cast<double>(height), ppiY)};
+}
+
+const auto* Bytes(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+
+uint32_t BigEndian32(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// ---- PNG
+
+// The chunks after the signature, each whole and with its checksum right, up to IEND; the
+// pixels per inch of a pHYs chunk in metres, 0 without one.
+std::pair<double, double> WalkPngChunks(std::string_view bytes) {
+  const unsigned char* data = Bytes(bytes);
+  std::pair<double, double> ppi{0, 0};
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    const uint32_t length = BigEndian32(data + at);
+    if (length > bytes.size() - at - 12) Refuse("PNG", "a chunk runs past the end");
+    const unsigned char* chunk = data + at;
+    if (lodepng_chunk_check_crc(chunk) != 0) Refuse("PNG", "a chunk's checksum is wrong");
+    if (lodepng_chunk_type_equals(chunk, "IEND")) return ppi;
+    if (lodepng_chunk_type_equals(chunk, "pHYs") && length == 9 && chunk[8 + 8] == 1) {
+      ppi = {BigEndian32(chunk + 8) * kMetresPerInch, BigEndian32(chunk + 12) * kMetresPerInch};
+    }
+    at += 12 + length;
+  }
+  Refuse("PNG", "it ends before its IEND chunk");
+}
+
+// ---- JPEG
+
+struct JpegFailure {
+  jpeg_error_mgr manager{};
+  std::jmp_buf jump{};
+  std::array<char, JMSG_LENGTH_MAX> message{};
+};
+
+// libjpeg would exit the process; this jumps back with the message instead.
+void JpegFail(j_common_ptr info) {
+  auto* failure = reinterpret_cast<JpegFailure*>(info->err);
+  info->err->format_message(info, failure->message.data());
+  std::longjmp(failure->jump, 1);
+}
+
+// A warning (such as data that ends early) is a failure too: the file must read whole.
+void JpegWarn(j_common_ptr info, int level) {
+  if (level < 0) JpegFail(info);
+}
+
+struct JpegReading {
+  jpeg_decompress_struct info{};
+  JpegFailure failure;
+  JDIMENSION width = 0, height = 0;
+  double ppiX = 0, ppiY = 0;
+};
+
+// Kept apart from everything with a destructor: longjmp passes over this frame.
+bool DecodeJpeg(std::string_view bytes, JpegReading& reading) {
+  jpeg_decompress_struct& info = reading.info;
+  info.err = jpeg_std_error(&reading.failure.manager);
+  reading.failure.manager.error_exit = JpegFail;
+  reading.failure.manager.emit_message = JpegWarn;
+  if (setjmp(reading.failure.jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, Bytes(bytes), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  if (uint64_t{info.image_width} * info.image_height > kMaxPixels) {
+    std::snprintf(reading.failure.message.data(), reading.failure.message.size(), "too many pixels");
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  const double perInch = info.density_unit == 1 ? 1 : info.density_unit == 2 ? kCentimetresPerInch : 0;
+  reading.ppiX = info.X_density * perInch;
+  reading.ppiY = info.Y_density * perInch;
+  info.out_color_space = JCS_GRAYSCALE;
+  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) info.out_color_space = JCS_CMYK;
+  jpeg_start_decompress(&info);
+  const size_t rowSize = size_t{info.output_width} * static_cast<size_t>(info.output_components);
+  auto* line = static_cast<JSAMPLE*>((*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, rowSize));
+  while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &line, 1);
+  jpeg_finish_decompress(&info);
+  reading.width = info.image_width;
+  reading.height = info.image_height;
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+// ---- TIFF
+
+struct TiffSource {
+  std::string_view bytes;
+  toff_t at = 0;
+  std::string messages;
+};
+
+tsize_t TiffRead(thandle_t handle, tdata_t buffer, tsize_t size) {
+  auto* source = static_cast<TiffSource*>(handle);
+  if (size < 0 || source->at > source->bytes.size()) return 0;
+  const size_t count = std::min<size_t>(static_cast<size_t>(size), source->bytes.size() - source->at);
+  std::memcpy(buffer, source->bytes.data() + source->at, count);
+  source->at += count;
+  return static_cast<tsize_t>(count);
+}
+tsize_t TiffRefuseWrite(thandle_t /*handle*/, tdata_t /*buffer*/, tsize_t /*size*/) { return 0; }
+toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
+  auto* source = static_cast<TiffSource*>(handle);
+  const toff_t base = whence == SEEK_CUR ? source->at : whence == SEEK_END ? source->bytes.size() : 0;
+  source->at = base + offset;
+  return source->at;
+}
+int TiffClose(thandle_t /*handle*/) { return 0; }
+toff_t TiffSize(thandle_t handle) { return static_cast<TiffSource*>(handle)->bytes.size(); }
+int TiffMapNothing(thandle_t /*handle*/, void** /*base*/, toff_t* /*size*/) { return 0; }
+void TiffUnmapNothing(thandle_t /*handle*/, void* /*base*/, toff_t /*size*/) {}
+
+// libtiff's messages go into the source instead of its global handlers.
+int TiffMessage(TIFF* /*tiff*/, void* source, const char* module, const char* format, va_list arguments) {
+  std::array<char, 512> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  static_cast<TiffSource*>(source)->messages += std::string(module != nullptr ? module : "libtiff") + ": " + text.data() + "; ";
+  return 1;
+}
+int TiffIgnoreWarning(TIFF* /*tiff*/, void* /*source*/, const char* /*module*/, const char* /*format*/,
+                      va_list /*arguments*/) {
+  return 1;
+}
+
+struct TiffCloseOnExit {
+  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+
+double TiffPixelsPerInch(TIFF* tiff, ttag_t tag) {
+  float resolution = 0;
+  uint16_t unit = RESUNIT_INCH;
+  if (TIFFGetField(tiff, tag, &resolution) != 1) return 0;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+  if (unit == RESUNIT_INCH) return resolution;
+  if (unit == RESUNIT_CENTIMETER) return resolution * kCentimetresPerInch;
+  return 0;
+}
+
+// Every strip or tile of the first image must be there: reads each one's raw bytes.
+void ReadTiffData(TIFF* tiff, TiffSource& source) {
+  const bool tiled = TIFFIsTiled(tiff) != 0;
+  const uint32_t count = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+  std::vector<unsigned char> buffer;
+  for (uint32_t index = 0; index < count; ++index) {
+    const uint64_t size = TIFFGetStrileByteCount(tiff, index);
+    if (size == 0 || size > source.bytes.size()) Refuse("TIFF", "image data is missing " + source.messages);
+    buffer.resize(size);
+    const tmsize_t read = tiled ? TIFFReadRawTile(tiff, index, buffer.data(), static_cast<tmsize_t>(size))
+                                : TIFFReadRawStrip(tiff, index, buffer.data(), static_cast<tmsize_t>(size));
+    if (read != static_cast<tmsize_t>(size)) Refuse("TIFF", "image data is cut short " + source.messages);
+  }
+}
+
+// ---- GIF
+
+struct GifSource {
+  std::string_view bytes;
+  size_t at = 0;
+};
+
+int GifRead(GifFileType* gif, GifByteType* buffer, int size) {
+  auto* source = static_cast<GifSource*>(gif->UserData);
+  if (size < 0 || source->at > source->bytes.size()) return 0;
+  const size_t count = std::min<size_t>(static_cast<size_t>(size), source->bytes.size() - source->at);
+  std::memcpy(buffer, source->bytes.data() + source->at, count);
+  source->at += count;
+  return static_cast<int>(count);
+}
+
+struct GifCloseOnExit {
+  void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
+};
+using GifHandle = std::unique_ptr<GifFileType, GifCloseOnExit>;
+
+[[noreturn]] void RefuseGif(int error) { Refuse("GIF", GifErrorString(error) != nullptr ? GifErrorString(error) : "broken"); }
+
+void SkipGifExtension(GifFileType* gif) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) != GIF_OK) RefuseGif(gif->Error);
+  while (block != nullptr)
+    if (DGifGetExtensionNext(gif, &block) != GIF_OK) RefuseGif(gif->Error);
+}
+
+void ReadGifImage(GifFileType* gif) {
+  if (DGifGetImageDesc(gif) != GIF_OK) RefuseGif(gif->Error);
+  const GifImageDesc& image = gif->Image;
+  if (image.Width <= 0 || image.Height <= 0 || uint64_t(image.Width) * uint64_t(image.Height) > kMaxPixels)
+    Refuse("GIF", "an image has no pixels or too many");
+  std::vector<GifPixelType> line(static_cast<size_t>(image.Width));
+  for (int row = 0; row < image.Height; ++row)
+    if (DGifGetLine(gif, line.data(), image.Width) != GIF_OK) RefuseGif(gif->Error);
+}
+
+}  // namespace
+
+PlacedSize ReadPngSize(std::string_view bytes) {
+  unsigned width = 0, height = 0;
+  lodepng::State state;
+  if (unsigned error = lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size()))
+    Refuse("PNG", lodepng_error_text(error));
+  const auto [ppiX, ppiY] = WalkPngChunks(bytes);
+  return SizeAt("PNG", width, height, ppiX, ppiY);
+}
+
+PlacedSize ReadJpegSize(std::string_view bytes) {
+  auto reading = std::make_unique<JpegReading>();
+  if (!DecodeJpeg(bytes, *reading)) Refuse("JPEG", reading->failure.message.data());
+  return SizeAt("JPEG", reading->width, reading->height, reading->ppiX, reading->ppiY);
+}
+
+PlacedSize ReadTiffSize(std::string_view bytes) {
+  TiffSource source{bytes, 0, {}};
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &source);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, TiffIgnoreWarning, &source);
+  const std::unique_ptr<TIFF, TiffCloseOnExit> tiff(TIFFClientOpenExt("placed", "rm", &source, TiffRead, TiffRefuseWrite,
+                                                                      TiffSeek, TiffClose, TiffSize, TiffMapNothing,
+                                                                      TiffUnmapNothing, options));
+  TIFFOpenOptionsFree(options);
+  if (!tiff) Refuse("TIFF", source.messages);
+  uint32_t width = 0, height = 0;
+  if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) != 1 || TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1)
+    Refuse("TIFF", "no image size " + source.messages);
+  const PlacedSize size = SizeAt("TIFF", width, height, TiffPixelsPerInch(tiff.get(), TIFFTAG_XRESOLUTION),
+                                 TiffPixelsPerInch(tiff.get(), TIFFTAG_YRESOLUTION));
+  ReadTiffData(tiff.get(), source);
+  return size;
+}
+
+PlacedSize ReadGifSize(std::string_view bytes) {
+  GifSource source{bytes, 0};
+  int error = 0;
+  const GifHandle gif(DGifOpen(&source, GifRead, &error));
+  if (!gif) RefuseGif(error);
+  const PlacedSize size = SizeAt("GIF", static_cast<uint64_t>(std::max(gif->SWidth, 0)),
+                                 static_cast<uint64_t>(std::max(gif->SHeight, 0)), 0, 0);
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif.get(), &record) != GIF_OK) RefuseGif(gif->Error);
+    if (record == TERMINATE_RECORD_TYPE) return size;
+    if (record == IMAGE_DESC_RECORD_TYPE) ReadGifImage(gif.get());
+    else if (record == EXTENSION_RECORD_TYPE) SkipGifExtension(gif.get());
+    else Refuse("GIF", "an unknown record");
+  }
+}
+
+}  // namespace host::io
