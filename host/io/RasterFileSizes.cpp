@@ -1,5 +1,7 @@
 // The sizes of placed raster images: PNG with lodepng, JPEG with libjpeg, TIFF with libtiff and
 // GIF with giflib, each reading the whole file from memory.
+#include <cstdio>  // jpeglib.h needs FILE declared first
+
 #include <gif_lib.h>
 #include <jpeglib.h>
 #include <lodepng.h>
@@ -10,7 +12,6 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>

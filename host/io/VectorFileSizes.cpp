@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kSvgPixelsPerInch = 72;  // an SVG pixel lands as one point
 // The header comments of an EPS file end at %%EndComments or, at the latest, this far in.
-constexpr size_t kEpsHeaderLength = 64 * 1024;
+constexpr size_t kEpsHeaderLength = size_t{64} * 1024;
 
 [[noreturn]] void RefuseVector(const std::string& kind, const std::string& fault) {
   throw std::runtime_error("not a readable " + kind + " file: " + fault);
