@@ -7,23 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CommandLine.h"
-#include "app/HostSession.h"
+#include "started_session.h"
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
 
 namespace {
-
-host::HostSession& BarcodeSession() {
-  static host::HostSession* session = [] {
-    host::ResetApp();
-    auto* started = new host::HostSession();
-    started->Load(host::DefaultPluginPath());
-    started->Start();
-    return started;
-  }();
-  return *session;
-}
 
 // A current document holding `targets` rectangles tagged "target".
 void OpenDocument(int64_t targets) {
@@ -39,15 +27,22 @@ void OpenDocument(int64_t targets) {
   host::App().documents.Adopt(host::io::ReadDocument(document.dump(), "barcodes.json"));
 }
 
+// A request that failed would time nothing worth reporting: the run stops with its reply.
+bool Drew(const host::ScriptReply& reply, benchmark::State& state) {
+  if (reply.output.find(R"("OK":true)") != std::string::npos) return true;
+  state.SkipWithError(("barcode failed: " + reply.output.substr(0, 200)).c_str());
+  return false;
+}
+
 void DrawSymbols(benchmark::State& state, const std::string& format, const std::string& data) {
-  host::HostSession& session = BarcodeSession();
+  host::HostSession& session = bench::StartedSession();
   for (auto _ : state) {
     state.PauseTiming();
     OpenDocument(0);
     state.ResumeTiming();
     for (int64_t i = 0; i < state.range(0); ++i) {
       const nlohmann::json request = {{"format", format}, {"data", data + std::to_string(100000 + i)}};
-      benchmark::DoNotOptimize(session.Script("barcode", request.dump()));
+      if (!Drew(session.Script("barcode", request.dump()), state)) return;
     }
   }
   host::App().documents.CloseAll();
@@ -62,13 +57,13 @@ BENCHMARK(BM_DrawEan13s)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillis
 
 // One request fitting a copy of an EAN-13 symbol into each of `count` tagged rectangles.
 void BM_PlaceCopies(benchmark::State& state) {
-  host::HostSession& session = BarcodeSession();
+  host::HostSession& session = bench::StartedSession();
   const std::string request = R"({"format": "EAN-13", "data": "400638133393", "tagSearch": "target"})";
   for (auto _ : state) {
     state.PauseTiming();
     OpenDocument(state.range(0));
     state.ResumeTiming();
-    benchmark::DoNotOptimize(session.Script("barcode", request));
+    if (!Drew(session.Script("barcode", request), state)) return;
   }
   host::App().documents.CloseAll();
   state.SetComplexityN(state.range(0));

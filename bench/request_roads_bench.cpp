@@ -5,26 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CommandLine.h"
-#include "app/HostSession.h"
+#include "started_session.h"
 #include "model/Tree.h"
 
 namespace {
 
-// One host with the built plug-in started, shared by the benchmarks of this file.
-host::HostSession& Session() {
-  static host::HostSession* session = [] {
-    host::ResetApp();
-    auto* started = new host::HostSession();
-    started->Load(host::DefaultPluginPath());
-    started->Start();
-    return started;
-  }();
-  return *session;
-}
-
 void BM_ScriptRoundTrip(benchmark::State& state) {
-  host::HostSession& session = Session();
+  host::HostSession& session = bench::StartedSession();
   for (auto _ : state) benchmark::DoNotOptimize(session.Script("comment", "{\"uid\":\"1\"}"));
 }
 BENCHMARK(BM_ScriptRoundTrip);
@@ -38,7 +25,7 @@ void MakeCurrentDocument(int64_t count) {
 }
 
 void BM_TrivialRequestOnDocument(benchmark::State& state) {
-  host::HostSession& session = Session();
+  host::HostSession& session = bench::StartedSession();
   MakeCurrentDocument(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(session.Script("comment", "{\"uid\":\"1\"}"));
   host::App().documents.CloseAll();
@@ -47,7 +34,7 @@ void BM_TrivialRequestOnDocument(benchmark::State& state) {
 BENCHMARK(BM_TrivialRequestOnDocument)->RangeMultiplier(10)->Range(1000, 1'000'000)->Complexity();
 
 void BM_SingleComments(benchmark::State& state) {
-  host::HostSession& session = Session();
+  host::HostSession& session = bench::StartedSession();
   for (auto _ : state) {
     for (int64_t i = 0; i < state.range(0); ++i)
       benchmark::DoNotOptimize(session.Script("comment", "{\"uid\":\"" + std::to_string(i) + "\"}"));
@@ -61,7 +48,7 @@ void BM_BatchOfComments(benchmark::State& state) {
   for (int64_t i = 0; i < state.range(0); ++i)
     items.push_back({{"eventType", "com.zelvo.event.comment"}, {"data", {{"uid", std::to_string(i)}}}});
   const std::string request = nlohmann::json{{"data", items}}.dump();
-  host::HostSession& session = Session();
+  host::HostSession& session = bench::StartedSession();
   for (auto _ : state) benchmark::DoNotOptimize(session.Script("batchCall", request));
   state.SetComplexityN(state.range(0));
 }
