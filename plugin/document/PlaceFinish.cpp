@@ -1,0 +1,9 @@
+#include "PlaceFinish.h"
+
+#include "AIDocument.h"
+#include "AIMatchingArt.h"
+
+void FinishPlacement(const PlaceSettings& settings) {
+  sAIDocument->RedrawDocument();
+  if (settings.deselectArt) sAIMatchingArt->DeselectAll();
+}
