@@ -52,7 +52,8 @@ const std::vector<std::string> kWrittenArtKeys = {
     "paragraphs",    "threadAfter", "frame",      "path",     "matrix",   "file",
     "characters",    "storyDirection", "textWrap",   "wrapOffset", "wrapInside", "appearance",
     "symbol",        "visible",     "printed",    "preview",  "template", "dimPlacedImages",
-    "dimmedPercent", "color",       "sublayers",  "art",      "pixels"};
+    "dimmedPercent", "color",       "sublayers",  "art",      "pixels",   "embedded",
+    "placeMethod",   "placeAlignment", "placeClip"};
 
 std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
 

@@ -94,6 +94,7 @@ inline constexpr OperationRow kRows[] = {
     {"startContext", Call<&TolvUtilsPlugin::StartContext>, OpensContext, ScriptInline, NotInBatch, false, false},
     {"undoChanges", Call<&TolvUtilsPlugin::UndoAllChanges>, ClosesContextKindKept, ScriptInline, NotInBatch, false, false},
     {"listUndoPoints", Call<&TolvUtilsPlugin::ListUndoPoints>, Common, ScriptRowAppend, NotInBatch, false, false},
+    {"place", Call<&TolvUtilsPlugin::PlaceFile>, Common, ScriptRowAppend, BatchRow, true, true},
     {"testTokens", Call<&TolvUtilsPlugin::TestTokens>, Common, NotOnScript, NotInBatch, false, false},
     {"tagsToName", Call<&TolvUtilsPlugin::TagsToName>, Common, ScriptRowAppend, BatchRow, false, false},
     {"nameToTags", Call<&TolvUtilsPlugin::NameToTags>, Common, ScriptRowAppend, BatchRow, false, false},

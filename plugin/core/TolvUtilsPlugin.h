@@ -128,6 +128,9 @@ class TolvUtilsPlugin : public Plugin {
   std::string MakeClipGroup(const std::string& request);
   std::string ReleaseClipGroup(const std::string& request);
   std::string Expand(const std::string& request);
+  // Files, symbols, text or art put into containers, or placed once
+  // (document/TolvUtilsPluginPlace.cpp).
+  std::string PlaceFile(const std::string& request);
   // Artboards (document/TolvUtilsPluginEditArtboards.cpp, document/TolvUtilsPluginFitArtboard.cpp).
   std::string EditArtboards(const std::string& request);
   std::string FitArtboardToBounds(const std::string& request);

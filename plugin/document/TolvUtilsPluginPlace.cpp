@@ -1,0 +1,97 @@
+// The place request: one piece of content (a file, a text, a symbol, a copy of other art) put
+// into each container a search finds, swapped into placed images, or placed once on its own.
+#include <nlohmann/json.hpp>
+
+#include "AIArt.h"
+#include "AccumulatedRotation.h"
+#include "PlaceContent.h"
+#include "PlaceFinish.h"
+#include "PlaceImageSwap.h"
+#include "PlaceIntoContainers.h"
+#include "PlaceSettings.h"
+#include "art/ArtGrouping.h"
+#include "art/LockScopes.h"
+#include "art/PathOperations.h"
+#include "art/TextRanges.h"
+#include "core/JsonReaders.h"
+#include "core/TolvUtilsPlugin.h"
+#include "tags/TagEntries.h"
+#include "tags/TagNames.h"
+#include "tags/TagSearch.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Text pours only into shapes made of groups, paths and text frames.
+ArtList FilterTextContainers(const ArtList& containers, json& reply) {
+  ArtList kept = FilterArtByType(containers, {kGroupArt, kPathArt, kTextFrameArt});
+  if (kept.size() < containers.size()) reply["warning"] = "Text container must be a non-compound path.";
+  return kept;
+}
+
+void FinishTextContent(AIArtHandle& content, const PlaceSettings& settings) {
+  ATE::ITextRange range;
+  int storyKey = 0;
+  if (settings.textFeatures.Check() && ArtToTextRange(content, range, storyKey))
+    settings.textFeatures.SetTextFeatures(range);
+  if (settings.outlineText) content = OutlineArt(content);
+}
+
+// Without containers the content object is the result: finished, turned, tagged.
+void FinishContentAlone(AIArtHandle content, const PlaceSettings& settings) {
+  if (content != nullptr) {
+    if (settings.textKind) FinishTextContent(content, settings);
+    if (settings.rotation != 0) RotateAndUpdateDictionary(content, settings.rotation, settings.usePreviewBounds);
+    if (!settings.tags.empty()) WriteTags(content, settings.tags);
+    if (!settings.seriesTag.empty()) WriteTags(content, {SerialTag(settings.seriesTag, settings.firstSeriesNumber)});
+  }
+  FinishPlacement(settings);
+}
+
+// Everything after the searches, with the layers unlocked and shown.
+void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
+  if (settings.mode == "image" && !containers.empty()) {
+    containers = SwapImages(containers, settings, reply);
+    if (containers.empty()) return;
+    settings.mode = "mask";
+  }
+  AIArtHandle content = nullptr;
+  if (!MakeContentObject(settings, original, reply, content)) return;
+  if (settings.textKind) containers = FilterTextContainers(containers, reply);
+  if (containers.empty()) {
+    FinishContentAlone(content, settings);
+    return;
+  }
+  PlaceIntoContainers(containers, content, settings, reply);
+}
+
+}  // namespace
+
+std::string TolvUtilsPlugin::PlaceFile(const std::string& request) {
+  const json parsed = ParseRequest(request);
+  PlaceSettings settings;
+  settings.ReadFirstKeys(parsed);
+  json reply = StartReply(parsed, "place");
+  reply["tagSearch"] = settings.tagSearch;
+  settings.ReadContentKeys(parsed);
+  const ArtList containers = SearchTaggedArt(settings.tagSearch);
+  if (!settings.tagSearch.empty() && containers.empty()) {
+    reply["error"] = "Can't find an art specified by search string";
+    return DumpReply(reply);
+  }
+  settings.DeriveTextKind();
+  settings.ReadPlaceTagSearch(parsed);
+  const ArtList originals = SearchTaggedArt(settings.placeTagSearch);
+  if (!settings.placeTagSearch.empty() && originals.empty()) {
+    reply["error"] = "Can't find an art specified by placeTagSearch";
+    return DumpReply(reply);
+  }
+  const AIArtHandle original = originals.empty() ? nullptr : originals.front();
+  settings.ReadSeriesKeys(parsed, original != nullptr);
+  {
+    const UnlockUnhideLayersSublayers unlocked;
+    Place(containers, original, settings, reply);
+  }
+  return DumpReply(reply);
+}
