@@ -47,7 +47,7 @@ bool CopyOriginal(const PlaceSettings& settings, AIArtHandle original, json& rep
 // One point of 100 percent CMYK black on the first stroke.
 json BoundingBoxStyle() {
   const json color = {{"colorSpace", "CMYK"}, {"channel_1", 0}, {"channel_2", 0}, {"channel_3", 0}, {"channel_4", 100}};
-  const json stroke = {{"strokeIndex", 1}, {"mode", "edit"}, {"color", color}, {"pFieldStroke", {{"width", 1}}}};
+  const json stroke = {{"strokeIndex", 1}, {"mode", "addEdit"}, {"color", color}, {"pFieldStroke", {{"width", 1}}}};
   return {{"paintFields", json::array({stroke})}};
 }
 
