@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Error.h"
 #include "FileType.h"
 #include "art/AnchorPoints.h"
 #include "art/HostFilePaths.h"
@@ -18,6 +19,16 @@ constexpr bool kPlacePathKeepsLinks = false;
 std::string ExpandedPath(const std::string& path) {
   std::string expanded;
   return UserPathToAbsPath(path, expanded) ? expanded : path;
+}
+
+// A missing file still has a kind: a raster name chooses the image swap, which then reports the
+// missing file. A text the host can't make a path of has none.
+std::string FileTypeOfMissingFile(const std::string& path) {
+  try {
+    return FileType(ai::FilePath(ai::UnicodeString(path), kPlacePathIsNative, kPlacePathKeepsLinks));
+  } catch (const ai::Error&) {
+    return {};
+  }
 }
 
 // Modes other than the three known words follow the file: raster files swap images, anything
@@ -57,10 +68,7 @@ void PlaceSettings::ResolveFile() {
   if (filePath.empty()) return;
   const std::string expanded = ExpandedPath(filePath);
   fileValid = MakeAIFilePath(expanded, file);
-  // A missing file still has a kind: a raster name chooses the image swap, which then reports
-  // the missing file.
-  if (!fileValid) file = ai::FilePath(ai::UnicodeString(expanded), kPlacePathIsNative, kPlacePathKeepsLinks);
-  fileType = FileType(file);
+  fileType = fileValid ? FileType(file) : FileTypeOfMissingFile(expanded);
 }
 
 void PlaceSettings::ReadContentKeys(const nlohmann::json& request) {

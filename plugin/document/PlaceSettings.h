@@ -55,7 +55,7 @@ struct PlaceSettings {
   // Derived values.
   ai::PlaceMethod placeMethod = kPlaceOther;
   ai::PlaceAlignment placeAlignment = ai::kAlignCenter;
-  ai::FilePath file;
+  ai::FilePath file;       // set only when the file exists
   bool fileValid = false;  // the file exists (as written, lower-cased or upper-cased)
   std::string fileType;    // FileType of the file, also of a missing one; empty without a path
   bool textKind = false;   // the content is text: a text file or "textToPlace"

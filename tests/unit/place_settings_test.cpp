@@ -66,6 +66,12 @@ TEST_F(PlaceSettingsTest, TheFileIsFoundAsWrittenOrInOneLetterCase) {
   EXPECT_TRUE(Read({{"filePath", Fixture("plain.png")}}).fileValid);
   EXPECT_FALSE(Read({{"filePath", Fixture("missing.png")}}).fileValid);
   EXPECT_FALSE(Read(json::object()).fileValid);
+  // A text too short to name a file, even one the host can't make a path of, is no file.
+  for (const std::string& text : {std::string("a"), std::string(1, '\0')}) {
+    const PlaceSettings settings = Read({{"filePath", text}});
+    EXPECT_FALSE(settings.fileValid);
+    EXPECT_EQ(settings.fileType, "");
+  }
 }
 
 TEST_F(PlaceSettingsTest, DerivedSwitchesAndNumbers) {
