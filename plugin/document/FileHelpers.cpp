@@ -37,42 +37,40 @@ bool Present(const fs::path& path) {
   return !error && fs::exists(status);
 }
 
-// Makes a new file beside the target under a private name (`make` creates it exclusively and
-// answers file_exists when the name is taken) and renames it over the target, so that the target
-// is either wholly replaced or left as it was.
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Makes a new file beside the target under a name not taken yet (target + suffix + a number):
+// `make` creates it exclusively and answers file_exists when the name is taken. The created path,
+// or empty with the error.
+template <typename Make>
+fs::path MakeBeside(const fs::path& target, const char* suffix, Make make, std::error_code& error) {
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    fs::path candidate = target;
+    candidate += suffix + std::to_string(attempt);
+    error = make(candidate);
+    if (!error) return candidate;
+    // Any other failure than a taken name means the file was ours: a write that failed part-way
+    // leaves nothing behind.
+    if (error != std::errc::file_exists) {
+      std::error_code ignored;
+      fs::remove(candidate, ignored);
+      return {};
+    }
+  }
+  return {};
+}
+
+// Makes a new file beside the target and renames it over the target, so that the target is
+// either wholly replaced or left as it was.
 template <typename Make>
 bool ReplaceThroughTemporary(const fs::path& target, const char* suffix, Make make) {
   std::error_code error;
-  fs::path temporary;
-  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    temporary = target;
-    temporary += suffix + std::to_string(attempt);
-    error = make(temporary);
-    if (error != std::errc::file_exists) break;
-  }
-  if (!error) fs::rename(temporary, target, error);
+  const fs::path temporary = MakeBeside(target, suffix, make, error);
+  if (temporary.empty()) return false;
+  fs::rename(temporary, target, error);
   if (!error) return true;
-  // Any other failure than a taken name means the temporary file is ours: a write that failed
-  // part-way leaves nothing behind.
-  if (error != std::errc::file_exists) fs::remove(temporary, error);
+  fs::remove(temporary, error);
   return false;
-}
-
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// Creates the file, failing when it exists, and writes, flushes and closes it, each step checked.
-std::error_code WriteNewFile(const fs::path& path, std::string_view bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (file < 0) return LastError();
-  std::error_code error;
-  while (!bytes.empty() && !error) {
-    const ssize_t written = ::write(file, bytes.data(), bytes.size());
-    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
-    else if (written < 0 && errno != EINTR) error = LastError();
-  }
-  if (!error && ::fsync(file) != 0) error = LastError();
-  if (::close(file) != 0 && !error) error = LastError();
-  return error;
 }
 
 }  // namespace
@@ -138,6 +136,30 @@ bool FileDirCopy(const std::string& source, const std::string& destination, bool
   return !error;
 }
 
+std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode) {
+  if (HoldsNul(path)) return std::make_error_code(std::errc::invalid_argument);
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (file < 0) return LastError();
+  std::error_code error;
+  while (!bytes.empty() && !error) {
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    else if (written < 0 && errno != EINTR) error = LastError();
+  }
+  if (!error && ::fsync(file) != 0) error = LastError();
+  if (::close(file) != 0 && !error) error = LastError();
+  return error;
+}
+
+bool CanCreateFileBeside(const std::string& path) {
+  if (HoldsNul(path)) return false;
+  std::error_code error;
+  const fs::path probe = MakeBeside(path, ".probing-", [](const fs::path& candidate) {
+    return WriteNewFile(candidate.string(), "", kOwnerOnly);
+  }, error);
+  return !probe.empty() && RemoveFile(probe.string());
+}
+
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
   if (HoldsNul(source) || HoldsNul(destination)) return false;
   return ReplaceThroughTemporary(destination, ".copying-", [&source](const fs::path& temporary) {
@@ -151,7 +173,7 @@ bool ReplaceFileByCopy(const std::string& source, const std::string& destination
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (HoldsNul(path)) return false;
   return ReplaceThroughTemporary(path, ".writing-", [bytes](const fs::path& temporary) {
-    return WriteNewFile(temporary, bytes);
+    return WriteNewFile(temporary.string(), bytes, kEveryone);
   });
 }
 

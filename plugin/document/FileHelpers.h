@@ -3,8 +3,11 @@
 // go through the host's file path.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "AITypes.h"
 #include "FilePath.h"
@@ -40,6 +43,16 @@ bool GetUserDir(std::string& out);
 // "~/..." becomes the home folder followed by the rest; anything else (a lone "~", "~name")
 // gives false with `out` untouched.
 bool UserPathToAbsPath(const std::string& path, std::string& out);
+// Permission bits for new files (the umask applies): private files, and files for the user to share.
+inline constexpr mode_t kOwnerOnly = 0600;
+inline constexpr mode_t kEveryone = 0666;
+// Creates a file that must not exist yet (a link in its place counts as existing) with the
+// permission bits of `mode`, writes the bytes, flushes them to the disk and closes it; the first
+// step's error that failed.
+std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode);
+// Whether a new file can be made beside the path: one is created under a fresh name in the same
+// folder and removed again.
+bool CanCreateFileBeside(const std::string& path);
 // Copies the regular file to a new file beside the destination and renames it over the
 // destination, so that a failed copy leaves the destination as it was.
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination);

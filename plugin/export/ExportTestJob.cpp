@@ -2,9 +2,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "FilePath.h"
@@ -15,21 +12,10 @@
 
 namespace {
 
-// Whether a new file can be made in the folder: one is created under a fresh name and removed.
-bool CanCreateIn(const std::string& folder) {
-  std::string pattern = (std::filesystem::path(folder) / ".zelvoProbe.XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int descriptor = mkstemp(name.data());
-  if (descriptor < 0) return false;
-  close(descriptor);
-  return RemoveFile(name.data());
-}
-
 // A file already at the final path stays: it counts as writable when it is a regular file the
 // user may write and the folder takes new files (the writer replaces it through a new file).
-bool ExistingFileWritable(const std::string& folder, const std::string& finalPath) {
-  return IsRegularFile(finalPath) && access(finalPath.c_str(), W_OK) == 0 && CanCreateIn(folder);
+bool ExistingFileWritable(const std::string& finalPath) {
+  return IsRegularFile(finalPath) && access(finalPath.c_str(), W_OK) == 0 && CanCreateFileBeside(finalPath);
 }
 
 bool CopyAndRemove(const std::string& tempPath, const std::string& finalPath) {
@@ -62,11 +48,11 @@ bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolde
   const std::string createdFolder = created.GetFullPath().as_UTF8();
   const std::string finalPath = AddNameToPath(createdFolder, name + "." + format);
   const std::string tempPath = tempFolder.Path().empty() ? "" : AddNameToPath(tempFolder.Path(), "zelvoTempFile." + format);
-  if (tempPath.empty() || !CreateExclusiveFile(tempPath)) {
+  if (tempPath.empty() || WriteNewFile(tempPath, "", kOwnerOnly)) {
     error = "Can't create a temp file";
     return false;
   }
-  const bool written = FileExists(finalPath) ? ExistingFileWritable(createdFolder, finalPath)
+  const bool written = FileExists(finalPath) ? ExistingFileWritable(finalPath)
                                              : CopyAndRemove(tempPath, finalPath);
   RemoveFile(tempPath);
   if (!written) error = "Can't write a file";

@@ -1,6 +1,6 @@
 // A folder of the system's temporary folder that only this user can enter, made for one export
-// run and removed with everything in it when the run ends. Files in it are created exclusively,
-// so that no other program's file or link can stand in for one.
+// run and removed with everything in it when the run ends. Files in it are created exclusively
+// (WriteNewFile), so that no other program's file or link can stand in for one.
 #pragma once
 
 #include <string>
@@ -18,6 +18,3 @@ class PrivateTempFolder {
  private:
   std::string path_;
 };
-
-// Creates an empty file that must not exist yet, readable and writable by its owner alone.
-bool CreateExclusiveFile(const std::string& path);

@@ -14,6 +14,7 @@
 #include "art/ArtSelection.h"
 #include "core/ContextScopes.h"
 #include "core/JsonReaders.h"
+#include "core/RequestGuard.h"
 #include "core/TolvUtilsPlugin.h"
 #include "document/DocumentFiles.h"
 
@@ -25,14 +26,20 @@ namespace {
 ArtList GetSelectedArtToExport() { return SortArtByPaintOrder(RemoveLeaves2(GetAllSelectedObjects(false)), false); }
 
 // A raster job prepares the document inside a context of its own, whose changes are taken back
-// once the file is written (or the job failed).
-bool RunRasterJob(const json& job, const ArtList& selected, std::string& error) {
+// once the file is written, or the job failed or threw.
+bool RunRasterJob(const json& job, const ArtList& selected, const PrivateTempFolder& tempFolder, std::string& error) {
   InnerContext context;
   if (!context.IsActive()) {
     error = "Can't create a bitmap export context";
     return false;
   }
-  if (!ExportJob(job, selected, error)) {
+  bool written = false;
+  try {
+    written = ExportJob(job, selected, tempFolder, error);
+  } catch (...) {
+    error = FailureSentence();
+  }
+  if (!written) {
     sAIUndo->UndoChanges();
     context.Off();
     return false;
@@ -45,14 +52,24 @@ bool RunRasterJob(const json& job, const ArtList& selected, std::string& error) 
   return true;
 }
 
-json RunJob(const json& job, const ArtList& selected, const PrivateTempFolder& tempFolder) {
-  std::string error;
+// Runs the job as a test, a raster or a vector job; whatever it throws fails this job alone.
+bool RunJobOfItsKind(const json& job, const ArtList& selected, const PrivateTempFolder& tempFolder,
+                     std::string& error) {
   bool test = false;
   SafeReadFromJSON(job, "testExport", test);
-  bool succeeded = false;
-  if (test) succeeded = ExportTestJob(job, tempFolder, error);
-  else if (GetExportFileFormat(job) == "raster") succeeded = RunRasterJob(job, selected, error);
-  else succeeded = ExportJob(job, selected, error);
+  try {
+    if (test) return ExportTestJob(job, tempFolder, error);
+    if (GetExportFileFormat(job) == "raster") return RunRasterJob(job, selected, tempFolder, error);
+    return ExportJob(job, selected, tempFolder, error);
+  } catch (...) {
+    error = FailureSentence();
+    return false;
+  }
+}
+
+json RunJob(const json& job, const ArtList& selected, const PrivateTempFolder& tempFolder) {
+  std::string error;
+  const bool succeeded = RunJobOfItsKind(job, selected, tempFolder, error);
   json result = {{"exportSuccessful", succeeded}};
   for (const auto& [resultKey, jobKey] : {std::pair{"folderPath", "finalFolderPath"},
                                           std::pair{"fileName", "finalFileName"}, std::pair{"fileFormat", "fileFormat"}}) {
