@@ -15,7 +15,8 @@ class PrivateTempFolder;
 // was written to the final path (an existing file there is replaced whole, or left as it was when
 // the copy fails); otherwise `error` holds the reason. A vector job leaves the document restored,
 // also when it failed or something it called threw; a raster job leaves the prepared document to
-// its caller, which undoes it. A raster job may throw (a wrongly typed option, a library error);
-// a vector job never does.
+// its caller, which undoes it. A final text that is not text, and whatever a raster job's
+// preparation or writer throws (a wrongly typed option, a library error), leave it: the run
+// fails that job alone.
 bool ExportJob(nlohmann::json job, const ArtList& selectedArt, const PrivateTempFolder& tempFolder,
                std::string& error);

@@ -2,11 +2,13 @@
 // the current document's file, closing a document, and its properties record.
 #include "document/FileHelpers.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +111,34 @@ TEST_F(FileHelpersTest, ReplacingByCopyLeavesTheDestinationWholeOnFailure) {
   EXPECT_TRUE(ReplaceFileByCopy(Write("source.ai", "new"), destination));
   EXPECT_EQ(Read(destination), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no temporary file left";
+}
+
+// A new file is made only where nothing stands, a link included, with the permissions asked for.
+TEST_F(FileHelpersTest, NewFilesAreCreatedExclusivelyWithTheirMode) {
+  const std::string taken = Write("taken", "old");
+  const std::string link = (folder_ / "link").string();
+  fs::create_symlink(folder_ / "target", link);
+  for (const std::string& path : {taken, link, (folder_ / "missing" / "new").string()})
+    EXPECT_TRUE(WriteNewFile(path, "new", kOwnerOnly)) << path;
+  EXPECT_EQ(Read(taken), "old");
+  EXPECT_FALSE(fs::exists(folder_ / "target")) << "the link was followed";
+
+  const mode_t umask = ::umask(022);
+  for (const auto& [name, mode, expected] : {std::tuple{"private", kOwnerOnly, fs::perms(0600)},
+                                             std::tuple{"shared", kEveryone, fs::perms(0644)}}) {
+    const std::string path = (folder_ / name).string();
+    EXPECT_FALSE(WriteNewFile(path, "bytes", mode)) << name;
+    EXPECT_EQ(Read(path), "bytes");
+    EXPECT_EQ(fs::status(path).permissions(), expected) << name;
+  }
+  ::umask(umask);
+
+  // The probe leaves nothing behind, and fails where no file can be made.
+  const auto entries = [this] { return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()); };
+  const auto before = entries();
+  EXPECT_TRUE(CanCreateFileBeside(taken));
+  EXPECT_EQ(entries(), before);
+  EXPECT_FALSE(CanCreateFileBeside((folder_ / "missing" / "file").string()));
 }
 
 TEST_F(FileHelpersTest, AtomicWritesReplaceWholeOrLeaveTheTargetAsItWas) {
