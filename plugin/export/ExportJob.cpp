@@ -27,19 +27,17 @@ struct JobPaths {
   std::string tempPath;
 };
 
-// The job's final and temporary paths, with the final folder made; false with the message of
-// the first check that failed. The temporary file is created anew and empty, with the permissions
-// of a new file: the writers keep them and the copy hands them on to the final file. The run's
-// folder keeps it private.
-bool PrepareJobPaths(const json& job, const PrivateTempFolder& tempFolder, JobPaths& paths, std::string& error) {
+// The job's format and its final folder text ("~/" expanded); false with the message of the first
+// check that failed.
+bool ReadFinalTexts(const json& job, JobPaths& paths, std::string& folder, std::string& name, std::string& error) {
   const auto folderText = ReadPresent<std::string>(job, "finalFolderPath", "");
-  const auto name = ReadPresent<std::string>(job, "finalFileName", "");
+  name = ReadPresent<std::string>(job, "finalFileName", "");
   paths.format = ReadPresent<std::string>(job, "fileFormat", "");
   if (!job.is_object() || folderText.empty() || name.empty() || paths.format.empty()) {
     error = "File path, file name or type not found";
     return false;
   }
-  std::string folder = folderText;
+  folder = folderText;
   UserPathToAbsPath(folderText, folder);
   if (GetExportFileFormat(job).empty()) {
     error = "File type not supported";
@@ -49,20 +47,26 @@ bool PrepareJobPaths(const json& job, const PrivateTempFolder& tempFolder, JobPa
     error = "Unknown file type";
     return false;
   }
+  return true;
+}
+
+// The job's final path, with its folder made, and its temporary file, created anew and empty with
+// the permissions of a new file: the writers keep them and the copy hands them on to the final
+// file. The run's folder keeps it private.
+bool PrepareJobPaths(const json& job, const PrivateTempFolder& tempFolder, JobPaths& paths, std::string& error) {
+  std::string folder;
+  std::string name;
+  if (!ReadFinalTexts(job, paths, folder, name, error)) return false;
   ai::FilePath created;
   if (!CreateNewDirectory(folder, created)) {
     error = "Can't create output directory";
     return false;
   }
   paths.finalPath = AddNameToPath(created.GetFullPath().as_UTF8(), name + "." + paths.format);
-  if (tempFolder.Path().empty()) {
-    error = "Can't create a temp file";
-    return false;
-  }
-  paths.tempPath = AddNameToPath(tempFolder.Path(), "zelvoTempFile." + paths.format);
-  // A file left by an earlier job of the same format that failed.
-  if (FileExists(paths.tempPath)) RemoveFile(paths.tempPath);
-  if (WriteNewFile(paths.tempPath, "", kEveryone)) {
+  paths.tempPath = tempFolder.Path().empty() ? "" : AddNameToPath(tempFolder.Path(), "zelvoTempFile." + paths.format);
+  // A file there was left by an earlier job of the same format that failed.
+  if (!paths.tempPath.empty() && FileExists(paths.tempPath)) RemoveFile(paths.tempPath);
+  if (paths.tempPath.empty() || WriteNewFile(paths.tempPath, "", kEveryone)) {
     error = "Can't create a temp file";
     return false;
   }
