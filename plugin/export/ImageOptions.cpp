@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr double kLongestRasterSide = 16383;
-
 std::optional<int16_t> DocumentColorSpace() {
   int16_t model = -1;
   if (sAIDocument->GetDocumentColorModel(&model) != kNoErr) return std::nullopt;

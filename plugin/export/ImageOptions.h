@@ -15,6 +15,9 @@ inline constexpr int16_t kRgbOption = 1;
 inline constexpr int16_t kCmykOption = 2;
 inline constexpr int16_t kGrayOption = 3;
 
+// The longest side, in pixels, that the rasterizing and the export's resolution allow before a scale.
+inline constexpr double kLongestRasterSide = 16383;
+
 struct ImageOptions {
   // Reads the options; `ok` is false (and the options unusable) for an unknown "colorSpace" or,
   // when the request names none, a document colour model that can't be had. A wrongly typed
