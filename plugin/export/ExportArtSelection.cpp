@@ -10,10 +10,12 @@
 #include "ExportRectangles.h"
 #include "art/ArtBounds.h"
 #include "art/ArtEnumeration.h"
+#include "art/ArtGrouping.h"
 #include "art/ArtOrdering.h"
 #include "art/ArtSelection.h"
 #include "art/ArtboardHelpers.h"
 #include "art/LayerLookups.h"
+#include "art/LockScopes.h"
 #include "core/JsonReaders.h"
 #include "core/RequestKeys.h"
 #include "tags/TagSearch.h"
@@ -47,12 +49,19 @@ std::set<AIArtHandle> ArtToKeep(const ArtList& arts) {
   return keep;
 }
 
+// The layer's group art; null when the host can't give it.
+AIArtHandle LayerGroupOf(AILayerHandle layer) {
+  AIArtHandle group = nullptr;
+  if (sAIArt->GetFirstArtOfLayer(layer, &group) != kNoErr) return nullptr;
+  return group;
+}
+
 // Every object of the document, layer groups included, in the host's order.
 ArtList EveryObject() {
   ArtList every;
   for (AILayerHandle layer : GetTopLayers()) {
-    AIArtHandle layerGroup = nullptr;
-    if (sAIArt->GetFirstArtOfLayer(layer, &layerGroup) != kNoErr || layerGroup == nullptr) continue;
+    AIArtHandle layerGroup = LayerGroupOf(layer);
+    if (layerGroup == nullptr) continue;
     const ArtList tree = GetObjectsTree(layerGroup);
     every.insert(every.end(), tree.begin(), tree.end());
   }
@@ -143,7 +152,9 @@ bool RemoveNonListedArt(const ArtList& arts) {
     }
     return remove;
   }();
-  // Only the top of each removed tree is disposed of: its contents go with it.
+  // Only the top of each removed tree is disposed of: its contents go with it. Locked art and art
+  // in locked or hidden layers goes too, or it would show in the file.
+  const UnlockLayersSublayersArt editable;
   for (AIArtHandle art : every) {
     if (doomed.contains(art) && !doomed.contains(ExportParentOf(art))) DisposeOrItsTextFrame(art);
   }
@@ -152,7 +163,12 @@ bool RemoveNonListedArt(const ArtList& arts) {
 
 bool RemoveNonListedLayers(const LayerList& layers) {
   for (AILayerHandle layer : GetTopLayers()) {
-    if (std::ranges::find(layers, layer) == layers.end() || IsHidden(layer)) sAILayer->DeleteLayer(layer);
+    const bool hidden = IsHidden(layer);
+    if (!hidden && std::ranges::find(layers, layer) != layers.end()) continue;
+    if (sAILayer->DeleteLayer(layer) == kNoErr || !hidden) continue;
+    // The host keeps the last layer: a hidden one loses its art instead, so none of it is exported.
+    const UnlockUnhideLayersSublayers editable;
+    if (AIArtHandle group = LayerGroupOf(layer)) DisposeAll(GetGroupObjects(group));
   }
   return true;
 }

@@ -25,9 +25,11 @@ LayerList GetLayersToExport(const ArtList& arts);
 // The document's top-level layers, from the top down.
 LayerList GetTopLayers();
 // Removes every object that is neither listed, nor inside a listed object, nor a group holding a
-// listed object; layer groups stay. Refusals are passed over (the result is always true).
+// listed object; layer groups stay. Locked art and art in locked or hidden layers go as well; other
+// refusals are passed over (the result is always true).
 bool RemoveNonListedArt(const ArtList& arts);
-// Deletes every top-level layer that is not listed, and every hidden one; always true.
+// Deletes every top-level layer that is not listed, and every hidden one; a hidden layer the host
+// keeps (the last one) is emptied instead. Always true.
 bool RemoveNonListedLayers(const LayerList& layers);
 // Deletes the artboards outside the range; false when the range can't be read, names no board of
 // the document, or a deletion is refused.

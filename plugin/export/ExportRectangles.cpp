@@ -9,16 +9,26 @@
 #include "core/TextHelpers.h"
 #include "document/Artboard.h"
 
-// The stand-in creates shapes on top of the current layer, so the rectangle is moved into the
-// layer's group by a reorder rather than by an insertion point.
+namespace {
+
+// New shapes go on top of the current layer: the layer is made current for the rectangle (so that
+// a locked or hidden current layer can't refuse it), and the one current before is put back.
+AIArtHandle NewRectInLayer(const AIDoubleRect& rect, AILayerHandle layer) {
+  AILayerHandle current = nullptr;
+  if (sAILayer->GetCurrentLayer(&current) != kNoErr || sAILayer->SetCurrentLayer(layer) != kNoErr) return nullptr;
+  AIArtHandle path = nullptr;
+  const AIErr made = sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, false, &path);
+  if (current != nullptr) sAILayer->SetCurrentLayer(current);
+  return made == kNoErr ? path : nullptr;
+}
+
+}  // namespace
+
 AIArtHandle InsertBounds(const AIDoubleRect& rect, AILayerHandle layer) {
   AIArtHandle group = nullptr;
   if (sAIArt->GetFirstArtOfLayer(layer, &group) != kNoErr || group == nullptr) return nullptr;
-  AIArtHandle path = nullptr;
-  if (sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, false, &path) != kNoErr ||
-      path == nullptr)
-    return nullptr;
-  if (sAIArt->ReorderArt(path, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
+  AIArtHandle path = NewRectInLayer(rect, layer);
+  if (path == nullptr || sAIArt->ReorderArt(path, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
   return path;
 }
 

@@ -200,8 +200,8 @@ TEST_F(ExportJobsTest, LayersOfTheArtAreListedOnceInOrder) {
 
 TEST_F(ExportJobsTest, RemovalsKeepTheListedArtAndTheGroupsThatHoldIt) {
   ASSERT_TRUE(RemoveNonListedArt({ByUuid("g-top"), ByUuid("m")}));
-  // The host keeps the art of a hidden layer; the layer step deletes the layer instead.
-  EXPECT_EQ(Names(GetAllObjects(false)), (std::vector<std::string>{"g", "g-top", "m", "h"}));
+  // The art of a hidden layer goes too, though the host keeps it from edits.
+  EXPECT_EQ(Names(GetAllObjects(false)), (std::vector<std::string>{"g", "g-top", "m"}));
   ASSERT_TRUE(RemoveNonListedLayers(GetLayersToExport({ByUuid("g-top"), ByUuid("h")})));
   EXPECT_EQ(LayerNames(GetTopLayers()), (std::vector<std::string>{"Front"}));  // hidden goes though listed
 }

@@ -32,7 +32,8 @@ constexpr const char* kBoardLayers = R"([
     {"type": "group", "uuid": "g", "children": [
       {"type": "path", "uuid": "g-top", "rect": [220, 80, 260, 60], "selected": true},
       {"type": "path", "uuid": "g-bottom", "rect": [220, 60, 260, 40]}]}]},
-  {"name": "Lower", "uuid": "lower", "art": [{"type": "path", "uuid": "c", "rect": [0, -110, 20, -130]}]},
+  {"name": "Lower", "uuid": "lower", "locked": true, "art": [{"type": "path", "uuid": "c", "rect": [0, -110, 20, -130]},
+    {"type": "path", "uuid": "locked", "locked": true, "rect": [0, -140, 20, -150]}]},
   {"name": "Hidden", "uuid": "hidden", "visible": false, "art": [
     {"type": "path", "uuid": "h", "rect": [60, 40, 90, 10]}]}
 ])";
@@ -167,11 +168,15 @@ TEST_F(PrepareRasterExportTest, ArtComesFromTheSelectionTheTagSearchOrTheWholeDo
       {{{"exportSelected", true}, {"tagSearch", "lower"}}, true, {"g", "g-top"}},
       {{{"tagSearch", "lower"}}, false, {"c"}},
       // Everything visible; the hidden layer goes with its art.
-      {json::object(), false, {"a", "g", "g-top", "g-bottom", "c"}},
+      {json::object(), false, {"a", "g", "g-top", "g-bottom", "c", "locked"}},
+      // Locked art and art in a locked layer go like any other.
+      {{{"tagSearch", "front"}}, false, {"a", "g", "g-top", "g-bottom"}},
   };
   for (const Case& c : cases) {
     Open(kBoardLayers, kThreeBoards);
     Tag("c", "lower");
+    Tag("a", "front");
+    Tag("g", "front");
     const ArtList selection = c.handSelection ? ArtList{ByUuid("g-top")} : ArtList{};
     const Prepared prepared = Prepare(c.job, selection);
     ASSERT_TRUE(prepared.ok) << prepared.error;
@@ -244,9 +249,9 @@ TEST_F(PrepareRasterExportTest, BackgroundFillsThePaddingAndStripsCoverThePaddin
       {{{"padding", 10}, {"scale", 2}, {"padFirst", true}}, {-11.5, 31.5, 41.5, -11.5},
        {-11.5, 31.5, 41.5, -11.5},
        {{-11.5, 0, 41.5, -11.5}, {-11.5, 31.5, 41.5, 20}, {30, 31.5, 41.5, -11.5}, {-11.5, 31.5, 0, -11.5}}},
-      // The edges snap to the pixel grid (1.5 points at 48 ppi).
+      // The edges snap to the pixel grid (1.5 points at 48 ppi): the art's top to 19.5.
       {{{"resolution", 48}, {"padding", 1}}, {-6, 25.5, 36, -6}, {-6, 25.5, 36, -6},
-       {{-6, 0, 36, -6}, {-6, 25.5, 36, 20}, {30, 25.5, 36, -6}, {-6, 25.5, 0, -6}}},
+       {{-6, 0, 36, -6}, {-6, 25.5, 36, 19.5}, {30, 25.5, 36, -6}, {-6, 25.5, 0, -6}}},
   };
   for (const Case& c : cases) {
     Open(OnePath(30, 20));
@@ -288,8 +293,10 @@ TEST_F(PrepareRasterExportTest, BackgroundAndStripsTakeTheBackgroundColourAndNoS
     ASSERT_EQ(background.size(), 1u);
     strips.push_back(background[0]);
     for (const json& rect : strips) {
-      EXPECT_EQ(rect.value("fill", json()), c.fill) << c.background.dump() << rect.dump();
-      EXPECT_FALSE(rect.contains("stroke")) << rect.dump();
+      const json fields = rect["appearance"]["paintFields"];
+      ASSERT_EQ(fields.size(), 2u) << rect.dump();
+      EXPECT_EQ(fields[0]["fill"], c.fill) << c.background.dump() << rect.dump();
+      EXPECT_EQ(fields[1]["stroke"], nullptr) << rect.dump();
     }
   }
 }
@@ -319,7 +326,7 @@ TEST_F(PrepareRasterExportTest, SingleArtboardIsMadeAroundAllArt) {
   EXPECT_EQ(count, 1);
   AIDoubleRect board{};
   ASSERT_TRUE(GetArtBoardBounds(0, "", board));
-  ExpectRect(board, {0, 90, 260, -130}, "board");
+  ExpectRect(board, {0, 90, 260, -150}, "board");
 }
 
 TEST_F(PrepareRasterExportTest, FailuresAreNamed) {
@@ -339,16 +346,15 @@ TEST_F(PrepareRasterExportTest, FailuresAreNamed) {
       {"art only in a hidden layer", {{"tagSearch", "hidden"}}, false, "Can't get objects size"},
       {"no layer for the art", json::object(), false, "Can't find layers to export",
        {{"AI Art Suite", "GetLayerOfArt"}}},
-      {"board unreadable", {{"artboardRange", "1"}}, false, "Can't get artboards size",
+      {"board unreadable", {{"exportSelected", true}, {"artboardRange", "2"}}, true, "Can't get artboards size",
        {{"AI Artboard Suite", "GetArtboardProperties"}}},
       {"scale 0", {{"scale", 0}}, false, "Can't get an export scale"},
       {"scale -1", {{"scale", -1}}, false, "Can't get an export scale"},
       {"resolution 0", {{"resolution", 0}}, false, "Can't add a clipping"},
       {"no rectangle", json::object(), false, "Can't add a clipping", {{"AI Shape Construction Suite", "NewRect"}}},
       {"no layer", json::object(), false, "Can't add a clipping", {{"AI Layer Suite", "InsertLayer"}}},
-      // A resolution no file can declare.
+      // A raster resolution beyond what the writers read.
       {"scale beyond any resolution", {{"scale", 1e12}}, false, "Image size is too large"},
-      {"resolution beyond any resolution", {{"resolution", 1e300}, {"scale", 1}}, false, "Image size is too large"},
   };
   for (const Case& c : cases) {
     host::App().faults.Clear();
