@@ -4,18 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include <lodepng.h>
 #include <nlohmann/json.hpp>
 
-#include "AIAppContext.h"
 #include "AIRaster.h"
-#include "core/TolvUtilsPlugin.h"
 #include "export/ExportRaster.h"
 #include "export/RasterBuffer.h"
 #include "export/XmpMetadata.h"
 #include "model/Art.h"
 #include "outside_reader.h"
-#include "plugin_file_path_fixture.h"
+#include "plugin_raster_fixture.h"
 
 namespace {
 
@@ -32,23 +29,8 @@ constexpr const char* kHalves =
 // preparation's margin of three pixels on every side.
 constexpr AIDoubleRect kBounds{-3, 23, 33, -3};
 
-class RasterWritersTest : public PluginFolderTest {
+class RasterWritersTest : public PluginRasterTest {
  protected:
-  // The host writes PSD and TIFF files inside a context of the plug-in's own.
-  void SetUp() override {
-    PluginFolderTest::SetUp();
-    ASSERT_EQ(sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
-                                     reinterpret_cast<const void**>(&sAIAppContext)),
-              kNoErr);
-    gPlugin = &plugin_;
-  }
-  void TearDown() override {
-    EXPECT_EQ(host::App().contexts.size(), 0u) << "a context left open";
-    gPlugin = nullptr;
-    sAIAppContext = nullptr;
-    PluginFolderTest::TearDown();
-  }
-
   static ai::FilePath FileOf(const std::string& path) { return {ai::UnicodeString(path), true, false}; }
 
   // Runs the writer of the format ("png", "jpg", "psd", "tif") for the job into the file.
@@ -58,26 +40,7 @@ class RasterWritersTest : public PluginFolderTest {
     if (format == "jpg") return ExportJpeg(job, FileOf(path), bounds, error);
     return ExportPsdTiff(job, FileOf(path), format, bounds, error);
   }
-
-  TolvUtilsPlugin plugin_{nullptr};
 };
-
-struct DecodedPng {
-  std::vector<unsigned char> pixels;  // RGBA
-  unsigned width = 0;
-  unsigned height = 0;
-
-  std::vector<int> At(unsigned x, unsigned y) const {
-    const size_t at = (static_cast<size_t>(y) * width + x) * 4;
-    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
-  }
-};
-
-DecodedPng DecodePng(const std::string& path) {
-  DecodedPng png;
-  EXPECT_EQ(lodepng::decode(png.pixels, png.width, png.height, path), 0u) << path;
-  return png;
-}
 
 TEST_F(RasterWritersTest, PngHoldsTheTrimmedImageInItsColourSpaceWithAlphaLast) {
   struct Case {
