@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kDefaultPreparedResolution = 72;
 
-bool Fail(std::string& error, const char* message) {
+bool FailPreparation(std::string& error, const char* message) {
   error = message;
   return false;
 }
@@ -44,12 +44,12 @@ void AlignArtToPixelGrid(const nlohmann::json& job) {
 bool KeepJobsContents(const nlohmann::json& job, const std::string& range, const ArtList& selectedArt,
                       std::string& error) {
   const ArtList art = ReadPresent<bool>(job, "exportSelected", false) ? selectedArt : GetArtToExport(job);
-  if (art.empty()) return Fail(error, "Can't find an art to export");
+  if (art.empty()) return FailPreparation(error, "Can't find an art to export");
   const LayerList layers = GetLayersToExport(art);
-  if (layers.empty()) return Fail(error, "Can't find layers to export");
+  if (layers.empty()) return FailPreparation(error, "Can't find layers to export");
   RemoveNonListedArt(art);
   RemoveNonListedLayers(layers);
-  if (!range.empty() && !RemoveNonListedArtboards(range)) return Fail(error, "Can't remove artboards from the document");
+  if (!range.empty() && !RemoveNonListedArtboards(range)) return FailPreparation(error, "Can't remove artboards from the document");
   return true;
 }
 
@@ -58,9 +58,9 @@ bool MeasureImage(const nlohmann::json& job, const std::string& range, AIDoubleR
   bool padFromArtwork = range.empty();
   SafeReadFromJSON(job, "padFromArtwork", padFromArtwork);
   if (!range.empty() && !padFromArtwork) {
-    if (!GetArtBoardBounds(0, "", measured)) return Fail(error, "Can't get artboards size");
+    if (!GetArtBoardBounds(0, "", measured)) return FailPreparation(error, "Can't get artboards size");
   } else if (!GetAllObjectsBounds(measured)) {
-    return Fail(error, "Can't get objects size");
+    return FailPreparation(error, "Can't get objects size");
   }
   return true;
 }
@@ -80,17 +80,17 @@ bool PrepareRasterExport(nlohmann::json& job, const ArtList& selectedArt, AIDoub
   if (!MeasureImage(job, range, measured, error)) return false;
   double scale = 1;
   const AIRealPoint size{std::abs(measured.left - measured.right), std::abs(measured.top - measured.bottom)};
-  if (!GetScaleFromJson(job, size, scale) || scale == 0) return Fail(error, "Can't get an export scale");
+  if (!GetScaleFromJson(job, size, scale) || scale == 0) return FailPreparation(error, "Can't get an export scale");
   int32_t rasterResolution = 0;
   int32_t fileResolution = 0;
   if (!AdjustResolution(job, scale, measured, rasterResolution, fileResolution))
-    return Fail(error, kImageTooLarge);
+    return FailPreparation(error, kImageTooLarge);
   bool padFirst = false;
   SafeReadFromJSON(job, "padFirst", padFirst);
   const double paddingFactor = padFirst ? 1 : 1 / scale;
   bool pixelPerfect = false;
   if (SafeReadFromJSON(job, "pixelPerfect", pixelPerfect) && pixelPerfect) AlignArtToPixelGrid(job);
   if (MakeBoundsBackground(job, measured, paddingFactor, rasterBounds) == nullptr)
-    return Fail(error, "Can't add a clipping");
+    return FailPreparation(error, "Can't add a clipping");
   return true;
 }
