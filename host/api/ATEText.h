@@ -145,6 +145,9 @@ struct ATETextRangeSuite {
   // its text was; InsertAfter puts the code units after the range's end, into the paragraph there.
   AIErr (*Remove)(ATE::TextRangeRef range);
   AIErr (*InsertAfter)(ATE::TextRangeRef range, const char16_t* text, int32_t length);
+  // Puts a copy of the source range's text after the range's end with its look: character
+  // features and styles, and the paragraph features and styles of the paragraphs it brings.
+  AIErr (*InsertCopyAfter)(ATE::TextRangeRef range, ATE::TextRangeRef source);
 };
 
 // Paragraph features, each value assigned or not. New features assign nothing. A released

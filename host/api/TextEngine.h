@@ -219,6 +219,8 @@ class ITextRange : public detail::Holder<TextRangeRef> {
   void Remove();
   // Inserts the text after the range's end; the range then covers it too.
   void InsertAfter(const ai::UnicodeString& text);
+  // Inserts a copy of the source's text, with its formatting, after the range's end.
+  void InsertAfter(const ITextRange& source);
 
   // In UTF-16 code units.
   int32_t GetSize() const;

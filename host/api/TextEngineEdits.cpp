@@ -12,4 +12,8 @@ void ITextRange::InsertAfter(const ai::UnicodeString& text) {
   Check(sATETextRange->InsertAfter(Checked(), units.data(), static_cast<int32_t>(units.size())));
 }
 
+void ITextRange::InsertAfter(const ITextRange& source) {
+  Check(sATETextRange->InsertCopyAfter(Checked(), source.Checked()));
+}
+
 }  // namespace ATE

@@ -27,4 +27,13 @@ AIErr InsertAfterRange(ATE::TextRangeRef range, const char16_t* text, int32_t le
   return kNoErr;
 }
 
+AIErr InsertCopyAfterRange(ATE::TextRangeRef range, ATE::TextRangeRef source) {
+  if (AIErr err = Fault(kEditedRangeSuite, "InsertCopyAfter")) return err;
+  TextRangeObject* live = EditableRange(range);
+  const TextRangeObject* copied = Live(source);
+  if (live == nullptr || copied == nullptr) return kInvalidHandleErr;
+  InsertStoryCopy(*live->story, live->end, *copied->story, copied->start, copied->end);
+  return kNoErr;
+}
+
 }  // namespace host

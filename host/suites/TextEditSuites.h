@@ -7,5 +7,6 @@ namespace host {
 
 AIErr RemoveRangeText(ATE::TextRangeRef range);
 AIErr InsertAfterRange(ATE::TextRangeRef range, const char16_t* text, int32_t length);
+AIErr InsertCopyAfterRange(ATE::TextRangeRef range, ATE::TextRangeRef source);
 
 }  // namespace host

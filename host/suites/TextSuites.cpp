@@ -466,6 +466,7 @@ const ATETextRangeSuite kATETextRange = {
     },
     RemoveRangeText,
     InsertAfterRange,
+    InsertCopyAfterRange,
 };
 
 }  // namespace

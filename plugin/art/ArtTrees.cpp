@@ -140,3 +140,8 @@ bool IsLiveArt(AIArtHandle art) {
 void DisposeAll(const ArtList& arts) {
   for (AIArtHandle art : arts) sAIArt->DisposeArt(art);
 }
+
+void DisposeLiveArt(const ArtList& arts) {
+  for (AIArtHandle art : arts)
+    if (IsLiveArt(art)) sAIArt->DisposeArt(art);
+}

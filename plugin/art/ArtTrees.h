@@ -38,6 +38,8 @@ bool IsArtOfType(AIArtHandle art, int16_t type);
 bool IsLiveArt(AIArtHandle art);
 // Disposes every listed object; one the host refuses is passed over.
 void DisposeAll(const ArtList& arts);
+// Disposes those of the objects that still stand (a host operation may have used some up).
+void DisposeLiveArt(const ArtList& arts);
 
 // The topmost object of a layer; null when it has none.
 AIArtHandle GetTopObject(AILayerHandle layer);

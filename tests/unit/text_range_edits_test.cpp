@@ -47,6 +47,41 @@ TEST_F(TextRangeEdits, EditsKeepParagraphFeaturesInStepAndUndo) {
             nlohmann::json::parse(R"([{"composer": 1}, {"composer": 1}, {"direction": 1}])"));
 }
 
+TEST_F(TextRangeEdits, ACopiedRangeBringsItsCharacterRunsAndParagraphs) {
+  Open(R"([{"art": [
+    {"type": "text", "name": "source", "text": "ab\rcd", "frame": [0, 0],
+     "paragraphs": [{"composer": 1}, {"justification": 2, "style": "Body"}],
+     "characters": [{"length": 1, "size": 20}, {"length": 4}]},
+    {"type": "text", "name": "target", "text": "xy", "frame": [0, 0],
+     "paragraphs": [{"direction": 1}], "characters": [{"length": 2, "strokeWidth": 3}]}
+  ]}])",
+       R"(, "paragraphStyles": [{"name": "Body"}])");
+  ATE::ITextRange source;
+  ATE::ITextRange target;
+  int key = 0;
+  ASSERT_TRUE(ArtToTextRange(Named("source"), source, key));
+  ASSERT_TRUE(ArtToTextRange(Named("target"), target, key));
+  const auto saved = [](int index) { return nlohmann::json::parse(Saved())["layers"][0]["art"][index]; };
+
+  // Landing inside a paragraph keeps that paragraph's features; the ones it begins come along.
+  ExpectUndoAndRedo([&] { Span(target, 1, 1).InsertAfter(source); });
+  EXPECT_EQ(saved(1)["text"], "xab\rcdy");
+  EXPECT_EQ(saved(1)["paragraphs"], nlohmann::json::parse(R"([{"direction": 1}, {"justification": 2, "style": "Body"}])"));
+  EXPECT_EQ(saved(1)["characters"], nlohmann::json::parse(R"([{"length": 1, "strokeWidth": 3}, {"length": 1, "size": 20},
+                                                              {"length": 4}, {"length": 1, "strokeWidth": 3}])"));
+  EXPECT_EQ(Units(target), u"xab\rcdy");
+
+  // Into an empty story, and a story copied into itself: the first paragraph comes along too.
+  Span(target, 0, 8).Remove();
+  Span(target, 0, 0).InsertAfter(Span(source, 3, 5));
+  EXPECT_EQ(saved(1)["text"], "cd");
+  EXPECT_EQ(saved(1)["paragraphs"], nlohmann::json::parse(R"([{"justification": 2, "style": "Body"}])"));
+  EXPECT_FALSE(saved(1).contains("characters"));
+  source.InsertAfter(source);
+  EXPECT_EQ(Units(source), u"ab\rcdab\rcd");
+  EXPECT_EQ(saved(0)["paragraphs"].size(), 3u);
+}
+
 TEST_F(TextRangeEdits, RangesMoveWithTheText) {
   const ATE::ITextRange story = Story("abcdef");
   const ATE::ITextRange before = Span(story, 0, 2);

@@ -59,6 +59,29 @@ struct StoryTextSwap {
   }
 };
 
+// The source's runs over [start, end): plain ones when the source holds none.
+CharRuns RunsOf(const StoryObject& source, int32_t start, int32_t end) {
+  CharRuns runs = source.characters;
+  const size_t first = SplitRunsAt(runs, start);
+  const size_t last = SplitRunsAt(runs, end);
+  if (first >= last) return PlainRuns(end - start);
+  return {runs.begin() + std::ptrdiff_t(first), runs.begin() + std::ptrdiff_t(last)};
+}
+
+// The story's paragraph values with those the copied paragraphs bring: `added` new ones after
+// `first` (and `first` itself when `replaceFirst`), taken from source paragraphs from `from` on.
+template <typename T, typename Read>
+std::vector<T> CopiedParagraphs(std::vector<T> values, int32_t count, int32_t first, bool replaceFirst, int32_t added,
+                                int32_t from, Read read) {
+  values.resize(size_t(count));
+  if (replaceFirst) values[size_t(first)] = read(from);
+  std::vector<T> brought;
+  for (int32_t i = 1; i <= added; ++i) brought.push_back(read(from + i));
+  values.insert(values.begin() + first + 1, brought.begin(), brought.end());
+  while (!values.empty() && values.back() == T{}) values.pop_back();
+  return values;
+}
+
 }  // namespace
 
 Ref<TextRangeObject> NewRange(StoryObject& story, int32_t start, int32_t end) {
@@ -91,6 +114,35 @@ void ReplaceStoryText(StoryObject& story, int32_t start, int32_t end, const std:
   KeepInStep(swap.paragraphs, first, removed, added);
   swap.paragraphStyles = story.paragraphStyles;
   KeepInStep(swap.paragraphStyles, first, removed, added);
+  Apply(story.document, std::move(swap));
+}
+
+void InsertStoryCopy(StoryObject& story, int32_t at, const StoryObject& source, int32_t start, int32_t end) {
+  const auto sourceSize = static_cast<int32_t>(source.text.size());
+  start = std::clamp(start, 0, sourceSize);
+  end = std::clamp(end, start, sourceSize);
+  if (start == end) return;
+  at = std::clamp(at, 0, static_cast<int32_t>(story.text.size()));
+  const std::u16string text = source.text.substr(size_t(start), size_t(end - start));
+  const int32_t first = ParagraphAt(story.text, at);
+  const bool atParagraphStart = at == 0 || story.text[size_t(at) - 1] == u'\r';
+  const int32_t count = ParagraphCount(story.text);
+  const int32_t added = CarriageReturns(text);
+  const int32_t from = ParagraphAt(source.text, start);
+
+  StoryTextSwap swap;
+  swap.story = Ref<StoryObject>(&story);
+  swap.start = at;
+  swap.held = text;
+  swap.runs = story.characters;
+  const CharRuns copied = RunsOf(source, start, end);
+  const size_t split = SplitRunsAt(swap.runs, at);
+  swap.runs.insert(swap.runs.begin() + std::ptrdiff_t(split), copied.begin(), copied.end());
+  MergeRuns(swap.runs);
+  swap.paragraphs = CopiedParagraphs(story.paragraphs, count, first, atParagraphStart, added, from,
+                                     [&](int32_t i) { return LocalParaFeatures(source, i); });
+  swap.paragraphStyles = CopiedParagraphs(story.paragraphStyles, count, first, atParagraphStart, added, from,
+                                          [&](int32_t i) { return ParagraphStyleOf(source, i); });
   Apply(story.document, std::move(swap));
 }
 

@@ -20,4 +20,10 @@ Ref<TextRangeObject> NewRange(StoryObject& story, int32_t start, int32_t end);
 // grows over the inserted units, a range start there stays before them.
 void ReplaceStoryText(StoryObject& story, int32_t start, int32_t end, const std::u16string& text);
 
+// Inserts a copy of the source's code units [start, end) (clamped) at the position, with their
+// look: their character runs, and the local features and style of the source paragraph each new
+// paragraph comes from (the paragraph it lands in too, when it lands at that paragraph's start).
+// Ranges move as for ReplaceStoryText. The source may be the story itself.
+void InsertStoryCopy(StoryObject& story, int32_t at, const StoryObject& source, int32_t start, int32_t end);
+
 }  // namespace host
