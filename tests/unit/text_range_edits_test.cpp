@@ -76,7 +76,7 @@ TEST_F(TextRangeEdits, ACopiedRangeBringsItsCharacterRunsAndParagraphs) {
   Span(target, 0, 0).InsertAfter(Span(source, 3, 5));
   EXPECT_EQ(saved(1)["text"], "cd");
   EXPECT_EQ(saved(1)["paragraphs"], nlohmann::json::parse(R"([{"justification": 2, "style": "Body"}])"));
-  EXPECT_FALSE(saved(1).contains("characters"));
+  EXPECT_EQ(saved(1)["characters"], nlohmann::json::parse(R"([{"length": 2}])"));
   source.InsertAfter(source);
   EXPECT_EQ(Units(source), u"ab\rcdab\rcd");
   EXPECT_EQ(saved(0)["paragraphs"].size(), 3u);
