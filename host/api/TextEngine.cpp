@@ -1,5 +1,7 @@
 #include "TextEngine.h"
 
+#include "ATETextRuns.h"
+
 namespace ATE {
 namespace detail {
 
@@ -89,24 +91,17 @@ IStory ITextRange::GetStory() const {
 
 IParagraphsIterator ITextRange::GetParagraphsIterator() const {
   auto count = Answer<int32_t>([&](int32_t* n) { return sATETextRange->CountParagraphs(Checked(), n); });
-  return {*this, count};
+  return {*this, count, sATETextRange->GetParagraph};
 }
 
 ITextFramesIterator ITextRange::GetTextFramesIterator() const {
   auto count = Answer<int32_t>([&](int32_t* n) { return sATETextRange->CountTextFrames(Checked(), n); });
-  return {*this, count};
+  return {*this, count, sATETextRange->GetTextFrame};
 }
 
-template <>
-ITextRange RangeIterator<ITextRange>::Item() const {
-  return ITextRange(Answer<TextRangeRef>(
-      [&](TextRangeRef* paragraph) { return sATETextRange->GetParagraph(range_.GetRef(), index_, paragraph); }));
-}
-
-template <>
-ITextFrame RangeIterator<ITextFrame>::Item() const {
-  return ITextFrame(Answer<TextFrameRef>(
-      [&](TextFrameRef* frame) { return sATETextRange->GetTextFrame(range_.GetRef(), index_, frame); }));
+ITextRunsIterator ITextRange::GetTextRunsIterator() const {
+  auto count = Answer<int32_t>([&](int32_t* n) { return sATETextRuns->CountRuns(Checked(), n); });
+  return {*this, count, sATETextRuns->GetRun};
 }
 
 ICharFeatures ITextRange::GetUniqueCharFeatures() const {

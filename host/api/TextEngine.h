@@ -205,11 +205,12 @@ class IParaFeatures : public detail::Holder<ParaFeaturesRef> {
 class IStory;
 class ITextFrame;
 
-template <typename T>
+template <typename T, typename ItemRef>
 class RangeIterator;
 class ITextRange;
-using IParagraphsIterator = RangeIterator<ITextRange>;
-using ITextFramesIterator = RangeIterator<ITextFrame>;
+using IParagraphsIterator = RangeIterator<ITextRange, TextRangeRef>;
+using ITextFramesIterator = RangeIterator<ITextFrame, TextFrameRef>;
+using ITextRunsIterator = RangeIterator<ITextRange, TextRangeRef>;
 
 class ITextRange : public detail::Holder<TextRangeRef> {
  public:
@@ -237,6 +238,8 @@ class ITextRange : public detail::Holder<TextRangeRef> {
   IStory GetStory() const;
   IParagraphsIterator GetParagraphsIterator() const;
   ITextFramesIterator GetTextFramesIterator() const;
+  // The stretches of the range whose characters share every character feature.
+  ITextRunsIterator GetTextRunsIterator() const;
   ICharFeatures GetUniqueCharFeatures() const;
   ICharFeatures GetUniqueLocalCharFeatures() const;
   IParaFeatures GetUniqueParaFeatures() const;
@@ -255,19 +258,27 @@ class ITextRange : public detail::Holder<TextRangeRef> {
 };
 
 // Walks the paragraphs a range touches (each as the range of its text, carriage return
-// included) or the frames that show some of it, in order: while IsNotDone, Item is the current one.
-template <typename T>
+// included), the frames that show some of it or its runs, in order: while IsNotDone, Item is the
+// current one, asked of the host by `getItem` when read.
+template <typename T, typename ItemRef>
 class RangeIterator {
  public:
-  RangeIterator(ITextRange range, int32_t count) : range_(std::move(range)), count_(count) {}
+  using GetItem = AIErr (*)(TextRangeRef range, int32_t index, ItemRef* item);
+  RangeIterator(ITextRange range, int32_t count, GetItem getItem)
+      : range_(std::move(range)), count_(count), getItem_(getItem) {}
   bool IsEmpty() const { return count_ == 0; }
   bool IsNotDone() const { return index_ < count_; }
   void Next() { ++index_; }
-  T Item() const;
+  T Item() const {
+    ItemRef item = nullptr;
+    detail::Check(getItem_(range_.GetRef(), index_, &item));
+    return T(item);
+  }
 
  private:
   ITextRange range_;
   int32_t count_;
+  GetItem getItem_;
   int32_t index_ = 0;
 };
 

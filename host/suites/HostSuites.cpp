@@ -22,6 +22,7 @@ void RegisterHostSuites(SuiteRegistry& registry) {
   RegisterTextFeatureSuites(registry);
   RegisterFontSuites(registry);
   RegisterTextLayoutSuites(registry);
+  RegisterTextRunsSuites(registry);
   RegisterPathfinderSuites(registry);
   RegisterShapeConstructionSuites(registry);
   RegisterArtSetSuites(registry);

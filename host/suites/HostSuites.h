@@ -24,6 +24,7 @@ void RegisterTextSuites(SuiteRegistry& registry);
 void RegisterTextFeatureSuites(SuiteRegistry& registry);
 void RegisterFontSuites(SuiteRegistry& registry);
 void RegisterTextLayoutSuites(SuiteRegistry& registry);
+void RegisterTextRunsSuites(SuiteRegistry& registry);
 void RegisterPathfinderSuites(SuiteRegistry& registry);
 void RegisterShapeConstructionSuites(SuiteRegistry& registry);
 void RegisterArtSetSuites(SuiteRegistry& registry);

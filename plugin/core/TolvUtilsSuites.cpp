@@ -57,6 +57,7 @@
 #include "ASUserInteraction.h"
 #include "ATEText.h"
 #include "ATETextLines.h"
+#include "ATETextRuns.h"
 #include "SuiteIds.h"
 #include "Suites.h"
 
@@ -217,7 +218,7 @@ const void* sATETabStopsIterator = nullptr;
 const ATETextRangeSuite* sATETextRange = nullptr;
 const void* sATETextRanges = nullptr;
 const void* sATETextRangesIterator = nullptr;
-const void* sATETextRunsIterator = nullptr;
+const ATETextRunsSuite* sATETextRuns = nullptr;
 const void* sATEWordsIterator = nullptr;
 const void* sATEArrayLine = nullptr;
 const void* sATEArrayComposerEngine = nullptr;
@@ -383,7 +384,7 @@ ImportSuite gImportSuites[] = {
     TOLV_SUITE(kATETextRangeSuite, sATETextRange),
     TOLV_SUITE(kATETextRangesSuite, sATETextRanges),
     TOLV_SUITE(kATETextRangesIteratorSuite, sATETextRangesIterator),
-    TOLV_SUITE(kATETextRunsIteratorSuite, sATETextRunsIterator),
+    TOLV_SUITE(kATETextRunsIteratorSuite, sATETextRuns),
     TOLV_SUITE(kATEWordsIteratorSuite, sATEWordsIterator),
     TOLV_SUITE(kATEArrayLineSuite, sATEArrayLine),
     TOLV_SUITE(kATEArrayComposerEngineSuite, sATEArrayComposerEngine),

@@ -1,14 +1,17 @@
 #include "TextScaling.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The one character at the story position, in the range's story.
-ATE::ITextRange CharacterAt(const ATE::ITextRange& range, int32_t position) {
-  ATE::ITextRange character = range.Clone();
-  character.SetRange(position, position + 1);
-  return character;
+// The runs of the range, taken before any of them changes: a change can join a run to its
+// neighbour. Each run's characters share every character feature, so one read or one change
+// serves them all alike.
+std::vector<ATE::ITextRange> RunsOf(const ATE::ITextRange& range) {
+  std::vector<ATE::ITextRange> runs;
+  for (ATE::ITextRunsIterator it = range.GetTextRunsIterator(); it.IsNotDone(); it.Next()) runs.push_back(it.Item());
+  return runs;
 }
 
 // Keeps a story's reflow suspended while it lives.
@@ -28,19 +31,26 @@ class ReflowSuspended {
   ATE::IStory story_;
 };
 
-// Scales each character's size and assigned leading; false at the first one without a size.
-bool ScaleEachCharacter(const ATE::ITextRange& range, double factor) {
-  for (int32_t position = range.GetStart(); position < range.GetEnd(); ++position) {
-    ATE::ITextRange character = CharacterAt(range, position);
-    const ATE::ICharFeatures features = character.GetUniqueCharFeatures();
-    bool sizeAssigned = false, leadingAssigned = false;
-    const double size = features.GetFontSize(&sizeAssigned);
-    if (!sizeAssigned || !(size > 0)) return false;
+// The font size the run's characters take, when it is assigned and above 0.
+std::optional<double> SizeOf(const ATE::ICharFeatures& features) {
+  bool assigned = false;
+  const double size = features.GetFontSize(&assigned);
+  if (!assigned || !(size > 0)) return std::nullopt;
+  return size;
+}
+
+// Scales each run's size and assigned leading; false at the first run without a size.
+bool ScaleEachRun(const ATE::ITextRange& range, double factor) {
+  for (ATE::ITextRange& run : RunsOf(range)) {
+    const ATE::ICharFeatures features = run.GetUniqueCharFeatures();
+    const std::optional<double> size = SizeOf(features);
+    if (!size) return false;
+    bool leadingAssigned = false;
     const double leading = features.GetLeading(&leadingAssigned);
     ATE::ICharFeatures scaled;
-    scaled.SetFontSize(size * factor);
+    scaled.SetFontSize(*size * factor);
     if (leadingAssigned) scaled.SetLeading(leading * factor);
-    character.ReplaceOrAddLocalCharFeatures(scaled);
+    run.ReplaceOrAddLocalCharFeatures(scaled);
   }
   return true;
 }
@@ -50,12 +60,11 @@ bool ScaleEachCharacter(const ATE::ITextRange& range, double factor) {
 bool GetMinMaxFontSize(const ATE::ITextRange& range, double& smallest, double& largest) {
   try {
     bool read = false;
-    for (int32_t position = range.GetStart(); position < range.GetEnd(); ++position) {
-      bool assigned = false;
-      const double size = CharacterAt(range, position).GetUniqueCharFeatures().GetFontSize(&assigned);
-      if (!assigned || !(size > 0)) return false;
-      smallest = read ? std::min(smallest, size) : size;
-      largest = read ? std::max(largest, size) : size;
+    for (const ATE::ITextRange& run : RunsOf(range)) {
+      const std::optional<double> size = SizeOf(run.GetUniqueCharFeatures());
+      if (!size) return false;
+      smallest = read ? std::min(smallest, *size) : *size;
+      largest = read ? std::max(largest, *size) : *size;
       read = true;
     }
     return read;
@@ -68,19 +77,21 @@ bool ScaleTextRange(const ATE::ITextRange& range, double factor) {
   if (!(factor > 0)) return false;
   try {
     const ReflowSuspended suspended(range.GetStory());
-    return ScaleEachCharacter(range, factor);
+    return ScaleEachRun(range, factor);
   } catch (const ATE::Exception&) {
     return false;
   }
 }
 
-LocalCharFeaturesKept::LocalCharFeaturesKept(const ATE::ITextRange& range)
-    : range_(range.Clone()), start_(range.GetStart()) {
-  for (int32_t position = start_; position < range.GetEnd(); ++position)
-    features_.push_back(CharacterAt(range, position).GetUniqueLocalCharFeatures());
+LocalCharFeaturesKept::LocalCharFeaturesKept(const ATE::ITextRange& range) : range_(range.Clone()) {
+  for (const ATE::ITextRange& run : RunsOf(range))
+    kept_.push_back({run.GetStart(), run.GetEnd(), run.GetUniqueLocalCharFeatures()});
 }
 
 void LocalCharFeaturesKept::Restore() const {
-  for (size_t i = 0; i < features_.size(); ++i)
-    CharacterAt(range_, start_ + int32_t(i)).SetLocalCharFeatures(features_[i]);
+  ATE::ITextRange run = range_.Clone();
+  for (const KeptRun& kept : kept_) {
+    run.SetRange(kept.start, kept.end);
+    run.SetLocalCharFeatures(kept.features);
+  }
 }

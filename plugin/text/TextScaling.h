@@ -9,28 +9,32 @@
 // Every fitting loop takes at most this many steps of each kind.
 inline constexpr int kFittingSteps = 16;
 
-// The smallest and largest font size of the range's characters, each character read by itself.
-// False for an empty range, a character whose size is unassigned or not above 0, and any
-// text-engine exception.
+// The smallest and largest font size of the range's characters, read run by run (the characters
+// of a run share their features). False for an empty range, a character whose size is unassigned
+// or not above 0, and any text-engine exception.
 bool GetMinMaxFontSize(const ATE::ITextRange& range, double& smallest, double& largest);
 
 // Multiplies every character's font size, and its leading where one is assigned, by the factor,
-// one character at a time with the story's reflow suspended. False, with nothing changed, for a
-// factor of 0 or less; false too at the first character without a size above 0 (those before it
-// stay scaled) and for any text-engine exception.
+// one run of characters that share their features at a time, with the story's reflow suspended.
+// False, with nothing changed, for a factor of 0 or less; false too at the first character without
+// a size above 0 (the runs before it stay scaled) and for any text-engine exception.
 bool ScaleTextRange(const ATE::ITextRange& range, double factor);
 
 // The local character features of a range as they are when made; Restore gives them back to the
-// same story positions, character by character. Text-engine exceptions pass.
+// same story positions, run by run. Text-engine exceptions pass.
 class LocalCharFeaturesKept {
  public:
   explicit LocalCharFeaturesKept(const ATE::ITextRange& range);
   void Restore() const;
 
  private:
+  struct KeptRun {
+    int32_t start = 0;
+    int32_t end = 0;
+    ATE::ICharFeatures features;
+  };
   ATE::ITextRange range_;
-  int32_t start_ = 0;
-  std::vector<ATE::ICharFeatures> features_;
+  std::vector<KeptRun> kept_;
 };
 
 // Gives a range's local character features back when a fitting fails: `fit` runs, and when it

@@ -60,7 +60,7 @@ class FittingKernelsTest : public PluginDocumentTest {
   }
 };
 
-TEST_F(FittingKernelsTest, SizesAreReadAndScaledCharacterByCharacter) {
+TEST_F(FittingKernelsTest, EveryCharactersSizeIsReadAndScaled) {
   double smallest = 0, largest = 0;
   ASSERT_TRUE(GetMinMaxFontSize(Story("sized"), smallest, largest));
   EXPECT_EQ(smallest, 10);
@@ -165,13 +165,26 @@ TEST_F(FittingKernelsTest, AFailedFittingGivesTheTextBackItsSizes) {
   }
   EXPECT_FALSE(FitParagraphWidth(Story("two"), 0, false));
 
-  // A scaling that fails halfway, after some characters were scaled.
+  // A scaling that fails after the text was halved once.
   const host::CharRuns before = Runs("long");
-  host::App().faults.Add({kATETextRangeSuite.name, "ReplaceOrAddLocalCharFeatures", kCantHappenErr, 6, -1});
+  host::App().faults.Add({kATETextRangeSuite.name, "ReplaceOrAddLocalCharFeatures", kCantHappenErr, 1, -1});
   EXPECT_FALSE(ShrinkParagraphToFrame(Story("long")));
   EXPECT_FALSE(FitParagraphWidth(Story("long"), false));
   host::App().faults.Clear();
   EXPECT_EQ(Runs("long"), before);
+
+  // A scaling that fails halfway through a range, after its first run was scaled.
+  const host::CharRuns sized = Runs("sized");
+  host::App().faults.Add({kATETextRangeSuite.name, "ReplaceOrAddLocalCharFeatures", kCantHappenErr, 1, -1});
+  EXPECT_FALSE(ScaleTextRange(Story("sized"), 2.0));
+  host::App().faults.Clear();
+  EXPECT_EQ(SizeAt("sized", 0), 20);
+  EXPECT_EQ(SizeAt("sized", 1), 14);
+  Open(kTexts);
+  host::App().faults.Add({kATETextRangeSuite.name, "ReplaceOrAddLocalCharFeatures", kCantHappenErr, 1, -1});
+  EXPECT_FALSE(FitParagraphWidth(Story("sized"), false));
+  host::App().faults.Clear();
+  EXPECT_EQ(Runs("sized"), sized);
 }
 
 TEST_F(FittingKernelsTest, AutoSizeIsTestedOnACopyThatIsDisposedOf) {

@@ -275,7 +275,15 @@ TEST_F(HostTextFeaturesTest, ResourcesNeedADocument) {
   EXPECT_THROW(ATE::IDocumentTextResources::OfCurrentDocument(), ATE::Exception);
 }
 
-TEST_F(HostTextFeaturesTest, RangesWalkTheirParagraphsAndFrames) {
+// Spans [start, end) of what a range iterator walks.
+template <typename Iterator>
+std::vector<std::pair<int32_t, int32_t>> SpansOf(Iterator it) {
+  std::vector<std::pair<int32_t, int32_t>> spans;
+  for (; it.IsNotDone(); it.Next()) spans.push_back({it.Item().GetStart(), it.Item().GetEnd()});
+  return spans;
+}
+
+TEST_F(HostTextFeaturesTest, RangesWalkTheirParagraphsFramesAndRuns) {
   ATE::ITextRange range = Range(2, 9);
   ATE::ITextRange copy = range.Clone();
   copy.SetRange(-5, 40);  // clamped to the text
@@ -283,10 +291,23 @@ TEST_F(HostTextFeaturesTest, RangesWalkTheirParagraphsAndFrames) {
   EXPECT_EQ(copy.GetEnd(), 13);
   EXPECT_EQ(range.GetStart(), 2);
 
-  std::vector<std::pair<int32_t, int32_t>> paragraphs;
-  for (ATE::IParagraphsIterator it = range.GetParagraphsIterator(); it.IsNotDone(); it.Next())
-    paragraphs.push_back({it.Item().GetStart(), it.Item().GetEnd()});
-  EXPECT_EQ(paragraphs, (std::vector<std::pair<int32_t, int32_t>>{{0, 4}, {4, 8}, {8, 13}}));
+  using Spans = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(SpansOf(range.GetParagraphsIterator()), (Spans{{0, 4}, {4, 8}, {8, 13}}));
+  // Runs are cut to the range; characters given the look of their neighbours join their run.
+  EXPECT_EQ(SpansOf(range.GetTextRunsIterator()), (Spans{{2, 4}, {4, 9}}));
+  EXPECT_EQ(SpansOf(Range(5, 7).GetTextRunsIterator()), (Spans{{5, 7}}));
+  EXPECT_TRUE(Range(3, 3).GetTextRunsIterator().IsEmpty());
+  ATE::ICharFeatures larger;
+  larger.SetFontSize(20);
+  Range(6, 8).ReplaceOrAddLocalCharFeatures(larger);
+  EXPECT_EQ(SpansOf(range.GetTextRunsIterator()), (Spans{{2, 4}, {4, 6}, {6, 8}, {8, 9}}));
+  ATE::ITextRunsIterator runs = range.GetTextRunsIterator();
+  runs.Next();
+  runs.Next();
+  bool assigned = false;
+  EXPECT_EQ(runs.Item().GetUniqueCharFeatures().GetFontSize(&assigned), 20);
+  Range(4, 6).ReplaceOrAddLocalCharFeatures(larger);
+  EXPECT_EQ(SpansOf(range.GetTextRunsIterator()), (Spans{{2, 4}, {4, 8}, {8, 9}}));
   ATE::ITextFramesIterator frames = range.GetTextFramesIterator();
   ASSERT_TRUE(frames.IsNotDone());
   EXPECT_EQ(frames.Item().GetRef(), ObjectOf("t"));  // the second frame shows nothing yet

@@ -24,6 +24,20 @@ CharFeatures FeaturesOf(const StoryObject& story, const CharRun* run, bool local
                  run->features);
 }
 
+// Calls visit(run, start, end) for each run that holds characters of [start, end), with the part
+// of the span it holds; none for an empty span.
+template <typename Visit>
+void VisitRunsIn(const StoryObject& story, int32_t start, int32_t end, Visit visit) {
+  if (end <= start) return;
+  int32_t runStart = 0;
+  for (const CharRun& run : story.characters) {
+    const int32_t runEnd = runStart + run.length;
+    if (runEnd > start && runStart < end) visit(run, std::max(runStart, start), std::min(runEnd, end));
+    if (runEnd >= end) return;
+    runStart = runEnd;
+  }
+}
+
 // The runs from the one before the run holding `start` to the one after the run holding the
 // last character before `end`, as indexes [first, last), with the text position where `first` starts.
 struct RunStretch {
@@ -131,16 +145,19 @@ std::u16string CharStyleAt(const StoryObject& story, int32_t position) {
 CharFeatures UniqueCharFeatures(const StoryObject& story, int32_t start, int32_t end, bool localOnly) {
   if (end <= start) return FeaturesOf(story, RunOf(story, start > 0 ? start - 1 : 0), localOnly);
   std::optional<CharFeatures> unique;
-  int32_t runStart = 0;
-  for (const CharRun& run : story.characters) {
-    const int32_t runEnd = runStart + run.length;
-    if (runEnd > start && runStart < end) {
-      CharFeatures features = FeaturesOf(story, &run, localOnly);
-      unique = unique ? Common(*unique, features) : features;
-    }
-    runStart = runEnd;
-  }
+  VisitRunsIn(story, start, end, [&](const CharRun& run, int32_t, int32_t) {
+    CharFeatures features = FeaturesOf(story, &run, localOnly);
+    unique = unique ? Common(*unique, features) : features;
+  });
   return unique.value_or(CharFeatures{});
+}
+
+std::vector<std::pair<int32_t, int32_t>> CharRunSpans(const StoryObject& story, int32_t start, int32_t end) {
+  std::vector<std::pair<int32_t, int32_t>> spans;
+  VisitRunsIn(story, start, end, [&](const CharRun&, int32_t spanStart, int32_t spanEnd) {
+    spans.emplace_back(spanStart, spanEnd);
+  });
+  return spans;
 }
 
 void SetCharRuns(StoryObject& story, CharRuns runs) {

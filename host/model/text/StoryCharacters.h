@@ -2,6 +2,9 @@
 // named character style underneath.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "Story.h"
 
 // Character features handed to plug-ins.
@@ -23,6 +26,10 @@ std::u16string CharStyleAt(const StoryObject& story, int32_t position);
 // The values that every character of [start, end) shares (an empty span: the character before
 // it, or the first), local or effective.
 CharFeatures UniqueCharFeatures(const StoryObject& story, int32_t start, int32_t end, bool localOnly);
+
+// The runs of the characters [start, end), each cut to that span, in order, as [start, end): the
+// stretches whose characters share local features and named style. None for an empty span.
+std::vector<std::pair<int32_t, int32_t>> CharRunSpans(const StoryObject& story, int32_t start, int32_t end);
 
 // Each as one undoable change of the characters [start, end): sets the values the features
 // assign over the local ones; makes the features, and only those, the local ones; gives the
