@@ -2,12 +2,13 @@
 // 12 pt) beside a bare layout pass of the same story, and the text request that fits it beside
 // the kernel that does the fitting. Each fit reports its layout passes and its
 // scalings (of the text's sizes, or of the frame's height) and how its time compares with that
-// many bare passes; every fit starts from the document as opened (undo takes the fit back).
+// many bare passes, on the wall clock and in processor time; every fit starts from the document as opened (undo takes the fit back).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <sstream>
 #include <string>
 
@@ -28,7 +29,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Seconds on the wall clock and of the processor's time for this process: on a shared machine
+// the processor's time is the steadier measure of the work done.
+struct Seconds {
+  double wall = 0;
+  double cpu = 0;
+};
+
+Seconds Now() {
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+          double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9};
+}
+
+Seconds operator-(const Seconds& a, const Seconds& b) { return {a.wall - b.wall, a.cpu - b.cpu}; }
+Seconds& operator+=(Seconds& a, const Seconds& b) { return a = {a.wall + b.wall, a.cpu + b.cpu}; }
 
 std::string ParagraphDocument() {
   const char* words[] = {"layout", "of", "text", "fits", "its", "frame", "when", "sizes", "change", "again"};
@@ -76,14 +92,15 @@ void CountScalings() {
   sAITransformArt = &transform;
 }
 
-double SecondsOfBarePass(const StoryObject& story) {
-  constexpr int kPasses = 5;
-  const Clock::time_point start = Clock::now();
+Seconds SecondsOfBarePass(const StoryObject& story) {
+  constexpr int kPasses = 20;
+  const Seconds start = Now();
   for (int i = 0; i < kPasses; ++i) {
     host::NoteModelEdit();
     benchmark::DoNotOptimize(host::LayoutOf(story).laidOut);
   }
-  return std::chrono::duration<double>(Clock::now() - start).count() / kPasses;
+  const Seconds total = Now() - start;
+  return {total.wall / kPasses, total.cpu / kPasses};
 }
 
 void BM_BareLayoutPass(benchmark::State& state) {
@@ -101,16 +118,16 @@ template <typename Fit>
 void MeasureFit(benchmark::State& state, Fit fit) {
   const AIArtHandle frame = OpenParagraph();
   CountScalings();
-  const double barePass = SecondsOfBarePass(StoryOf(frame));
+  const Seconds barePass = SecondsOfBarePass(StoryOf(frame));
   uint64_t passes = 0, scaled = 0;
-  double seconds = 0;
+  Seconds seconds;
   bool fitted = true;
   for (auto _ : state) {
     host::App().documents.BeginRequest();
     const uint64_t passesBefore = host::LayoutPasses(), scalingsBefore = scalings;
-    const Clock::time_point start = Clock::now();
+    const Seconds start = Now();
     fitted = fit(frame) && fitted;
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    seconds += Now() - start;
     passes += host::LayoutPasses() - passesBefore;
     scaled += scalings - scalingsBefore;
     state.PauseTiming();
@@ -121,7 +138,8 @@ void MeasureFit(benchmark::State& state, Fit fit) {
   const auto fits = double(state.iterations());
   state.counters["passes"] = double(passes) / fits;
   state.counters["scalings"] = double(scaled) / fits;
-  state.counters["vsBarePasses"] = seconds / double(passes) / barePass;
+  state.counters["vsBarePasses"] = seconds.wall / double(passes) / barePass.wall;
+  state.counters["vsBarePassesCpu"] = seconds.cpu / double(passes) / barePass.cpu;
   if (!fitted) state.SkipWithError("the fitting failed");
   sATEStory = hostStory;
   sAITransformArt = hostTransform;
