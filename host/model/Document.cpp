@@ -1,7 +1,6 @@
 #include "Document.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "SelectionWatch.h"
 #include "Tree.h"
@@ -100,31 +99,42 @@ void DocumentObject::ReserveUUID(const std::string& text) {
 }
 
 void DocumentObject::SortInDocumentOrder(std::vector<ArtObject*>& art) {
+  if (art.size() < 2) return;  // nothing to order: no need to number the tree
   if (!numbered_) Renumber();
   std::sort(art.begin(), art.end(), [](const ArtObject* a, const ArtObject* b) { return a->order < b->order; });
 }
 
 const std::vector<LayerObject*>& DocumentObject::LayersInPreOrder() {
-  if (!numbered_) Renumber();
+  if (!layersLinked_) RelinkLayers();
   return layerOrder_;
 }
 
 void DocumentObject::Renumber() {
-  layerOrder_.clear();
-  std::unordered_map<LayerObject*, LayerObject*> lastChildOf;  // key null: the top level
   uint32_t number = 0;
-  for (ArtObject* node = root_; node != nullptr; node = host::NextInPreOrder(node, root_)) {
-    node->order = number++;
-    if (!node->IsLayerGroup()) continue;
-    LayerObject& layer = *node->layer;
-    LayerObject* parent = node->parent->layer;
-    LayerObject*& last = lastChildOf[parent];
+  for (ArtObject* node = root_; node != nullptr; node = host::NextInPreOrder(node, root_)) node->order = number++;
+  numbered_ = true;
+}
+
+// Layer groups sit only in the root and in other layer groups, so the walk looks into no other
+// art: its cost is the layers' direct children, not the whole tree.
+void DocumentObject::RelinkLayers() {
+  layerOrder_.clear();
+  if (root_ != nullptr) LinkSublayers(*root_);
+  layersLinked_ = true;
+}
+
+void DocumentObject::LinkSublayers(ArtObject& parentGroup) {
+  LayerObject* parent = parentGroup.layer;
+  LayerObject* last = nullptr;
+  for (ArtObject* child = parentGroup.firstChild; child != nullptr; child = child->next) {
+    if (!child->IsLayerGroup()) continue;
+    LayerObject& layer = *child->layer;
     layer.links = {parent, nullptr, nullptr, last, nullptr};
     if (last != nullptr) last->links.next = &layer;
     else if (parent != nullptr) parent->links.firstChild = &layer;
     last = &layer;
     if (!layerOrder_.empty()) layerOrder_.back()->links.nextInPreOrder = &layer;
     layerOrder_.push_back(&layer);
+    LinkSublayers(*child);
   }
-  numbered_ = true;
 }

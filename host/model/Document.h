@@ -109,15 +109,22 @@ struct DocumentObject : AIDocumentOpaque {
   void ReserveUUID(const std::string& text);
 
   // Document order (a pre-order walk from the root) is numbered lazily: any structural change
-  // drops the numbering, the next question renumbers the whole tree once, O(n).
-  void DropNumbering() { numbered_ = false; }
-  // Sorts attached art of this document into document order: O(k log k) after the numbering.
+  // drops the numbering, the next question renumbers the whole tree once, O(n). The links
+  // between layers are derived the same way, from a walk over the layer groups alone.
+  void DropNumbering() {
+    numbered_ = false;
+    layersLinked_ = false;
+  }
+  // Sorts attached art of this document into document order: O(k log k) after the numbering
+  // (a single object needs none).
   void SortInDocumentOrder(std::vector<ArtObject*>& art);
   // Every attached layer, in pre-order: a layer, its sublayers depth-first, then the next layer.
   const std::vector<LayerObject*>& LayersInPreOrder();
 
  private:
   void Renumber();
+  void RelinkLayers();
+  void LinkSublayers(ArtObject& parentGroup);
 
   host::NodeStore<ArtObject> art_;
   host::NodeStore<LayerObject> layers_;
@@ -125,5 +132,6 @@ struct DocumentObject : AIDocumentOpaque {
   uint64_t lastUUIDNumber_ = 0;
   int layersMade_ = 0;
   bool numbered_ = false;
+  bool layersLinked_ = false;
   std::vector<LayerObject*> layerOrder_;
 };

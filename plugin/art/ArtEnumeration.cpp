@@ -1,9 +1,12 @@
 #include "ArtEnumeration.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "AIArt.h"
 #include "AILayer.h"
+#include "ArtTrees.h"
 #include "LayerLookups.h"
 #include "MatchingArtStoreGuard.h"
 
@@ -12,9 +15,9 @@ uint8_t gUseLiveArtTraversal = 0;
 namespace {
 
 // In the query's mode a failing layer-group test counts as a layer group.
-std::vector<EnumeratedArt> EnumerateByQuery() {
+std::vector<EnumeratedArt> EnumerateByQuery(AIArtHandle within) {
   std::vector<EnumeratedArt> found;
-  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) {
+  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec, within)) {
     int16_t type = -1;
     if (sAIArt->GetArtType(art, &type) != kNoErr || type == kUnknownArt) continue;
     bool layerGroup = true;
@@ -38,6 +41,11 @@ class LiveWalk {
       if (sAILayer->GetNextPreorderLayer(layer, &next) != kNoErr) break;
       layer = next;
     }
+    return std::move(found_);
+  }
+
+  std::vector<EnumeratedArt> RunWithin(AIArtHandle top) {
+    Visit(top);
     return std::move(found_);
   }
 
@@ -66,18 +74,61 @@ class LiveWalk {
   std::vector<EnumeratedArt> found_;
 };
 
+std::vector<AIArtHandle> WithoutLayerGroups(const std::vector<EnumeratedArt>& enumerated) {
+  std::vector<AIArtHandle> arts;
+  for (const EnumeratedArt& found : enumerated) {
+    if (!found.layerGroup) arts.push_back(found.art);
+  }
+  return arts;
+}
+
+// The object and its ancestors, the object first; empty for null.
+std::vector<AIArtHandle> AncestorChain(AIArtHandle art) {
+  std::vector<AIArtHandle> chain;
+  for (; art != nullptr; art = ParentOf(art)) chain.push_back(art);
+  return chain;
+}
+
+// Whether the object lies below the current document's root, in some layer.
+bool InCurrentDocumentLayers(AIArtHandle art) {
+  const AIArtHandle root = GetRootArt();
+  if (root == nullptr || art == root) return false;
+  const std::vector<AIArtHandle> chain = AncestorChain(art);
+  return std::find(chain.begin(), chain.end(), root) != chain.end();
+}
+
 }  // namespace
 
 std::vector<EnumeratedArt> EnumerateArt() {
-  return gUseLiveArtTraversal == 1 ? LiveWalk().Run() : EnumerateByQuery();
+  return gUseLiveArtTraversal == 1 ? LiveWalk().Run() : EnumerateByQuery(nullptr);
 }
 
 std::vector<AIArtHandle> GetAllObjects(bool includeLayerGroups) {
+  const std::vector<EnumeratedArt> enumerated = EnumerateArt();
+  if (!includeLayerGroups) return WithoutLayerGroups(enumerated);
   std::vector<AIArtHandle> arts;
-  for (const EnumeratedArt& found : EnumerateArt()) {
-    if (includeLayerGroups || !found.layerGroup) arts.push_back(found.art);
-  }
+  for (const EnumeratedArt& found : enumerated) arts.push_back(found.art);
   return arts;
+}
+
+std::vector<AIArtHandle> GetAllObjectsWithin(AIArtHandle top) {
+  if (top == nullptr || !InCurrentDocumentLayers(top)) return GetAllObjects(false);
+  return WithoutLayerGroups(gUseLiveArtTraversal == 1 ? LiveWalk().RunWithin(top) : EnumerateByQuery(top));
+}
+
+AIArtHandle CommonParent(const std::vector<AIArtHandle>& arts) {
+  if (arts.empty()) return nullptr;
+  const std::vector<AIArtHandle> chain = AncestorChain(ParentOf(arts.front()));
+  std::unordered_map<AIArtHandle, size_t> depthFromBottom;
+  for (size_t i = 0; i < chain.size(); ++i) depthFromBottom.emplace(chain[i], i);
+  size_t highest = 0;
+  for (AIArtHandle art : arts) {
+    AIArtHandle ancestor = ParentOf(art);
+    while (ancestor != nullptr && !depthFromBottom.contains(ancestor)) ancestor = ParentOf(ancestor);
+    if (ancestor == nullptr) return nullptr;
+    highest = std::max(highest, depthFromBottom.at(ancestor));
+  }
+  return chain[highest];
 }
 
 std::vector<AIArtHandle> QueryMatchingArt(const AIMatchingArtSpec& spec, AIArtHandle within) {

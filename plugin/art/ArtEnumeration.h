@@ -24,6 +24,15 @@ std::vector<EnumeratedArt> EnumerateArt();
 // The art of EnumerateArt, layer groups only when asked for.
 std::vector<AIArtHandle> GetAllObjects(bool includeLayerGroups);
 
+// The art of GetAllObjects(false) that lies in the tree of `top` (`top` included), in the same
+// order, found without enumerating the rest of the document. A null `top`, or one that is not
+// inside a layer of the current document, gives GetAllObjects(false) itself.
+std::vector<AIArtHandle> GetAllObjectsWithin(AIArtHandle top);
+
+// The innermost object whose tree holds every listed object's parent; null for an empty list,
+// for an object without parent, or when the parents share no ancestor.
+AIArtHandle CommonParent(const std::vector<AIArtHandle>& arts);
+
 // The art above the layers: the parent of the first layer's layer group (this host's document
 // root, which is no layer group and is not enumerated). Null without layers or on a host error.
 AIArtHandle GetRootArt();

@@ -5,14 +5,9 @@
 #include "AIArt.h"
 #include "AIRealMath.h"
 #include "ArtEnumeration.h"
+#include "ArtOrdering.h"
 
 namespace {
-
-AIArtHandle ParentOf(AIArtHandle art) {
-  AIArtHandle parent = nullptr;
-  if (sAIArt->GetArtParent(art, &parent) != kNoErr) return nullptr;
-  return parent;
-}
 
 // Every object must sit directly in a layer when the first does, else in the first's parent.
 bool ShareParent(const ArtList& arts) {
@@ -48,11 +43,7 @@ bool HasType(AIArtHandle art, const ArtTypeList& types) {
 ArtList ProcessArtForGrouping(const ArtList& arts) {
   if (arts.size() < 2) return arts;
   if (!ShareParent(arts)) return {};
-  const ArtSet listed(arts.begin(), arts.end());
-  ArtList ordered;
-  for (AIArtHandle art : GetAllObjects(false))
-    if (listed.contains(art)) ordered.push_back(art);
-  return ordered;
+  return SortArtByPaintOrder(arts, false);
 }
 
 AIArtHandle GroupArt(const ArtList& arts) {

@@ -50,9 +50,12 @@ class ListedAncestorTest {
 }  // namespace
 
 ArtList SortArtByPaintOrder(const ArtList& arts, bool reverse) {
+  if (arts.empty()) return {};
   const std::unordered_set<AIArtHandle> wanted(arts.begin(), arts.end());
   ArtList sorted;
-  for (AIArtHandle art : GetAllObjects(false)) {
+  // The listed objects all lie in the tree of their parents' common ancestor: enumerating that
+  // tree gives them in document order, at the cost of the tree rather than of the document.
+  for (AIArtHandle art : GetAllObjectsWithin(CommonParent(arts))) {
     if (wanted.contains(art)) sorted.push_back(art);
   }
   if (reverse) std::reverse(sorted.begin(), sorted.end());

@@ -132,6 +132,12 @@ bool IsArtOfType(AIArtHandle art, int16_t type) {
   return sAIArt->GetArtType(art, &actual) == kNoErr && actual == type;
 }
 
+AIArtHandle ParentOf(AIArtHandle art) {
+  AIArtHandle parent = nullptr;
+  if (sAIArt->GetArtParent(art, &parent) != kNoErr) return nullptr;
+  return parent;
+}
+
 bool IsLiveArt(AIArtHandle art) {
   bool valid = false;
   return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;

@@ -28,6 +28,9 @@ void GetSubTree(AIArtHandle art, ArtList& leaves);
 void FindSubTree(AIArtHandle art, ArtList& leaves);
 ArtSet FindSubTree(const ArtList& arts);
 
+// The object's parent; null for an object without one and on a host error.
+AIArtHandle ParentOf(AIArtHandle art);
+
 // Whether the object is a layer's group; nullopt when the host can't tell.
 std::optional<bool> IsLayerGroup(AIArtHandle art);
 // A group that clips its contents; false when the host can't tell.

@@ -6,11 +6,10 @@
 
 namespace {
 
-// Makes the layer of a layer group editable and visible, listing what it changed. A question
-// the host cannot answer leaves that side of the layer alone.
-void OpenLayerOf(AIArtHandle layerGroup, std::vector<ScopedLayer>& unlocked, std::vector<ScopedLayer>& shown) {
-  AILayerHandle layer = nullptr;
-  if (sAIArt->GetLayerOfArt(layerGroup, &layer) != kNoErr || layer == nullptr) return;
+// Makes the layer editable and visible, listing what it changed. A question the host cannot
+// answer leaves that side of the layer alone.
+void OpenLayer(AILayerHandle layer, AIArtHandle layerGroup, std::vector<ScopedLayer>& unlocked,
+               std::vector<ScopedLayer>& shown) {
   bool editable = true;
   if (sAILayer->GetLayerEditable(layer, &editable) == kNoErr && !editable) {
     sAILayer->SetLayerEditable(layer, true);
@@ -21,6 +20,12 @@ void OpenLayerOf(AIArtHandle layerGroup, std::vector<ScopedLayer>& unlocked, std
     sAILayer->SetLayerVisible(layer, true);
     shown.push_back({layer, layerGroup});
   }
+}
+
+void OpenLayerOf(AIArtHandle layerGroup, std::vector<ScopedLayer>& unlocked, std::vector<ScopedLayer>& shown) {
+  AILayerHandle layer = nullptr;
+  if (sAIArt->GetLayerOfArt(layerGroup, &layer) != kNoErr || layer == nullptr) return;
+  OpenLayer(layer, layerGroup, unlocked, shown);
 }
 
 // The operation inside a scope may have disposed art or deleted a layer that the scope changed;
@@ -43,11 +48,17 @@ void CloseLayers(const std::vector<ScopedLayer>& unlocked, const std::vector<Sco
 
 }  // namespace
 
+// Layers and sublayers are met in the layer list's pre-order, the order in which their groups
+// stand in the document; walking the list instead of the art keeps the scope's cost to the
+// number of layers, however much art they hold.
 UnlockUnhideLayersSublayers::UnlockUnhideLayersSublayers() {
-  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec)) {
-    bool layerGroup = false;
-    if (sAIArt->IsArtLayerGroup(art, &layerGroup) != kNoErr || !layerGroup) continue;
-    OpenLayerOf(art, unlockedLayers, shownLayers);
+  AILayerHandle layer = nullptr;
+  if (sAILayer->GetFirstLayer(&layer) != kNoErr) return;
+  while (layer != nullptr) {
+    AIArtHandle layerGroup = nullptr;
+    if (sAIArt->GetFirstArtOfLayer(layer, &layerGroup) == kNoErr && layerGroup != nullptr)
+      OpenLayer(layer, layerGroup, unlockedLayers, shownLayers);
+    if (sAILayer->GetNextPreorderLayer(layer, &layer) != kNoErr) return;
   }
 }
 

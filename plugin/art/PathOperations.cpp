@@ -62,10 +62,11 @@ ArtList OutlineArt(const ArtList& arts) {
   return outlined;
 }
 
-ArtList FindAddedArt(const ArtList& earlier) {
+ArtList FindAddedArt(const ArtList& earlier, AIArtHandle within) {
+  if (within != nullptr && !IsLiveArt(within)) return {};
   const ArtSet known(earlier.begin(), earlier.end());
   ArtList added;
-  for (AIArtHandle art : GetAllObjects(false))
+  for (AIArtHandle art : GetAllObjectsWithin(within))
     if (!known.contains(art)) added.push_back(art);
   if (added.empty()) return added;
   return SortArtByPaintOrder(added, false);
@@ -86,7 +87,10 @@ AIArtHandle Pathfinder2(const ArtList& arts, const std::string& mode, std::strin
     error = "Invalid mode";
     return nullptr;
   }
-  const ArtList snapshot = found->second.resultIsAdded ? GetAllObjects(false) : ArtList{};
+  // The host makes the result beside the sources, so the snapshots need to cover only the tree
+  // that holds them all, whatever else the document holds.
+  const AIArtHandle scope = CommonParent(sources);
+  const ArtList snapshot = found->second.resultIsAdded ? GetAllObjectsWithin(scope) : ArtList{};
   AIPathfinderData data = MakePathfinderData(sources);
   AIPathfinderMessage message;
   if ((sAIPathfinder->*found->second.call)(&data, &message) != kNoErr) {
@@ -95,7 +99,7 @@ AIArtHandle Pathfinder2(const ArtList& arts, const std::string& mode, std::strin
   }
   AIArtHandle result = data.result;
   if (found->second.resultIsAdded) {
-    const ArtList added = FindAddedArt(snapshot);
+    const ArtList added = FindAddedArt(snapshot, scope);
     result = added.empty() ? nullptr : added.front();
   }
   if (result != nullptr) WriteTags(result, tags);

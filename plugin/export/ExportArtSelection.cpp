@@ -13,6 +13,7 @@
 #include "art/ArtGrouping.h"
 #include "art/ArtOrdering.h"
 #include "art/ArtSelection.h"
+#include "art/ArtTrees.h"
 #include "art/ArtboardHelpers.h"
 #include "art/LayerLookups.h"
 #include "art/LockScopes.h"
@@ -32,19 +33,13 @@ ArtList ArtOfJobSource(const nlohmann::json& job) {
   return GetAllObjects(false);
 }
 
-AIArtHandle ExportParentOf(AIArtHandle art) {
-  AIArtHandle parent = nullptr;
-  if (sAIArt->GetArtParent(art, &parent) != kNoErr) return nullptr;
-  return parent;
-}
-
 // The listed objects, everything below them and every group above them.
 std::set<AIArtHandle> ArtToKeep(const ArtList& arts) {
   std::set<AIArtHandle> keep;
   for (AIArtHandle art : arts) {
     for (AIArtHandle member : GetObjectsTree(art)) keep.insert(member);
-    AIArtHandle parent = ExportParentOf(art);
-    while (parent != nullptr && keep.insert(parent).second) parent = ExportParentOf(parent);
+    AIArtHandle parent = ParentOf(art);
+    while (parent != nullptr && keep.insert(parent).second) parent = ParentOf(parent);
   }
   return keep;
 }
@@ -73,7 +68,7 @@ bool IsTextFrame(AIArtHandle art) { return art != nullptr && IsArtOfType(art, kT
 // The host keeps the parts of a text frame; the frame goes as a whole instead.
 void DisposeOrItsTextFrame(AIArtHandle art) {
   if (!IsLiveArt(art) || sAIArt->DisposeArt(art) == kNoErr) return;
-  AIArtHandle parent = ExportParentOf(art);
+  AIArtHandle parent = ParentOf(art);
   if (IsTextFrame(parent)) sAIArt->DisposeArt(parent);
 }
 
@@ -156,7 +151,7 @@ bool RemoveNonListedArt(const ArtList& arts) {
   // in locked or hidden layers goes too, or it would show in the file.
   const UnlockLayersSublayersArt editable;
   for (AIArtHandle art : every) {
-    if (doomed.contains(art) && !doomed.contains(ExportParentOf(art))) DisposeOrItsTextFrame(art);
+    if (doomed.contains(art) && !doomed.contains(ParentOf(art))) DisposeOrItsTextFrame(art);
   }
   return true;
 }
