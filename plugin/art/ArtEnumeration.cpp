@@ -106,8 +106,8 @@ std::vector<EnumeratedArt> EnumerateArt() {
 std::vector<AIArtHandle> GetAllObjects(bool includeLayerGroups) {
   const std::vector<EnumeratedArt> enumerated = EnumerateArt();
   if (!includeLayerGroups) return WithoutLayerGroups(enumerated);
-  std::vector<AIArtHandle> arts;
-  for (const EnumeratedArt& found : enumerated) arts.push_back(found.art);
+  std::vector<AIArtHandle> arts(enumerated.size());
+  std::transform(enumerated.begin(), enumerated.end(), arts.begin(), [](const EnumeratedArt& found) { return found.art; });
   return arts;
 }
 
