@@ -36,6 +36,8 @@ std::byte* ReserveStretch() {
   return static_cast<std::byte*>(reserved) + (aligned - value);
 }
 
+size_t chunksInUse = 0;
+
 }  // namespace
 
 void* TakeChunk() {
@@ -47,6 +49,7 @@ void* TakeChunk() {
   std::byte* chunk = stretch.next;
   if (mprotect(chunk, kChunkBytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
   stretch.next += kChunkBytes;
+  ++chunksInUse;
 #ifdef TOLV_LEAK_CHECKED
   __lsan_register_root_region(chunk, kChunkBytes);
 #endif
@@ -59,6 +62,9 @@ void RetireChunk(void* chunk) {
 #endif
   madvise(chunk, kChunkBytes, MADV_DONTNEED);
   mprotect(chunk, kChunkBytes, PROT_NONE);
+  --chunksInUse;
 }
+
+size_t BytesInUse() { return chunksInUse * kChunkBytes; }
 
 }  // namespace host::node_space

@@ -23,6 +23,8 @@ inline constexpr size_t kChunkBytes = size_t{64} * 1024;
 void* TakeChunk();
 // Gives the chunk's memory back to the system; its addresses stay reserved for the process.
 void RetireChunk(void* chunk);
+// The bytes of the chunks taken and not retired, for measuring what the model keeps.
+size_t BytesInUse();
 
 }  // namespace node_space
 
