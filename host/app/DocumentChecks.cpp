@@ -93,7 +93,7 @@ class Checker {
         continue;
       }
       json actual = json::array();
-      for (const TagEntry& tag : art->tags) actual.push_back({tag.name, tag.type, tag.value});
+      for (const TagEntry& tag : art->tags) actual.push_back({tag.name, tag.type.text(), tag.value});
       if (actual != tags) Fail("hostTags of \"" + uuid + "\" " + actual.dump() + ", expected " + tags.dump());
     }
   }

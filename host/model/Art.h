@@ -120,10 +120,28 @@ struct TextContent {
 using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,
                                 SymbolContent, TextContent>;
 
+// An entry type of the host's tag storage. A document has very few ("string" nearly always), so
+// each entry keeps a pointer to the type's one interned text instead of a string of its own.
+class TagType {
+ public:
+  TagType() : TagType(std::string_view()) {}
+  TagType(std::string_view text) : text_(&InternKey(text)) {}  // NOLINT(google-explicit-constructor)
+  TagType(const std::string& text) : TagType(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  TagType(const char* text) : TagType(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+
+  const std::string& text() const { return *text_; }
+  operator std::string_view() const { return *text_; }  // NOLINT(google-explicit-constructor)
+
+  friend bool operator==(const TagType& a, const TagType& b) { return a.text_ == b.text_; }
+
+ private:
+  const std::string* text_;
+};
+
 // A named, typed entry of the host's tag storage.
 struct TagEntry {
   std::string name;
-  std::string type;
+  TagType type;
   std::string value;
   friend bool operator==(const TagEntry&, const TagEntry&) = default;
 };
@@ -134,8 +152,14 @@ struct TagEntry {
 struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id);
 
+  // The small fields first, packed together: a document holds hundreds of thousands of objects.
   DocumentObject* const document;
   const host::ArtKind kind;
+  bool attached = false;    // in its document's tree; kept by Link and Unlink (Tree.h)
+  bool wrapInside = false;  // text wrap: inside the object
+  uint32_t flags = 0;       // the stored user attributes (kStoredFlags)
+  uint32_t order = 0;       // place in document order while the document's numbering is valid
+  mutable uint8_t scratch = 0;  // per-walk working state of the selection queries
   host::ArtContent content;
 
   ArtObject* parent = nullptr;
@@ -146,19 +170,13 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
 
   LayerObject* layer = nullptr;  // on a layer group: the layer whose content it holds
   ArtObject* framed = nullptr;   // on a frame path: the text frame it shapes
-  uint32_t flags = 0;            // the stored user attributes (kStoredFlags)
-  bool attached = false;         // in its document's tree; kept by Link and Unlink (Tree.h)
   const std::string* uuid;       // interned
   std::string name;              // empty: the host's default name
   std::string note;
   double wrapOffset = 0;    // text wrap: the distance text keeps
-  bool wrapInside = false;  // text wrap: inside the object
   host::Ref<DictionaryObject> dictionary;  // made on first request
   std::vector<host::TagEntry> tags;        // in insertion order
   std::string pendingTags;                 // a fixture's "tags" (JSON text) not yet applied
-
-  uint32_t order = 0;  // place in document order while the document's numbering is valid
-  mutable uint8_t scratch = 0;  // per-walk working state of the selection queries
 
   bool IsLayerGroup() const { return layer != nullptr; }
   bool IsContainer() const {

@@ -1,7 +1,10 @@
 #include "Uuid.h"
 
 #include <cstdio>
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "NodeStore.h"
 
@@ -18,14 +21,55 @@ NodeStore<std::string>& InternedUUIDs() {
   return *texts;
 }
 
+// The interned texts found by their text: open addressing over a power-of-two table kept at most
+// half full, one pointer a slot. Every art object's UUID is here, so a node-based map's
+// allocation per text would be a large part of what an object costs.
+class InternedByText {
+ public:
+  const std::string* Find(std::string_view text) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t slot = Home(text);; slot = Next(slot)) {
+      if (slots_[slot] == nullptr || *slots_[slot] == text) return slots_[slot];
+    }
+  }
+
+  // Records a text not recorded yet.
+  void Add(const std::string* text) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Place(text);
+    ++used_;
+  }
+
+ private:
+  size_t Home(std::string_view text) const { return std::hash<std::string_view>{}(text) & (slots_.size() - 1); }
+  size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+
+  void Place(const std::string* text) {
+    size_t slot = Home(*text);
+    while (slots_[slot] != nullptr) slot = Next(slot);
+    slots_[slot] = text;
+  }
+
+  void Grow() {
+    constexpr size_t kFirstSize = 1024;
+    std::vector<const std::string*> old =
+        std::exchange(slots_, std::vector<const std::string*>(std::max(kFirstSize, 2 * slots_.size())));
+    for (const std::string* text : old) {
+      if (text != nullptr) Place(text);
+    }
+  }
+
+  std::vector<const std::string*> slots_;
+  size_t used_ = 0;
+};
+
 }  // namespace
 
 const std::string* InternUUID(std::string_view text) {
-  static auto* byText = new std::unordered_map<std::string_view, const std::string*>;
-  auto found = byText->find(text);
-  if (found != byText->end()) return found->second;
+  static auto* byText = new InternedByText;
+  if (const std::string* known = byText->Find(text)) return known;
   const std::string* interned = &InternedUUIDs().Emplace(text);
-  byText->emplace(*interned, interned);
+  byText->Add(interned);
   return interned;
 }
 

@@ -179,7 +179,10 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   ArtObject* live;
   if (AIErr err = TagTarget("SetTag", art, name, &live)) return err;
   if (type == nullptr || value == nullptr) return kBadParameterErr;
-  Tags changed = live->tags;
+  // Exactly the room the entries need: an object keeps its list, and most objects carry a few.
+  Tags changed;
+  changed.reserve(live->tags.size() + 1);
+  changed.assign(live->tags.begin(), live->tags.end());
   TagEntry entry{name, type, value};
   auto found = FindTag(changed, name);
   if (found == changed.end()) changed.push_back(entry);
@@ -194,7 +197,7 @@ AIErr GetTag(AIArtHandle art, const char* name, const char* type, const char** v
   if (type == nullptr || value == nullptr) return kBadParameterErr;
   auto found = FindTag(live->tags, name);
   if (found == live->tags.end()) return kNotFoundErr;
-  if (found->type != type) return kBadParameterErr;
+  if (found->type.text() != type) return kBadParameterErr;
   *value = found->value.c_str();
   return kNoErr;
 }

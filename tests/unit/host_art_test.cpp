@@ -3,7 +3,9 @@
 #include "host_fixture.h"
 
 #include "AIPath.h"
+#include "AITag.h"
 #include "AITransformArt.h"
+#include "model/Uuid.h"
 
 namespace {
 
@@ -115,6 +117,40 @@ TEST_F(ArtEditing, HandlesOfAClosedDocumentNeverNameLaterArt) {
     }
     ASSERT_EQ(list->Close(&later), kNoErr);
   }
+}
+
+// UUID texts are kept once each, found again by their text after the table behind them has grown
+// many times over, and a text differing in one character is another UUID.
+TEST(UUIDTexts, EachTextIsInternedOnceAndFoundAgain) {
+  constexpr int kTexts = 5000;
+  std::vector<const std::string*> interned;
+  for (int index = 0; index < kTexts; ++index) interned.push_back(host::InternUUID("interning-test-" + std::to_string(index)));
+  for (int index = 0; index < kTexts; ++index) {
+    const std::string text = "interning-test-" + std::to_string(index);
+    ASSERT_EQ(host::InternUUID(text), interned[index]) << text;
+    ASSERT_EQ(*interned[index], text);
+    ASSERT_TRUE(host::IsInternedUUID(interned[index]));
+  }
+  EXPECT_NE(host::InternUUID("interning-test-1"), host::InternUUID("interning-test-1 "));
+  const std::string notInterned = "interning-test-1";
+  EXPECT_FALSE(host::IsInternedUUID(&notInterned));
+}
+
+// An entry keeps the type it was set with: asked for as another type it is refused, and setting it
+// again with a new type changes the type.
+TEST_F(ArtEditing, TagEntriesKeepTheirTypes) {
+  auto tags = Acquire<AITagSuite>(kAITagSuite);
+  Open(kThreeInGroup);
+  AIArtHandle art = Match({-1, 0, 0}).back();
+  const char* value = nullptr;
+  ASSERT_EQ(tags->SetTag(art, "entry", "string", "text"), kNoErr);
+  EXPECT_EQ(tags->GetTag(art, "entry", "number", &value), kBadParameterErr);
+  ASSERT_EQ(tags->GetTag(art, "entry", "string", &value), kNoErr);
+  EXPECT_STREQ(value, "text");
+  ASSERT_EQ(tags->SetTag(art, "entry", "number", "7"), kNoErr);
+  EXPECT_EQ(tags->GetTag(art, "entry", "string", &value), kBadParameterErr);
+  ASSERT_EQ(tags->GetTag(art, "entry", "number", &value), kNoErr);
+  EXPECT_STREQ(value, "7");
 }
 
 TEST_F(ArtEditing, BoundsVisibleGeometricClippedAndEmpty) {
