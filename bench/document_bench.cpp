@@ -1,6 +1,6 @@
-// The document model at 10,000 and 100,000 art objects: opening a native-format file beside a
-// bare parse of the same file, the matching-art query over all art, undoing a change, and saving
-// beside a bare dump of the parsed file. Each should grow linearly.
+// The document model at 1,000 to 1,000,000 art objects: opening a native-format file as the host
+// writes it beside a bare parse of the same file, the matching-art query over all art, undoing a
+// change, and saving beside a bare dump of the same file. Each should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,12 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "AIArt.h"
 #include "AIDocument.h"
 #include "AIMatchingArt.h"
 #include "AIMdMemory.h"
+#include "io/AtomicFile.h"
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
 
@@ -45,13 +48,28 @@ std::string GeneratedDocument(int count) {
   return text.str();
 }
 
-// The generated file of each size, written once per run.
+// A file of this process under the temporary folder: other runs on the machine keep theirs.
+std::string TemporaryFile(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("tolv-bench-" + std::to_string(::getpid()) + "-" + name)).string();
+}
+
+// The generated document of each size as the host saves it, written once per run.
 const std::string& DocumentFile(int count) {
-  static std::map<int, std::string> files;
+  // Removed when the run ends.
+  static struct Files : std::map<int, std::string> {
+    ~Files() {
+      for (const auto& [count, path] : *this) std::filesystem::remove(path);
+    }
+  } files;
   auto& path = files[count];
   if (path.empty()) {
-    path = (std::filesystem::temp_directory_path() / ("tolv-bench-" + std::to_string(count) + ".json")).string();
-    std::ofstream(path) << GeneratedDocument(count);
+    const std::string generated = TemporaryFile(std::to_string(count) + "-generated.json");
+    std::ofstream(generated) << GeneratedDocument(count);
+    host::ResetApp();
+    path = TemporaryFile(std::to_string(count) + ".json");
+    host::io::SaveDocument(host::OpenDocument(generated), path);
+    host::ResetApp();
+    std::filesystem::remove(generated);
   }
   return path;
 }
@@ -94,7 +112,7 @@ void BM_BareParse(benchmark::State& state) {
 void BM_BareDump(benchmark::State& state) {
   const nlohmann::json parsed = nlohmann::json::parse(FileText(DocumentFile(int(state.range(0)))));
   std::string file = DocumentFile(int(state.range(0))) + ".dumped";
-  for (auto _ : state) std::ofstream(file) << parsed.dump(2);
+  for (auto _ : state) host::io::WriteFileAtomically(file, parsed.dump(2));
   std::filesystem::remove(file);
   state.SetComplexityN(state.range(0));
 }
@@ -140,15 +158,16 @@ void BM_Save(benchmark::State& state) {
   DocumentObject& document = OpenFresh(int(state.range(0)));
   std::string file = DocumentFile(int(state.range(0))) + ".saved";
   for (auto _ : state) host::io::SaveDocument(document, file);
+  state.counters["bytesPerObject"] = double(std::filesystem::file_size(file)) / double(state.range(0));
   std::filesystem::remove(file);
   state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_Open)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_BareParse)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_BareDump)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_MatchAllArt)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_UndoDisposal)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_Save)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Open)->RangeMultiplier(10)->Range(1000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_BareParse)->RangeMultiplier(10)->Range(1000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Save)->RangeMultiplier(10)->Range(1000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_BareDump)->RangeMultiplier(10)->Range(1000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_MatchAllArt)->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_UndoDisposal)->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "AppearanceReader.h"
 #include "CheckedJson.h"
 #include "FormatNames.h"
+#include "JsonTree.h"
 #include "NativeFormat.h"
 #include "SymbolNesting.h"
 #include "TextFormat.h"
@@ -493,14 +494,8 @@ Value Reader::ReadValue(const Json& json, const Place& where) {
 // Deeper text is refused before anything recurses over it: the reader, the writer and the JSON
 // library's own copies and texts go one call deeper per level.
 Json ParseDocumentText(const std::string& text) {
-  auto limitNesting = [](int depth, Json::parse_event_t event, Json&) {
-    bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-    if (opens && depth >= kMaxDocumentNesting)
-      Fail(kDocumentPlace, "nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
-    return true;
-  };
   try {
-    return Json::parse(text, limitNesting);
+    return ParseJsonTree(text, kMaxDocumentNesting);
   } catch (const Json::exception& error) {
     throw FormatError(std::string("not JSON: ") + error.what());
   }

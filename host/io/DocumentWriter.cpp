@@ -74,7 +74,7 @@ void Writer::Matrix(const AIRealMatrix& m) {
 void Writer::Paint(const char* key, const Color& color) {
   if (color.space == Color::Space::None) return;
   const auto& c = color.channels;
-  Key(key).BeginObject();
+  Key(key).BeginOneLineObject();
   switch (color.space) {
     case Color::Space::Gray: Key("gray").Real(c[0]); break;
     case Color::Space::RGB: Key("rgb").Reals({c[0], c[1], c[2]}); break;
@@ -169,7 +169,7 @@ void Writer::Dictionary(const char* key, const Ref<DictionaryObject>& dictionary
 }
 
 void Writer::Points(const std::vector<Segment>& segments) {
-  Key("points").BeginList();
+  Key("points").BeginOneLineList();
   for (const Segment& s : segments) {
     bool corner = s.in == s.anchor && s.out == s.anchor;
     if (corner) json_.Reals({s.anchor.h, s.anchor.v});
@@ -327,7 +327,7 @@ void Writer::Art(const ArtObject& art) {
     Entries(*art.dictionary);
   }
   if (!art.tags.empty()) {
-    Key("hostTags").BeginList();
+    Key("hostTags").BeginOneLineList();
     for (const TagEntry& tag : art.tags) json_.Texts({tag.name, tag.type, tag.value});
     json_.EndList();
   }
@@ -446,7 +446,11 @@ void Writer::ResourceLists(const DocumentObject& document) {
   });
 }
 
+// Enough for the art of most documents, so that the text is rarely moved while it is written.
+constexpr size_t kBytesReservedPerArt = 320;
+
 std::string Writer::Write(const DocumentObject& document) {
+  json_.Reserve(4096 + document.ArtCount() * kBytesReservedPerArt);
   json_.BeginObject();
   Key("format").Text(kFormatName);
   Key("version").Integer(kFormatVersion);

@@ -11,30 +11,35 @@ void JsonWriter::BeginItem() {
     return;
   }
   if (levels_.empty()) return;
-  out_ += levels_.back().empty ? "\n" : ",\n";
-  levels_.back().empty = false;
+  Level& level = levels_.back();
+  if (!level.empty) out_ += ',';
+  level.empty = false;
+  if (level.oneLine) return;
+  out_ += '\n';
   out_.append(2 * levels_.size(), ' ');
 }
 
-void JsonWriter::Open(char bracket) {
+void JsonWriter::Open(char bracket, bool oneLine) {
   BeginItem();
   out_ += bracket;
-  levels_.push_back({});
+  levels_.push_back({true, oneLine || (!levels_.empty() && levels_.back().oneLine)});
 }
 
 void JsonWriter::Close(char bracket) {
-  bool empty = levels_.back().empty;
+  const Level closed = levels_.back();
   levels_.pop_back();
-  if (!empty) {
+  if (!closed.empty && !closed.oneLine) {
     out_ += '\n';
     out_.append(2 * levels_.size(), ' ');
   }
   out_ += bracket;
 }
 
-void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::BeginObject() { Open('{', false); }
+void JsonWriter::BeginOneLineObject() { Open('{', true); }
 void JsonWriter::EndObject() { Close('}'); }
-void JsonWriter::BeginList() { Open('['); }
+void JsonWriter::BeginList() { Open('[', false); }
+void JsonWriter::BeginOneLineList() { Open('[', true); }
 void JsonWriter::EndList() { Close(']'); }
 
 void JsonWriter::Key(std::string_view key) {

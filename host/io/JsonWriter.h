@@ -1,5 +1,6 @@
 // Writes JSON text straight into a string, in the native format's layout: objects and lists one
-// item a line, indented two spaces a level; lists of plain values on one line ("[0.0,1.0]").
+// item a line, indented two spaces a level; lists of plain values on one line ("[0.0,1.0]"), and
+// lists and objects begun as one line with all they hold ("[[0.0,1.0],[2.0,3.0]]").
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,12 @@ namespace host::io {
 class JsonWriter {
  public:
   void BeginObject();
+  // An object written on one line, whatever it holds.
+  void BeginOneLineObject();
   void EndObject();
   void BeginList();
+  // A list written on one line, whatever it holds.
+  void BeginOneLineList();
   void EndList();
   // Names the next member of the object being written.
   void Key(std::string_view key);
@@ -31,17 +36,23 @@ class JsonWriter {
   // JSON text written as it is (compact JSON kept verbatim in the model).
   void Verbatim(std::string_view json);
 
-  std::string Take() { return std::move(out_) + "\n"; }
+  // Makes room for this many bytes of text, so that the text is written without being moved.
+  void Reserve(size_t bytes) { out_.reserve(bytes); }
+  std::string Take() {
+    out_ += '\n';
+    return std::move(out_);
+  }
 
  private:
   void BeginItem();
-  void Open(char bracket);
+  void Open(char bracket, bool oneLine);
   void Close(char bracket);
   void Escaped(std::string_view text);
   void Number(double value);
 
   struct Level {
     bool empty = true;
+    bool oneLine = false;
   };
   std::string out_;
   std::vector<Level> levels_;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "AtomicFile.h"
@@ -12,11 +11,12 @@ namespace host::io {
 
 std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
   if (std::filesystem::is_directory(path)) throw std::runtime_error(path + ": is a directory, not a document");
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  auto document = ReadDocument(text.str(), std::filesystem::path(path).filename().string());
+  std::string text(size_t(file.tellg()), '\0');
+  file.seekg(0);
+  if (!file.read(text.data(), std::streamsize(text.size()))) throw std::runtime_error(path + ": cannot be read");
+  auto document = ReadDocument(text, std::filesystem::path(path).filename().string());
   document->filePath = std::filesystem::absolute(path).lexically_normal().string();
   return document;
 }

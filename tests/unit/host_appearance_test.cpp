@@ -49,8 +49,7 @@ TEST(AppearanceFormat, EveryAppearanceKeySavesTwiceToTheSameBytesAndTheShorthand
   const ArtObject& plain = *first->Root().firstChild->lastChild;
   EXPECT_EQ(plain.As<host::PathContent>().style.appearance, nullptr) << "a basic appearance is the shorthand";
   EXPECT_NE(saved.find(R"("name": "Simple",
-      "fill": {
-        "gray": 0.25)"), std::string::npos) << saved;
+      "fill": {"gray": 0.25})"), std::string::npos) << saved;
 }
 
 TEST(AppearanceFormat, BrokenAppearancesAreRefusedWithTheirPlace) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
 #include "test_documents.h"
@@ -98,6 +100,11 @@ TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes
   EXPECT_NE(saved.find("\"gray\": 0.25"), std::string::npos) << "a group keeps its own paint";
   EXPECT_NE(saved.find("\"isolationMode\": 2"), std::string::npos);
   EXPECT_NE(saved.find("\"editingPattern\": true"), std::string::npos);
+  EXPECT_NE(saved.find("\"points\": [[0.0,0.0],[5.0,5.0,4.0,4.0,6.0,6.0]],\n"), std::string::npos)
+      << "a path's points stand on one line";
+  EXPECT_NE(saved.find("\"hostTags\": [[\"_t_tag_ca659850\",\"string\",\"abc\"],[\"other\",\"integer\",\"7\"]],\n"),
+            std::string::npos);
+  EXPECT_NE(saved.find("\"fill\": {\"rgb\": [1.0,0.0,0.5]},\n"), std::string::npos) << "so does a colour";
   auto pending = host::io::FindPendingTags(opened);
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].tags, R"(["b",{"series":"row","n":1}])");
@@ -209,6 +216,33 @@ TEST(NativeFormat, DocumentsAtTheEdgesOfTheFormatSurviveASave) {
     host::ResetApp();
     const std::string saved = host::io::WriteDocument(*host::io::ReadDocument(text, "doc.json"));
     EXPECT_EQ(host::io::WriteDocument(*host::io::ReadDocument(saved, "saved.json")), saved);
+  }
+}
+
+// The reader takes the text as the JSON library reads it: a repeated key keeps its first place and
+// takes its last value, and text that is not JSON is refused with the library's own words.
+TEST(NativeFormat, TextIsReadAsTheJsonLibraryReadsIt) {
+  host::ResetApp();
+  auto document = host::io::ReadDocument(R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
+      {"type": "path", "rect": [0, 1, 1, 0], "tags": {"a": 1, "b": [2], "a": {"c": 3}}}]}]})", "doc.json");
+  auto pending = host::io::FindPendingTags(*document);
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].tags, R"({"a":{"c":3},"b":[2]})");
+
+  for (const char* broken : {"", "{\"format\": ", "{} x", "[1, 2", "{\"a\" 1}", "{\"a\": 1e309}", "{\"a\": \"\\ud800\"}"}) {
+    std::string expected;
+    try {
+      nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(broken);
+      ADD_FAILURE() << "the library reads " << parsed.dump();
+    } catch (const nlohmann::json::exception& error) {
+      expected = std::string("doc.json: not JSON: ") + error.what();
+    }
+    try {
+      host::io::ReadDocument(broken, "doc.json");
+      ADD_FAILURE() << "accepted: " << broken;
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
   }
 }
 
