@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace host {
 namespace {
@@ -28,11 +29,32 @@ bool LastTileOffset(const AIRasterTile& tile, const AIRasterSlice& work, uint64_
          !__builtin_add_overflow(rows, columns, &last) && !__builtin_add_overflow(last, plane, &last);
 }
 
-// Calls move(sample index in the pixels, offset in the tile) for every sample of the slices.
-template <typename Move>
+// True when every row of the slices is one run of bytes on both sides: all channels of each
+// pixel, interleaved in the tile in the pixels' own order.
+bool RowsAreContiguous(const RasterPixels& pixels, const AIRasterSlice& art, const AIRasterTile& tile,
+                       const AIRasterSlice& work) {
+  const int64_t channels = RasterChannels(pixels.space);
+  if (art.front != 0 || SliceChannels(art) != channels || tile.columnBytes != channels) return false;
+  for (int64_t k = 0; k < channels; ++k)
+    if (tile.planeOffsets[work.front + k] != tile.planeOffsets[work.front] + k) return false;
+  return true;
+}
+
+// Calls moveRow(sample index in the pixels, offset in the tile, bytes) for each row of the
+// slices when rows are contiguous, else move(sample index, offset) for every sample.
+template <typename Move, typename MoveRow>
 void ForEachSample(const RasterPixels& pixels, const AIRasterSlice& art, const AIRasterTile& tile,
-                   const AIRasterSlice& work, Move move) {
+                   const AIRasterSlice& work, Move move, MoveRow moveRow) {
   const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
+  if (RowsAreContiguous(pixels, art, tile, work)) {
+    const auto bytesPerRow = static_cast<size_t>(SliceColumns(art)) * channels;
+    for (int64_t r = 0; r < SliceRows(art); ++r)
+      moveRow((static_cast<size_t>(art.top + r) * pixels.width + static_cast<size_t>(art.left)) * channels,
+               static_cast<size_t>((work.top + r) * tile.rowBytes + work.left * tile.columnBytes +
+                                   tile.planeOffsets[work.front]),
+               bytesPerRow);
+    return;
+  }
   for (int64_t r = 0; r < SliceRows(art); ++r)
     for (int64_t c = 0; c < SliceColumns(art); ++c) {
       const size_t pixel =
@@ -64,13 +86,17 @@ AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const
 void CopyToTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
                 const AIRasterSlice& workSlice) {
   const std::vector<uint8_t>& samples = *pixels.samples;
-  ForEachSample(pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { tile.data[at] = samples[sample]; });
+  ForEachSample(
+      pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { tile.data[at] = samples[sample]; },
+      [&](size_t sample, size_t at, size_t bytes) { std::memcpy(tile.data + at, samples.data() + sample, bytes); });
 }
 
 std::vector<uint8_t> SamplesWithTile(const RasterPixels& pixels, const AIRasterSlice& artSlice,
                                      const AIRasterTile& tile, const AIRasterSlice& workSlice) {
   std::vector<uint8_t> samples = *pixels.samples;
-  ForEachSample(pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { samples[sample] = tile.data[at]; });
+  ForEachSample(
+      pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { samples[sample] = tile.data[at]; },
+      [&](size_t sample, size_t at, size_t bytes) { std::memcpy(samples.data() + sample, tile.data + at, bytes); });
   return samples;
 }
 

@@ -128,6 +128,20 @@ TEST_F(RasterTilesTest, WrittenTileChangesOnlyItsSlicesAndUndoes) {
   EXPECT_EQ(read, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 200, 12, 13, 201, 15, 16, 17}));
 }
 
+TEST_F(RasterTilesTest, InterleavedRowsWrittenWholeReadBackTheSame) {
+  Open(RasterLayers());
+  std::vector<uint8_t> written{90, 91, 92, 93, 94, 95};
+  const AIRasterTile tile = TileOver(written, 2, 3);
+  const AIRasterSlice lastRowLastTwo{1, 1, 2, 3, 0, 3};
+  const AIRasterSlice work{0, 0, 1, 2, 0, 3};
+  ASSERT_EQ(sAIRaster->SetRasterTile(Named("r"), &lastRowLastTwo, &tile, &work), kNoErr);
+  std::vector<uint8_t> read(18);
+  const AIRasterTile whole = TileOver(read, 3, 3);
+  const AIRasterSlice all{0, 0, 2, 3, 0, 3};
+  ASSERT_EQ(sAIRaster->GetRasterTile(Named("r"), &all, &whole, &all), kNoErr);
+  EXPECT_EQ(read, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 90, 91, 92, 93, 94, 95}));
+}
+
 TEST_F(RasterTilesTest, NewRasterGetsZeroedPixelsOfTheRecordOnePointEach) {
   Open(RasterLayers());
   AIArtHandle made = nullptr;
