@@ -119,8 +119,7 @@ void PlaceIntoContainers(const ArtList& containers, AIArtHandle content, const P
     results.push_back(art);
     filled.push_back(item);
   }
-  if (!settings.seriesTag.empty())
-    AddSeriesTagToArt(results, settings.seriesTag, static_cast<uint64_t>(settings.firstSeriesNumber));
+  WriteSeriesTags(results, settings);
   RemoveWorkingArt(containers, unitedGroup, filled, content);
   FinishPlacement(settings);
 }
