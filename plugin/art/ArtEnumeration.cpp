@@ -32,15 +32,7 @@ std::vector<EnumeratedArt> EnumerateByQuery(AIArtHandle within) {
 class LiveWalk {
  public:
   std::vector<EnumeratedArt> Run() {
-    AILayerHandle layer = nullptr;
-    if (sAILayer->GetFirstLayer(&layer) != kNoErr) return {};
-    while (layer != nullptr) {
-      AIArtHandle layerGroup = nullptr;
-      if (sAIArt->GetFirstArtOfLayer(layer, &layerGroup) == kNoErr) Visit(layerGroup);
-      AILayerHandle next = nullptr;
-      if (sAILayer->GetNextPreorderLayer(layer, &next) != kNoErr) break;
-      layer = next;
-    }
+    for (AILayerHandle layer : LayersInPreOrder()) Visit(GetLayerArt(layer));
     return std::move(found_);
   }
 

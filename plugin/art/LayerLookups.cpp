@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "AIArt.h"
 #include "AILayer.h"
@@ -13,17 +14,22 @@ namespace {
 
 // The pre-order walk counts the first layer as 1; null when the walk runs out first.
 AILayerHandle LayerInPreOrder(int number) {
-  AILayerHandle layer = nullptr;
-  if (sAILayer->GetFirstLayer(&layer) != kNoErr) return nullptr;
-  for (int place = 1; layer != nullptr && place < number; ++place) {
-    AILayerHandle next = nullptr;
-    if (sAILayer->GetNextPreorderLayer(layer, &next) != kNoErr) return nullptr;
-    layer = next;
-  }
-  return layer;
+  const std::vector<AILayerHandle> layers = LayersInPreOrder();
+  return number <= static_cast<int>(layers.size()) ? layers[static_cast<size_t>(number) - 1] : nullptr;
 }
 
 }  // namespace
+
+std::vector<AILayerHandle> LayersInPreOrder() {
+  std::vector<AILayerHandle> layers;
+  AILayerHandle layer = nullptr;
+  if (sAILayer->GetFirstLayer(&layer) != kNoErr) return layers;
+  while (layer != nullptr) {
+    layers.push_back(layer);
+    if (sAILayer->GetNextPreorderLayer(layer, &layer) != kNoErr) break;
+  }
+  return layers;
+}
 
 AILayerHandle GetLayer(int number, const std::string& title) {
   if (number > 0) {

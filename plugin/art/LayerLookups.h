@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ArtTrees.h"
 
+// Every layer and sublayer in pre-order (a layer, its sublayers, the next layer); a host error
+// ends the list where it stands.
+std::vector<AILayerHandle> LayersInPreOrder();
 // The layer at the number (from 1, layers in pre-order: a layer, its sublayers, the next
 // layer); when there is none at that number, the first layer of the title; else null.
 AILayerHandle GetLayer(int number, const std::string& title);

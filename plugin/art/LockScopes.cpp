@@ -3,6 +3,7 @@
 #include "AIArt.h"
 #include "AILayer.h"
 #include "ArtEnumeration.h"
+#include "LayerLookups.h"
 
 namespace {
 
@@ -52,13 +53,8 @@ void CloseLayers(const std::vector<ScopedLayer>& unlocked, const std::vector<Sco
 // stand in the document; walking the list instead of the art keeps the scope's cost to the
 // number of layers, however much art they hold.
 UnlockUnhideLayersSublayers::UnlockUnhideLayersSublayers() {
-  AILayerHandle layer = nullptr;
-  if (sAILayer->GetFirstLayer(&layer) != kNoErr) return;
-  while (layer != nullptr) {
-    AIArtHandle layerGroup = nullptr;
-    if (sAIArt->GetFirstArtOfLayer(layer, &layerGroup) == kNoErr && layerGroup != nullptr)
-      OpenLayer(layer, layerGroup, unlockedLayers, shownLayers);
-    if (sAILayer->GetNextPreorderLayer(layer, &layer) != kNoErr) return;
+  for (AILayerHandle layer : LayersInPreOrder()) {
+    if (AIArtHandle layerGroup = GetLayerArt(layer)) OpenLayer(layer, layerGroup, unlockedLayers, shownLayers);
   }
 }
 
