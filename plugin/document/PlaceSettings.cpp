@@ -8,6 +8,7 @@
 #include "art/HostFilePaths.h"
 #include "core/RequestKeys.h"
 #include "document/FileHelpers.h"
+#include "tags/TagNames.h"
 
 namespace {
 
@@ -106,6 +107,6 @@ void PlaceSettings::ReadSeriesKeys(const nlohmann::json& request, bool originalF
   tagOriginal = ReadPresent(request, "tagOriginal", originalFound);
   SafeReadFromJSON(request, "autoRotate", autoRotate);
   SafeReadFromJSON(request, "rotation", rotationDegrees);
-  firstSeriesNumber = tagOriginal ? static_cast<int32_t>(static_cast<uint32_t>(seriesStart) + 1U) : seriesStart;
+  firstSeriesNumber = tagOriginal ? SeriesNumber(seriesStart, 1) : seriesStart;
   rotation = rotationDegrees * kRadiansPerDegree;
 }

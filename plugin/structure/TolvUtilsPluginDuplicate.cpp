@@ -66,11 +66,6 @@ DuplicateRequest ReadDuplicateRequest(const json& request) {
   return read;
 }
 
-// Series numbers wrap as 32-bit integers, as they do wherever series are numbered.
-int32_t SeriesNumber(int32_t start, int32_t offset) {
-  return static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(offset));
-}
-
 TagSet TagsWithSeries(const DuplicateRequest& read, int32_t number) {
   TagSet tags = read.tags;
   if (!read.seriesTag.empty()) tags.insert(SerialTag(read.seriesTag, number));

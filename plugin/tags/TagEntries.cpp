@@ -147,8 +147,6 @@ void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t st
   for (AIArtHandle art : arts) {
     const auto number = numbers.find(art);
     if (number == numbers.end()) continue;
-    // The sum wraps as a 32-bit integer, as series numbers always have.
-    const int serial = static_cast<int32_t>(static_cast<uint64_t>(number->second) + start);
-    WriteTags(art, {SerialTag(base, serial)});
+    WriteTags(art, {SerialTag(base, SeriesNumber(static_cast<int64_t>(start), number->second))});
   }
 }

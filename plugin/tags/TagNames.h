@@ -3,6 +3,7 @@
 // text as 8 lowercase hexadecimal digits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 inline const std::string PluginIdTag = "_t_tag_";
@@ -25,3 +26,7 @@ std::string NormalizeTagName(const std::string& tag);
 
 // A numbered tag of a series: base "row" and 7 give "row7".
 std::string SerialTag(const std::string& base, int number);
+
+// The number `offset` places after `start` in a series. The sum wraps as a 32-bit integer, as
+// series numbers always have: whatever the width of the start, only its low 32 bits count.
+int32_t SeriesNumber(int64_t start, int64_t offset);
