@@ -27,9 +27,12 @@ struct AIExpandSuite {
   // instance's bounds. A text frame becomes the group of outlines the text-frame outline call
   // makes; an object of a text frame's styled art (the art-style suite) stands for the frame.
   // A stroked path or compound path becomes its stroke's outline, a filled shape, under a copy
-  // of its fill when it has one (a group of the two). Pattern and gradient paint is not drawn
-  // by the stand-in: what they paint is a name, so their bits change nothing. `steps` is
-  // recorded and not read. Every call is recorded (Application::expandCalls). kInvalidHandleErr
+  // of its fill when it has one (a group of the two). With kExpandGradientsToPaths a path or
+  // compound path filled with a gradient that has stops becomes a clip group of `steps` bands of
+  // its colours (1 to 255, else 255) under a copy of its shape, below a copy painting its stroke
+  // alone when it has one (a group of the two; kExpandStrokes then expands that stroke). Pattern
+  // paint, gradients to meshes and gradients without stops change nothing: the stand-in knows no
+  // pattern's tiles and has no meshes. Every call is recorded (Application::expandCalls). kInvalidHandleErr
   // for art that is not live, kArtLockedErr for art that is not editable (art locked by its own
   // flag is, with kExpandLockedArt), kNotFoundErr for an instance of a symbol the document lacks,
   // kBadParameterErr for one of a symbol whose art holds an instance of itself.

@@ -154,7 +154,10 @@ void Reader::ReadPaintResources(const Json& root) {
                 });
   auto nothingMore = [](const Json&, auto&, const Place&) {};
   ReadResources(root, "patterns", "pattern", {"name"}, document_.patterns, nothingMore);
-  ReadResources(root, "gradients", "gradient", {"name"}, document_.gradients, nothingMore);
+  ReadResources(root, "gradients", "gradient", {"name", "stops"}, document_.gradients,
+                [&](const Json& json, GradientObject& gradient, const Place& where) {
+                  gradient.stops = ReadGradientStops(json, where, document_);
+                });
 }
 
 void Reader::ReadResourceLists(const Json& root) {

@@ -52,6 +52,7 @@ class Writer {
   void ResourceLists(const DocumentObject& document);
   void PaintResources(const DocumentObject& document);
   void CustomColor(const CustomColorObject& color);
+  void GradientStops(const GradientObject& gradient);
   template <typename T, typename WriteRest>
   void Resources(const char* key, const ResourceList<T>& list, WriteRest write);
 
@@ -422,6 +423,18 @@ void Writer::CustomColor(const CustomColorObject& color) {
   Flag("spot", (color.definition.flags & kCustomSpotColor) != 0, false);
 }
 
+void Writer::GradientStops(const GradientObject& gradient) {
+  if (gradient.stops.empty()) return;
+  Key("stops").BeginList();
+  for (const GradientStop& stop : gradient.stops) {
+    json_.BeginOneLineObject();
+    Key("position").Real(stop.position);
+    Paint("color", stop.color);
+    json_.EndObject();
+  }
+  json_.EndList();
+}
+
 // Written before the swatches and the art that refer to them; left out when empty, as files of
 // documents without them were written before they existed.
 void Writer::PaintResources(const DocumentObject& document) {
@@ -429,7 +442,8 @@ void Writer::PaintResources(const DocumentObject& document) {
   if (!document.customColors.items.empty())
     Resources("customColors", document.customColors, [&](const CustomColorObject& color) { CustomColor(color); });
   if (!document.patterns.items.empty()) Resources("patterns", document.patterns, nothingMore);
-  if (!document.gradients.items.empty()) Resources("gradients", document.gradients, nothingMore);
+  if (!document.gradients.items.empty())
+    Resources("gradients", document.gradients, [&](const GradientObject& gradient) { GradientStops(gradient); });
 }
 
 void Writer::ResourceLists(const DocumentObject& document) {

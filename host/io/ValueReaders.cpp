@@ -74,6 +74,28 @@ Color ReadColor(const Json& object, const char* key, const Place& where, const D
   return color;
 }
 
+std::vector<GradientStop> ReadGradientStops(const Json& gradient, const Place& where, const DocumentObject& document) {
+  const Json* stops = Find(gradient, "stops");
+  if (stops == nullptr) return {};
+  if (!stops->is_array()) Fail(where, "\"stops\" must be a list");
+  std::vector<GradientStop> read;
+  for (size_t i = 0; i < stops->size(); ++i) {
+    const Json& json = (*stops)[i];
+    const Place at{"stop", i + 1, &where};
+    CheckObject(json, at);
+    CheckKeys(json, at, {"position", "color"});
+    GradientStop stop{ReadNumber(json, "position", at, 0), ReadColor(json, "color", at, document)};
+    if (!AreFractions({stop.position})) Fail(at, "\"position\" runs from 0 to 1");
+    if (!read.empty() && stop.position < read.back().position) Fail(at, "positions must rise from stop to stop");
+    const Color::Space space = stop.color.space;
+    if (space != Color::Space::Gray && space != Color::Space::RGB && space != Color::Space::CMYK)
+      Fail(at, "\"color\" must be grey, RGB or CMYK");
+    if (!read.empty() && space != read.front().color.space) Fail(at, "every stop must be of the first stop's colour space");
+    read.push_back(stop);
+  }
+  return read;
+}
+
 AIRealRect ReadRect(const Json& value, const Place& where, const std::string& what) {
   auto n = ReadNumbers(value, where, what, {4});
   return {n[0], n[1], n[2], n[3]};

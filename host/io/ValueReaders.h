@@ -18,6 +18,9 @@ AIRealMatrix ReadMatrix(const Json& object, const Place& where);
 Color ReadColor(const Json& object, const char* key, const Place& where, const DocumentObject& document);
 // "fill", "stroke", "strokeWidth" and "evenOdd" of the object.
 PathStyle ReadStyle(const Json& object, const Place& where, const DocumentObject& document);
+// The gradient's "stops": a list of {"position": p, "color": c}, the positions from 0 to 1 in
+// rising order, the colours grey, RGB or CMYK and all of one space; absent: no stops.
+std::vector<GradientStop> ReadGradientStops(const Json& gradient, const Place& where, const DocumentObject& document);
 // The definition of a custom colour: one of "cmyk", "rgb" or "lab", and "spot".
 AICustomColor ReadCustomColor(const Json& object, const Place& where);
 // The object's "pixels": {"colorSpace": code, "width": w, "height": h, "samples": base64}, the

@@ -41,4 +41,13 @@ AIErr DuplicateArt(const ArtObject& source, DocumentObject& document, int16_t pa
   return kNoErr;
 }
 
+AIErr DuplicateWithPaint(const ArtObject& source, const PathStyle& paint, int16_t paintOrder, ArtObject* prep,
+                         ArtObject** made) {
+  ArtObject* copy = nullptr;
+  if (AIErr err = DuplicateArt(source, *source.document, paintOrder, prep, &copy)) return err;
+  Set(source.document, *copy->StyleOf(), paint);
+  if (made != nullptr) *made = copy;
+  return kNoErr;
+}
+
 }  // namespace host

@@ -13,5 +13,8 @@ AIErr ReorderArt(ArtObject& art, int16_t paintOrder, ArtObject* prep);
 // A copy of the source (attached or stored in an entry) placed into the document.
 AIErr DuplicateArt(const ArtObject& source, DocumentObject& document, int16_t paintOrder, ArtObject* prep,
                    ArtObject** made);
+// A copy of a path or compound path, in its own document, painting the given paint.
+AIErr DuplicateWithPaint(const ArtObject& source, const PathStyle& paint, int16_t paintOrder, ArtObject* prep,
+                         ArtObject** made);
 
 }  // namespace host

@@ -26,13 +26,22 @@ struct CustomColorObject : AICustomColorOpaque {
   AICustomColor definition;
 };
 
-// Patterns and gradients are named paints; what they draw is not modelled.
+// A pattern is a named paint; what it draws is not modelled.
 struct PatternObject : AIPatternOpaque {
   std::string name;
 };
 
+// A colour of a gradient at a position from 0 (its start) to 1 (its end).
+struct GradientStop {
+  double position = 0;
+  host::Color color;
+};
+
+// A linear gradient: its stops in rising position, all of one colour space (grey, RGB or CMYK).
+// A gradient without stops is only a name: what it draws is not known.
 struct GradientObject : AIGradientOpaque {
   std::string name;
+  std::vector<GradientStop> stops;
 };
 
 struct SymbolObject : AISymbolOpaque {

@@ -4,7 +4,6 @@
 
 #include "Appearance.h"
 #include "ArtEditing.h"
-#include "Edit.h"
 #include "PathBooleans.h"
 #include "ShapeResults.h"
 #include "Tree.h"
@@ -34,16 +33,6 @@ Polygons StrokeArea(const ArtObject& art, const StrokeStyle& stroke) {
   return Combine(outlines, BooleanOp::Unite);
 }
 
-// A copy of the art painting its fill alone, at the paint order.
-AIErr CopyFill(const ArtObject& art, const PathStyle& style, int16_t paintOrder, ArtObject* prep) {
-  ArtObject* copy = nullptr;
-  if (AIErr err = DuplicateArt(art, *art.document, paintOrder, prep, &copy)) return err;
-  PathStyle fillOnly = style;
-  fillOnly.stroke = {};
-  Set(art.document, *copy->StyleOf(), fillOnly);
-  return kNoErr;
-}
-
 }  // namespace
 
 bool PaintsStroke(const ArtObject& art) {
@@ -66,7 +55,9 @@ AIErr ExpandStroke(ArtObject& art) {
   }
   ArtObject* group = nullptr;
   if (AIErr err = NewArt(document, ArtKind::Group, kPlaceAbove, &art, &group)) return err;
-  if (AIErr err = CopyFill(art, style, kPlaceInsideOnTop, group)) return err;
+  PathStyle fillOnly = style;
+  fillOnly.stroke = {};
+  if (AIErr err = DuplicateWithPaint(art, fillOnly, kPlaceInsideOnTop, group, nullptr)) return err;
   if (MakeShape(document, area, strokeFill, kPlaceInsideOnTop, group) == nullptr) return kBadParameterErr;
   return DisposeArt(art);
 }

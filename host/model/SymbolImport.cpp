@@ -65,8 +65,8 @@ class SymbolImporter {
 
   bool Retarget(Color& color) {
     if (color.custom != nullptr) color.custom = &CustomColor(*color.custom);
-    if (color.pattern != nullptr) color.pattern = &Named(target_.patterns, color.pattern->name);
-    if (color.gradient != nullptr) color.gradient = &Named(target_.gradients, color.gradient->name);
+    if (color.pattern != nullptr) color.pattern = &Named(target_.patterns, *color.pattern);
+    if (color.gradient != nullptr) color.gradient = &Named(target_.gradients, *color.gradient);
     return true;
   }
 
@@ -77,11 +77,11 @@ class SymbolImporter {
     return *made;
   }
 
+  // The target's resource of the source's name; a copy of the source when it has none.
   template <typename T>
-  T& Named(ResourceList<T>& list, const std::string& name) {
-    if (T* own = list.Find(name)) return *own;
-    T& made = list.Make(T{});
-    made.name = name;
+  T& Named(ResourceList<T>& list, const T& source) {
+    if (T* own = list.Find(source.name)) return *own;
+    T& made = list.Make(source);
     Append(target_, list, made);
     return made;
   }

@@ -1,7 +1,9 @@
 // "AI Envelope Suite" and "AI Expand Suite": envelopes are groups flagged so (GroupContent),
 // whose first child is their contents; expanding one clears the flag, expanding a symbol
-// instance replaces it by its art (model/SymbolExpansion.h), text by its outlines, a stroke by
-// the shape it covers (model/StrokeExpansion.h). Every expand call is recorded.
+// instance replaces it by its art (model/SymbolExpansion.h), text by its outlines, a gradient
+// fill by bands of its colours (model/GradientExpansion.h), a stroke by the shape it covers
+// (model/StrokeExpansion.h). Every expand call is recorded.
+#include <functional>
 #include <optional>
 
 #include "AIEnvelope.h"
@@ -11,6 +13,7 @@
 #include "StyledArt.h"
 #include "model/ArtEditing.h"
 #include "model/Edit.h"
+#include "model/GradientExpansion.h"
 #include "model/PaintOrder.h"
 #include "model/StrokeExpansion.h"
 #include "model/SymbolExpansion.h"
@@ -78,25 +81,37 @@ AIErr ExpandEnvelope(ArtObject& envelope) {
   return kNoErr;
 }
 
+// The gradient fill becomes bands first; the stroke left beside them is expanded when the flags
+// ask for strokes too.
+AIErr ExpandGradientAndStroke(ArtObject& art, int32_t flags, int32_t steps) {
+  ArtObject* strokeLeft = nullptr;
+  if (AIErr err = ExpandGradientFill(art, steps, &strokeLeft)) return err;
+  if (strokeLeft != nullptr && (flags & kExpandStrokes)) return ExpandStroke(*strokeLeft);
+  return kNoErr;
+}
+
 struct Expansion {
-  AIErr (*expand)(ArtObject&);
+  std::function<AIErr(ArtObject&)> expand;
   bool replaces;  // the object makes way for new art
 };
 
-// What the flags ask of art of this kind; none when no bit applies to it.
-std::optional<Expansion> ExpansionFor(const ArtObject& art, int32_t flags) {
+// What the flags ask of art of this kind; none when no bit applies to it. Pattern paint and
+// gradients to meshes change nothing: the stand-in knows no pattern's tiles and has no meshes.
+std::optional<Expansion> ExpansionFor(const ArtObject& art, int32_t flags, int32_t steps) {
   if ((flags & kExpandEnvelopes) && IsEnvelopeArt(art)) return Expansion{ExpandEnvelope, false};
   if ((flags & kExpandSymbolInstances) && art.kind == ArtKind::Symbol) return Expansion{ExpandSymbolInstance, true};
   if ((flags & kExpandText) && art.kind == ArtKind::Text) return Expansion{ExpandTextFrame, true};
+  if ((flags & kExpandGradientsToPaths) && FillsWithGradient(art))
+    return Expansion{[flags, steps](ArtObject& filled) { return ExpandGradientAndStroke(filled, flags, steps); }, true};
   if ((flags & kExpandStrokes) && PaintsStroke(art)) return Expansion{ExpandStroke, true};
   return std::nullopt;
 }
 
 // Art locked by its own flag that the flags let through is unlocked to make way; it is locked
 // again when the expansion fails.
-AIErr ExpandLive(ArtObject& art, int32_t flags) {
+AIErr ExpandLive(ArtObject& art, int32_t flags, int32_t steps) {
   if (!MayExpand(art, flags)) return kArtLockedErr;
-  const std::optional<Expansion> expansion = ExpansionFor(art, flags);
+  const std::optional<Expansion> expansion = ExpansionFor(art, flags, steps);
   if (!expansion) return kNoErr;
   const uint32_t before = art.flags;
   if (expansion->replaces) SetFlags(art, before & ~uint32_t{kArtLocked});
@@ -111,7 +126,7 @@ AIErr Expand(AIArtHandle art, int32_t flags, int32_t steps) {
   ArtObject* object = LiveOrStyledArt(art);
   if (object == nullptr) return kInvalidHandleErr;
   if (LiveArt(art) == nullptr) return ExpandStyledArt(*object, flags);
-  return ExpandLive(*object, flags);
+  return ExpandLive(*object, flags, steps);
 }
 
 const AIExpandSuite kExpandSuite = {Expand};
