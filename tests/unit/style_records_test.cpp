@@ -243,7 +243,9 @@ TEST_F(StyleRecords, ArrowheadsComeFromTheDocumentElseFromThePresetFile) {
   fs::create_directories(folder);
   std::ofstream(folder / "Arrowheads.ai") << R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}],
       "customColors": [{"name": "Arrow Ink", "cmyk": [0, 0, 0, 1], "spot": true}],
-      "symbols": [{"name": "Barb", "art": [{"type": "path", "rect": [0, 2, 2, 0], "fill": {"custom": "Arrow Ink"}},
+      "gradients": [{"name": "Ramp", "stops": [{"position": 0, "color": {"gray": 0}}, {"position": 1, "color": {"gray": 1}}]}],
+      "symbols": [{"name": "Barb", "art": [{"type": "path", "rect": [0, 2, 2, 0], "fill": {"custom": "Arrow Ink"},
+                                            "stroke": {"gradient": "Ramp"}},
                                            {"type": "symbol", "symbol": "Tip", "rect": [0, 1, 1, 0]}]},
                   {"name": "Tip", "art": []}, {"name": "Arrow", "art": []}]})";
   host::App().world.presetsFolder = folder.string();
@@ -255,7 +257,8 @@ TEST_F(StyleRecords, ArrowheadsComeFromTheDocumentElseFromThePresetFile) {
                                  R"("lineJoin":"miter","width":2.0})");
   EXPECT_EQ(NameToPattern("Arrow"), own) << "the document's symbol wins over the preset of that name";
   const std::string saved = Saved();
-  for (const char* brought : {R"("name": "Arrow Ink")", R"("name": "Barb")", R"("name": "Tip")"})
+  for (const char* brought : {R"("name": "Arrow Ink")", R"("name": "Barb")", R"("name": "Tip")", R"("name": "Ramp")",
+                              R"({"position": 1.0,"color": {"gray": 1.0}})"})
     EXPECT_NE(saved.find(brought), std::string::npos) << brought;
   int32_t symbols = 0;
   sAISymbol->CountSymbols(&symbols, true);
