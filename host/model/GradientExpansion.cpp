@@ -6,6 +6,7 @@
 #include "Bounds.h"
 #include "Edit.h"
 #include "ShapeResults.h"
+#include "StrokeExpansion.h"
 
 namespace host {
 namespace {
@@ -27,14 +28,14 @@ Polygon BandOf(const AIRealRect& bounds, int32_t band, int32_t bands) {
 }
 
 // The clip group of the bands under the mask, at the paint order.
-AIErr MakeBands(const ArtObject& art, const AIRealRect& bounds, int32_t bands, int16_t paintOrder, ArtObject* prep) {
-  const PathStyle& style = *const_cast<ArtObject&>(art).StyleOf();
+AIErr MakeBands(const ArtObject& art, const PathStyle& style, const AIRealRect& bounds, int32_t bands,
+                int16_t paintOrder, ArtObject* prep) {
   DocumentObject& document = *art.document;
   ArtObject* clipGroup = nullptr;
   if (AIErr err = NewArt(document, ArtKind::Group, paintOrder, prep, &clipGroup)) return err;
   for (int32_t band = 0; band < bands; ++band) {
     PathStyle paint;
-    paint.fill = GradientColorAt(*style.fill.gradient, bands == 1 ? 0.5 : double(band) / (bands - 1));
+    paint.fill = GradientColorAt(*style.fill.gradient, bands == 1 ? 0.5 : static_cast<double>(band) / (bands - 1));
     if (MakeShape(document, {BandOf(bounds, band, bands)}, paint, kPlaceInsideOnBottom, clipGroup) == nullptr)
       return kBadParameterErr;
   }
@@ -71,13 +72,13 @@ AIErr ExpandGradientFill(ArtObject& art, int32_t steps, ArtObject** strokeLeft) 
   if (!bounds) return kNoErr;
   const int32_t bands = steps >= 1 && steps <= kMostGradientSteps ? steps : kMostGradientSteps;
   const PathStyle style = *art.StyleOf();
-  if (style.stroke.space == Color::Space::None) {
-    if (AIErr err = MakeBands(art, *bounds, bands, kPlaceAbove, &art)) return err;
+  if (!PaintsStroke(art)) {
+    if (AIErr err = MakeBands(art, style, *bounds, bands, kPlaceAbove, &art)) return err;
     return DisposeArt(art);
   }
   ArtObject* group = nullptr;
   if (AIErr err = NewArt(*art.document, ArtKind::Group, kPlaceAbove, &art, &group)) return err;
-  if (AIErr err = MakeBands(art, *bounds, bands, kPlaceInsideOnTop, group)) return err;
+  if (AIErr err = MakeBands(art, style, *bounds, bands, kPlaceInsideOnTop, group)) return err;
   PathStyle strokeOnly = style;
   strokeOnly.fill = {};
   if (AIErr err = DuplicateWithPaint(art, strokeOnly, kPlaceInsideOnTop, group, strokeLeft)) return err;
