@@ -6,6 +6,7 @@
 #include <climits>
 #include <locale>
 #include <sstream>
+#include <unordered_map>
 
 #include "AIDictionaryIterator.h"
 #include "AIEntry.h"
@@ -126,15 +127,35 @@ void WriteColorParameters(AIDictionaryRef params, const Effect& effect) {
   }
 }
 
+// The host's n-th effect when it has that name, else null.
+AILiveEffectHandle HostLiveEffectAt(int32_t index, const std::string& name) {
+  AILiveEffectHandle effect = nullptr;
+  ai::UnicodeString effectName;
+  if (sAILiveEffect->GetNthLiveEffect(index, &effect) != kNoErr ||
+      sAILiveEffect->GetLiveEffectName(effect, &effectName) != kNoErr || effectName.as_UTF8() != name)
+    return nullptr;
+  return effect;
+}
+
+// Where in the host's list each effect name was last found. A style edit looks the same few
+// names up for every piece of art, and the list hardly ever changes: the remembered place is
+// asked first and the list walked again only when the effect isn't there any more.
+std::unordered_map<std::string, int32_t>& KnownEffectPlaces() {
+  static std::unordered_map<std::string, int32_t> places;
+  return places;
+}
+
 AILiveEffectHandle FindHostLiveEffect(const std::string& name) {
   int32_t count = 0;
   if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return nullptr;
+  const auto known = KnownEffectPlaces().find(name);
+  if (known != KnownEffectPlaces().end() && known->second < count)
+    if (AILiveEffectHandle effect = HostLiveEffectAt(known->second, name)) return effect;
   for (int32_t i = 0; i < count; ++i) {
-    AILiveEffectHandle effect = nullptr;
-    ai::UnicodeString effectName;
-    if (sAILiveEffect->GetNthLiveEffect(i, &effect) == kNoErr &&
-        sAILiveEffect->GetLiveEffectName(effect, &effectName) == kNoErr && effectName.as_UTF8() == name)
+    if (AILiveEffectHandle effect = HostLiveEffectAt(i, name)) {
+      KnownEffectPlaces()[name] = i;
       return effect;
+    }
   }
   return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "BlendField.h"
 #include "Effect.h"
 #include "PField.h"
+#include "StyleParserHelpers.h"
 
 struct GStyle {
   std::vector<Effect> preEffects;
@@ -45,6 +46,8 @@ struct GStyle {
   // text takes the style's first fill and stroke. False when the art's style can't be parsed or
   // set, or when the art ends with no paint field.
   bool AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffects) const;
+  // The same for one of many pieces of art, their styles parsed through `parsing`.
+  bool AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffects, ArtStyleParsing& parsing) const;
   // Resolves modes and indexes against the parser's appearance: edits of one paint field merged,
   // "addEdit" decided, added paint fields given a kind and a colour, indexes of the combined
   // effect list sorted before or after the paint fields.

@@ -328,6 +328,11 @@ void GStyle::AddStrokeProperties(AIArtHandle art) const {
 }
 
 bool GStyle::AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffects) const {
+  ArtStyleParsing parsing;
+  return AddToArt(art, replacePaintFields, replaceEffects, parsing);
+}
+
+bool GStyle::AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffects, ArtStyleParsing& parsing) const {
   GStyle style = *this;
   ATE::ITextRange text;
   if (FrameArtToTextRange(art, text)) {
@@ -335,7 +340,7 @@ bool GStyle::AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffe
     if (features.Check()) features.SetTextFeatures(text);
   }
   StyleParserGuard parser;
-  if (!ArtToParser(art, parser.Handle())) return false;
+  if (!parsing.ArtToParser(art, parser.Handle())) return false;
   style.Normalize(parser.Handle());
   GStyle applied;
   style.AddToParser(parser.Handle(), replacePaintFields, replaceEffects, applied);

@@ -109,19 +109,39 @@ PFieldColor::PFieldColor(nlohmann::json json, bool& found) {
   } else {
     colorSpace = "Custom";
   }
-  colorSpace = NormalizeColorSpaceName(colorSpace);
-  if (!IsRecordSpace(colorSpace)) throw BadInput("unknown colour space");
+  SetSpace(colorSpace);
   const char* keys[] = {"channel_1", "channel_2", "channel_3", "channel_4"};
   std::array<int32_t*, 4> channels = ChannelSlots(*this);
   for (int i = 0; i < ChannelsOf(colorSpace); ++i) SafeReadFromJSON(json, keys[i], *channels[i]);
 
   std::string destination;
   ReadDirectly(json, "destColorSpace", destination);
+  MoveToDestination(destination);
+}
+
+void PFieldColor::SetSpace(const std::string& name) {
+  colorSpace = NormalizeColorSpaceName(name);
+  if (!IsRecordSpace(colorSpace)) throw BadInput("unknown colour space");
+  SetChannelValues(SpaceChannels());
+}
+
+void PFieldColor::MoveToDestination(std::string destination) {
   destination = DocumentRule(*this, destination);
   if (destination == "document") destination = GetCurDocumentColorSpace();
   if (destination.empty()) return;
   PFieldColor converted;
   if (ConvertColorSpace(NormalizeColorSpaceName(destination), converted)) *this = std::move(converted);
+}
+
+std::array<int32_t, 4> PFieldColor::SpaceChannels() const {
+  std::array<int32_t, 4> channels = ChannelValues(*this);
+  for (int i = ChannelsOf(colorSpace); i < 4; ++i) channels[static_cast<size_t>(i)] = 0;
+  return channels;
+}
+
+void PFieldColor::SetChannelValues(const std::array<int32_t, 4>& values) {
+  std::array<int32_t*, 4> channels = ChannelSlots(*this);
+  for (size_t i = 0; i < channels.size(); ++i) *channels[i] = values[i];
 }
 
 // The keys go in byte order, the order of the written object, so that it needs no sorting.

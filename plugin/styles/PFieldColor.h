@@ -2,6 +2,7 @@
 // form, range check, comparisons and conversion between the process colour spaces.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,15 @@ struct PFieldColor {
   PFieldColor(const std::string& documentSwatchName, bool& found);
 
   nlohmann::json WriteJson() const { return WriteDocument(*this); }
+  // Takes a colour space by any spelling the JSON form reads, clearing the channels it lacks; a
+  // space outside the record's is BadInput.
+  void SetSpace(const std::string& name);
+  // What a "destColorSpace" does to the colour read: the document rule for spot, global and Lab
+  // colours without a swatch, then the conversion (the colour kept as it is when that fails).
+  void MoveToDestination(std::string destination);
+  // The channels its space has, the others 0: what its JSON form gives.
+  std::array<int32_t, 4> SpaceChannels() const;
+  void SetChannelValues(const std::array<int32_t, 4>& values);
   void Write(JsonOut& out) const;
   bool Check() const;
   // Whether the other record describes the same colour (see the comparisons of the record).

@@ -65,13 +65,24 @@ bool PartialPFieldColor::Present() const {
   return ColorElementsPresent() || !swatchName.empty() || !swatchLibrary.empty();
 }
 
+// Key by key what reading the base's JSON form with the given keys laid over it gives.
 PFieldColor PartialPFieldColor::MergeToPFieldColor(const PFieldColor& base) const {
-  nlohmann::json merged = base.WriteJson();
-  const nlohmann::json change = WriteJson();
-  for (const auto& [key, value] : change.items()) merged[key] = value;
-  bool found = false;
-  PFieldColor color(merged, found);
-  return found ? color : base;
+  PFieldColor merged;
+  merged.swatchLibrary = swatchLibrary.empty() ? base.swatchLibrary : swatchLibrary;
+  merged.swatchName = swatchName.empty() ? base.swatchName : swatchName;
+  merged.spot = spotSet ? spot : base.spot;
+  merged.global = globalSet ? global : base.global;
+  if (customColorTintSet)
+    merged.customColorTint = customColorTint;
+  else if (base.colorSpace == "Custom")
+    merged.customColorTint = base.customColorTint;
+  std::array<int32_t, 4> values = base.SpaceChannels();
+  for (size_t i = 0; i < values.size(); ++i)
+    if (channelSet[i]) values[i] = channels[i];
+  merged.SetChannelValues(values);
+  merged.SetSpace(colorSpace.empty() ? base.colorSpace : colorSpace);
+  merged.MoveToDestination(destColorSpace);
+  return merged;
 }
 
 void PartialPFieldColor::AddToPFieldColor(PFieldColor current, const PFieldColor& reference, PFieldColor& result,

@@ -40,8 +40,8 @@ struct PartialPFieldColor {
   bool ColorElementsPresent() const;
   // Whether the record gives any key at all.
   bool Present() const;
-  // The base with the given keys laid over it (a destination space converting the result); the
-  // base unchanged when the merged keys are not a colour.
+  // The base with the given keys laid over it, a destination space converting the result. A
+  // colour space outside the record's is BadInput.
   PFieldColor MergeToPFieldColor(const PFieldColor& base) const;
   // Merges the change into `current`, decides the swatch the result belongs to and makes its host
   // colour (which may create or update that swatch). `reference` gives the swatch to copy when

@@ -44,17 +44,26 @@ StyleParserGuard::~StyleParserGuard() {
   if (parser_ != nullptr && sAIArtStyleParser != nullptr) sAIArtStyleParser->DisposeParser(parser_);
 }
 
+bool ArtToParser(AIArtHandle art, AIStyleParser& parser) { return ArtStyleParsing().ArtToParser(art, parser); }
+
 // The style is parsed, made anew and parsed again, so that the parser holds what the host makes
 // of the art's style. When the host gives the art's own style back, the parser holds it already.
-bool ArtToParser(AIArtHandle art, AIStyleParser& parser) {
+bool ArtStyleParsing::ArtToParser(AIArtHandle art, AIStyleParser& parser) {
   parser = nullptr;
+  lastKeepsItsStyle_ = false;
   if (art == nullptr) return false;
   StyleParserGuard guard;
   AIArtStyleHandle style = StyleOfArt(art);
   if (!ParseInto(guard, style)) return false;
-  AIArtStyleHandle remade = NewStyleFrom(guard.Handle());
-  if (remade == nullptr) return false;
-  if (remade != style && sAIArtStyleParser->ParseStyle(guard.Handle(), remade) != kNoErr) return false;
+  if (remadeAsThemselves_.count(style) == 0) {
+    AIArtStyleHandle remade = NewStyleFrom(guard.Handle());
+    if (remade == nullptr) return false;
+    if (remade == style)
+      remadeAsThemselves_.insert(style);
+    else if (sAIArtStyleParser->ParseStyle(guard.Handle(), remade) != kNoErr)
+      return false;
+  }
+  lastKeepsItsStyle_ = remadeAsThemselves_.count(style) != 0;
   parser = std::exchange(guard.Handle(), nullptr);
   return true;
 }

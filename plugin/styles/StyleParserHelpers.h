@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,21 @@ class StyleParserGuard {
 // A parser on the art's style, which the caller disposes; false (and a null parser) when the
 // style can't be parsed.
 bool ArtToParser(AIArtHandle art, AIStyleParser& parser);
+
+// ArtToParser for many pieces of art in one request. The host gives most styles back unchanged
+// when it makes them anew from their parse; such a style is remembered, so that the next art
+// wearing it is parsed once instead of parsed, made anew and compared.
+class ArtStyleParsing {
+ public:
+  bool ArtToParser(AIArtHandle art, AIStyleParser& parser);
+  // Whether the last art parsed wears the very style the host makes of its parse: its parser,
+  // set back unchanged, would leave the art as it is.
+  bool LastArtKeepsItsStyle() const { return lastKeepsItsStyle_; }
+
+ private:
+  std::unordered_set<AIArtStyleHandle> remadeAsThemselves_;
+  bool lastKeepsItsStyle_ = false;
+};
 // The guard's new parser holding the art's style as it is, usable; false when any step fails.
 bool ParseArtStyle(AIArtHandle art, StyleParserGuard& parser);
 // Makes a style from the parser and sets it on the art; the parser stays open.

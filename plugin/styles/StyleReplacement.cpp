@@ -19,7 +19,8 @@ void SwapEffects(const EffectSlots& slots, const std::vector<Effect>& replacemen
 
 }  // namespace
 
-bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParser parser) {
+bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParser parser, bool* edited) {
+  if (edited != nullptr) *edited = false;
   if (!search.Present() || !replacement.Present()) return false;
   int32_t count = 0;
   if (sAIArtStyleParser->CountPaintFields(parser, &count) != kNoErr) return true;
@@ -28,6 +29,7 @@ bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParse
     if (sAIArtStyleParser->GetNthPaintField(parser, n, &field) != kNoErr || !search.Found(field)) continue;
     const PField normalized = replacement.Normalize(n, parser);
     normalized.Edit(n, parser, normalized.pfEffectsSet);
+    if (edited != nullptr) *edited = true;
   }
   return true;
 }

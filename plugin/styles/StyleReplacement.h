@@ -10,8 +10,9 @@
 
 // Edits every paint field that `search` matches with `replacement` (whose effects, when it has
 // any, leave only the effects they address). False, nothing changed, when either record gives
-// nothing; true otherwise, also when nothing matched.
-bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParser parser);
+// nothing; true otherwise, also when nothing matched. `edited`, when given, tells whether any
+// paint field matched.
+bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParser parser, bool* edited = nullptr);
 // The effects before the paint fields, and then those after them, become `replacement` when
 // they hold every effect name of `search`; true when a list was swapped.
 bool ReplaceParserEffects(const std::vector<Effect>& search, const std::vector<Effect>& replacement,

@@ -124,15 +124,19 @@ struct SearchAndReplace {
 };
 
 void ApplySearchAndReplace(const SearchAndReplace& change, const std::vector<AIArtHandle>& members) {
+  ArtStyleParsing parsing;
   for (AIArtHandle member : members) {
     StyleParserGuard parser;
-    if (!ArtToParser(member, parser.Handle())) continue;
-    bool changed = false;
+    if (!parsing.ArtToParser(member, parser.Handle())) continue;
+    bool searched = false;
+    bool edited = false;
     if (change.searchField.Present() && change.replaceField.Present())
-      changed = ReplaceGstyle(change.searchField, change.replaceField, parser.Handle());
-    if (!changed && !change.searchEffects.empty() && change.replaceEffectsGiven)
-      changed = ReplaceParserEffects(change.searchEffects, change.replaceEffects, parser.Handle());
-    if (changed) ParserToArt(parser.Handle(), member);
+      searched = ReplaceGstyle(change.searchField, change.replaceField, parser.Handle(), &edited);
+    if (!searched && !change.searchEffects.empty() && change.replaceEffectsGiven)
+      searched = edited = ReplaceParserEffects(change.searchEffects, change.replaceEffects, parser.Handle());
+    // A parser nothing was found in gives the art the style the host makes of it: when that is
+    // the art's own, there is nothing to set.
+    if (edited || (searched && !parsing.LastArtKeepsItsStyle())) ParserToArt(parser.Handle(), member);
   }
 }
 
@@ -154,8 +158,9 @@ void GiveSourceColors(GStyle& style, const std::vector<AIArtHandle>& members) {
 
 void ApplyStyle(const GStyle& style, const std::vector<AIArtHandle>& arts, bool replaceFields, bool replaceEffects,
                 const ObjectAttributes* attributes) {
+  ArtStyleParsing parsing;
   for (AIArtHandle art : arts) {
-    style.AddToArt(art, replaceFields, replaceEffects);
+    style.AddToArt(art, replaceFields, replaceEffects, parsing);
     if (attributes != nullptr) attributes->AddToObject(art);
   }
 }

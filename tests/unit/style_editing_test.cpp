@@ -336,7 +336,14 @@ TEST_F(StyleEditing, ReplacementEditsEveryMatchingFieldAndSwapsWholeEffectLists)
   search = PField(json::parse(R"({"isFill": false})"), found);
   search.modeSet = false;
   replacement = PField(json::parse(R"({"color": {"channel_1": 77}, "isFill": false})"), found);
-  EXPECT_TRUE(ReplaceGstyle(search, replacement, parser.Handle()));
+  bool edited = false;
+  EXPECT_TRUE(ReplaceGstyle(search, replacement, parser.Handle(), &edited));
+  EXPECT_TRUE(edited);
+  // A search that matches nothing still counts as made, with nothing edited.
+  PField unmatched(json::parse(R"({"color": {"colorSpace": "CMYK", "channel_4": 3}})"), found);
+  unmatched.modeSet = false;
+  EXPECT_TRUE(ReplaceGstyle(unmatched, replacement, parser.Handle(), &edited));
+  EXPECT_FALSE(edited);
   bool read = false;
   std::vector<Effect> searchEffects{Effect(json::parse(R"({"name": "Adobe Inner Glow"})"), read)};
   const std::vector<Effect> replacementEffects{Effect(json::parse(R"({"name": "Adobe Transform"})"), read)};

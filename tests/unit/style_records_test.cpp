@@ -327,6 +327,28 @@ TEST_F(StyleRecords, ParserHelpersOpenFocusMergeAndLookUpStyles) {
   EXPECT_FALSE(MergeGraphicStyles(box, nullptr, merged));
 }
 
+TEST_F(StyleRecords, ArtSharingAStyleTheHostGivesBackIsParsedWithoutMakingItAnew) {
+  AIArtStyleHandle box = nullptr;
+  ASSERT_EQ(sAIArtStyle->GetArtStyle(Named("box"), &box), kNoErr);
+  ASSERT_EQ(sAIArtStyle->SetArtStyle(Named("line"), box), kNoErr);
+  ArtStyleParsing parsing;
+  StyleParserGuard first;
+  ASSERT_TRUE(parsing.ArtToParser(Named("box"), first.Handle()));
+  EXPECT_TRUE(parsing.LastArtKeepsItsStyle());
+  // With no new style to be had, only a style already known to come back as itself parses.
+  Fail("AI Art Style Parser Suite", "CreateNewStyle");
+  StyleParserGuard second;
+  EXPECT_TRUE(parsing.ArtToParser(Named("line"), second.Handle()));
+  EXPECT_TRUE(parsing.LastArtKeepsItsStyle());
+  int32_t fields = 0;
+  EXPECT_EQ(sAIArtStyleParser->CountPaintFields(second.Handle(), &fields), kNoErr);
+  EXPECT_EQ(fields, 2);
+  StyleParserGuard third;
+  EXPECT_FALSE(ArtStyleParsing().ArtToParser(Named("line"), third.Handle()));
+  EXPECT_FALSE(parsing.ArtToParser(nullptr, third.Handle()));
+  EXPECT_FALSE(parsing.LastArtKeepsItsStyle());
+}
+
 TEST_F(StyleRecords, SkipFiltersDropOnlyItemsMarkedTrue) {
   json out;
   EXPECT_TRUE(SkipJSONVector(json::parse(R"([{"skip": true}, {"skip": false}, 3, {"skip": "true"}])"), out));

@@ -9,6 +9,7 @@
 #include "AICustomColor.h"
 #include "AIPathStyle.h"
 #include "AISwatchList.h"
+#include "core/BadInput.h"
 #include "styles/HostColors.h"
 #include "styles/PartialPFieldColor.h"
 
@@ -288,6 +289,28 @@ TEST_F(SwatchColors, PartialRecordsReadWriteAndMergeOnlyWhatIsGiven) {
   for (const Case& c : merges)
     EXPECT_EQ(PartialPFieldColor(json::parse(c.given)).MergeToPFieldColor(cmyk).WriteJson(), json::parse(c.written)) << c.given;
   EXPECT_EQ(PartialPFieldColor(json::parse(R"({"destColorSpace":"RGB"})")).MergeToPFieldColor(cmyk).colorSpace, "RGB");
+
+  // What the change leaves out comes from the base as its record reads: the channels of its own
+  // space (the others none), the tint only of a custom colour, its swatch names.
+  struct BaseCase {
+    const char* base;
+    const char* given;
+    const char* written;
+  };
+  const BaseCase bases[] = {
+      {R"({"colorSpace":"Grayscale","channel_1":40})", R"({"colorSpace":"rgb","channel_3":7})",
+       R"({"colorSpace":"RGB","channel_1":40,"channel_2":0,"channel_3":7,"global":false,"spot":false})"},
+      {R"({"colorSpace":"Custom","swatchName":"Brand","customColorTint":30})", R"({"customColorTint":80})",
+       R"({"colorSpace":"Custom","customColorTint":80,"swatchName":"Brand","global":false,"spot":false})"},
+      {R"({"colorSpace":"Custom","swatchName":"Brand","customColorTint":30,"swatchLibrary":"L"})",
+       R"({"colorSpace":"Lab","channel_2":-5})",
+       R"({"colorSpace":"Lab","channel_1":0,"channel_2":-5,"channel_3":0,"swatchLibrary":"L","swatchName":"Brand","global":false,"spot":false})"},
+  };
+  for (const BaseCase& c : bases)
+    EXPECT_EQ(PartialPFieldColor(json::parse(c.given)).MergeToPFieldColor(Record(c.base)).WriteJson(),
+              json::parse(c.written))
+        << c.base << " + " << c.given;
+  EXPECT_THROW(PartialPFieldColor(json::parse(R"({"colorSpace":"document"})")).MergeToPFieldColor(cmyk), BadInput);
 }
 
 TEST_F(SwatchColors, AddingAChangeDecidesTheSwatchOfTheResult) {
