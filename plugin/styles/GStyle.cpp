@@ -29,6 +29,8 @@ bool ReadPaintFields(const nlohmann::json& json, GStyle& style) {
     style.paintFields.emplace_back(item, found);
     if (!found) return false;
   }
+  if (std::none_of(style.paintFieldsJson.begin(), style.paintFieldsJson.end(), IsEditObject))
+    style.paintFieldsJson.clear();
   return true;
 }
 
@@ -93,6 +95,12 @@ void ReadParserFields(AIStyleParser parser, std::vector<PField>& fields) {
 
 bool IsPreEffectName(const std::string& name) {
   return std::any_of(kPreEffectNames.begin(), kPreEffectNames.end(), [&](const char* pre) { return name == pre; });
+}
+
+bool IsEditObject(const nlohmann::json& object) {
+  std::string mode;
+  if (!SafeReadFromJSON(object, "mode", mode)) return false;
+  return mode == "edit" || mode == "editRE" || mode == "addEdit" || mode == "addEditRE";
 }
 
 GStyle::GStyle(const nlohmann::json& json, bool& found) {

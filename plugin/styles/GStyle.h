@@ -17,7 +17,9 @@
 
 struct GStyle {
   std::vector<Effect> preEffects;
-  std::vector<nlohmann::json> paintFieldsJson;  // the request's paint fields, skip marks dropped
+  // The request's paint fields, skip marks dropped: kept only when an edit object is among them,
+  // as edits that name one field are merged from them.
+  std::vector<nlohmann::json> paintFieldsJson;
   std::vector<PField> paintFields;
   std::optional<int32_t> contentsPosition;  // from 0; JSON counts from 1
   std::vector<Effect> postEffects;
@@ -52,11 +54,12 @@ struct GStyle {
   // "addEdit" decided, added paint fields given a kind and a colour, indexes of the combined
   // effect list sorted before or after the paint fields.
   void Normalize(AIStyleParser parser);
-  // Adds the normalised record to the parser. `applied` becomes the record with only the paint
-  // fields it put in or edited, each with its final place in `pfIndex`.
-  void AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects, GStyle& applied) const;
-  // Gives the art's strokes of this (applied) record their alignments.
-  void AddStrokeProperties(AIArtHandle art) const;
+  // Adds the normalised record to the parser. `applied` becomes the paint fields it put in or
+  // edited, each with its final place in `pfIndex`.
+  void AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects,
+                   std::vector<PField>& applied) const;
+  // Gives the art's strokes among the applied paint fields their alignments.
+  static void AddStrokeProperties(AIArtHandle art, const std::vector<PField>& applied);
 };
 
 // The record of a request's style value; none when it is not an object (or null) or doesn't read.
@@ -64,3 +67,6 @@ std::optional<GStyle> ReadStyleRecord(const nlohmann::json& value);
 
 // Whether an effect of the combined "effects" list goes before the paint fields.
 bool IsPreEffectName(const std::string& name);
+// Whether a paint field object of a request edits a field: its "mode" is "edit", "editRE",
+// "addEdit" or "addEditRE".
+bool IsEditObject(const nlohmann::json& object);

@@ -140,14 +140,9 @@ void ApplyField(const PField& field, size_t styleIndex, AIStyleParser parser, Fi
   }
 }
 
-bool IsEditMode(const std::string& mode) {
-  return mode == "edit" || mode == "editRE" || mode == "addEdit" || mode == "addEditRE";
-}
-
 // The place before the request (from 0) that an edit object names, or none.
 std::optional<int32_t> EditKey(const nlohmann::json& object, const FieldPlaces& places) {
-  std::string mode;
-  if (!SafeReadFromJSON(object, "mode", mode) || !IsEditMode(mode)) return std::nullopt;
+  if (!IsEditObject(object)) return std::nullopt;
   if (object.contains("pfIndex")) return ToInt32(object.at("pfIndex")) - 1;
   const bool byFill = object.contains("fillIndex");
   if (!byFill && !object.contains("strokeIndex")) return std::nullopt;
@@ -261,20 +256,12 @@ int32_t CountFields(AIStyleParser parser) {
   return count;
 }
 
-// Whether any paint field object of the request edits a field, so that two may name one.
-bool HasEditObjects(const std::vector<nlohmann::json>& objects) {
-  return std::any_of(objects.begin(), objects.end(), [](const nlohmann::json& object) {
-    std::string mode;
-    return SafeReadFromJSON(object, "mode", mode) && IsEditMode(mode);
-  });
-}
-
 }  // namespace
 
 void GStyle::Normalize(AIStyleParser parser) {
   const FieldPlaces places = ReadFieldPlaces(parser);
   // Without edit objects nothing merges, and the records are those read from the objects.
-  if (HasEditObjects(paintFieldsJson)) {
+  if (std::any_of(paintFieldsJson.begin(), paintFieldsJson.end(), IsEditObject)) {
     std::vector<PField> rebuilt;
     std::vector<nlohmann::json> objects;
     for (auto& [object, source] : MergeEdits(paintFieldsJson, places)) {
@@ -293,7 +280,8 @@ void GStyle::Normalize(AIStyleParser parser) {
   NormalizeStyleEffects(*this, CountStyleEffects(parser, true), CountStyleEffects(parser, false));
 }
 
-void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects, GStyle& applied) const {
+void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects,
+                         std::vector<PField>& applied) const {
   if (blendSet) BlendField(blend).AddToParser(parser, replacePaintFields);
   FieldPlaces places = ReadFieldPlaces(parser);
   ApplyEffectList(preEffects, StyleEffectSlots(parser, true), replaceEffects);
@@ -305,22 +293,21 @@ void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool rep
         places.erase(places.begin() + static_cast<std::ptrdiff_t>(place));
   }
   if (contentsPosition) sAIArtStyleParser->SetContentsPosition(parser, *contentsPosition);
-  applied = *this;
-  applied.paintFields.clear();
+  applied.clear();
   for (size_t place = 0; place < places.size(); ++place) {
     const int32_t index = places[place].styleIndex;
     if (index < 0 || static_cast<size_t>(index) >= paintFields.size()) continue;
-    PField& field = applied.paintFields.emplace_back(paintFields[index]);
+    PField& field = applied.emplace_back(paintFields[index]);
     field.pfIndex = static_cast<int32_t>(place);
     field.pfIndexSet = true;
     field.fillIndexSet = field.strokeIndexSet = false;
   }
 }
 
-void GStyle::AddStrokeProperties(AIArtHandle art) const {
-  if (std::none_of(paintFields.begin(), paintFields.end(), MayBeStroke)) return;
+void GStyle::AddStrokeProperties(AIArtHandle art, const std::vector<PField>& applied) {
+  if (std::none_of(applied.begin(), applied.end(), MayBeStroke)) return;
   const std::map<int32_t, bool> fills = GetFillStrokeMap(art);
-  for (const PField& field : paintFields) {
+  for (const PField& field : applied) {
     if (!field.pfIndexSet) continue;
     const auto kind = fills.find(field.pfIndex);
     if (kind == fills.end() || !kind->second) WriteStrokeAlignment(art, field);
@@ -342,10 +329,10 @@ bool GStyle::AddToArt(AIArtHandle art, bool replacePaintFields, bool replaceEffe
   StyleParserGuard parser;
   if (!parsing.ArtToParser(art, parser.Handle())) return false;
   style.Normalize(parser.Handle());
-  GStyle applied;
+  std::vector<PField> applied;
   style.AddToParser(parser.Handle(), replacePaintFields, replaceEffects, applied);
   if (!ParserToArt(parser.Handle(), art)) return false;
   const bool painted = CountFields(parser.Handle()) > 0;
-  applied.AddStrokeProperties(art);
+  AddStrokeProperties(art, applied);
   return painted;
 }
