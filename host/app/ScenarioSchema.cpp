@@ -36,8 +36,8 @@ std::string ReadText(const Json& value, const std::string& where, const std::str
 std::string ReadText(const Json& object, const char* key, const std::string& where, const std::string& fallback) {
   return ReadText(object, key, At(where), fallback);
 }
-std::vector<double> ReadNumbers(const Json& value, const std::string& where, const std::string& what,
-                                std::initializer_list<size_t> sizes) {
+io::Numbers ReadNumbers(const Json& value, const std::string& where, const std::string& what,
+                        std::initializer_list<size_t> sizes) {
   return ReadNumbers(value, At(where), what, sizes);
 }
 

@@ -88,7 +88,7 @@ class AppearanceReader {
     field.blend = ReadBlend(json, where);
     field.effects = Effects(json, "effects", where);
     if (const Json* data = Find(json, "paintData")) {
-      const std::vector<double> values = ReadNumbers(*data, where, "\"paintData\"", {8});
+      const Numbers values = ReadNumbers(*data, where, "\"paintData\"", {8});
       std::copy(values.begin(), values.end(), field.paintData.begin());
     }
     return field;

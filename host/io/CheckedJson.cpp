@@ -26,9 +26,10 @@ void CheckObject(const Json& value, const Place& where) {
 }
 
 void CheckKeys(const Json& object, const Place& where, const std::vector<std::string>& allowed,
-               const std::string& context) {
+               std::string_view context) {
   for (const auto& [key, value] : object.items())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) Fail(where, "unknown key " + Quoted(key) + context);
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+      Fail(where, "unknown key " + Quoted(key) + std::string(context));
 }
 
 const Json* Find(const Json& object, const char* key) {
@@ -43,8 +44,8 @@ bool ReadBool(const Json& object, const char* key, const Place& where, bool fall
   return value->get<bool>();
 }
 
-double ReadNumber(const Json& value, const Place& where, const std::string& what) {
-  if (!value.is_number()) Fail(where, what + " must be a number");
+double ReadNumber(const Json& value, const Place& where, std::string_view what) {
+  if (!value.is_number()) Fail(where, std::string(what) + " must be a number");
   return value.get<double>();
 }
 
@@ -53,28 +54,29 @@ double ReadNumber(const Json& object, const char* key, const Place& where, doubl
   return value ? ReadNumber(*value, where, Quoted(key)) : fallback;
 }
 
-int32_t ReadInteger(const Json& value, const Place& where, const std::string& what) {
+int32_t ReadInteger(const Json& value, const Place& where, std::string_view what) {
   bool fits = value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
-  if (!fits) Fail(where, what + " must be a 32-bit integer");
+  if (!fits) Fail(where, std::string(what) + " must be a 32-bit integer");
   return value.get<int32_t>();
 }
 
-std::string ReadText(const Json& value, const Place& where, const std::string& what) {
-  if (!value.is_string()) Fail(where, what + " must be a text");
-  return value.get<std::string>();
+const std::string& TextOf(const Json& value, const Place& where, std::string_view what) {
+  if (!value.is_string()) Fail(where, std::string(what) + " must be a text");
+  return value.get_ref<const std::string&>();
 }
+
+std::string ReadText(const Json& value, const Place& where, std::string_view what) { return TextOf(value, where, what); }
 
 std::string ReadText(const Json& object, const char* key, const Place& where, const std::string& fallback) {
   const Json* value = Find(object, key);
   return value ? ReadText(*value, where, Quoted(key)) : fallback;
 }
 
-std::vector<double> ReadNumbers(const Json& value, const Place& where, const std::string& what,
-                                std::initializer_list<size_t> sizes) {
+Numbers ReadNumbers(const Json& value, const Place& where, std::string_view what, std::initializer_list<size_t> sizes) {
   bool sized = false;
   for (size_t size : sizes) sized = sized || (value.is_array() && value.size() == size);
-  if (!sized) Fail(where, what + " must be a list of " + std::to_string(*sizes.begin()) + " numbers");
-  std::vector<double> numbers;
+  if (!sized) Fail(where, std::string(what) + " must be a list of " + std::to_string(*sizes.begin()) + " numbers");
+  Numbers numbers;
   for (const Json& item : value) numbers.push_back(ReadNumber(item, where, what));
   return numbers;
 }

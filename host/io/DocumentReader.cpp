@@ -1,10 +1,11 @@
 // Reading the native format. Every value is checked before it is used; the first fault stops
 // the reading with a message that names where it is ("layer 2, art 5, art 1: ...").
+#include <istream>
 #include <map>
 #include <set>
 #include <stdexcept>
-#include <unordered_set>
 
+#include "AddressSet.h"
 #include "AppearanceReader.h"
 #include "CheckedJson.h"
 #include "FormatNames.h"
@@ -21,6 +22,40 @@
 
 namespace host::io {
 namespace {
+
+// The keys art of a kind may have: those of every art object and its own, and the end of the
+// message that refuses another ("for a path"). Made once: they are checked for every object.
+struct ArtKeys {
+  std::vector<std::string> allowed;
+  std::string context;
+};
+
+const ArtKeys& ArtKeysOf(ArtKind kind) {
+  static const std::map<ArtKind, ArtKeys> table = [] {
+    const std::vector<std::string> common = {"type",       "uuid",       "name",       "note",     "selected",
+                                             "locked",     "hidden",     "clipMask",   "textWrap", "wrapOffset",
+                                             "wrapInside", "dictionary", "hostTags",   "tags"};
+    const std::pair<ArtKind, std::vector<std::string>> own[] = {
+        {ArtKind::Group, {"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
+        {ArtKind::CompoundPath, {"children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
+        {ArtKind::Path, {"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
+        {ArtKind::Text, {"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
+                         "storyDirection", "autoSize"}},
+        {ArtKind::Placed, {"file", "rect", "matrix", "embedded", "placeMethod", "placeAlignment", "placeClip"}},
+        {ArtKind::Raster, {"rect", "matrix", "pixels", "placeMethod", "placeAlignment", "placeClip"}},
+        {ArtKind::Symbol, {"symbol", "rect", "matrix"}},
+    };
+    std::map<ArtKind, ArtKeys> keys;
+    for (const auto& [kind, ownKeys] : own) {
+      ArtKeys& entry = keys[kind];
+      entry.allowed = common;
+      entry.allowed.insert(entry.allowed.end(), ownKeys.begin(), ownKeys.end());
+      entry.context = std::string(" for a ") + ArtTypeName(kind);
+    }
+    return keys;
+  }();
+  return table.at(kind);
+}
 
 class Reader {
  public:
@@ -70,7 +105,7 @@ class Reader {
   // Symbol names read ahead of the art, so that an instance is checked where it stands.
   std::set<std::string, std::less<>> symbolNames_;
   // One object per UUID: a search result or a scenario's UUID must stand for one object.
-  std::unordered_set<const std::string*> usedUUIDs_;
+  AddressSet usedUUIDs_;
 };
 
 void Reader::Read(const Json& root) {
@@ -227,11 +262,11 @@ void Reader::ReadArtboards(const Json& root) {
 const std::string* Reader::ReadUUID(const Json& json, const Place& where) {
   const Json* uuid = Find(json, "uuid");
   if (uuid == nullptr) return nullptr;
-  std::string text = ReadText(*uuid, where, "\"uuid\"");
+  const std::string& text = TextOf(*uuid, where, "\"uuid\"");
   if (text.empty()) Fail(where, "\"uuid\" is empty");
   document_.ReserveUUID(text);
   const std::string* interned = InternUUID(text);
-  if (!usedUUIDs_.insert(interned).second) Fail(where, "the UUID " + Quoted(text) + " is used by another object");
+  if (!usedUUIDs_.Insert(interned)) Fail(where, "the UUID " + Quoted(text) + " is used by another object");
   return interned;
 }
 
@@ -295,31 +330,30 @@ ArtObject& Reader::ReadArt(const Json& json, const Place& where) {
 
 void Reader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
   art.name = ReadText(json, "name", where, "");
-  art.note = ReadText(json, "note", where, "");
+  if (const Json* note = Find(json, "note")) art.EditExtras().note = ReadText(*note, where, "\"note\"");
   const std::pair<const char*, uint32_t> flags[] = {
       {"selected", kArtSelected}, {"locked", kArtLocked},     {"hidden", kArtHidden},
       {"clipMask", kArtIsClipMask}, {"textWrap", kArtIsTextWrap}};
   for (const auto& [key, flag] : flags)
     if (ReadBool(json, key, where, false)) art.flags |= flag;
-  art.wrapOffset = ReadNumber(json, "wrapOffset", where, 0);
-  art.wrapInside = ReadBool(json, "wrapInside", where, false);
+  const double wrapOffset = ReadNumber(json, "wrapOffset", where, 0);
+  const bool wrapInside = ReadBool(json, "wrapInside", where, false);
+  if (wrapOffset != 0 || wrapInside) {
+    art.EditExtras().wrapOffset = wrapOffset;
+    art.EditExtras().wrapInside = wrapInside;
+  }
   if (const Json* dictionary = Find(json, "dictionary")) {
     art.dictionary = MakeRef<DictionaryObject>();
     art.dictionary->document = &document_;
     ReadEntries(*dictionary, *art.dictionary, Place{"dictionary", 0, &where});
   }
   ReadHostTags(json, art, where);
-  if (const Json* tags = Find(json, "tags")) art.pendingTags = tags->dump();
+  if (const Json* tags = Find(json, "tags")) art.EditExtras().pendingTags = tags->dump();
 }
 
 void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
-  auto allow = [&](std::initializer_list<const char*> own) {
-    std::vector<std::string> keys = {"type",   "uuid",     "name",       "note",     "selected", "locked",
-                                     "hidden", "clipMask", "textWrap", "wrapOffset", "wrapInside",
-                                     "dictionary", "hostTags", "tags"};
-    keys.insert(keys.end(), own.begin(), own.end());
-    CheckKeys(json, where, keys, std::string(" for a ") + ArtTypeName(art.kind));
-  };
+  const ArtKeys& keys = ArtKeysOf(art.kind);
+  CheckKeys(json, where, keys.allowed, keys.context);
   auto rect = [&](const char* key) {
     const Json* value = Find(json, key);
     if (value == nullptr) Fail(where, Quoted(key) + " is missing");
@@ -327,18 +361,15 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
   };
   switch (art.kind) {
     case ArtKind::Group:
-      allow({"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"});
       art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
       art.As<GroupContent>().envelope = ReadBool(json, "envelope", where, false);
       art.As<GroupContent>().intertwined = ReadBool(json, "intertwined", where, false);
       art.As<GroupContent>().paint = ReadPaint(json, where, document_, Entries());
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::CompoundPath:
-      allow({"children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"});
       art.As<CompoundContent>().style = ReadPaint(json, where, document_, Entries());
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::Path: {
-      allow({"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"});
       PathContent& path = art.As<PathContent>();
       const Json* points = Find(json, "points");
       if ((points != nullptr) == (Find(json, "rect") != nullptr)) Fail(where, "a path needs either \"points\" or \"rect\"");
@@ -349,22 +380,17 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       return;
     }
     case ArtKind::Text:
-      allow({"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
-             "storyDirection", "autoSize"});
       return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
-      allow({"file", "rect", "matrix", "embedded", "placeMethod", "placeAlignment", "placeClip"});
       art.As<PlacedContent>().file = ReadText(json, "file", where, "");
       art.As<PlacedContent>().embedded = ReadEmbeddedFile(json, where);
       art.As<PlacedContent>().options = ReadPlaceOptions(json, where);
       break;
     case ArtKind::Raster:
-      allow({"rect", "matrix", "pixels", "placeMethod", "placeAlignment", "placeClip"});
       art.As<RasterContent>().pixels = ReadRasterPixels(json, where);
       art.As<RasterContent>().options = ReadPlaceOptions(json, where);
       break;
     case ArtKind::Symbol:
-      allow({"symbol", "rect", "matrix"});
       art.As<SymbolContent>().symbol = ReadText(json, "symbol", where, "");
       if (!symbolNames_.contains(art.As<SymbolContent>().symbol))
         Fail(where, "\"symbol\" names no symbol: " + Quoted(art.As<SymbolContent>().symbol));
@@ -449,6 +475,7 @@ void Reader::ReadHostTags(const Json& json, ArtObject& art, const Place& where) 
   const Json* tags = Find(json, "hostTags");
   if (tags == nullptr) return;
   if (!tags->is_array()) Fail(where, "\"hostTags\" must be a list of [name, type, value]");
+  art.tags.reserve(tags->size());
   for (const Json& tag : *tags) {
     bool triple = tag.is_array() && tag.size() == 3 && tag[0].is_string() && tag[1].is_string() && tag[2].is_string();
     if (!triple) Fail(where, "\"hostTags\" must be a list of [name, type, value] texts");
@@ -496,24 +523,31 @@ Value Reader::ReadValue(const Json& json, const Place& where) {
 
 // Deeper text is refused before anything recurses over it: the reader, the writer and the JSON
 // library's own copies and texts go one call deeper per level.
-Json ParseDocumentText(const std::string& text) {
+template <typename Input>
+std::unique_ptr<DocumentObject> ReadFrom(Input& input, const std::string& sourceName) {
+  auto document = std::make_unique<DocumentObject>();
   try {
-    return ParseJsonTree(text, kMaxDocumentNesting);
-  } catch (const Json::exception& error) {
-    throw FormatError(std::string("not JSON: ") + error.what());
+    Json tree;
+    try {
+      tree = ParseJsonTree(input, kMaxDocumentNesting);
+    } catch (const Json::exception& error) {
+      throw FormatError(std::string("not JSON: ") + error.what());
+    }
+    Reader(*document).Read(tree);
+  } catch (const FormatError& error) {
+    throw std::runtime_error(sourceName + ": " + error.what());
   }
+  return document;
 }
 
 }  // namespace
 
 std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName) {
-  auto document = std::make_unique<DocumentObject>();
-  try {
-    Reader(*document).Read(ParseDocumentText(text));
-  } catch (const FormatError& error) {
-    throw std::runtime_error(sourceName + ": " + error.what());
-  }
-  return document;
+  return ReadFrom(text, sourceName);
+}
+
+std::unique_ptr<DocumentObject> ReadDocument(std::istream& input, const std::string& sourceName) {
+  return ReadFrom(input, sourceName);
 }
 
 }  // namespace host::io

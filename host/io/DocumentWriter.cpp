@@ -314,14 +314,14 @@ void Writer::Art(const ArtObject& art) {
   Key("type").Text(ArtTypeName(art.kind));
   Key("uuid").Text(*art.uuid);
   if (!art.name.empty()) Key("name").Text(art.name);
-  if (!art.note.empty()) Key("note").Text(art.note);
+  if (!art.Extras().note.empty()) Key("note").Text(art.Extras().note);
   Flag("selected", art.flags & kArtSelected, false);
   Flag("locked", art.flags & kArtLocked, false);
   Flag("hidden", art.flags & kArtHidden, false);
   Flag("clipMask", art.flags & kArtIsClipMask, false);
   Flag("textWrap", art.flags & kArtIsTextWrap, false);
-  if (art.wrapOffset != 0) Key("wrapOffset").Real(art.wrapOffset);
-  Flag("wrapInside", art.wrapInside, false);
+  if (art.Extras().wrapOffset != 0) Key("wrapOffset").Real(art.Extras().wrapOffset);
+  Flag("wrapInside", art.Extras().wrapInside, false);
   Content(art);
   if (art.dictionary && !art.dictionary->entries.empty()) {
     Key("dictionary");
@@ -332,7 +332,7 @@ void Writer::Art(const ArtObject& art) {
     for (const TagEntry& tag : art.tags) json_.Texts({tag.name, tag.type, tag.value});
     json_.EndList();
   }
-  if (!art.pendingTags.empty()) Key("tags").Verbatim(art.pendingTags);
+  if (!art.Extras().pendingTags.empty()) Key("tags").Verbatim(art.Extras().pendingTags);
   json_.EndObject();
 }
 

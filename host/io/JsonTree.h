@@ -3,6 +3,7 @@
 // into place once its object is complete, so that no value is copied however large it is.
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "CheckedJson.h"
@@ -13,5 +14,7 @@ namespace host::io {
 // deep; deeper text is refused with FormatError("document: nested deeper than N levels") before
 // the tree goes deeper. Text that is not JSON throws the JSON library's parse error.
 Json ParseJsonTree(const std::string& text, int maxNesting);
+// The same from a stream, read as the tree is built: the whole text is never held at once.
+Json ParseJsonTree(std::istream& input, int maxNesting);
 
 }  // namespace host::io

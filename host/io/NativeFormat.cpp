@@ -11,12 +11,16 @@ namespace host::io {
 
 std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
   if (std::filesystem::is_directory(path)) throw std::runtime_error(path + ": is a directory, not a document");
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error(path + ": cannot be read");
-  std::string text(size_t(file.tellg()), '\0');
-  file.seekg(0);
-  if (!file.read(text.data(), std::streamsize(text.size()))) throw std::runtime_error(path + ": cannot be read");
-  auto document = ReadDocument(text, std::filesystem::path(path).filename().string());
+  // Streamed: a large document's text is never held whole beside the document built from it.
+  std::unique_ptr<DocumentObject> document;
+  try {
+    document = ReadDocument(file, std::filesystem::path(path).filename().string());
+  } catch (const std::runtime_error&) {
+    if (file.bad()) throw std::runtime_error(path + ": cannot be read");
+    throw;
+  }
   document->filePath = std::filesystem::absolute(path).lexically_normal().string();
   return document;
 }
@@ -29,12 +33,12 @@ std::vector<PendingTags> FindPendingTags(DocumentObject& document) {
   std::vector<PendingTags> found;
   ArtObject& root = document.Root();
   for (ArtObject* art = &root; art != nullptr; art = NextInPreOrder(art, &root))
-    if (!art->pendingTags.empty()) found.push_back({art, art->pendingTags});
+    if (!art->Extras().pendingTags.empty()) found.push_back({art, art->Extras().pendingTags});
   return found;
 }
 
 void ClearPendingTags(DocumentObject& document) {
-  for (const PendingTags& pending : FindPendingTags(document)) pending.art->pendingTags.clear();
+  for (const PendingTags& pending : FindPendingTags(document)) pending.art->EditExtras().pendingTags.clear();
 }
 
 }  // namespace host::io

@@ -2,6 +2,7 @@
 // is described in docs/document-format.md.
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ inline constexpr int kMaxDocumentNesting = 512;
 // refused with a std::runtime_error whose message names the source, the place and the fault,
 // e.g. "doc.json: layer 2, art 5: unknown type \"circle\"".
 std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName);
+// The same from a stream, read as the document is built.
+std::unique_ptr<DocumentObject> ReadDocument(std::istream& input, const std::string& sourceName);
 // Every field in a fixed order: writing the same document twice gives the same text.
 std::string WriteDocument(const DocumentObject& document);
 

@@ -9,9 +9,9 @@ namespace host::io {
 
 namespace {
 
-bool AreFractions(const std::vector<double>& n) {
-  return std::all_of(n.begin(), n.end(), [](double c) { return c >= 0 && c <= 1; });
-}
+bool IsFraction(double number) { return number >= 0 && number <= 1; }
+
+bool AreFractions(const Numbers& n) { return std::all_of(n.begin(), n.end(), IsFraction); }
 
 // The resource of the list named by the key's text, or a failure that names it.
 template <typename T>
@@ -31,7 +31,7 @@ Color ReadNamedColor(const Json& value, const Place& where, const std::string& w
     color.space = Color::Space::Custom;
     color.custom = Named(value, "custom", document.customColors, where, what);
     color.tint = ReadNumber(value, "tint", where, 0);
-    if (!AreFractions({color.tint})) Fail(where, what + ": \"tint\" runs from 0 to 1");
+    if (!IsFraction(color.tint)) Fail(where, what + ": \"tint\" runs from 0 to 1");
   } else if (value.contains("pattern")) {
     CheckKeys(value, where, {"pattern"});
     color.space = Color::Space::Pattern;
@@ -49,7 +49,7 @@ Color ReadNamedColor(const Json& value, const Place& where, const std::string& w
 Color ReadColor(const Json& object, const char* key, const Place& where, const DocumentObject& document) {
   const Json* value = Find(object, key);
   if (value == nullptr || value->is_null()) return {};
-  std::string what = Quoted(key);
+  const std::string what = Quoted(key);
   if (value->is_object() && (value->contains("custom") || value->contains("pattern") || value->contains("gradient")))
     return ReadNamedColor(*value, where, what, document);
   if (!value->is_object() || value->size() != 1)
@@ -59,10 +59,10 @@ Color ReadColor(const Json& object, const char* key, const Place& where, const D
   const std::string& space = only.key();
   const Json& channels = only.value();
   Color color;
-  std::vector<double> n;
+  Numbers n;
   if (space == "gray") {
     color.space = Color::Space::Gray;
-    n = {ReadNumber(channels, where, what)};
+    n.push_back(ReadNumber(channels, where, what));
   } else {
     if (space != "rgb" && space != "cmyk") Fail(where, what + ": unknown colour space " + Quoted(space));
     color.space = space == "rgb" ? Color::Space::RGB : Color::Space::CMYK;
@@ -85,7 +85,7 @@ std::vector<GradientStop> ReadGradientStops(const Json& gradient, const Place& w
     CheckObject(json, at);
     CheckKeys(json, at, {"position", "color"});
     GradientStop stop{ReadNumber(json, "position", at, 0), ReadColor(json, "color", at, document)};
-    if (!AreFractions({stop.position})) Fail(at, "\"position\" runs from 0 to 1");
+    if (!IsFraction(stop.position)) Fail(at, "\"position\" runs from 0 to 1");
     if (!read.empty() && stop.position < read.back().position) Fail(at, "positions must rise from stop to stop");
     const Color::Space space = stop.color.space;
     if (space != Color::Space::Gray && space != Color::Space::RGB && space != Color::Space::CMYK)
@@ -146,6 +146,7 @@ PathStyle ReadStyle(const Json& object, const Place& where, const DocumentObject
 std::vector<Segment> ReadSegments(const Json& points, const Place& where) {
   if (!points.is_array()) Fail(where, "\"points\" must be a list");
   std::vector<Segment> segments;
+  segments.reserve(points.size());
   for (const Json& point : points) {
     auto n = ReadNumbers(point, where, "a point", {2, 6});
     AIRealPoint anchor{n[0], n[1]};

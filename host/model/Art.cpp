@@ -36,3 +36,13 @@ host::PathStyle* ArtObject::StyleOf() {
   if (auto* compound = std::get_if<host::CompoundContent>(&content)) return &compound->style;
   return nullptr;
 }
+
+const host::ArtExtras& ArtObject::Extras() const {
+  static const host::ArtExtras kNone;
+  return extras_ ? *extras_ : kNone;
+}
+
+host::ArtExtras& ArtObject::EditExtras() {
+  if (!extras_) extras_ = std::make_unique<host::ArtExtras>();
+  return *extras_;
+}

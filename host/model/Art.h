@@ -138,6 +138,14 @@ class TagType {
   const std::string* text_;
 };
 
+// What few art objects have, kept apart from the object so that the many without stay small.
+struct ArtExtras {
+  std::string note;
+  double wrapOffset = 0;     // text wrap: the distance text keeps
+  bool wrapInside = false;   // text wrap: inside the object
+  std::string pendingTags;   // a fixture's "tags" (JSON text) not yet applied
+};
+
 // A named, typed entry of the host's tag storage.
 struct TagEntry {
   std::string name;
@@ -156,7 +164,6 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   DocumentObject* const document;
   const host::ArtKind kind;
   bool attached = false;    // in its document's tree; kept by Link and Unlink (Tree.h)
-  bool wrapInside = false;  // text wrap: inside the object
   uint32_t flags = 0;       // the stored user attributes (kStoredFlags)
   uint32_t order = 0;       // place in document order while the document's numbering is valid
   mutable uint8_t scratch = 0;  // per-walk working state of the selection queries
@@ -172,11 +179,8 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   ArtObject* framed = nullptr;   // on a frame path: the text frame it shapes
   const std::string* uuid;       // interned
   std::string name;              // empty: the host's default name
-  std::string note;
-  double wrapOffset = 0;    // text wrap: the distance text keeps
   host::Ref<DictionaryObject> dictionary;  // made on first request
   std::vector<host::TagEntry> tags;        // in insertion order
-  std::string pendingTags;                 // a fixture's "tags" (JSON text) not yet applied
 
   bool IsLayerGroup() const { return layer != nullptr; }
   bool IsContainer() const {
@@ -195,4 +199,13 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   const host::Placement* PlacementOf() const { return const_cast<ArtObject*>(this)->PlacementOf(); }
   // The paint of paths and compound paths; null for other kinds.
   host::PathStyle* StyleOf();
+
+  // The rarely set fields, their defaults while none was set.
+  const host::ArtExtras& Extras() const;
+  // The rarely set fields to change, made on first use; they stay in place while the object lives.
+  host::ArtExtras& EditExtras();
+  bool HasExtras() const { return extras_ != nullptr; }
+
+ private:
+  std::unique_ptr<host::ArtExtras> extras_;
 };

@@ -33,9 +33,12 @@ ArtObject& CopyArt(const ArtObject& source, DocumentObject& target) {
   }
   copy.flags = source.flags;
   copy.name = source.name;
-  copy.note = source.note;
-  copy.wrapOffset = source.wrapOffset;
-  copy.wrapInside = source.wrapInside;
+  if (source.HasExtras()) {
+    ArtExtras& extras = copy.EditExtras();
+    extras.note = source.Extras().note;
+    extras.wrapOffset = source.Extras().wrapOffset;
+    extras.wrapInside = source.Extras().wrapInside;
+  }
   copy.tags = source.tags;
   if (source.dictionary) copy.dictionary = CopyDictionary(*source.dictionary, &target);
   for (const ArtObject* child = source.firstChild; child != nullptr; child = child->next)

@@ -184,31 +184,35 @@ AIErr GetArtName(AIArtHandle art, ai::UnicodeString* name, bool* isDefaultName) 
 }
 
 // Sets one text property of live art from a Unicode string.
-AIErr SetText(const char* function, AIArtHandle art, const ai::UnicodeString* text, std::string ArtObject::*field) {
+AIErr SetText(const char* function, AIArtHandle art, const ai::UnicodeString* text, std::string& (*field)(ArtObject&)) {
   if (AIErr err = Fault(kArtSuiteName, function)) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (text == nullptr) return kBadParameterErr;
-  Set(live->document, live->*field, text->as_UTF8());
+  Set(live->document, field(*live), text->as_UTF8());
   return kNoErr;
 }
 
-AIErr SetArtName(AIArtHandle art, const ai::UnicodeString* name) { return SetText("SetArtName", art, name, &ArtObject::name); }
+AIErr SetArtName(AIArtHandle art, const ai::UnicodeString* name) {
+  return SetText("SetArtName", art, name, [](ArtObject& a) -> std::string& { return a.name; });
+}
 AIErr HasNote(AIArtHandle art, bool* hasNote) {
-  return Query("HasNote", art, hasNote, [](ArtObject& a) { return !a.note.empty(); });
+  return Query("HasNote", art, hasNote, [](ArtObject& a) { return !a.Extras().note.empty(); });
 }
 AIErr GetNote(AIArtHandle art, ai::UnicodeString* note) {
-  return Query("GetNote", art, note, [](ArtObject& a) { return ai::UnicodeString(a.note); });
+  return Query("GetNote", art, note, [](ArtObject& a) { return ai::UnicodeString(a.Extras().note); });
 }
-AIErr SetNote(AIArtHandle art, const ai::UnicodeString* note) { return SetText("SetNote", art, note, &ArtObject::note); }
+AIErr SetNote(AIArtHandle art, const ai::UnicodeString* note) {
+  return SetText("SetNote", art, note, [](ArtObject& a) -> std::string& { return a.EditExtras().note; });
+}
 
 AIErr GetArtTextWrapProperty(AIArtHandle art, AIReal* offset, bool* invert) {
   if (AIErr err = Fault(kArtSuiteName, "GetArtTextWrapProperty")) return err;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (offset == nullptr || invert == nullptr) return kBadParameterErr;
-  *offset = live->wrapOffset;
-  *invert = live->wrapInside;
+  *offset = live->Extras().wrapOffset;
+  *invert = live->Extras().wrapInside;
   return kNoErr;
 }
 
@@ -217,8 +221,8 @@ AIErr SetArtTextWrapProperty(AIArtHandle art, AIReal offset, bool invert) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (!std::isfinite(offset)) return kBadParameterErr;
-  Set(live->document, live->wrapOffset, offset);
-  Set(live->document, live->wrapInside, invert);
+  Set(live->document, live->EditExtras().wrapOffset, offset);
+  Set(live->document, live->EditExtras().wrapInside, invert);
   return kNoErr;
 }
 

@@ -259,6 +259,29 @@ TEST(NativeFormat, TextIsReadAsTheJsonLibraryReadsIt) {
   }
 }
 
+// A file is read as it streams in, to the same document as its text and with the same refusals.
+TEST(NativeFormat, AFileReadsAsItsText) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "tolv-format-test-doc.json";
+  const std::string head = R"({"format": "tolv-document", "version": 1, )";
+  for (const std::string& text : {std::string(kEveryField), std::string(), std::string("{} x"),
+                                  head + R"("layers": [{"art": [{"type": "path", "rect": [0, 1]}]}]})",
+                                  head + R"("layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0]}]}], "x": [)"}) {
+    std::ofstream(path, std::ios::binary) << text;
+    auto outcome = [](auto read) {
+      host::ResetApp();
+      try {
+        return host::io::WriteDocument(*read());
+      } catch (const std::runtime_error& error) {
+        return std::string("refused: ") + error.what();
+      }
+    };
+    const std::string fromText = outcome([&] { return host::io::ReadDocument(text, path.filename().string()); });
+    const std::string fromFile = outcome([&] { return host::io::ReadDocumentFile(path.string()); });
+    EXPECT_EQ(fromFile, fromText) << text.substr(0, 80);
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(NativeFormat, OpeningAMissingFileNamesIt) {
   host::ResetApp();
   EXPECT_THROW(
