@@ -41,7 +41,7 @@ void BM_SingleComments(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SingleComments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SingleComments)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_BatchOfComments(benchmark::State& state) {
   nlohmann::json items = nlohmann::json::array();
@@ -52,6 +52,6 @@ void BM_BatchOfComments(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(session.Script("batchCall", request));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_BatchOfComments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BatchOfComments)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

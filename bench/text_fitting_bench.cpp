@@ -174,7 +174,7 @@ BENCHMARK(BM_FitFrameToText)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_TextRequestFitToFrame(benchmark::State& state) {
   TolvUtilsPlugin plugin{nullptr};
   MeasureFit(state, [&plugin](AIArtHandle) {
-    return !nlohmann::json::parse(plugin.Text(R"({"fittingMethod": "fitToFrame"})")).contains("error");
+    return !nlohmann::json::parse(plugin.Text(R"({"fittingMethod": "fitToFrame"})").text).contains("error");
   });
 }
 BENCHMARK(BM_TextRequestFitToFrame)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -42,7 +42,7 @@ void RemoveDrawnGroup(AIArtHandle group) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::Barcode(const std::string& text) {
+Reply TolvUtilsPlugin::Barcode(const Request& text) {
   const json request = ParseRequest(text);
   json reply = StartReply(request, "Barcode");
   bool dryRun = false;

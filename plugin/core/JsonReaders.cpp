@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Request.h"
+
 using nlohmann::json;
 
 namespace {
@@ -108,6 +110,10 @@ json ParseRequest(const std::string& text) {
   return json::parse(text, limitNesting, /*allow_exceptions=*/true, /*ignore_comments=*/false);
 }
 
+json ParseRequest(const Request& request) {
+  return request.Parsed() != nullptr ? *request.Parsed() : ParseRequest(*request.Text());
+}
+
 json StartReply(const json& request, const std::string& eventType) {
   json reply = json::object();
   reply["eventType"] = eventType;
@@ -115,7 +121,10 @@ json StartReply(const json& request, const std::string& eventType) {
   return reply;
 }
 
-std::string DumpReply(const json& reply) { return reply.dump(); }
+Reply DumpReply(const json& reply) {
+  const bool object = reply.is_object();
+  return Reply(reply.dump(), {object && reply.contains("error"), object && reply.contains("warning")});
+}
 
 bool CheckParseable(const std::string& text) {
   try {

@@ -8,6 +8,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Reply.h"
+
+class Request;
+
 // Reads `key` of the object `value` into `out` when the member converts to T; otherwise returns
 // false and leaves `out` as preset (the caller's default). Never throws. Instances: int (any
 // number, a fraction cut toward zero, or a boolean as 0/1), double (any number), bool (booleans
@@ -41,14 +45,16 @@ inline constexpr int kMaxRequestNesting = 64;
 // kMaxRequestNesting deep. Throws the library's parse error on anything else, the empty text
 // included.
 nlohmann::json ParseRequest(const std::string& text);
+// A request's JSON: a batch item's as the batch parsed it, a text parsed as above.
+nlohmann::json ParseRequest(const Request& request);
 
 // The reply envelope: "eventType" set, and the request's "uid" copied when it has one.
 // Throws the library's type error when "uid" is not text.
 nlohmann::json StartReply(const nlohmann::json& request, const std::string& eventType);
 
-// Compact text of a reply: keys in byte order, non-ASCII as raw UTF-8. Throws the library's
-// type error when a string is not valid UTF-8.
-std::string DumpReply(const nlohmann::json& reply);
+// Compact text of a reply: keys in byte order, non-ASCII as raw UTF-8, with what it reports.
+// Throws the library's type error when a string is not valid UTF-8.
+Reply DumpReply(const nlohmann::json& reply);
 
 // Whether the text can stand in a reply: true when {"inValue": text} dumps, that is, when the
 // text is valid UTF-8. Never throws.

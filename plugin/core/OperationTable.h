@@ -11,7 +11,7 @@
 #include "TolvUtilsPlugin.h"
 #include "UnicodeString.h"
 
-using Operation = std::string (*)(TolvUtilsPlugin& plugin, const std::string& request);
+using Operation = Reply (*)(TolvUtilsPlugin& plugin, const Request& request);
 // A legacy XML listener's work: the event's data text in, the result text out (LegacyListeners.h).
 using LegacyOperation = ai::UnicodeString (*)(TolvUtilsPlugin& plugin, const ai::UnicodeString& data);
 
@@ -60,14 +60,14 @@ struct OperationRow {
 namespace operation_table {
 
 // Adapts a member operation to the table's function type.
-template <std::string (TolvUtilsPlugin::*Member)(const std::string&)>
-std::string Call(TolvUtilsPlugin& plugin, const std::string& request) {
+template <Reply (TolvUtilsPlugin::*Member)(const Request&)>
+Reply Call(TolvUtilsPlugin& plugin, const Request& request) {
   return (plugin.*Member)(request);
 }
 
 // The duplicate request copies; z-order copies and then removes the sources.
 template <bool Move>
-std::string CallDuplicate(TolvUtilsPlugin& plugin, const std::string& request) {
+Reply CallDuplicate(TolvUtilsPlugin& plugin, const Request& request) {
   return plugin.DuplicateObjects(request, Move);
 }
 

@@ -24,8 +24,8 @@ const char* FailureSentence() {
   }
 }
 
-std::string GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
-                        const std::string& request) {
+Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
+                  const Request& request) {
   try {
     return operation(plugin, request);
   } catch (...) {

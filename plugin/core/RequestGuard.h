@@ -15,5 +15,5 @@ const char* FailureSentence();
 // "error": kCantReadRequest for a request that is not JSON, holds a wrongly typed key or input
 // refused as BadInput,
 // kCantCompleteRequest for any other failure.
-std::string GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
-                        const std::string& request);
+Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
+                  const Request& request);

@@ -3,8 +3,8 @@
 #include "AppContext.h"
 #include "RequestGuard.h"
 
-std::string RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
-                         const std::string& request) {
+Reply RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
+                   const Request& request) {
   using enum PanelListener;
   if (preparation == NoContext) return GuardedCall(row.operation, row.name, plugin, request);
   if (preparation == OpensContext) plugin.undoContextOpen = true;

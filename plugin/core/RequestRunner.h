@@ -8,5 +8,5 @@
 
 // `preparation` is one of Common, KindKept, OpensContext, ClosesContextKindKept,
 // ClosesContextThenKind or NoContext. Nothing the operation throws leaves this function.
-std::string RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
-                         const std::string& request);
+Reply RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
+                   const Request& request);

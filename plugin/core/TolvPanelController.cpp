@@ -22,7 +22,7 @@ void Answer(const OperationRow& row, PanelListener preparation, const Event& eve
             TolvPanelController& controller) {
   // The panel always sends data; a missing one is read as an empty request.
   const std::string request = event.data ? event.data : "{}";
-  controller.SendResult(RunOperation(*gPlugin, row, preparation, request), event.extensionId);
+  controller.SendResult(RunOperation(*gPlugin, row, preparation, request).text, event.extensionId);
 }
 
 void HandleEvent(const OperationRow& row, const Event& event, TolvPanelController& controller) {

@@ -1,11 +1,14 @@
 // The plug-in object: one per loaded copy, reached through gPlugin. Every request the plug-in
-// serves is one of its member functions, request JSON text in, reply JSON text out.
+// serves is one of its member functions: a request in (JSON text, or a batch item already parsed),
+// the reply's JSON text out.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "Plugin.h"
+#include "Reply.h"
+#include "Request.h"
 #include "UnicodeString.h"
 #include "export/Counters.h"
 
@@ -41,106 +44,106 @@ class TolvUtilsPlugin : public Plugin {
 
   // Operations.
   // Tag requests (tags/TolvUtilsPluginTags.cpp, tags/TolvUtilsPluginTagSearchRequests.cpp).
-  std::string setTags(const std::string& request);
-  std::string getTags(const std::string& request);
-  std::string GetAllTags(const std::string& request);
-  std::string TagNotify(const std::string& request);
-  std::string GetByTags(const std::string& request);
-  std::string SelectByTags(const std::string& request);
-  std::string ValidateSearchStrings(const std::string& request);
-  std::string RemoveTags(const std::string& request);
-  std::string RemoveTagsSelected(const std::string& request);
+  Reply setTags(const Request& request);
+  Reply getTags(const Request& request);
+  Reply GetAllTags(const Request& request);
+  Reply TagNotify(const Request& request);
+  Reply GetByTags(const Request& request);
+  Reply SelectByTags(const Request& request);
+  Reply ValidateSearchStrings(const Request& request);
+  Reply RemoveTags(const Request& request);
+  Reply RemoveTagsSelected(const Request& request);
   // Art copies in the art dictionary (tags/TolvUtilsPluginArtDictionary.cpp).
-  std::string CopyToDictionary(const std::string& request);
-  std::string RestoreFromDictionary(const std::string& request);
+  Reply CopyToDictionary(const Request& request);
+  Reply RestoreFromDictionary(const Request& request);
   // Art names and tags (tags/TolvUtilsPluginArtNames.cpp).
-  std::string TagsToName(const std::string& request);
-  std::string NameToTags(const std::string& request);
+  Reply TagsToName(const Request& request);
+  Reply NameToTags(const Request& request);
   // Geometry requests (structure/TolvUtilsPluginTransform.cpp, TolvUtilsPluginRotateTranslate.cpp,
   // TolvUtilsPluginAlign.cpp, TolvUtilsPluginDistribute.cpp).
-  std::string TransformObjects(const std::string& request);
-  std::string RotateObjects(const std::string& request);
-  std::string TranslateObjects(const std::string& request);
-  std::string AlignObjects(const std::string& request);
-  std::string DistributeObjects(const std::string& request);
+  Reply TransformObjects(const Request& request);
+  Reply RotateObjects(const Request& request);
+  Reply TranslateObjects(const Request& request);
+  Reply AlignObjects(const Request& request);
+  Reply DistributeObjects(const Request& request);
   // Swatch requests (styles/TolvUtilsPluginMakeSwatch.cpp, styles/TolvUtilsPluginCleanDocument.cpp,
   // styles/TolvUtilsPluginMergeSwatches.cpp).
-  std::string MakeSwatch(const std::string& request);
-  std::string CleanDocument(const std::string& request);
-  std::string MergeSwatches(const std::string& request);
+  Reply MakeSwatch(const Request& request);
+  Reply CleanDocument(const Request& request);
+  Reply MergeSwatches(const Request& request);
   // Appearances (styles/TolvUtilsPluginGetGraphicStyle.cpp,
   // styles/TolvUtilsPluginEditGraphicStyle.cpp, styles/TolvUtilsPluginCreateGraphicStyle.cpp,
   // styles/TolvUtilsPluginReduceToBasicAppearance.cpp).
-  std::string GetGraphicStyle(const std::string& request);
-  std::string EditGraphicStyle(const std::string& request);
-  std::string CreateGraphicStyle(const std::string& request);
-  std::string ReduceToBasicAppearance(const std::string& request);
+  Reply GetGraphicStyle(const Request& request);
+  Reply EditGraphicStyle(const Request& request);
+  Reply CreateGraphicStyle(const Request& request);
+  Reply ReduceToBasicAppearance(const Request& request);
   // Whole-object attributes (styles/TolvUtilsPluginObjectAttributes.cpp).
-  std::string GetObjectAttributes(const std::string& request);
-  std::string SetObjectAttributes(const std::string& request);
+  Reply GetObjectAttributes(const Request& request);
+  Reply SetObjectAttributes(const Request& request);
   // The counters request (export/CountersRequest.cpp).
-  std::string ProcessCounters(const std::string& request);
+  Reply ProcessCounters(const Request& request);
   // Documents, artboards or art written to files named by templates (export/TolvUtilsPluginExport.cpp).
-  std::string ExportFile(const std::string& request);
+  Reply ExportFile(const Request& request);
   // Art found by tags turned into one raster (export/TolvUtilsPluginRasterize.cpp).
-  std::string Rasterize(const std::string& request);
+  Reply Rasterize(const Request& request);
   // A barcode drawn as art and placed into tagged targets (barcode/TolvUtilsPluginBarcode.cpp).
-  std::string Barcode(const std::string& request);
+  Reply Barcode(const Request& request);
   // The plug-in's version (document/TolvUtilsPluginVersion.cpp).
-  std::string Version(const std::string& request);
+  Reply Version(const Request& request);
   // Document settings (document/TolvUtilsPluginDocumentSettings.cpp).
-  std::string GetDocumentUnits(const std::string& request);
-  std::string SetDocumentColorMode(const std::string& request);
+  Reply GetDocumentUnits(const Request& request);
+  Reply SetDocumentColorMode(const Request& request);
   // Documents and their files (document/TolvUtilsPluginOpenSave.cpp,
   // document/TolvUtilsPluginCloudAndCopy.cpp).
-  std::string OpenFile(const std::string& request);
-  std::string Revert(const std::string& request);
-  std::string SaveFile(const std::string& request);
-  std::string CloseDocument(const std::string& request);
-  std::string OpenCloudFile(const std::string& request);
-  std::string SaveCloudFile(const std::string& request);
-  std::string Copy_File(const std::string& request);
+  Reply OpenFile(const Request& request);
+  Reply Revert(const Request& request);
+  Reply SaveFile(const Request& request);
+  Reply CloseDocument(const Request& request);
+  Reply OpenCloudFile(const Request& request);
+  Reply SaveCloudFile(const Request& request);
+  Reply Copy_File(const Request& request);
   // Text requests (text/TolvUtilsPluginText.cpp, text/TolvUtilsPluginGetTextStyle.cpp,
   // text/TolvUtilsPluginEditTextStyle.cpp, text/TolvUtilsPluginCheckTextOverset.cpp,
   // text/TolvUtilsPluginFontList.cpp).
-  std::string Text(const std::string& request);
-  std::string GetTextStyle(const std::string& request);
-  std::string CreateTextStyle(const std::string& request);
-  std::string CheckTextOverset(const std::string& request);
-  std::string GetFontList(const std::string& request);
+  Reply Text(const Request& request);
+  Reply GetTextStyle(const Request& request);
+  Reply CreateTextStyle(const Request& request);
+  Reply CheckTextOverset(const Request& request);
+  Reply GetFontList(const Request& request);
   // Layers (document/TolvUtilsPluginEditLayer.cpp).
-  std::string EditLayer(const std::string& request);
+  Reply EditLayer(const Request& request);
   // Copies of art, and moves when `move` (structure/TolvUtilsPluginDuplicate.cpp).
-  std::string DuplicateObjects(const std::string& request, bool move);
+  Reply DuplicateObjects(const Request& request, bool move);
   // Structure requests (structure/TolvUtilsPluginRemoveArrange.cpp, TolvUtilsPluginOutlineText.cpp,
   // TolvUtilsPluginPathfinder.cpp, TolvUtilsPluginGrouping.cpp, TolvUtilsPluginCompoundPath.cpp,
   // TolvUtilsPluginClipping.cpp, TolvUtilsPluginExpand.cpp).
-  std::string RemoveObjects(const std::string& request);
-  std::string Arrange(const std::string& request);
-  std::string OutlineText(const std::string& request);
-  std::string Pathfinder(const std::string& request);
-  std::string GroupObjects(const std::string& request);
-  std::string UngroupObjects(const std::string& request);
-  std::string CompoundPath(const std::string& request);
-  std::string MakeCompoundPath(const std::string& request);
-  std::string ReleaseCompoundPath(const std::string& request);
-  std::string Clipping(const std::string& request);
-  std::string MakeClipGroup(const std::string& request);
-  std::string ReleaseClipGroup(const std::string& request);
-  std::string Expand(const std::string& request);
+  Reply RemoveObjects(const Request& request);
+  Reply Arrange(const Request& request);
+  Reply OutlineText(const Request& request);
+  Reply Pathfinder(const Request& request);
+  Reply GroupObjects(const Request& request);
+  Reply UngroupObjects(const Request& request);
+  Reply CompoundPath(const Request& request);
+  Reply MakeCompoundPath(const Request& request);
+  Reply ReleaseCompoundPath(const Request& request);
+  Reply Clipping(const Request& request);
+  Reply MakeClipGroup(const Request& request);
+  Reply ReleaseClipGroup(const Request& request);
+  Reply Expand(const Request& request);
   // Files, symbols, text or art put into containers, or placed once
   // (document/TolvUtilsPluginPlace.cpp).
-  std::string PlaceFile(const std::string& request);
+  Reply PlaceFile(const Request& request);
   // Artboards (document/TolvUtilsPluginEditArtboards.cpp, document/TolvUtilsPluginFitArtboard.cpp).
-  std::string EditArtboards(const std::string& request);
-  std::string FitArtboardToBounds(const std::string& request);
-  std::string TestTokens(const std::string& request);
-  std::string StartContext(const std::string& request);
-  std::string UndoAllChanges(const std::string& request);
-  std::string ListUndoPoints(const std::string& request);
-  std::string BatchCall(const std::string& request);
+  Reply EditArtboards(const Request& request);
+  Reply FitArtboardToBounds(const Request& request);
+  Reply TestTokens(const Request& request);
+  Reply StartContext(const Request& request);
+  Reply UndoAllChanges(const Request& request);
+  Reply ListUndoPoints(const Request& request);
+  Reply BatchCall(const Request& request);
   // Answers with the envelope alone: lets a caller mark a point in a batch or a log.
-  std::string Comment(const std::string& request);
+  Reply Comment(const Request& request);
 
   // Legacy XML requests of the panel (the text form of LegacyXml.h).
   // Paints the stroke and fill of the art that carries one of the parameters' host tags;

@@ -1,5 +1,10 @@
 // batchCall: runs a list of requests in one call and reports each one's reply, and whether any of
 // them reported an error or a warning.
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "AIDocument.h"
@@ -32,18 +37,19 @@ class LiveTraversalScope {
   uint8_t saved_;
 };
 
-std::string ShortName(const json& item, json& entry) {
-  std::string eventType;
-  if (!SafeReadFromJSON(item, "eventType", eventType) || eventType.size() <= kEventPrefix.size() ||
-      !eventType.starts_with(kEventPrefix))
-    throw ItemFailure{"No eventType found"};
-  entry["eventType"] = eventType;
-  return eventType.substr(kEventPrefix.size());
+// The item's full event type, read in place, or null when it names none.
+const std::string* NamedEventType(const json& item) {
+  if (!item.is_object()) return nullptr;
+  const auto found = item.find("eventType");
+  const std::string* named = found == item.end() ? nullptr : found->get_ptr<const std::string*>();
+  if (named == nullptr || named->size() <= kEventPrefix.size() || !named->starts_with(kEventPrefix)) return nullptr;
+  return named;
 }
 
 const json& ItemData(const json& item) {
-  if (!item.is_object() || !item.contains("data") || !item["data"].is_object()) throw ItemFailure{"No event data found"};
-  return item["data"];
+  const auto found = item.find("data");
+  if (found == item.end() || !found->is_object()) throw ItemFailure{"No event data found"};
+  return *found;
 }
 
 // Redraws after an item that ran on a document. The layer toggle makes the host refresh what
@@ -64,61 +70,98 @@ void RedrawAfter(const OperationRow& row) {
   if (row.structureChanging) gUseLiveArtTraversal = 1;
 }
 
-std::string RunItem(TolvUtilsPlugin& plugin, const std::string& name, const json& data) {
-  AppContext context(plugin.GetPluginRef());
-  plugin.SetContext();
-  const OperationRow* row = FindOperationRow(name);
-  if (row == nullptr || row->batch == BatchEntry::NotInBatch) throw ItemFailure{"Unknown eventType: " + name};
-  std::string reply;
+// The operation's reply; whatever the operation throws becomes the item's failure.
+Reply CallItem(TolvUtilsPlugin& plugin, const OperationRow& row, const json& data) {
   try {
-    reply = row->operation(plugin, data.dump());
+    return row.operation(plugin, Request(data));
   } catch (...) {
     throw ItemFailure{FailureSentence()};
   }
+}
+
+Reply RunItem(TolvUtilsPlugin& plugin, std::string_view name, const json& data) {
+  AppContext context(plugin.GetPluginRef());
+  plugin.SetContext();
+  const OperationRow* row = FindOperationRow(name);
+  if (row == nullptr || row->batch == BatchEntry::NotInBatch) throw ItemFailure{"Unknown eventType: " + std::string(name)};
+  Reply reply = CallItem(plugin, *row, data);
   RedrawAfter(*row);
   return reply;
 }
 
-json RunEntry(TolvUtilsPlugin& plugin, const json& item) {
-  json entry = json::object();
-  try {
-    const std::string name = ShortName(item, entry);
-    const std::string reply = RunItem(plugin, name, ItemData(item));
-    if (reply.empty()) throw ItemFailure{"No result returned for eventType: " + name};
-    json data = json::parse(reply, nullptr, false);
-    if (data.is_discarded()) throw ItemFailure{"Can't read the result of eventType: " + name};
-    entry["data"] = std::move(data);
-  } catch (const ItemFailure& failure) {
-    entry["error"] = failure.sentence;
-  }
-  return entry;
+// A reply that came as text is read here, and written again as the batch reply holds it; a reply
+// written from its JSON already is.
+Reply::Reports ReadReports(Reply& reply, std::string_view name) {
+  if (reply.text.empty()) throw ItemFailure{"No result returned for eventType: " + std::string(name)};
+  if (reply.reports) return *reply.reports;
+  const json data = json::parse(reply.text, nullptr, false);
+  if (data.is_discarded()) throw ItemFailure{"Can't read the result of eventType: " + std::string(name)};
+  reply = DumpReply(data);
+  return *reply.reports;
 }
 
-bool Reports(const json& entry, const char* key) {
-  return entry.contains(key) || (entry.contains("data") && entry["data"].is_object() && entry["data"].contains(key));
+// Appends the text as a JSON string, as the JSON library writes it. Most texts need no escape.
+void AppendQuoted(std::string& out, const std::string& text) {
+  const bool plain = std::ranges::none_of(text, [](char c) { return c == '"' || c == '\\' || uint8_t(c) < 0x20; });
+  if (!plain) {
+    out += json(text).dump();
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+// Appends the item's entry to `out`, written as the JSON library writes an object (compact, keys
+// in byte order): {"data": reply, "eventType": ...}, or "error" with the sentence in place of
+// "data". The reply joins as the operation wrote it.
+Reply::Reports AppendEntry(TolvUtilsPlugin& plugin, const json& item, std::string& out) {
+  const std::string* eventType = NamedEventType(item);
+  Reply::Reports reports;
+  try {
+    if (eventType == nullptr) throw ItemFailure{"No eventType found"};
+    const std::string_view name = std::string_view(*eventType).substr(kEventPrefix.size());
+    Reply reply = RunItem(plugin, name, ItemData(item));
+    reports = ReadReports(reply, name);
+    out += "{\"data\":";
+    out += reply.text;
+  } catch (const ItemFailure& failure) {
+    out += "{\"error\":";
+    AppendQuoted(out, failure.sentence);
+    reports.error = true;
+  }
+  if (eventType != nullptr) {
+    out += ",\"eventType\":";
+    AppendQuoted(out, *eventType);
+  }
+  out += '}';
+  return reports;
 }
 
 }  // namespace
 
-std::string TolvUtilsPlugin::BatchCall(const std::string& requestText) {
+Reply TolvUtilsPlugin::BatchCall(const Request& requestText) {
   const json request = ParseRequest(requestText);
   LiveTraversalScope traversal;
   json reply = StartReply(request, "batchCall");
-  json entries = json::array();
+  // "data" sorts before every other key of the reply: the entries open it.
+  std::string text = "{\"data\":[";
   bool errors = false, warnings = false;
   if (!request.is_object() || !request.contains("data") || !request["data"].is_array()) {
     reply["error"] = "No data found";
     errors = true;
   } else {
+    const char* separator = "";
     for (const json& item : request["data"]) {
-      json entry = RunEntry(*this, item);
-      errors = errors || Reports(entry, "error");
-      warnings = warnings || Reports(entry, "warning");
-      entries.push_back(std::move(entry));
+      text += std::exchange(separator, ",");
+      const Reply::Reports reports = AppendEntry(*this, item, text);
+      errors = errors || reports.error;
+      warnings = warnings || reports.warning;
     }
   }
-  reply["data"] = std::move(entries);
   reply["errorsPresent"] = errors;
   reply["warningsPresent"] = warnings;
-  return DumpReply(reply);
+  text += "],";
+  text.append(DumpReply(reply).text, 1);
+  return text;
 }

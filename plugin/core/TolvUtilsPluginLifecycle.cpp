@@ -103,7 +103,7 @@ AIErr TolvUtilsPlugin::Notify(AINotifierMessage* message) {
     if (type == kSymbolListNotifier && panelController) panelController->SendResult(getSymbolList());
     if (type == kAIArtSelectionChangedNotifier && tagNotifyEnabled) {
       // The panel follows the selection: the tags of what is selected now, unasked.
-      const std::string tags = getTags("{}");
+      const std::string tags = getTags("{}").text;
       if (panelController) panelController->SendResult(tags, kHostAppId);
     }
     return result;

@@ -32,9 +32,9 @@ std::string UnknownEventReply(const std::string& name) {
 std::string Serve(TolvUtilsPlugin& plugin, const OperationRow& row, const std::string& request) {
   switch (row.script) {
     case ScriptEntry::ScriptRow:
-      return RunOperation(plugin, row, PanelListener::KindKept, request);
+      return RunOperation(plugin, row, PanelListener::KindKept, request).text;
     case ScriptEntry::ScriptRowAppend:
-      return RunOperation(plugin, row, PanelListener::Common, request);
+      return RunOperation(plugin, row, PanelListener::Common, request).text;
     default:
       break;
   }
@@ -42,7 +42,7 @@ std::string Serve(TolvUtilsPlugin& plugin, const OperationRow& row, const std::s
     plugin.tagNotifyEnabled = row.panel == PanelListener::TagNotifyOn;
     return "";
   }
-  return RunOperation(plugin, row, row.panel, request);
+  return RunOperation(plugin, row, row.panel, request).text;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ AIErr TolvUtilsPlugin::SetContext() { return SetUndoKind(undoContextOpen ? kAppe
 
 AIErr TolvUtilsPlugin::SetUndoKind(int32_t kind) { return sAIUndo->SetUndoKind(kind); }
 
-std::string TolvUtilsPlugin::StartContext(const std::string& requestText) {
+Reply TolvUtilsPlugin::StartContext(const Request& requestText) {
   const nlohmann::json request = ParseRequest(requestText);
   nlohmann::json reply = StartReply(request, "startContext");
   std::string tag = ReadKey(request);
@@ -65,7 +65,7 @@ std::string TolvUtilsPlugin::StartContext(const std::string& requestText) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::UndoAllChanges(const std::string& requestText) {
+Reply TolvUtilsPlugin::UndoAllChanges(const Request& requestText) {
   const nlohmann::json request = ParseRequest(requestText);
   nlohmann::json reply = StartReply(request, "undoChanges");
   const std::string key = ReadKey(request);
@@ -89,7 +89,7 @@ std::string TolvUtilsPlugin::UndoAllChanges(const std::string& requestText) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::ListUndoPoints(const std::string& requestText) {
+Reply TolvUtilsPlugin::ListUndoPoints(const Request& requestText) {
   nlohmann::json reply = StartReply(ParseRequest(requestText), "listUndoPoints");
   AIDocumentHandle document = nullptr;
   if (sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) {
@@ -109,6 +109,6 @@ std::string TolvUtilsPlugin::ListUndoPoints(const std::string& requestText) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::Comment(const std::string& request) {
+Reply TolvUtilsPlugin::Comment(const Request& request) {
   return DumpReply(StartReply(ParseRequest(request), "comment"));
 }

@@ -57,7 +57,7 @@ bool CopyOver(const std::string& source, const std::string& destination) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::OpenCloudFile(const std::string& request) {
+Reply TolvUtilsPlugin::OpenCloudFile(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "openCloudFile");
   const std::string filePath = ReadPresent<std::string>(parsed, "filePath", "");
@@ -71,7 +71,7 @@ std::string TolvUtilsPlugin::OpenCloudFile(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::SaveCloudFile(const std::string& request) {
+Reply TolvUtilsPlugin::SaveCloudFile(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "saveCloudFile");
   const std::string filePath = ReadPresent<std::string>(parsed, "filePath", "");
@@ -85,7 +85,7 @@ std::string TolvUtilsPlugin::SaveCloudFile(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::Copy_File(const std::string& request) {
+Reply TolvUtilsPlugin::Copy_File(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "copyFile");
   reply["copySuccessful"] = false;

@@ -7,7 +7,7 @@
 #include "core/RequestKeys.h"
 #include "core/TolvUtilsPlugin.h"
 
-std::string TolvUtilsPlugin::GetDocumentUnits(const std::string& request) {
+Reply TolvUtilsPlugin::GetDocumentUnits(const Request& request) {
   nlohmann::json reply = StartReply(ParseRequest(request), "getDocumentUnits");
   const std::string units = GetDocumentLenUnits();
   if (units.empty()) reply["error"] = "Can't determine document units";
@@ -15,7 +15,7 @@ std::string TolvUtilsPlugin::GetDocumentUnits(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::SetDocumentColorMode(const std::string& request) {
+Reply TolvUtilsPlugin::SetDocumentColorMode(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "setDocumentColorMode");
   const std::string word = ReadPresent<std::string>(parsed, "colorMode", "");

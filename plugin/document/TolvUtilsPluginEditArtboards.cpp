@@ -168,7 +168,7 @@ void RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& 
 
 }  // namespace
 
-std::string TolvUtilsPlugin::EditArtboards(const std::string& text) {
+Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
   const json request = ParseRequest(text);
   json reply = StartReply(request, "editArtboards");
   const EditArtboardsKeys keys = ReadEditArtboardsKeys(request);

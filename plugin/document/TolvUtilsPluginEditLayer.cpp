@@ -151,7 +151,7 @@ std::string CarryOutLayerMode(const json& request, const EditLayerRequest& read,
 
 }  // namespace
 
-std::string TolvUtilsPlugin::EditLayer(const std::string& request) {
+Reply TolvUtilsPlugin::EditLayer(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "editLayer");
   const EditLayerRequest read = ReadEditLayerRequest(parsed);

@@ -171,7 +171,7 @@ const char* Fit(const FitKeys& keys) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::FitArtboardToBounds(const std::string& text) {
+Reply TolvUtilsPlugin::FitArtboardToBounds(const Request& text) {
   const json request = ParseRequest(text);
   json reply = StartReply(request, "fitArtboardToBounds");
   if (const char* error = Fit(ReadFitKeys(request))) reply["error"] = error;

@@ -89,7 +89,7 @@ std::string CloseAndReopen(AIDocumentHandle document) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::OpenFile(const std::string& request) {
+Reply TolvUtilsPlugin::OpenFile(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "openFile");
   std::string path = ReadPresent<std::string>(parsed, "filePath", "");
@@ -127,7 +127,7 @@ std::string TolvUtilsPlugin::OpenFile(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::Revert(const std::string& request) {
+Reply TolvUtilsPlugin::Revert(const Request& request) {
   json reply = StartReply(ParseRequest(request), "revert");
   AIDocumentHandle document = nullptr;
   const std::string error = sAIDocument->GetDocument(&document) != kNoErr || document == nullptr
@@ -137,7 +137,7 @@ std::string TolvUtilsPlugin::Revert(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::SaveFile(const std::string& request) {
+Reply TolvUtilsPlugin::SaveFile(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "saveFile");
   const std::string outputPath = ReadPresent<std::string>(parsed, "outputPath", "");
@@ -151,7 +151,7 @@ std::string TolvUtilsPlugin::SaveFile(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::CloseDocument(const std::string& request) {
+Reply TolvUtilsPlugin::CloseDocument(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "closeDocument");
   std::string filePath;

@@ -68,7 +68,7 @@ void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, js
 
 }  // namespace
 
-std::string TolvUtilsPlugin::PlaceFile(const std::string& request) {
+Reply TolvUtilsPlugin::PlaceFile(const Request& request) {
   const json parsed = ParseRequest(request);
   PlaceSettings settings;
   settings.ReadFirstKeys(parsed);

@@ -6,7 +6,7 @@
 #include "core/TolvUtilsPlugin.h"
 #include "document/FileHelpers.h"
 
-std::string TolvUtilsPlugin::Version(const std::string& request) {
+Reply TolvUtilsPlugin::Version(const Request& request) {
   nlohmann::json reply = StartReply(ParseRequest(request), "version");
   reply["version"] = "2.2.0." + std::to_string(zelvo::instance_election::kBuildNumber);
   reply["timeStamp"] = __DATE__ " " __TIME__;

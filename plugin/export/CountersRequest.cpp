@@ -135,7 +135,7 @@ constexpr std::array<MethodEntry, 11> kMethods{{
 
 }  // namespace
 
-std::string ProcessCountersRequest(Counters& counters, const std::string& requestText) {
+Reply ProcessCountersRequest(Counters& counters, const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "counters");
   if (!ExistsInJSON(request, "method")) {
@@ -153,6 +153,6 @@ std::string ProcessCountersRequest(Counters& counters, const std::string& reques
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::ProcessCounters(const std::string& request) {
+Reply TolvUtilsPlugin::ProcessCounters(const Request& request) {
   return ProcessCountersRequest(counters, request);
 }

@@ -2,10 +2,10 @@
 // plug-in's counters. The plug-in object's ProcessCounters passes its own list.
 #pragma once
 
-#include <string>
-
 #include "Counters.h"
+#include "core/Reply.h"
+#include "core/Request.h"
 
 // Request JSON text in, reply JSON text out. Throws the JSON library's exception for text that
 // is not JSON, a "uid" or "method" that is not text, or a "counters" element that is not text.
-std::string ProcessCountersRequest(Counters& counters, const std::string& requestText);
+Reply ProcessCountersRequest(Counters& counters, const Request& requestText);

@@ -93,7 +93,7 @@ void ReopenSource(const json& request, const std::string& path, int16_t colorMod
 
 }  // namespace
 
-std::string TolvUtilsPlugin::ExportFile(const std::string& request) {
+Reply TolvUtilsPlugin::ExportFile(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "exportFile");
   const ExpandedRequest expanded = ExpandExportRequest(parsed);

@@ -29,7 +29,7 @@ void RemoveSources(const ArtList& found) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::Rasterize(const std::string& text) {
+Reply TolvUtilsPlugin::Rasterize(const Request& text) {
   const json request = ParseRequest(text);
   const std::string tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   const std::string seriesTag = ReadPresent<std::string>(request, "seriesTag", "");

@@ -44,8 +44,8 @@ void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const R
     AddSeriesTagToArt(released, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
 }
 
-std::string CombineRequestReply(const std::string& request, const std::string& eventType,
-                                AIArtHandle (*combine)(const ArtList&), const char* failure) {
+Reply CombineRequestReply(const Request& request, const std::string& eventType,
+                          AIArtHandle (*combine)(const ArtList&), const char* failure) {
   const json parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
@@ -63,8 +63,8 @@ std::string CombineRequestReply(const std::string& request, const std::string& e
   return DumpReply(reply);
 }
 
-std::string ReleaseRequestReply(const std::string& request, const std::string& eventType,
-                                bool (*releasable)(AIArtHandle)) {
+Reply ReleaseRequestReply(const Request& request, const std::string& eventType,
+                          bool (*releasable)(AIArtHandle)) {
   const json parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, eventType, read.tagSearch);
@@ -73,8 +73,8 @@ std::string ReleaseRequestReply(const std::string& request, const std::string& e
   return DumpReply(reply);
 }
 
-std::string ForwardByMode(TolvUtilsPlugin& plugin, const std::string& request, const std::string& eventType,
-                          StructureOperation make, StructureOperation release) {
+Reply ForwardByMode(TolvUtilsPlugin& plugin, const Request& request, const std::string& eventType,
+                    StructureOperation make, StructureOperation release) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, eventType);
   std::string mode = "make";
@@ -83,7 +83,7 @@ std::string ForwardByMode(TolvUtilsPlugin& plugin, const std::string& request, c
     reply["error"] = "Unknown mode";
     return DumpReply(reply);
   }
-  json forwarded = json::parse((plugin.*(mode == "make" ? make : release))(request));
+  json forwarded = json::parse((plugin.*(mode == "make" ? make : release))(request).text);
   forwarded["mode"] = mode;
   forwarded["eventType"] = eventType;
   if (reply.contains("uid")) forwarded["uid"] = reply["uid"];

@@ -37,21 +37,21 @@ void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::strin
 
 // The whole of a request that combines the art a search finds into one new container (`combine`
 // gives null on failure, answered with `failure`), which takes the request's tags and series tag.
-std::string CombineRequestReply(const std::string& request, const std::string& eventType,
-                                AIArtHandle (*combine)(const ArtList&), const char* failure);
+Reply CombineRequestReply(const Request& request, const std::string& eventType,
+                          AIArtHandle (*combine)(const ArtList&), const char* failure);
 
 // Releases each found object that `releasable` accepts one level (UngroupArt), in search order,
 // and numbers the copies of all of them in document order when there is a series base text.
 void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const ReleaseRequest& read);
 
 // The whole of a release request: search, release what `releasable` accepts, reply.
-std::string ReleaseRequestReply(const std::string& request, const std::string& eventType,
-                                bool (*releasable)(AIArtHandle));
+Reply ReleaseRequestReply(const Request& request, const std::string& eventType,
+                          bool (*releasable)(AIArtHandle));
 
-using StructureOperation = std::string (TolvUtilsPlugin::*)(const std::string&);
+using StructureOperation = Reply (TolvUtilsPlugin::*)(const Request&);
 
 // A request that passes itself on by its "mode" ("make", the default, or "release", exactly):
 // the reply of that operation with "mode" added and the event type replaced; "Unknown mode" for
 // any other mode text.
-std::string ForwardByMode(TolvUtilsPlugin& plugin, const std::string& request, const std::string& eventType,
-                          StructureOperation make, StructureOperation release);
+Reply ForwardByMode(TolvUtilsPlugin& plugin, const Request& request, const std::string& eventType,
+                    StructureOperation make, StructureOperation release);

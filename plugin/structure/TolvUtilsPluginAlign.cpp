@@ -116,7 +116,7 @@ std::optional<AIRealPoint> InclusiveCentre(const MeasuredBounds& measured, const
 
 }  // namespace
 
-std::string TolvUtilsPlugin::AlignObjects(const std::string& request) {
+Reply TolvUtilsPlugin::AlignObjects(const Request& request) {
   const json parsed = ParseRequest(request);
   const AlignRequest read = ReadAlignRequest(parsed);
   json reply = StartReply(parsed, "alignObjects");

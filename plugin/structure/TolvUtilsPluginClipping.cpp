@@ -68,11 +68,11 @@ AIArtHandle FindClipObject(const std::string& search) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::Clipping(const std::string& request) {
+Reply TolvUtilsPlugin::Clipping(const Request& request) {
   return ForwardByMode(*this, request, "clipping", &TolvUtilsPlugin::MakeClipGroup, &TolvUtilsPlugin::ReleaseClipGroup);
 }
 
-std::string TolvUtilsPlugin::MakeClipGroup(const std::string& request) {
+Reply TolvUtilsPlugin::MakeClipGroup(const Request& request) {
   const json parsed = ParseRequest(request);
   const ClipRequest read = ReadClipRequest(parsed);
   json reply = StartSearchReply(parsed, "makeClipGroup", read.tagSearch);
@@ -93,6 +93,6 @@ std::string TolvUtilsPlugin::MakeClipGroup(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::ReleaseClipGroup(const std::string& request) {
+Reply TolvUtilsPlugin::ReleaseClipGroup(const Request& request) {
   return ReleaseRequestReply(request, "releaseClipGroup", IsClippedGroup);
 }

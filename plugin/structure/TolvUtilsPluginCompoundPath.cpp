@@ -12,15 +12,15 @@ bool IsCompoundPath(AIArtHandle art) { return IsArtOfType(art, kCompoundPathArt)
 
 }  // namespace
 
-std::string TolvUtilsPlugin::CompoundPath(const std::string& request) {
+Reply TolvUtilsPlugin::CompoundPath(const Request& request) {
   return ForwardByMode(*this, request, "compoundPath", &TolvUtilsPlugin::MakeCompoundPath,
                        &TolvUtilsPlugin::ReleaseCompoundPath);
 }
 
-std::string TolvUtilsPlugin::MakeCompoundPath(const std::string& request) {
+Reply TolvUtilsPlugin::MakeCompoundPath(const Request& request) {
   return CombineRequestReply(request, "makeCompoundPath", MakeCompoundPathArt, "Can't make a compound path");
 }
 
-std::string TolvUtilsPlugin::ReleaseCompoundPath(const std::string& request) {
+Reply TolvUtilsPlugin::ReleaseCompoundPath(const Request& request) {
   return ReleaseRequestReply(request, "releaseCompoundPath", IsCompoundPath);
 }

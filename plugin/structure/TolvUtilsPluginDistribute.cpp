@@ -139,7 +139,7 @@ class Distributor {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::DistributeObjects(const std::string& request) {
+Reply TolvUtilsPlugin::DistributeObjects(const Request& request) {
   const json parsed = ParseRequest(request);
   const DistributeRequest read = ReadDistributeRequest(parsed);
   json reply = StartReply(parsed, "distributeObjects");

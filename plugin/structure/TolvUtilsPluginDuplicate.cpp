@@ -197,7 +197,7 @@ void DisposeCopiedSources(const ArtList& sources, const std::set<AIArtHandle>& c
 
 }  // namespace
 
-std::string TolvUtilsPlugin::DuplicateObjects(const std::string& request, bool move) {
+Reply TolvUtilsPlugin::DuplicateObjects(const Request& request, bool move) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, move ? "move" : "duplicate");
   const DuplicateRequest read = ReadDuplicateRequest(parsed);

@@ -62,7 +62,7 @@ void ExpandArt(AIArtHandle art, const Expansion& expansion) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::Expand(const std::string& request) {
+Reply TolvUtilsPlugin::Expand(const Request& request) {
   const json parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, "expand", read.tagSearch);

@@ -17,10 +17,10 @@ bool IsOrdinaryGroup(AIArtHandle art) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::GroupObjects(const std::string& request) {
+Reply TolvUtilsPlugin::GroupObjects(const Request& request) {
   return CombineRequestReply(request, "groupObjects", GroupArt, "Can't group objects");
 }
 
-std::string TolvUtilsPlugin::UngroupObjects(const std::string& request) {
+Reply TolvUtilsPlugin::UngroupObjects(const Request& request) {
   return ReleaseRequestReply(request, "ungroupObjects", IsOrdinaryGroup);
 }

@@ -9,7 +9,7 @@
 
 using nlohmann::json;
 
-std::string TolvUtilsPlugin::OutlineText(const std::string& request) {
+Reply TolvUtilsPlugin::OutlineText(const Request& request) {
   const json parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, "outlineText", read.tagSearch);

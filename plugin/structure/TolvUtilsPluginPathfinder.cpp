@@ -12,7 +12,7 @@
 
 using nlohmann::json;
 
-std::string TolvUtilsPlugin::Pathfinder(const std::string& request) {
+Reply TolvUtilsPlugin::Pathfinder(const Request& request) {
   const json parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string mode = ReadPresent<std::string>(parsed, "mode", "");

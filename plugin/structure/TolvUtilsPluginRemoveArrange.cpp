@@ -101,7 +101,7 @@ ArtList LayerTarget(int32_t layerNumber, const std::string& layerName, json& rep
 
 }  // namespace
 
-std::string TolvUtilsPlugin::RemoveObjects(const std::string& request) {
+Reply TolvUtilsPlugin::RemoveObjects(const Request& request) {
   const json parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   json reply = StartSearchReply(parsed, "remove", tagSearch);
@@ -112,7 +112,7 @@ std::string TolvUtilsPlugin::RemoveObjects(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::Arrange(const std::string& request) {
+Reply TolvUtilsPlugin::Arrange(const Request& request) {
   const json parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string layerName = ReadPresent<std::string>(parsed, "layerName", "");

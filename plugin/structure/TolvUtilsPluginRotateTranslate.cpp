@@ -49,7 +49,7 @@ int32_t MoveFlags(const json& request) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::RotateObjects(const std::string& request) {
+Reply TolvUtilsPlugin::RotateObjects(const Request& request) {
   const json parsed = ParseRequest(request);
   const double degrees = ReadPresent(parsed, "rotation", 0.0);
   json reply = StartReply(parsed, "rotate");
@@ -67,7 +67,7 @@ std::string TolvUtilsPlugin::RotateObjects(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::TranslateObjects(const std::string& request) {
+Reply TolvUtilsPlugin::TranslateObjects(const Request& request) {
   const json parsed = ParseRequest(request);
   const std::string units = ReadPresent<std::string>(parsed, "units", "");
   double deltaX = ReadPresent(parsed, "deltaX", 0.0);

@@ -250,7 +250,7 @@ class ObjectTransformer {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::TransformObjects(const std::string& request) {
+Reply TolvUtilsPlugin::TransformObjects(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "transform");
   const TransformRequest read = ReadTransformRequest(parsed);

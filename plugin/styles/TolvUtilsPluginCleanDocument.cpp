@@ -5,7 +5,7 @@
 
 using nlohmann::json;
 
-std::string TolvUtilsPlugin::CleanDocument(const std::string& requestText) {
+Reply TolvUtilsPlugin::CleanDocument(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "cleanDocument");
   const bool swatches = ReadPresent(request, "swatches", true);

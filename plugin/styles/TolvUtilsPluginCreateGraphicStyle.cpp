@@ -130,7 +130,7 @@ void StyleFromRecord(const GStyle& record, const std::string& name, std::optiona
 
 }  // namespace
 
-std::string TolvUtilsPlugin::CreateGraphicStyle(const std::string& requestText) {
+Reply TolvUtilsPlugin::CreateGraphicStyle(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "createGraphicStyle");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");

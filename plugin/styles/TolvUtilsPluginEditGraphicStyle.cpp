@@ -197,7 +197,7 @@ void ApplyNewStyle(GStyle style, const ObjectAttributes& attributes, const EditT
 
 }  // namespace
 
-std::string TolvUtilsPlugin::EditGraphicStyle(const std::string& requestText) {
+Reply TolvUtilsPlugin::EditGraphicStyle(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "editGraphicStyle");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");

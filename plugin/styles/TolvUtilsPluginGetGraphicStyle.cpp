@@ -43,7 +43,7 @@ std::optional<std::string> StyleRecord(AIArtStyleHandle style) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::GetGraphicStyle(const std::string& requestText) {
+Reply TolvUtilsPlugin::GetGraphicStyle(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "getGraphicStyle");
   const int32_t layerNumber = ReadPresentInt(request, "layerNumber", -1);

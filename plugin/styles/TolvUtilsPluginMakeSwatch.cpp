@@ -61,7 +61,7 @@ const char* UpdateSwatch(const std::string& name, const PFieldColor& current, co
 
 }  // namespace
 
-std::string TolvUtilsPlugin::MakeSwatch(const std::string& requestText) {
+Reply TolvUtilsPlugin::MakeSwatch(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "makeSwatch");
   if (!ExistsInJSON(request, "color")) {

@@ -90,7 +90,7 @@ const char* Merge(std::vector<std::string> names, std::string targetName, json& 
 
 }  // namespace
 
-std::string TolvUtilsPlugin::MergeSwatches(const std::string& requestText) {
+Reply TolvUtilsPlugin::MergeSwatches(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "mergeSwatches");
   const std::string target = ReadPresent<std::string>(request, "target", "");

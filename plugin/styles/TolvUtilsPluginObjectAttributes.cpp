@@ -22,7 +22,7 @@ json AttributesOf(AIArtHandle art) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::GetObjectAttributes(const std::string& requestText) {
+Reply TolvUtilsPlugin::GetObjectAttributes(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "getObjectAttributes");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
@@ -49,7 +49,7 @@ std::string TolvUtilsPlugin::GetObjectAttributes(const std::string& requestText)
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::SetObjectAttributes(const std::string& requestText) {
+Reply TolvUtilsPlugin::SetObjectAttributes(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "setObjectAttributes");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");

@@ -7,7 +7,7 @@
 
 using nlohmann::json;
 
-std::string TolvUtilsPlugin::ReduceToBasicAppearance(const std::string& requestText) {
+Reply TolvUtilsPlugin::ReduceToBasicAppearance(const Request& requestText) {
   const json request = ParseRequest(requestText);
   json reply = StartReply(request, "reduceToBasicAppearance");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");

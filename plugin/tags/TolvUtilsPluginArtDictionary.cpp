@@ -33,7 +33,7 @@ AIDictKey ArtCopyKey() {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::CopyToDictionary(const std::string& request) {
+Reply TolvUtilsPlugin::CopyToDictionary(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "copyToDictionary");
   const std::vector<AIArtHandle> found = FindArt(parsed, reply);
@@ -52,7 +52,7 @@ std::string TolvUtilsPlugin::CopyToDictionary(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::RestoreFromDictionary(const std::string& request) {
+Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "restoreFromDictionary");
   const std::vector<AIArtHandle> found = FindArt(parsed, reply);

@@ -132,7 +132,7 @@ bool NameToTagsOf(AIArtHandle art, bool replace) {
 }
 
 // Both conversions: find the objects, convert each, and select those that changed as asked.
-std::string ConvertNames(const std::string& request, const char* eventType, bool (*convert)(AIArtHandle, bool)) {
+Reply ConvertNames(const Request& request, const char* eventType, bool (*convert)(AIArtHandle, bool)) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, eventType);
   const NameRequest read = ReadNameRequest(parsed, reply);
@@ -146,10 +146,10 @@ std::string ConvertNames(const std::string& request, const char* eventType, bool
 
 }  // namespace
 
-std::string TolvUtilsPlugin::TagsToName(const std::string& request) {
+Reply TolvUtilsPlugin::TagsToName(const Request& request) {
   return ConvertNames(request, "tagsToName", TagsToNameOf);
 }
 
-std::string TolvUtilsPlugin::NameToTags(const std::string& request) {
+Reply TolvUtilsPlugin::NameToTags(const Request& request) {
   return ConvertNames(request, "nameToTags", NameToTagsOf);
 }

@@ -8,7 +8,7 @@
 
 using nlohmann::json;
 
-std::string TolvUtilsPlugin::GetByTags(const std::string& request) {
+Reply TolvUtilsPlugin::GetByTags(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "getByTags");
   const std::string search = ReadPresent<std::string>(parsed, "tagSearch", "");
@@ -27,7 +27,7 @@ std::string TolvUtilsPlugin::GetByTags(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::SelectByTags(const std::string& request) {
+Reply TolvUtilsPlugin::SelectByTags(const Request& request) {
   const json parsed = ParseRequest(request);
   const bool add = ReadPresent(parsed, "add", false);
   json reply = StartReply(parsed, "selectByTags");
@@ -51,7 +51,7 @@ std::string TolvUtilsPlugin::SelectByTags(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::ValidateSearchStrings(const std::string& request) {
+Reply TolvUtilsPlugin::ValidateSearchStrings(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "validateTagSearches");
   const std::vector<std::string> searches = ReadPresent(parsed, "tagSearches", std::vector<std::string>{});

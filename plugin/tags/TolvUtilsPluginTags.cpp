@@ -21,7 +21,7 @@ std::vector<std::string> ListedTags(const json& request) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::setTags(const std::string& request) {
+Reply TolvUtilsPlugin::setTags(const Request& request) {
   const json parsed = ParseRequest(request);
   const bool replace = ReadPresent(parsed, "replace", false);
   json reply = StartReply(parsed, "setTags");
@@ -36,7 +36,7 @@ std::string TolvUtilsPlugin::setTags(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::getTags(const std::string& request) {
+Reply TolvUtilsPlugin::getTags(const Request& request) {
   const json parsed = ParseRequest(request);
   const bool mixed = ReadPresent(parsed, "mixed", true);
   const bool contents = ReadPresent(parsed, "contents", true);
@@ -68,7 +68,7 @@ std::string TolvUtilsPlugin::getTags(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::GetAllTags(const std::string& request) {
+Reply TolvUtilsPlugin::GetAllTags(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "getAllTags");
   const bool contents = ReadPresent(parsed, "contents", true);
@@ -83,7 +83,7 @@ std::string TolvUtilsPlugin::GetAllTags(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::TagNotify(const std::string& request) {
+Reply TolvUtilsPlugin::TagNotify(const Request& request) {
   const json parsed = ParseRequest(request);
   json reply = StartReply(parsed, "tagNotify");
   std::string mode;
@@ -97,7 +97,7 @@ std::string TolvUtilsPlugin::TagNotify(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::RemoveTags(const std::string& request) {
+Reply TolvUtilsPlugin::RemoveTags(const Request& request) {
   const json parsed = ParseRequest(request);
   const bool all = ReadPresent(parsed, "all", false);
   json reply = StartReply(parsed, "removeTags");
@@ -121,7 +121,7 @@ std::string TolvUtilsPlugin::RemoveTags(const std::string& request) {
   return DumpReply(reply);
 }
 
-std::string TolvUtilsPlugin::RemoveTagsSelected(const std::string& request) {
+Reply TolvUtilsPlugin::RemoveTagsSelected(const Request& request) {
   const json parsed = ParseRequest(request);
   const bool all = ReadPresent(parsed, "all", false);
   json reply = StartReply(parsed, "removeTagsSelected");

@@ -6,7 +6,7 @@
 #include "core/JsonReaders.h"
 #include "core/TolvUtilsPlugin.h"
 
-std::string TolvUtilsPlugin::TestTokens(const std::string& request) {
+Reply TolvUtilsPlugin::TestTokens(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   const std::string formula = parsed.is_object() && parsed.contains("tagSearch") ? parsed.at("tagSearch").get<std::string>() : "";
   int32_t a = 0, b = 0;

@@ -118,7 +118,7 @@ bool ReadSearch(const nlohmann::json& request, ReplaceRequest& read, nlohmann::j
 
 }  // namespace
 
-std::string FindReplaceText2(const std::string& request) {
+Reply FindReplaceText2(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "text");
   ReplaceRequest read;

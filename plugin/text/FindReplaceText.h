@@ -2,7 +2,8 @@
 // replaced in the text art a tag search finds, or whole stories replaced, deleted or formatted.
 #pragma once
 
-#include <string>
+#include "core/Reply.h"
+#include "core/Request.h"
 
 // The error of a request that names neither art nor text; fitting the text afterwards drops it.
 inline constexpr const char* kNoSearchStringError = "No search string and no search text found";
@@ -14,4 +15,4 @@ inline constexpr const char* kNoSearchStringError = "No search string and no sea
 // (event "text") carries "tagSearch", and an "error" or the "warning" that a replacement left
 // text overset. Throws the JSON library's errors for a request that is not JSON and for wrongly
 // typed "uid", "tagSearch", "mode" and clear flags.
-std::string FindReplaceText2(const std::string& request);
+Reply FindReplaceText2(const Request& request);

@@ -172,7 +172,7 @@ bool FindSearchedRanges(const nlohmann::json& request, const std::vector<AIArtHa
 
 }  // namespace
 
-std::string FitText(const std::string& request) {
+Reply FitText(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "text");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");

@@ -2,7 +2,8 @@
 // export ask for it: a request's JSON text in, the reply's JSON text out (event "text").
 #pragma once
 
-#include <string>
+#include "core/Reply.h"
+#include "core/Request.h"
 
 // Keys: "tagSearch" (empty: all art), "searchText", "regExFlag", "fittingMethod" ("fitToFrame",
 // "shrinkToFrame" or "fitFrameToText"), "allText", "minFontSize", "maxFontSize", "lines" and
@@ -10,4 +11,4 @@
 // text on a path are fitted. The reply carries "tagSearch" and, when something failed, the last
 // "error"; what fitted before and after a failure stays fitted. Throws the JSON library's errors
 // for a request that is not JSON or a "uid" or "tagSearch" that is not text.
-std::string FitText(const std::string& request);
+Reply FitText(const Request& request);

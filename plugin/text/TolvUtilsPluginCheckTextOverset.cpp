@@ -21,7 +21,7 @@ bool AnyOverset(const std::vector<AIArtHandle>& arts) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::CheckTextOverset(const std::string& request) {
+Reply TolvUtilsPlugin::CheckTextOverset(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "checkTextOverset");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");

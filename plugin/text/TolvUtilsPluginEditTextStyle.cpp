@@ -109,7 +109,7 @@ TextFeatures SourceFeatures(const nlohmann::json& request, const std::string& ta
 
 }  // namespace
 
-std::string TolvUtilsPlugin::CreateTextStyle(const std::string& request) {
+Reply TolvUtilsPlugin::CreateTextStyle(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "editTextStyle");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");

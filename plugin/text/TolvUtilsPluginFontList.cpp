@@ -70,7 +70,7 @@ nlohmann::json FontEntry(int32_t index) {
 
 }  // namespace
 
-std::string TolvUtilsPlugin::GetFontList(const std::string& request) {
+Reply TolvUtilsPlugin::GetFontList(const Request& request) {
   nlohmann::json reply = StartReply(ParseRequest(request), "getFontList");
   nlohmann::json fonts = nlohmann::json::array();
   try {

@@ -7,7 +7,7 @@
 #include "styles/TextFeatures.h"
 #include "text/TextRangeFinders.h"
 
-std::string TolvUtilsPlugin::GetTextStyle(const std::string& request) {
+Reply TolvUtilsPlugin::GetTextStyle(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "getTextStyle");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");

@@ -7,13 +7,13 @@
 #include "text/FindReplaceText.h"
 #include "text/FitText.h"
 
-std::string TolvUtilsPlugin::Text(const std::string& request) {
+Reply TolvUtilsPlugin::Text(const Request& request) {
   const nlohmann::json parsed = ParseRequest(request);
-  nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request));
+  nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request).text);
   const std::string error = reply.value("error", "");
   if ((error.empty() || error == kNoSearchStringError) && ExistsInJSON(parsed, "fittingMethod")) {
     reply.erase("error");
-    const nlohmann::json fitted = nlohmann::json::parse(FitText(request));
+    const nlohmann::json fitted = nlohmann::json::parse(FitText(request).text);
     if (fitted.contains("error")) reply["error"] = fitted.at("error");
   }
   return DumpReply(reply);

@@ -21,7 +21,7 @@ class BarcodeRequestTest : public PluginDocumentTest {
     PluginDocumentTest::TearDown();
   }
 
-  json Barcode(const json& request) { return json::parse(plugin_.Barcode(request.dump())); }
+  json Barcode(const json& request) { return json::parse(plugin_.Barcode(request.dump()).text); }
 
   TolvUtilsPlugin plugin_{nullptr};
 };

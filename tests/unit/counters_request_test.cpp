@@ -164,7 +164,7 @@ TEST(CountersRequest, Conversations) {
     SCOPED_TRACE(conversation.title);
     Counters counters;
     for (const Exchange& exchange : conversation.exchanges) {
-      EXPECT_EQ(ProcessCountersRequest(counters, exchange.request), exchange.reply)
+      EXPECT_EQ(ProcessCountersRequest(counters, exchange.request).text, exchange.reply)
           << exchange.request;
     }
     EXPECT_EQ(Counts(counters), conversation.countsAfter);

@@ -20,7 +20,7 @@ using nlohmann::json;
 class FitTextTest : public PluginDocumentTest {
  protected:
   static void OpenArt(const std::string& art) { Open(R"([{"art": [)" + art + "]}]"); }
-  static json Fit(const json& request) { return json::parse(FitText(request.dump())); }
+  static json Fit(const json& request) { return json::parse(FitText(request.dump()).text); }
   static json Reply(const std::string& error) { return {{"eventType", "text"}, {"tagSearch", ""}, {"error", error}}; }
   static double SizeAt(const char* name, int32_t position) {
     const StoryObject& story = *host::ObjectOf(Named(name))->As<host::TextContent>().story;

@@ -128,10 +128,31 @@ TEST(DumpReply, WritesCompactByteOrderedUtf8) {
   reply["nested"] = {{"b", 1}, {"a", std::numeric_limits<double>::infinity()}};
   reply["text"] = "q\" b\\ s/ d\x7F n\n t\t c\x01";
   EXPECT_EQ(
-      DumpReply(reply),
+      DumpReply(reply).text,
       "{\"Zebra\":[1,2.5,true,null],\"eventType\":\"comment\",\"nested\":{\"a\":null,\"b\":1},"
       "\"text\":\"q\\\" b\\\\ s/ d\x7F n\\n t\\t c\\u0001\",\"uid\":\"u\",\"warning\":\"w\","
       "\"\xC3\xA9\":\"caf\xC3\xA9\"}");
+}
+
+// A batch takes what a reply reports from here: only the top-level keys count.
+TEST(DumpReply, TellsWhetherTheReplyReportsAnErrorOrAWarning) {
+  const struct {
+    json reply;
+    bool error, warning;
+  } cases[] = {
+      {{{"eventType", "comment"}}, false, false},
+      {{{"error", "e"}}, true, false},
+      {{{"warning", "w"}}, false, true},
+      {{{"error", ""}, {"warning", ""}}, true, true},
+      {{{"data", {{"error", "e"}, {"warning", "w"}}}}, false, false},
+      {json::array({"error", "warning"}), false, false},
+  };
+  for (const auto& c : cases) {
+    const Reply written = DumpReply(c.reply);
+    ASSERT_TRUE(written.reports.has_value()) << c.reply;
+    EXPECT_EQ(written.reports->error, c.error) << c.reply;
+    EXPECT_EQ(written.reports->warning, c.warning) << c.reply;
+  }
 }
 
 TEST(DumpReply, RejectsInvalidUtf8) {

@@ -60,7 +60,7 @@ class RasterExportJobsTest : public PluginRasterTest {
     request["fileName"] = "image";
     request["appendArtboardNumbers"] = "no";
     host::App().documents.BeginRequest();
-    const json reply = json::parse(plugin_.ExportFile(request.dump()));
+    const json reply = json::parse(plugin_.ExportFile(request.dump()).text);
     host::App().documents.EndRequest();
     EXPECT_EQ(Saved(), before_) << request.dump();
     return reply;
