@@ -2,6 +2,7 @@
 // (segments, closed, guide), "AI Transform Art Suite", "AI UUID Suite" and "AI Tag Suite".
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "AIGroup.h"
 #include "AIPath.h"
@@ -163,8 +164,13 @@ const AIUUIDSuite kUUIDSuite = {GetArtUUID, GetUUIDText};
 
 using Tags = std::vector<TagEntry>;
 
+// A plug-in reading every entry passes back the name GetNthTagName gave it: that text itself is
+// found without comparing a character.
 Tags::const_iterator FindTag(const Tags& tags, const char* name) {
-  return std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name == name; });
+  const auto given = std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name.c_str() == name; });
+  if (given != tags.end()) return given;
+  const std::string_view wanted(name);
+  return std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name == wanted; });
 }
 
 // Live art and a non-null name, or the error to answer.
@@ -197,7 +203,7 @@ AIErr GetTag(AIArtHandle art, const char* name, const char* type, const char** v
   if (type == nullptr || value == nullptr) return kBadParameterErr;
   auto found = FindTag(live->tags, name);
   if (found == live->tags.end()) return kNotFoundErr;
-  if (found->type.text() != type) return kBadParameterErr;
+  if (found->type.text() != std::string_view(type)) return kBadParameterErr;
   *value = found->value.c_str();
   return kNoErr;
 }

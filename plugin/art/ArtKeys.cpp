@@ -1,14 +1,30 @@
 #include "ArtKeys.h"
 
+#include <algorithm>
+
 #include "AIUUID.h"
 #include "Crc32.h"
 
 std::string ArtUUID(AIArtHandle art) {
+  std::string text;
+  ReadArtUUID(art, text);
+  return text;
+}
+
+// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
+void ReadArtUUID(AIArtHandle art, std::string& text) {
+  text.clear();
   AIUUIDRef uuid = nullptr;
-  ai::UnicodeString text;
-  if (sAIUUID->GetArtUUID(art, &uuid) != kNoErr) return {};
-  if (sAIUUID->GetUUIDText(uuid, &text) != kNoErr) return {};
-  return text.as_UTF8();
+  ai::UnicodeString unicode;
+  if (sAIUUID->GetArtUUID(art, &uuid) != kNoErr) return;
+  if (sAIUUID->GetUUIDText(uuid, &unicode) != kNoErr) return;
+  const std::u16string& units = unicode.as_UTF16();
+  if (!std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
+    text = unicode.as_UTF8();
+    return;
+  }
+  text.resize(units.size());
+  std::transform(units.begin(), units.end(), text.begin(), [](char16_t unit) { return char(unit); });
 }
 
 ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUID(art)); }

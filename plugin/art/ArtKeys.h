@@ -12,3 +12,5 @@ ArtKey ArtCRC(AIArtHandle art);
 ArtKey KeyOfUUID(const std::string& uuid);
 // The text of the object's UUID; empty when it has none or the host cannot tell it.
 std::string ArtUUID(AIArtHandle art);
+// The same into `text`, whose room is reused: a reader of many objects passes one string.
+void ReadArtUUID(AIArtHandle art, std::string& text);

@@ -23,13 +23,6 @@ bool EntryName(AIArtHandle art, int32_t index, std::string& name) {
   return true;
 }
 
-bool EntryValue(AIArtHandle art, const std::string& name, std::string& value) {
-  const char* text = nullptr;
-  if (sAITag->GetTag(art, name.c_str(), kTagEntryType, &text) != kNoErr || text == nullptr) return false;
-  value = text;
-  return true;
-}
-
 void SetEntry(AIArtHandle art, const std::string& normalTag) {
   sAITag->SetTag(art, TagName(normalTag).c_str(), kTagEntryType, normalTag.c_str());
 }
@@ -73,14 +66,23 @@ std::optional<size_t> CountWantedEntries(AIArtHandle art, const std::set<std::st
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art) {
+  std::vector<std::string_view> views;
+  if (!ViewOwnTagValues(art, views)) return std::nullopt;
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+bool ViewOwnTagValues(AIArtHandle art, std::vector<std::string_view>& values) {
+  values.clear();
   int32_t count = 0;
-  if (!CountEntries(art, count)) return std::nullopt;
-  std::vector<std::string> values;
+  if (!CountEntries(art, count)) return false;
   for (int32_t index = 0; index < count; ++index) {
-    std::string name, value;
-    if (EntryName(art, index, name) && OwnTag(name) && EntryValue(art, name, value)) values.push_back(std::move(value));
+    const char* name = nullptr;
+    const char* value = nullptr;
+    if (sAITag->GetNthTagName(art, index, &name) != kNoErr || name == nullptr || !OwnTag(name)) continue;
+    if (sAITag->GetTag(art, name, kTagEntryType, &value) != kNoErr || value == nullptr) continue;
+    values.emplace_back(value);
   }
-  return values;
+  return true;
 }
 
 ArtList GetTaggedArt(const std::vector<std::string>& tags, bool all) {

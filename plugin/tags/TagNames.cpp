@@ -32,9 +32,9 @@ std::string TagName(const std::string& tag) {
   return PluginIdTag + hex;
 }
 
-bool OwnTag(const std::string& entryName) {
+bool OwnTag(std::string_view entryName) {
   if (entryName.size() != PluginIdTag.size() + kHexDigits) return false;
-  if (entryName.compare(0, PluginIdTag.size(), PluginIdTag) != 0) return false;
+  if (!entryName.starts_with(PluginIdTag)) return false;
   for (size_t i = PluginIdTag.size(); i < entryName.size(); ++i) {
     if (!IsHexDigit(entryName[i])) return false;
   }

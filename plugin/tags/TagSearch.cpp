@@ -89,14 +89,13 @@ class HostTreeSnapshot {
     if (found.layerGroup) return;
     builder_.List(node);
     // A stored value that is not UTF-8 (written by someone else) can be named by no search.
-    const std::optional<std::vector<std::string>> tags = ReadOwnTagValues(found.art);
-    if (!tags) return;
-    for (const std::string& tag : *tags) builder_.AddStoredTag(node, tag);
+    ViewOwnTagValues(found.art, tagValues_);
+    for (std::string_view tag : tagValues_) builder_.AddStoredTag(node, tag);
   }
 
   NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
-    const std::string uuid = ArtUUID(art);
-    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid), group, layerGroup, uuid);
+    ReadArtUUID(art, uuid_);
+    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid_), group, layerGroup, uuid_);
     nodeOf_.Add(art, node);
     handles_.push_back(art);
     return node;
@@ -134,6 +133,9 @@ class HostTreeSnapshot {
   ArtIndexBuilder& builder_;
   NodesOfHandles nodeOf_;
   std::vector<AIArtHandle> handles_;  // by node
+  // Reused from object to object.
+  std::string uuid_;
+  std::vector<std::string_view> tagValues_;
 };
 
 }  // namespace

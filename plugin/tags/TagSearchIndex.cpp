@@ -136,10 +136,15 @@ void ArtIndexBuilder::List(NodeId node) { documentOrder_.push_back(node); }
 
 void ArtIndexBuilder::AddTag(NodeId node, std::u32string tag) { tags_.emplace_back(node, InternTag(std::move(tag))); }
 
-void ArtIndexBuilder::AddStoredTag(NodeId node, const std::string& utf8) {
-  auto [known, isNew] = storedTagIds_.try_emplace(utf8, -1);
-  if (isNew && utf8::is_valid(utf8.begin(), utf8.end())) known->second = InternTag(ToUtf32(utf8));
-  if (known->second >= 0) tags_.emplace_back(node, TagId(known->second));
+void ArtIndexBuilder::AddStoredTag(NodeId node, std::string_view utf8) {
+  const int64_t* known = storedTagIds_.Find(utf8);
+  const int64_t id = known != nullptr ? *known : storedTagIds_.Add(utf8, NewStoredTagId(utf8));
+  if (id >= 0) tags_.emplace_back(node, TagId(id));
+}
+
+int64_t ArtIndexBuilder::NewStoredTagId(std::string_view utf8) {
+  if (!utf8::is_valid(utf8.begin(), utf8.end())) return -1;
+  return InternTag(ToUtf32(std::string(utf8)));
 }
 
 ArtIndexBuilder::TagId ArtIndexBuilder::InternTag(std::u32string tag) {

@@ -12,11 +12,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "AITypes.h"
+#include "StoredTagTable.h"
 #include "TagSearchValues.h"
 
 using NodeId = int32_t;
@@ -93,7 +93,7 @@ class ArtIndexBuilder {
   // A tag value as the host stores it (UTF-8). A value that is not valid UTF-8 was written by
   // someone else and can be named by no search: it is left out. A document has few distinct
   // tags, so each text is checked and converted once.
-  void AddStoredTag(NodeId node, const std::string& utf8);
+  void AddStoredTag(NodeId node, std::string_view utf8);
 
   void Build(ArtIndex& artIndex, TagIndex& tagIndex);
 
@@ -105,6 +105,8 @@ class ArtIndexBuilder {
 
   using TagId = uint32_t;
   TagId InternTag(std::u32string tag);
+  // The tag of a stored text met for the first time; -1 when it is not UTF-8.
+  int64_t NewStoredTagId(std::string_view utf8);
 
   std::vector<ArtNode> nodes_;
   std::vector<std::pair<NodeId, NodeId>> links_;  // parent, child in the order appended
@@ -113,5 +115,5 @@ class ArtIndexBuilder {
   std::vector<std::pair<NodeId, TagId>> tags_;
   std::vector<std::u32string> tagTexts_;  // by TagId
   std::map<std::u32string, TagId> tagIds_;
-  std::unordered_map<std::string, int64_t> storedTagIds_;  // -1: not UTF-8
+  StoredTagTable storedTagIds_;  // -1: not UTF-8
 };
