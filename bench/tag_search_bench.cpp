@@ -1,8 +1,8 @@
-// Tag searches as getByTags runs them, over generated documents of 1,000 to 100,000 objects with
-// three tags each: first the evaluation alone on an index built without the host, then the
-// whole search through the host stand-in, indexing included, beside its two references: the bare
-// enumeration of the document, and the floor, the enumeration with every object's tag entries
-// read through the tag suite.
+// Tag searches as getByTags runs them, over generated documents of 1,000 to 1,000,000 objects with
+// three tags each: first the evaluation alone on an index built without the host, then the whole
+// search through the host stand-in, indexing included, for art handles (as selectByTags) and for
+// UUID texts (as getByTags), beside its two references: the bare enumeration of the document, and
+// the floor, the enumeration with every object's tag entries read through the tag suite.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -165,6 +165,17 @@ void BM_TagSearchThroughHost(benchmark::State& state) {
   state.SetLabel(search + " (" + std::to_string(found) + " found)");
 }
 
+// What getByTags answers: the UUID texts of the art found.
+void BM_GetByTagsThroughHost(benchmark::State& state) {
+  HostDocument(int(state.range(0)));
+  std::vector<std::string> uuids;
+  for (auto _ : state) {
+    SearchTaggedUUIDs("a", uuids);
+    benchmark::DoNotOptimize(uuids.data());
+  }
+  state.SetLabel("a (" + std::to_string(uuids.size()) + " found)");
+}
+
 void BM_TagSearchEnumeration(benchmark::State& state) {
   HostDocument(int(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(EnumerateArt().size());
@@ -186,5 +197,11 @@ const std::vector<int64_t> kSearchIndices = {0, 1, 2, 3, 4};
 
 BENCHMARK(BM_TagSearchEvaluation)->ArgsProduct({kSizes, kSearchIndices})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TagSearchThroughHost)->ArgsProduct({kSizes, kSearchIndices})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetByTagsThroughHost)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagSearchEnumeration)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagSearchFloor)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);
+// A million objects: the one search beside its two references.
+BENCHMARK(BM_TagSearchThroughHost)->Args({1000000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetByTagsThroughHost)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagSearchEnumeration)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagSearchFloor)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "AIUUID.h"
 #include "Crc32.h"
 
 std::string ArtUUID(AIArtHandle art) {
@@ -11,13 +10,18 @@ std::string ArtUUID(AIArtHandle art) {
   return text;
 }
 
-// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
-void ReadArtUUID(AIArtHandle art, std::string& text) {
-  text.clear();
+void ReadArtUUID(AIArtHandle art, std::string& text) { ReadUUIDText(ArtUUIDRef(art), text); }
+
+AIUUIDRef ArtUUIDRef(AIArtHandle art) {
   AIUUIDRef uuid = nullptr;
+  return sAIUUID->GetArtUUID(art, &uuid) == kNoErr ? uuid : nullptr;
+}
+
+// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
+void ReadUUIDText(AIUUIDRef uuid, std::string& text) {
+  text.clear();
   ai::UnicodeString unicode;
-  if (sAIUUID->GetArtUUID(art, &uuid) != kNoErr) return;
-  if (sAIUUID->GetUUIDText(uuid, &unicode) != kNoErr) return;
+  if (uuid == nullptr || sAIUUID->GetUUIDText(uuid, &unicode) != kNoErr) return;
   const std::u16string& units = unicode.as_UTF16();
   if (!std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
     text = unicode.as_UTF8();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AITypes.h"
+#include "AIUUID.h"
 #include "tags/TagSearchValues.h"
 
 // The object's key; kNoArtKey when it has no UUID or the host cannot tell it.
@@ -14,3 +15,9 @@ ArtKey KeyOfUUID(const std::string& uuid);
 std::string ArtUUID(AIArtHandle art);
 // The same into `text`, whose room is reused: a reader of many objects passes one string.
 void ReadArtUUID(AIArtHandle art, std::string& text);
+// The object's UUID, which names the same text for the whole run; null when the host cannot
+// tell it.
+AIUUIDRef ArtUUIDRef(AIArtHandle art);
+// The text of a UUID into `text`, whose room is reused; empty for null or when the host cannot
+// tell it.
+void ReadUUIDText(AIUUIDRef uuid, std::string& text);

@@ -14,66 +14,68 @@
 namespace {
 
 // The node of each art handle met while snapshotting: open addressing over a power-of-two table,
-// kept at most half full. A snapshot asks once per object, so this is on the search's hot path.
+// kept at most half full. A slot holds only the node; the node's handle is read from the
+// snapshot's own list, which keeps the table small for documents of a million objects. A
+// snapshot asks once per object, so this is on the search's hot path.
 class NodesOfHandles {
  public:
+  explicit NodesOfHandles(const std::vector<AIArtHandle>& handles) : handles_(handles) {}
+
   void Reserve(size_t count) { Rehash(std::bit_ceil(std::max<size_t>(16, 2 * count))); }
 
   // The node of the handle, or kNoNode.
   NodeId Find(AIArtHandle art) const {
     if (slots_.empty()) return kNoNode;
     for (size_t slot = Home(art);; slot = (slot + 1) & (slots_.size() - 1)) {
-      if (slots_[slot].art == art) return slots_[slot].node;
-      if (slots_[slot].art == nullptr) return kNoNode;
+      if (slots_[slot] == kNoNode || handles_[slots_[slot]] == art) return slots_[slot];
     }
   }
 
-  // Records a handle not recorded yet.
-  void Add(AIArtHandle art, NodeId node) {
+  // Records a node whose handle is not recorded yet.
+  void Add(NodeId node) {
     if (2 * (used_ + 1) > slots_.size()) Rehash(std::max<size_t>(16, 2 * slots_.size()));
-    Place(art, node);
+    Place(node);
     ++used_;
   }
 
  private:
-  struct Slot {
-    AIArtHandle art = nullptr;
-    NodeId node = kNoNode;
-  };
-
   size_t Home(AIArtHandle art) const {
     constexpr uint64_t kFibonacci = 0x9E3779B97F4A7C15ull;
     return size_t((reinterpret_cast<uintptr_t>(art) * kFibonacci) >> 32) & (slots_.size() - 1);
   }
 
-  void Place(AIArtHandle art, NodeId node) {
-    size_t slot = Home(art);
-    while (slots_[slot].art != nullptr) slot = (slot + 1) & (slots_.size() - 1);
-    slots_[slot] = {art, node};
+  void Place(NodeId node) {
+    size_t slot = Home(handles_[node]);
+    while (slots_[slot] != kNoNode) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = node;
   }
 
   void Rehash(size_t size) {
     if (size <= slots_.size()) return;
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-    for (const Slot& slot : old) {
-      if (slot.art != nullptr) Place(slot.art, slot.node);
+    std::vector<NodeId> old = std::exchange(slots_, std::vector<NodeId>(size, kNoNode));
+    for (const NodeId node : old) {
+      if (node != kNoNode) Place(node);
     }
   }
 
-  std::vector<Slot> slots_;
+  const std::vector<AIArtHandle>& handles_;  // by node
+  std::vector<NodeId> slots_;
   size_t used_ = 0;
 };
 
 // Snapshots the host's art tree into the builder: the enumerated objects first, in document
 // order, then their children in child order and the parents above them, each object once.
+// Every node's UUID is kept beside it: the text is made again only for the objects found.
 class HostTreeSnapshot {
  public:
-  explicit HostTreeSnapshot(ArtIndexBuilder& builder) : builder_(builder) {}
+  HostTreeSnapshot(ArtIndexBuilder& builder, std::vector<AIUUIDRef>& uuids) : builder_(builder), uuids_(uuids) {}
 
   void Take() {
     const auto listed = EnumerateArt();
     builder_.Reserve(listed.size() + 1);  // and the root
     nodeOf_.Reserve(listed.size() + 1);
+    handles_.reserve(listed.size() + 1);
+    uuids_.reserve(listed.size() + 1);
     for (const EnumeratedArt& found : listed) AddListed(found);
     size_t expanded = 0;
     size_t parentsAsked = 0;
@@ -94,10 +96,12 @@ class HostTreeSnapshot {
   }
 
   NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
-    ReadArtUUID(art, uuid_);
-    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid_), group, layerGroup, uuid_);
-    nodeOf_.Add(art, node);
+    const AIUUIDRef uuid = ArtUUIDRef(art);
+    ReadUUIDText(uuid, uuidText_);
+    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuidText_), group, layerGroup);
     handles_.push_back(art);
+    uuids_.push_back(uuid);
+    nodeOf_.Add(node);
     return node;
   }
 
@@ -131,19 +135,26 @@ class HostTreeSnapshot {
   }
 
   ArtIndexBuilder& builder_;
-  NodesOfHandles nodeOf_;
+  std::vector<AIUUIDRef>& uuids_;  // by node
   std::vector<AIArtHandle> handles_;  // by node
+  NodesOfHandles nodeOf_{handles_};
   // Reused from object to object.
-  std::string uuid_;
+  std::string uuidText_;
   std::vector<std::string_view> tagValues_;
 };
+
+// Fills both (empty) indexes from the current document, and `uuids` with every node's UUID.
+void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, std::vector<AIUUIDRef>& uuids) {
+  ArtIndexBuilder builder;
+  HostTreeSnapshot(builder, uuids).Take();
+  builder.Build(artIndex, tagIndex);
+}
 
 }  // namespace
 
 void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex) {
-  ArtIndexBuilder builder;
-  HostTreeSnapshot(builder).Take();
-  builder.Build(artIndex, tagIndex);
+  std::vector<AIUUIDRef> uuids;
+  IndexDocument(artIndex, tagIndex, uuids);
 }
 
 std::vector<AIArtHandle> SearchTaggedArt(const std::string& text) {
@@ -166,16 +177,18 @@ std::optional<Tokens> RunnableSearch(const std::string& text) {
 class DocumentIndexes {
  public:
   std::vector<NodeId> Find(const Tokens& tokens) {
-    if (!made_) MakeArtIndex(artIndex_, tagIndex_);
+    if (!made_) IndexDocument(artIndex_, tagIndex_, uuids_);
     made_ = true;
     return FindTaggedNodes(tokens, artIndex_, tagIndex_);
   }
-  const ArtIndex& Art() const { return artIndex_; }
+  AIArtHandle Art(NodeId node) const { return artIndex_.Node(node).art; }
+  AIUUIDRef UUID(NodeId node) const { return uuids_[node]; }
 
  private:
   bool made_ = false;
   ArtIndex artIndex_;
   TagIndex tagIndex_;
+  std::vector<AIUUIDRef> uuids_;  // by node
 };
 
 }  // namespace
@@ -185,7 +198,7 @@ bool SearchTaggedArt(const std::string& text, std::vector<AIArtHandle>& arts) {
   if (!tokens) return false;
   DocumentIndexes indexes;
   arts.clear();
-  for (NodeId node : indexes.Find(*tokens)) arts.push_back(indexes.Art().Node(node).art);
+  for (NodeId node : indexes.Find(*tokens)) arts.push_back(indexes.Art(node));
   return true;
 }
 
@@ -194,7 +207,7 @@ bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids)
   if (!tokens) return false;
   DocumentIndexes indexes;
   uuids.clear();
-  for (NodeId node : indexes.Find(*tokens)) uuids.emplace_back(indexes.Art().UUID(node));
+  for (NodeId node : indexes.Find(*tokens)) ReadUUIDText(indexes.UUID(node), uuids.emplace_back());
   return true;
 }
 

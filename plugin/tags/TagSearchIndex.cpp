@@ -98,28 +98,18 @@ std::vector<uint8_t> ArtIndex::MarkKeys(const ArtKeySet& keys) const {
   return marks;
 }
 
-std::string_view ArtIndex::UUID(NodeId node) const {
-  const ArtNode& n = nodes_[node];
-  return std::string_view(uuidTexts_).substr(n.uuidStart, n.uuidLength);
-}
-
 void ArtIndexBuilder::Reserve(size_t objects) {
-  constexpr size_t kUUIDLength = 36;
   constexpr size_t kTagsPerObject = 4;
   nodes_.reserve(objects);
   links_.reserve(objects);
   documentOrder_.reserve(objects);
-  uuidTexts_.reserve(objects * kUUIDLength);
   tags_.reserve(objects * kTagsPerObject);
 }
 
-NodeId ArtIndexBuilder::AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup, std::string_view uuid) {
+NodeId ArtIndexBuilder::AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup) {
   ArtNode node;
   node.art = art;
   node.key = key;
-  node.uuidStart = uint32_t(uuidTexts_.size());
-  node.uuidLength = uint32_t(uuid.size());
-  uuidTexts_.append(uuid);
   node.group = group;
   node.layerGroup = layerGroup;
   nodes_.push_back(node);
@@ -156,7 +146,6 @@ ArtIndexBuilder::TagId ArtIndexBuilder::InternTag(std::u32string tag) {
 void ArtIndexBuilder::Build(ArtIndex& artIndex, TagIndex& tagIndex) {
   artIndex.nodes_ = std::move(nodes_);
   artIndex.documentOrder_ = std::move(documentOrder_);
-  artIndex.uuidTexts_ = std::move(uuidTexts_);
   LinkChildren(artIndex);
   NumberPreorder(artIndex);
   IndexKeys(artIndex);
@@ -237,6 +226,9 @@ void ArtIndexBuilder::IndexTags(const ArtIndex& index, TagIndex& tagIndex) const
   for (const auto& [node, tag] : tags_) tagsByNode[filled[node]++] = tag;
 
   std::vector<std::vector<ArtKey>> keysByTag(tagTexts_.size());
+  std::vector<size_t> entriesOfTag(tagTexts_.size(), 0);
+  for (const auto& entry : tags_) ++entriesOfTag[entry.second];
+  for (TagId tag = 0; tag < keysByTag.size(); ++tag) keysByTag[tag].reserve(entriesOfTag[tag]);
   for (const auto& [key, node] : index.nodesByKey_) {
     for (uint32_t slot = firstTag[node]; slot < firstTag[node + 1]; ++slot) keysByTag[tagsByNode[slot]].push_back(key);
   }

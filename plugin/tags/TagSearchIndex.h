@@ -31,8 +31,6 @@ struct ArtNode {
   uint32_t siblingPosition = 0;  // place among the parent's children, from 0
   uint32_t preorder = 0;         // place in a pre-order walk of the whole tree
   uint32_t subtreeEnd = 0;       // pre-order place just past the last descendant
-  uint32_t uuidStart = 0;        // the UUID text is ArtIndex::UUID(), read once with the key
-  uint32_t uuidLength = 0;
   bool group = false;            // host art type group: plain, clip and layer groups
   bool layerGroup = false;
 };
@@ -63,8 +61,6 @@ class ArtIndex {
   const std::vector<NodeId>& DocumentOrder() const { return documentOrder_; }
   // One flag per node: whether its key is in the set.
   std::vector<uint8_t> MarkKeys(const ArtKeySet& keys) const;
-  // The UUID text the node's key was made from; empty when it was not given.
-  std::string_view UUID(NodeId node) const;
 
  private:
   friend class ArtIndexBuilder;
@@ -75,15 +71,14 @@ class ArtIndex {
   std::vector<NodeId> documentOrder_;
   std::vector<std::pair<ArtKey, NodeId>> entries_;
   std::vector<std::pair<ArtKey, NodeId>> nodesByKey_;  // every node with a key, sorted
-  std::string uuidTexts_;  // every node's UUID text, one after another
 };
 
 // Fills both indexes: from the host document in MakeArtIndex, from a hand-made tree in tests.
 class ArtIndexBuilder {
  public:
-  // Room for about this many objects, each with a UUID and a few tags.
+  // Room for about this many objects, each with a few tags.
   void Reserve(size_t objects);
-  NodeId AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup, std::string_view uuid = {});
+  NodeId AddObject(AIArtHandle art, ArtKey key, bool group, bool layerGroup);
   // Makes `child` the next child of `parent`; a node keeps its first parent.
   void AppendChild(NodeId parent, NodeId child);
   bool HasParent(NodeId node) const { return nodes_[node].parent != kNoNode; }
@@ -111,7 +106,6 @@ class ArtIndexBuilder {
   std::vector<ArtNode> nodes_;
   std::vector<std::pair<NodeId, NodeId>> links_;  // parent, child in the order appended
   std::vector<NodeId> documentOrder_;
-  std::string uuidTexts_;
   std::vector<std::pair<NodeId, TagId>> tags_;
   std::vector<std::u32string> tagTexts_;  // by TagId
   std::map<std::u32string, TagId> tagIds_;
