@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "AIArt.h"
@@ -206,8 +207,14 @@ bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids)
   const std::optional<Tokens> tokens = RunnableSearch(text);
   if (!tokens) return false;
   DocumentIndexes indexes;
-  uuids.clear();
-  for (NodeId node : indexes.Find(*tokens)) ReadUUIDText(indexes.UUID(node), uuids.emplace_back());
+  const std::vector<NodeId> found = indexes.Find(*tokens);
+  // The texts are read in node order, which follows the host's memory, and answered in the
+  // search's order.
+  std::vector<uint32_t> places(found.size());
+  std::iota(places.begin(), places.end(), 0u);
+  std::sort(places.begin(), places.end(), [&](uint32_t a, uint32_t b) { return found[a] < found[b]; });
+  uuids.resize(found.size());
+  for (uint32_t place : places) ReadUUIDText(indexes.UUID(found[place]), uuids[place]);
   return true;
 }
 
