@@ -6,10 +6,23 @@
 
 namespace host {
 
+namespace {
+
+const std::map<std::string, Value>& NewBlendEntries() {
+  static const std::map<std::string, Value> entries = {{"Mode", int32_t{0}}, {"Opacity", 1.0}, {"Knockout", int32_t{0}}};
+  return entries;
+}
+
+}  // namespace
+
 Ref<DictionaryObject> NewBlendValues() {
   auto values = MakeRef<DictionaryObject>();
-  values->entries = {{"Mode", int32_t{0}}, {"Opacity", 1.0}, {"Knockout", int32_t{0}}};
+  values->entries = NewBlendEntries();
   return values;
+}
+
+const std::map<std::string, Value>& BlendEntries(const Blend& blend) {
+  return blend.values ? blend.values->entries : NewBlendEntries();
 }
 
 Ref<DictionaryObject> BlendValues(const Blend& blend) { return blend.values ? blend.values : NewBlendValues(); }

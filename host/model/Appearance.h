@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct Blend {
 
 // A new blend's values: Mode 0, Opacity 1, Knockout 0, in a new free-standing dictionary.
 Ref<DictionaryObject> NewBlendValues();
+// The blend's entries, those of a new blend when it holds none: for reading without a dictionary
+// made each time.
+const std::map<std::string, Value>& BlendEntries(const Blend& blend);
 // The blend's values, those of a new blend when it holds none.
 Ref<DictionaryObject> BlendValues(const Blend& blend);
 

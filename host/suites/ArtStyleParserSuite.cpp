@@ -435,8 +435,7 @@ AIErr SetPaintFieldVisible(AIParserPaintField field, bool visible) {
 AIErr CopyBlendOut(const Blend& blend, AIDictionaryRef values) {
   DictionaryObject* target = Live(values);
   if (target == nullptr) return kInvalidHandleErr;
-  const Ref<DictionaryObject> source = BlendValues(blend);
-  for (const auto& [key, value] : source->entries) SetEntry(*target, key, CopyValue(value, target->document));
+  for (const auto& [key, value] : BlendEntries(blend)) SetEntry(*target, key, CopyValue(value, target->document));
   return kNoErr;
 }
 

@@ -49,35 +49,41 @@ void ReadColorParameter(const std::string& key, const nlohmann::json& value, Eff
   (prefix == kFillColorPrefix ? effect.fillColors : effect.strokeColors)[key.substr(blank + 1)] = color;
 }
 
-void ReadEntry(AIDictionaryIterator iterator, Effect& effect) {
-  AIDictKey key = nullptr;
-  const char* keyText = nullptr;
+// Colour parameters come as entries; scalars are read straight from the dictionary.
+void ReadColorEntry(AIDictionaryIterator iterator, int16_t type, const std::string& name, Effect& effect) {
   AIEntryRef entry = nullptr;
-  if (sAIDictionaryIterator->GetKey(iterator, &key) != kNoErr || sAIDictionary->GetKeyText(key, &keyText) != kNoErr ||
-      sAIDictionaryIterator->GetEntry(iterator, &entry) != kNoErr)
-    return;
-  const std::string name(keyText);
-  int16_t type = -1;
-  sAIEntry->GetType(entry, &type);
-  int32_t integer = 0;
-  bool flag = false;
-  double real = 0;
-  const char* text = nullptr;
+  if (sAIDictionaryIterator->GetEntry(iterator, &entry) != kNoErr) return;
   AIFillStyle fill;
   AIStrokeStyle stroke;
-  if (type == kIntegerType && sAIEntry->ToInteger(entry, &integer) == kNoErr)
-    effect.parameters["I " + name] = std::to_string(integer);
-  else if (type == kBooleanType && sAIEntry->ToBoolean(entry, &flag) == kNoErr)
-    effect.parameters["B " + name] = flag ? "1" : "0";
-  else if (type == kRealType && sAIEntry->ToReal(entry, &real) == kNoErr)
-    effect.parameters["R " + name] = ParameterText(real);
-  else if (type == kStringType && sAIEntry->ToString(entry, &text) == kNoErr)
-    effect.parameters["S " + name] = text;
-  else if (type == kFillStyleType && sAIEntry->ToFillStyle(entry, &fill) == kNoErr)
+  if (type == kFillStyleType && sAIEntry->ToFillStyle(entry, &fill) == kNoErr)
     effect.fillColors[name] = PFieldColor(fill.color);
   else if (type == kStrokeStyleType && sAIEntry->ToStrokeStyle(entry, &stroke) == kNoErr)
     effect.strokeColors[name] = PFieldColor(stroke.color);
   sAIEntry->Release(entry);
+}
+
+void ReadEntry(AIDictionaryRef params, AIDictionaryIterator iterator, Effect& effect) {
+  AIDictKey key = nullptr;
+  const char* keyText = nullptr;
+  int16_t type = -1;
+  if (sAIDictionaryIterator->GetKey(iterator, &key) != kNoErr || sAIDictionary->GetKeyText(key, &keyText) != kNoErr ||
+      sAIDictionary->GetEntryType(params, key, &type) != kNoErr)
+    return;
+  const std::string name(keyText);
+  int32_t integer = 0;
+  bool flag = false;
+  double real = 0;
+  const char* text = nullptr;
+  if (type == kIntegerType && sAIDictionary->GetIntegerEntry(params, key, &integer) == kNoErr)
+    effect.parameters["I " + name] = std::to_string(integer);
+  else if (type == kBooleanType && sAIDictionary->GetBooleanEntry(params, key, &flag) == kNoErr)
+    effect.parameters["B " + name] = flag ? "1" : "0";
+  else if (type == kRealType && sAIDictionary->GetRealEntry(params, key, &real) == kNoErr)
+    effect.parameters["R " + name] = ParameterText(real);
+  else if (type == kStringType && sAIDictionary->GetStringEntry(params, key, &text) == kNoErr)
+    effect.parameters["S " + name] = text;
+  else if (type == kFillStyleType || type == kStrokeStyleType)
+    ReadColorEntry(iterator, type, name, effect);
 }
 
 void ReadParameters(AIParserLiveEffect parserEffect, Effect& effect) {
@@ -88,7 +94,7 @@ void ReadParameters(AIParserLiveEffect parserEffect, Effect& effect) {
     return;
   for (bool atEnd = false; sAIDictionaryIterator->AtEnd(iterator, &atEnd) == kNoErr && !atEnd;
        sAIDictionaryIterator->Next(iterator))
-    ReadEntry(iterator, effect);
+    ReadEntry(params, iterator, effect);
   sAIDictionaryIterator->DisposeIterator(iterator);
 }
 
