@@ -110,13 +110,14 @@ void BlendField::WriteJson(nlohmann::json& object) const {
   Write(out);
 }
 
-void BlendField::Write(JsonOut& object) const {
-  if (!blendingMode.empty()) object.Key("blendingMode").String(blendingMode);
-  if (opacity != 100) object.Key("opacity").Int(opacity);
-  WriteIfGiven(object, "opacityEnabled", opacityEnabled);
-  WriteIfGiven(object, "isolateBlending", isolateBlending);
-  if (!knockout.empty()) object.Key("knockout").String(knockout);
-  WriteIfGiven(object, "opacityDefineKnockout", opacityDefineKnockout);
+void BlendField::WriteRange(JsonOut& object, std::string_view first, std::string_view end) const {
+  const auto inRange = [&](std::string_view key) { return key >= first && (end.empty() || key < end); };
+  if (!blendingMode.empty() && inRange("blendingMode")) object.Key("blendingMode").String(blendingMode);
+  if (inRange("isolateBlending")) WriteIfGiven(object, "isolateBlending", isolateBlending);
+  if (!knockout.empty() && inRange("knockout")) object.Key("knockout").String(knockout);
+  if (opacity != 100 && inRange("opacity")) object.Key("opacity").Int(opacity);
+  if (inRange("opacityDefineKnockout")) WriteIfGiven(object, "opacityDefineKnockout", opacityDefineKnockout);
+  if (inRange("opacityEnabled")) WriteIfGiven(object, "opacityEnabled", opacityEnabled);
 }
 
 bool BlendField::GetDictParams(AIDictionaryRef dictionary) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,11 @@ struct BlendField {
   static BlendField FromJson(const nlohmann::json& object);
   // Adds the keys that say something to the object.
   void WriteJson(nlohmann::json& object) const;
-  void Write(JsonOut& object) const;
+  void Write(JsonOut& object) const { WriteRange(object, "", ""); }
+  // Only the keys from `first` on and before `end` (empty: no end), in byte order: a record that
+  // holds the blend among keys of its own writes its whole object in byte order, which the reply
+  // text then needs no sorting for.
+  void WriteRange(JsonOut& object, std::string_view first, std::string_view end) const;
 
   // False for a null dictionary.
   bool GetDictParams(AIDictionaryRef dictionary);

@@ -132,17 +132,19 @@ GStyle::GStyle(AIArtHandle art) {
   if (ParseArtStyle(art, parser)) *this = GStyle(parser.Handle());
 }
 
+// The keys go in byte order, the blend's among them, so that the reply text needs no sorting.
 void GStyle::Write(JsonOut& out) const {
   out.BeginObject(true);
-  if (!preEffects.empty()) WriteEffects(preEffects, out.Key("preEffects"));
+  blend.WriteRange(out, "", "contentsPosition");
+  if (contentsPosition) out.Key("contentsPosition").Int(int64_t{*contentsPosition} + 1);
+  blend.WriteRange(out, "contentsPosition", "paintFields");
   if (!paintFields.empty()) {
     out.Key("paintFields").BeginArray();
     for (const PField& field : paintFields) field.Write(out);
     out.EndArray();
   }
-  if (contentsPosition) out.Key("contentsPosition").Int(int64_t{*contentsPosition} + 1);
   if (!postEffects.empty()) WriteEffects(postEffects, out.Key("postEffects"));
-  blend.Write(out);
+  if (!preEffects.empty()) WriteEffects(preEffects, out.Key("preEffects"));
   out.EndObject();
 }
 

@@ -138,20 +138,23 @@ PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
 
 PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field) { ReadField(field, *this); }
 
+// The keys go in byte order, the blend's among them, so that the reply text needs no sorting.
 void PField::Write(JsonOut& json) const {
   json.BeginObject();
-  json.Key("visible").Bool(visible);
-  if (isFillSet) json.Key("isFill").Bool(isFill);
+  blend.WriteRange(json, "", "color");
   if (colorSet) color.Write(json.Key("color"));
+  WriteIfGiven(json, "evenOdd", evenOdd);
+  WriteIndex(json, "fillIndex", fillIndex, fillIndexSet);
+  if (isFillSet) json.Key("isFill").Bool(isFill);
+  blend.WriteRange(json, "isFill", "mode");
+  if (modeSet) json.Key("mode").String(mode);
+  blend.WriteRange(json, "mode", "overprint");
+  WriteIfGiven(json, "overprint", overprint);
   if (pFieldStrokeSet && !isFill) pFieldStroke.Write(json.Key("pFieldStroke"));
   if (pfEffectsSet) WriteEffects(pfEffects, json.Key("pfEffects"));
-  if (modeSet) json.Key("mode").String(mode);
   WriteIndex(json, "pfIndex", pfIndex, pfIndexSet);
-  WriteIndex(json, "fillIndex", fillIndex, fillIndexSet);
   WriteIndex(json, "strokeIndex", strokeIndex, strokeIndexSet);
-  blend.Write(json);
-  WriteIfGiven(json, "overprint", overprint);
-  WriteIfGiven(json, "evenOdd", evenOdd);
+  json.Key("visible").Bool(visible);
   json.EndObject();
 }
 

@@ -140,6 +140,12 @@ TEST(JsonOut, GraphicStyleRecordTextIsTheDumpOfItsDocument) {
                            "lineCap": "round", "beginArrow": ""}, "overprint": true, "evenOdd": false,
                            "pfEffects": [{"name": "Adobe Zigzag", "parameters": {"I ridges": "4"}}]}],
           "effects": [{"name": "Adobe Gaussian Blur"}, {"name": "Adobe Twirl", "mode": "add"}]})",
+      R"({"blendingMode": "Multiply", "isolateBlending": true, "knockout": "On", "opacity": 20,
+          "opacityDefineKnockout": false, "opacityEnabled": false, "contentsPosition": 1,
+          "paintFields": [{"isFill": true, "fillIndex": 1, "mode": "edit", "blendingMode": "Screen",
+                           "isolateBlending": false, "knockout": "Inherit", "opacity": 10,
+                           "opacityDefineKnockout": true, "opacityEnabled": true, "overprint": false,
+                           "evenOdd": true, "color": {"colorSpace": "Grayscale", "channel_1": 5}}]})",
   };
   for (const char* request : requests) {
     SCOPED_TRACE(request);
