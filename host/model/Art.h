@@ -199,6 +199,7 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
   const host::Placement* PlacementOf() const { return const_cast<ArtObject*>(this)->PlacementOf(); }
   // The paint of paths and compound paths; null for other kinds.
   host::PathStyle* StyleOf();
+  const host::PathStyle* StyleOf() const { return const_cast<ArtObject*>(this)->StyleOf(); }
 
   // The rarely set fields, their defaults while none was set.
   const host::ArtExtras& Extras() const;

@@ -51,7 +51,7 @@ AIErr MakeBands(const ArtObject& art, const PathStyle& style, const AIRealRect& 
 }  // namespace
 
 bool FillsWithGradient(const ArtObject& art) {
-  const PathStyle* style = const_cast<ArtObject&>(art).StyleOf();
+  const PathStyle* style = art.StyleOf();
   return style != nullptr && style->fill.space == Color::Space::Gradient && !style->fill.gradient->stops.empty();
 }
 

@@ -36,7 +36,7 @@ Polygons StrokeArea(const ArtObject& art, const StrokeStyle& stroke) {
 }  // namespace
 
 bool PaintsStroke(const ArtObject& art) {
-  const PathStyle* style = const_cast<ArtObject&>(art).StyleOf();
+  const PathStyle* style = art.StyleOf();
   return style != nullptr && Paints(style->stroke) && style->strokeWidth > 0;
 }
 
