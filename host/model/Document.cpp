@@ -71,16 +71,6 @@ DocumentObject::~DocumentObject() {
   art_.ForEach([this](ArtObject& art) { host::ForgetClosedDocument(art, this); });
 }
 
-DocumentObject* DocumentObject::OwnerOf(const ArtObject* art) {
-  const ArtObject* node = host::NodeStore<ArtObject>::Find(art);
-  return node != nullptr ? node->document : nullptr;
-}
-
-DocumentObject* DocumentObject::OwnerOf(const LayerObject* layer) {
-  const LayerObject* node = host::NodeStore<LayerObject>::Find(layer);
-  return node != nullptr ? node->document : nullptr;
-}
-
 ArtObject& DocumentObject::NewArt(host::ArtKind kind, const std::string* uuid) {
   if (uuid == nullptr) uuid = host::InternUUID(host::GeneratedUUID(++lastUUIDNumber_));
   return art_.Emplace(*this, kind, uuid);

@@ -101,8 +101,9 @@ struct DocumentObject : AIDocumentOpaque {
   bool Owns(const ArtObject* art) const { return OwnerOf(art) == this; }
   bool Owns(const LayerObject* layer) const { return OwnerOf(layer) == this; }
   // The open document an object belongs to, else null (also for the objects of closed documents).
-  static DocumentObject* OwnerOf(const ArtObject* art);
-  static DocumentObject* OwnerOf(const LayerObject* layer);
+  // Every suite call asks this of its handle, so it is inline.
+  static DocumentObject* OwnerOf(const ArtObject* art) { return OwnerOfNode(host::NodeStore<ArtObject>::Find(art)); }
+  static DocumentObject* OwnerOf(const LayerObject* layer) { return OwnerOfNode(host::NodeStore<LayerObject>::Find(layer)); }
   size_t ArtCount() const { return art_.size(); }
 
   // Generated UUIDs continue after the highest generated one seen (a loaded document's).
@@ -122,6 +123,9 @@ struct DocumentObject : AIDocumentOpaque {
   const std::vector<LayerObject*>& LayersInPreOrder();
 
  private:
+  template <typename Node>
+  static DocumentObject* OwnerOfNode(const Node* node) { return node != nullptr ? node->document : nullptr; }
+
   void Renumber();
   void RelinkLayers();
   void LinkSublayers(ArtObject& parentGroup);

@@ -52,11 +52,6 @@ DocumentObject* Documents::Find(const DocumentObject* handle) const {
   return nullptr;
 }
 
-ArtObject* Documents::FindArt(const ArtObject* handle) const {
-  if (DocumentObject::OwnerOf(handle) == nullptr) return nullptr;
-  return IsAttached(*handle) ? const_cast<ArtObject*>(handle) : nullptr;
-}
-
 LayerObject* Documents::FindLayer(const LayerObject* handle) const {
   if (DocumentObject::OwnerOf(handle) == nullptr) return nullptr;
   return IsAttached(*handle) ? const_cast<LayerObject*>(handle) : nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Document.h"
+#include "Tree.h"
 #include "UndoHistory.h"
 
 namespace host {
@@ -36,7 +37,9 @@ class Documents {
   // Handle checks: the object when it belongs to an open document, else null. Art and layers
   // must also be attached (not disposed, deleted, or kept in an entry).
   DocumentObject* Find(const DocumentObject* handle) const;
-  ArtObject* FindArt(const ArtObject* handle) const;
+  static ArtObject* FindArt(const ArtObject* handle) {
+    return DocumentObject::OwnerOf(handle) != nullptr && IsAttached(*handle) ? const_cast<ArtObject*>(handle) : nullptr;
+  }
   LayerObject* FindLayer(const LayerObject* handle) const;
 
   void BeginRequest();

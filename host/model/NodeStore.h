@@ -99,8 +99,13 @@ class NodeStore {
     return last;
   }
   static const Chunk* ChunkAt(uintptr_t base) {
-    auto& last = LastFound();
+    const auto& last = LastFound();
     if (last.second != nullptr && last.first == base) return last.second;
+    return LookUpChunk(base);
+  }
+  // Kept out of line, so that the check of a handle in the last chunk inlines into every caller.
+  [[gnu::noinline]] static const Chunk* LookUpChunk(uintptr_t base) {
+    auto& last = LastFound();
     const auto found = Registry().find(base);
     if (found == Registry().end()) return nullptr;
     last = *found;

@@ -47,8 +47,6 @@ void Link(ArtObject& art, Place place) {
   art.document->DropNumbering();
 }
 
-bool IsAttached(const ArtObject& art) { return art.attached; }
-
 bool IsInside(const ArtObject& art, const ArtObject& ancestor) {
   for (const ArtObject* node = &art; node != nullptr; node = node->parent)
     if (node == &ancestor) return true;

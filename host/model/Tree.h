@@ -21,7 +21,7 @@ void Link(ArtObject& art, Place place);
 
 // Attached: the chain of parents reaches the document's root. A flag read: linking and unlinking
 // mark the moved subtree, O(its size).
-bool IsAttached(const ArtObject& art);
+inline bool IsAttached(const ArtObject& art) { return art.attached; }
 bool IsInside(const ArtObject& art, const ArtObject& ancestor);  // ancestor included
 // The nearest layer group at or above the art; null for the root and detached art.
 ArtObject* LayerGroupOf(const ArtObject& art);

@@ -2,9 +2,13 @@
 
 namespace host {
 
-void Faults::Add(FaultRule rule) { rules_.push_back(std::move(rule)); }
+void Faults::Add(FaultRule rule) {
+  rules_.push_back(std::move(rule));
+  ++armed_;
+}
 
 void Faults::Clear() {
+  armed_ -= rules_.size();
   rules_.clear();
   withheld_.clear();
   servedNull_.clear();

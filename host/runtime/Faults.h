@@ -19,6 +19,11 @@ struct FaultRule {
 
 class Faults {
  public:
+  Faults() = default;
+  Faults(const Faults&) = delete;
+  Faults& operator=(const Faults&) = delete;
+  ~Faults() { armed_ -= rules_.size(); }
+
   void Add(FaultRule rule);
   // A withheld suite can't be acquired; a suite served as null is acquired, but as a null table,
   // which a plug-in reads as a suite the host doesn't have.
@@ -30,8 +35,11 @@ class Faults {
 
   // The code a call of suite/function must fail with, or kNoErr. Every suite function asks first.
   AIErr Check(const char* suite, const char* function);
+  // Whether any host holds a rule: while none does, suite calls skip asking.
+  static bool AnyArmed() { return armed_ != 0; }
 
  private:
+  static inline size_t armed_ = 0;  // the rules of every Faults, so that one read tells
   std::vector<FaultRule> rules_;
   std::set<std::string> withheld_;
   std::set<std::string> servedNull_;

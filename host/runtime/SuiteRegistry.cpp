@@ -59,6 +59,6 @@ int SuiteRegistry::Outstanding(const std::string& name) const {
 
 const SPBasicSuite& BasicSuite() { return kBasicSuite; }
 
-AIErr Fault(const char* suite, const char* function) { return App().faults.Check(suite, function); }
+AIErr CheckFault(const char* suite, const char* function) { return App().faults.Check(suite, function); }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "Faults.h"
 #include "SPBasic.h"
 #include "SuiteIds.h"
 
@@ -37,7 +38,12 @@ void RegisterHostSuites(SuiteRegistry& registry);
 // The basic suite given to every plug-in in every message.
 const SPBasicSuite& BasicSuite();
 
-// Every suite function asks here first whether a test wants it to fail.
-AIErr Fault(const char* suite, const char* function);
+// The code a test wants the call to fail with, or kNoErr (the current host's Faults::Check).
+AIErr CheckFault(const char* suite, const char* function);
+// Every suite function asks here first whether a test wants it to fail: one read while no rule
+// is armed anywhere.
+inline AIErr Fault(const char* suite, const char* function) {
+  return Faults::AnyArmed() ? CheckFault(suite, function) : kNoErr;
+}
 
 }  // namespace host
