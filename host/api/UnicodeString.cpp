@@ -1,6 +1,7 @@
 #include "UnicodeString.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -11,9 +12,13 @@ namespace ai {
 
 namespace {
 
+// One pass over every unit without an early exit, which the compiler turns into vector code:
+// most texts are short and ASCII, so a pass that stops early would save nothing.
 template <typename Text>
 bool IsAsciiText(const Text& text) {
-  return std::all_of(text.begin(), text.end(), [](auto unit) { return (unit & ~0x7f) == 0; });
+  uint32_t bits = 0;
+  for (auto unit : text) bits |= static_cast<uint32_t>(unit);
+  return (bits & ~uint32_t{0x7f}) == 0;
 }
 
 }  // namespace
@@ -21,7 +26,8 @@ bool IsAsciiText(const Text& text) {
 // ASCII text (UUIDs, keys, most tags) maps unit for unit, without the general conversion.
 UnicodeString::UnicodeString(const std::string& utf8) {
   if (IsAsciiText(utf8)) {
-    units_.assign(utf8.begin(), utf8.end());
+    units_.resize(utf8.size());
+    std::copy(utf8.begin(), utf8.end(), units_.begin());
     return;
   }
   std::string valid;
