@@ -17,13 +17,30 @@ AIUUIDRef ArtUUIDRef(AIArtHandle art) {
   return sAIUUID->GetArtUUID(art, &uuid) == kNoErr ? uuid : nullptr;
 }
 
+namespace {
+
+// One pass over every unit without an early exit, which the compiler turns into vector code: a
+// search asks this of every object's UUID.
+bool IsAscii(const std::u16string& units) {
+  char16_t bits = 0;
+  for (const char16_t unit : units) bits |= unit;
+  return bits < 0x80;
+}
+
+// The host's text of a UUID; false for null or when the host cannot tell it.
+bool FetchUUIDText(AIUUIDRef uuid, ai::UnicodeString& text) {
+  return uuid != nullptr && sAIUUID->GetUUIDText(uuid, &text) == kNoErr;
+}
+
+}  // namespace
+
 // UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
 void ReadUUIDText(AIUUIDRef uuid, std::string& text) {
   text.clear();
   ai::UnicodeString unicode;
-  if (uuid == nullptr || sAIUUID->GetUUIDText(uuid, &unicode) != kNoErr) return;
+  if (!FetchUUIDText(uuid, unicode)) return;
   const std::u16string& units = unicode.as_UTF16();
-  if (!std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit < 0x80; })) {
+  if (!IsAscii(units)) {
     text = unicode.as_UTF8();
     return;
   }
@@ -31,6 +48,15 @@ void ReadUUIDText(AIUUIDRef uuid, std::string& text) {
   std::transform(units.begin(), units.end(), text.begin(), [](char16_t unit) { return char(unit); });
 }
 
-ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUID(art)); }
+ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUIDRef(art)); }
 
 ArtKey KeyOfUUID(const std::string& uuid) { return uuid.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32(uuid)); }
+
+// An ASCII text is checksummed in its UTF-16 units, as its bytes would be, without copying it out.
+ArtKey KeyOfUUID(AIUUIDRef uuid) {
+  ai::UnicodeString unicode;
+  if (!FetchUUIDText(uuid, unicode)) return kNoArtKey;
+  const std::u16string& units = unicode.as_UTF16();
+  if (!IsAscii(units)) return KeyOfUUID(unicode.as_UTF8());
+  return units.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32OfAscii(units));
+}

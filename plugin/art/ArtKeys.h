@@ -11,6 +11,9 @@
 ArtKey ArtCRC(AIArtHandle art);
 // The key of a UUID text; kNoArtKey for an empty text.
 ArtKey KeyOfUUID(const std::string& uuid);
+// The key of the UUID's text, as KeyOfUUID(text) of ReadUUIDText's; kNoArtKey for null or when
+// the host cannot tell it.
+ArtKey KeyOfUUID(AIUUIDRef uuid);
 // The text of the object's UUID; empty when it has none or the host cannot tell it.
 std::string ArtUUID(AIArtHandle art);
 // The same into `text`, whose room is reused: a reader of many objects passes one string.

@@ -29,16 +29,16 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
-uint32_t LittleEndianWord(const unsigned char* bytes) {
-  return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+// `Unit` is a byte, or a UTF-16 unit below 0x80 that stands for one.
+template <typename Unit>
+uint32_t LittleEndianWord(const Unit* units) {
+  return uint32_t(uint8_t(units[0])) | uint32_t(uint8_t(units[1])) << 8 | uint32_t(uint8_t(units[2])) << 16 |
+         uint32_t(uint8_t(units[3])) << 24;
 }
 
-}  // namespace
-
-uint32_t CRC32(const std::string& bytes) {
+template <typename Unit>
+uint32_t Checksum(const Unit* next, size_t left) {
   uint32_t reg = kInitialRegister;
-  const auto* next = reinterpret_cast<const unsigned char*>(bytes.data());
-  size_t left = bytes.size();
   for (; left >= 8; left -= 8, next += 8) {
     const uint32_t low = reg ^ LittleEndianWord(next);
     const uint32_t high = LittleEndianWord(next + 4);
@@ -46,6 +46,14 @@ uint32_t CRC32(const std::string& bytes) {
           kTables[4][low >> 24] ^ kTables[3][high & 0xFFu] ^ kTables[2][(high >> 8) & 0xFFu] ^
           kTables[1][(high >> 16) & 0xFFu] ^ kTables[0][high >> 24];
   }
-  for (; left > 0; --left, ++next) reg = (reg >> 8) ^ kTables[0][(reg ^ *next) & 0xFFu];
+  for (; left > 0; --left, ++next) reg = (reg >> 8) ^ kTables[0][(reg ^ uint8_t(*next)) & 0xFFu];
   return reg;
 }
+
+}  // namespace
+
+uint32_t CRC32(const std::string& bytes) {
+  return Checksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+uint32_t CRC32OfAscii(std::u16string_view units) { return Checksum(units.data(), units.size()); }

@@ -5,5 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 uint32_t CRC32(const std::string& bytes);
+// The same over a text held as UTF-16 units that are all ASCII: each unit stands for its byte.
+uint32_t CRC32OfAscii(std::u16string_view units);

@@ -29,7 +29,7 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 std::string TagName(const std::string& tag) {
   char hex[kHexDigits + 1];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(CRC32(tag)));
-  return PluginIdTag + hex;
+  return std::string(PluginIdTag) + hex;
 }
 
 bool OwnTag(std::string_view entryName) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-inline const std::string PluginIdTag = "_t_tag_";
+inline constexpr std::string_view PluginIdTag = "_t_tag_";
 
 // The characters that a tag text may not keep, beside the first character of every token of
 // the search language: space and "{},:+*".

@@ -98,8 +98,7 @@ class HostTreeSnapshot {
 
   NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
     const AIUUIDRef uuid = ArtUUIDRef(art);
-    ReadUUIDText(uuid, uuidText_);
-    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuidText_), group, layerGroup);
+    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid), group, layerGroup);
     handles_.push_back(art);
     uuids_.push_back(uuid);
     nodeOf_.Add(node);
@@ -139,9 +138,7 @@ class HostTreeSnapshot {
   std::vector<AIUUIDRef>& uuids_;  // by node
   std::vector<AIArtHandle> handles_;  // by node
   NodesOfHandles nodeOf_{handles_};
-  // Reused from object to object.
-  std::string uuidText_;
-  std::vector<std::string_view> tagValues_;
+  std::vector<std::string_view> tagValues_;  // reused from object to object
 };
 
 // Fills both (empty) indexes from the current document, and `uuids` with every node's UUID.
