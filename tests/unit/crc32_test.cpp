@@ -24,6 +24,15 @@ TEST(Crc32, MatchesTheDocumentsAlreadySaved) {
   }
 }
 
+// ASCII held as UTF-16 units checksums as its bytes do, at every length around the eight-byte steps.
+TEST(Crc32, AsciiUnitsChecksumAsTheirBytes) {
+  const std::string text = "6f1d2c3e-0a4b-4c5d-8e9f-102132435465";
+  for (size_t length = 0; length <= text.size(); ++length) {
+    const std::string bytes = text.substr(0, length);
+    EXPECT_EQ(CRC32OfAscii(std::u16string(bytes.begin(), bytes.end())), CRC32(bytes)) << bytes;
+  }
+}
+
 TEST(Crc32, TakesTheBytesAsGiven) {
   EXPECT_NE(CRC32("\xC3\xA9"), CRC32("\xE9"));  // é in UTF-8 and in Latin-1
   EXPECT_NE(CRC32(std::string("a\0b", 3)), CRC32("ab"));

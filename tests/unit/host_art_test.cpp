@@ -153,6 +153,58 @@ TEST_F(ArtEditing, TagEntriesKeepTheirTypes) {
   EXPECT_STREQ(value, "7");
 }
 
+// The asked type must be the stored one exactly: no prefix, extension or other case of it, and an
+// entry stored with the empty type answers only the empty type.
+TEST_F(ArtEditing, TagEntriesAnswerOnlyTheirExactType) {
+  auto tags = Acquire<AITagSuite>(kAITagSuite);
+  Open(kThreeInGroup);
+  AIArtHandle art = Match({-1, 0, 0}).back();
+  const struct {
+    const char* stored;
+    const char* asked;
+    AIErr expected;
+  } cases[] = {
+      {"string", "string", kNoErr},   {"string", "strin", kBadParameterErr},
+      {"string", "strings", kBadParameterErr}, {"string", "String", kBadParameterErr},
+      {"string", "", kBadParameterErr}, {"", "", kNoErr},
+      {"", "string", kBadParameterErr},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(tags->SetTag(art, "entry", c.stored, "text"), kNoErr);
+    const char* value = nullptr;
+    EXPECT_EQ(tags->GetTag(art, "entry", c.asked, &value), c.expected) << "stored '" << c.stored << "' asked '" << c.asked << "'";
+  }
+}
+
+// A rule fails only the calls it names, and only in the host that holds it: cleared, or left in
+// a host that was replaced, it fails nothing more.
+TEST_F(ArtEditing, FaultRulesFailTheirCallsWhileTheirHostHoldsThem) {
+  const auto typeAnswer = [&] {
+    int16_t type = 0;
+    return art_->GetArtType(Match({-1, 0, 0}).back(), &type);
+  };
+  Open(kThreeInGroup);
+  host::App().faults.Add({kAIArtSuite.name, "GetArtType", kCantHappenErr});
+  host::App().faults.Add({kAIArtSuite.name, "GetArtType", kBadParameterErr});
+  EXPECT_EQ(typeAnswer(), kCantHappenErr);
+  host::App().faults.Clear();
+  EXPECT_EQ(typeAnswer(), kNoErr);
+
+  host::App().faults.Add({kAIArtSuite.name, "GetArtName", kCantHappenErr});
+  EXPECT_EQ(typeAnswer(), kNoErr);
+  host::ResetApp();
+  Open(kThreeInGroup);
+  art_ = Acquire<AIArtSuite>(kAIArtSuite);
+  EXPECT_EQ(typeAnswer(), kNoErr);
+  ai::UnicodeString name;
+  bool isDefault = false;
+  EXPECT_EQ(art_->GetArtName(Match({-1, 0, 0}).back(), &name, &isDefault), kNoErr);
+  host::App().faults.Add({kAIArtSuite.name, "GetArtType", kCantHappenErr, 1, 1});
+  EXPECT_EQ(typeAnswer(), kNoErr);
+  EXPECT_EQ(typeAnswer(), kCantHappenErr);
+  EXPECT_EQ(typeAnswer(), kNoErr);
+}
+
 TEST_F(ArtEditing, BoundsVisibleGeometricClippedAndEmpty) {
   Open(R"([{"name": "L", "art": [
     {"type": "path", "name": "stroked", "rect": [0, 10, 20, 0], "stroke": {"gray": 0}, "strokeWidth": 4},

@@ -19,6 +19,33 @@ TEST_F(TagHostTest, ArtKeyIsTheChecksumOfTheUuid) {
   EXPECT_NE(ArtCRC(art), ArtCRC(Path(LayerGroup())));
 }
 
+// The key read from the host's UTF-16 text is the checksum of the text's UTF-8 bytes, for ASCII
+// UUIDs and for the odd UUID of a document written elsewhere.
+TEST_F(PluginDocumentTest, ArtKeyOfAUuidIsTheChecksumOfItsUtf8Text) {
+  Open(R"([{"name": "L", "art": [
+    {"type": "path", "name": "ascii", "uuid": "6f1d2c3e-0a4b-4c5d-8e9f-102132435465", "rect": [0, 1, 1, 0]},
+    {"type": "path", "name": "short", "uuid": "a1", "rect": [0, 1, 1, 0]},
+    {"type": "path", "name": "accented", "uuid": "caf\u00e9-\u20ac-7", "rect": [0, 1, 1, 0]}]}])");
+  const struct {
+    const char* name;
+    std::string uuid;
+  } cases[] = {
+      {"ascii", "6f1d2c3e-0a4b-4c5d-8e9f-102132435465"},
+      {"short", "a1"},
+      {"accented", "caf\xC3\xA9-\xE2\x82\xAC-7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AIUUIDRef uuid = ArtUUIDRef(Named(c.name));
+    std::string text;
+    ReadUUIDText(uuid, text);
+    EXPECT_EQ(text, c.uuid);
+    EXPECT_EQ(KeyOfUUID(uuid), static_cast<ArtKey>(CRC32(c.uuid)));
+    EXPECT_EQ(ArtCRC(Named(c.name)), KeyOfUUID(uuid));
+  }
+  EXPECT_EQ(KeyOfUUID(AIUUIDRef(nullptr)), kNoArtKey);
+}
+
 // Layer 1 holds A and sublayer S (holding B); layer 2 holds C.
 TEST_F(TagHostTest, BothWalksListLayersThenContentInPreorder) {
   AILayerHandle layer1 = nullptr;
