@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PlainJson.h"
 #include "Request.h"
 
 using nlohmann::json;
@@ -95,6 +96,45 @@ bool MayNestTooDeep(const std::string& text) {
   return false;
 }
 
+json::parse_error TooDeepError() {
+  return json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxRequestNesting) + " levels", nullptr);
+}
+
+// Takes the parser's events without keeping any value: what the parser refuses, and a container
+// opened past the nesting limit, is thrown as the parse error ParseRequest throws.
+class RequestCheck {
+ public:
+  bool null() { return true; }
+  bool boolean(bool /*value*/) { return true; }
+  bool number_integer(json::number_integer_t /*value*/) { return true; }
+  bool number_unsigned(json::number_unsigned_t /*value*/) { return true; }
+  bool number_float(json::number_float_t /*value*/, const std::string& /*text*/) { return true; }
+  bool string(std::string& /*value*/) { return true; }
+  bool binary(json::binary_t& /*value*/) { return true; }
+  bool key(std::string& /*value*/) { return true; }
+  bool start_object(size_t /*size*/) { return Open(); }
+  bool start_array(size_t /*size*/) { return Open(); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  template <typename Error>
+  bool parse_error(size_t /*position*/, const std::string& /*token*/, const Error& error) {
+    throw error;
+  }
+
+ private:
+  bool Open() {
+    if (depth_++ >= kMaxRequestNesting) throw TooDeepError();
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+};
+
 }  // namespace
 
 // The parser's callback form walks a container's items after each object it ends (quadratic in a
@@ -103,11 +143,16 @@ json ParseRequest(const std::string& text) {
   if (!MayNestTooDeep(text)) return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
   auto limitNesting = [](int depth, json::parse_event_t event, json&) {
     const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-    if (opens && depth >= kMaxRequestNesting)
-      throw json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxRequestNesting) + " levels", nullptr);
+    if (opens && depth >= kMaxRequestNesting) throw TooDeepError();
     return true;
   };
   return json::parse(text, limitNesting, /*allow_exceptions=*/true, /*ignore_comments=*/false);
+}
+
+void CheckRequest(std::string_view text) {
+  if (IsPlainJson(text, kMaxRequestNesting)) return;
+  RequestCheck check;
+  json::sax_parse(text, &check, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false);
 }
 
 json ParseRequest(const Request& request) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -45,6 +46,9 @@ inline constexpr int kMaxRequestNesting = 64;
 // kMaxRequestNesting deep. Throws the library's parse error on anything else, the empty text
 // included.
 nlohmann::json ParseRequest(const std::string& text);
+// Checks a text as ParseRequest reads it, without building its tree: throws the same parse error
+// for the same texts.
+void CheckRequest(std::string_view text);
 // A request's JSON: a batch item's as the batch parsed it, a text parsed as above.
 nlohmann::json ParseRequest(const Request& request);
 

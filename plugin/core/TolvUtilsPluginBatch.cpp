@@ -2,6 +2,8 @@
 // them reported an error or a warning.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "AIDocument.h"
 #include "AILayer.h"
 #include "AppContext.h"
+#include "BatchItems.h"
 #include "JsonReaders.h"
 #include "OperationTable.h"
 #include "RequestGuard.h"
@@ -37,19 +40,17 @@ class LiveTraversalScope {
   uint8_t saved_;
 };
 
-// The item's full event type, read in place, or null when it names none.
-const std::string* NamedEventType(const json& item) {
-  if (!item.is_object()) return nullptr;
-  const auto found = item.find("eventType");
-  const std::string* named = found == item.end() ? nullptr : found->get_ptr<const std::string*>();
-  if (named == nullptr || named->size() <= kEventPrefix.size() || !named->starts_with(kEventPrefix)) return nullptr;
+// The item's full event type, or nothing when it names none.
+std::optional<std::string> NamedEventType(const BatchItemText& item) {
+  if (!item.eventType || !item.eventType->starts_with('"')) return std::nullopt;
+  std::string named = JsonStringValue(*item.eventType);
+  if (named.size() <= kEventPrefix.size() || !named.starts_with(kEventPrefix)) return std::nullopt;
   return named;
 }
 
-const json& ItemData(const json& item) {
-  const auto found = item.find("data");
-  if (found == item.end() || !found->is_object()) throw ItemFailure{"No event data found"};
-  return *found;
+json ItemData(const BatchItemText& item) {
+  if (!item.data || !item.data->starts_with('{')) throw ItemFailure{"No event data found"};
+  return json::parse(*item.data);
 }
 
 // Redraws after an item that ran on a document. The layer toggle makes the host refresh what
@@ -115,11 +116,11 @@ void AppendQuoted(std::string& out, const std::string& text) {
 // Appends the item's entry to `out`, written as the JSON library writes an object (compact, keys
 // in byte order): {"data": reply, "eventType": ...}, or "error" with the sentence in place of
 // "data". The reply joins as the operation wrote it.
-Reply::Reports AppendEntry(TolvUtilsPlugin& plugin, const json& item, std::string& out) {
-  const std::string* eventType = NamedEventType(item);
+Reply::Reports AppendEntry(TolvUtilsPlugin& plugin, const BatchItemText& item, std::string& out) {
+  const std::optional<std::string> eventType = NamedEventType(item);
   Reply::Reports reports;
   try {
-    if (eventType == nullptr) throw ItemFailure{"No eventType found"};
+    if (!eventType) throw ItemFailure{"No eventType found"};
     const std::string_view name = std::string_view(*eventType).substr(kEventPrefix.size());
     Reply reply = RunItem(plugin, name, ItemData(item));
     reports = ReadReports(reply, name);
@@ -130,7 +131,7 @@ Reply::Reports AppendEntry(TolvUtilsPlugin& plugin, const json& item, std::strin
     AppendQuoted(out, failure.sentence);
     reports.error = true;
   }
-  if (eventType != nullptr) {
+  if (eventType) {
     out += ",\"eventType\":";
     AppendQuoted(out, *eventType);
   }
@@ -140,24 +141,28 @@ Reply::Reports AppendEntry(TolvUtilsPlugin& plugin, const json& item, std::strin
 
 }  // namespace
 
+// A batch always comes as text: no road hands a parsed request to batchCall.
 Reply TolvUtilsPlugin::BatchCall(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const BatchOutline batch = ReadBatchOutline(*requestText.Text());
   LiveTraversalScope traversal;
-  json reply = StartReply(request, "batchCall");
+  json reply = StartReply(batch.envelope, "batchCall");
   // "data" sorts before every other key of the reply: the entries open it.
-  std::string text = "{\"data\":[";
+  std::string text;
+  // Replies run about as long as their requests: room for both keeps the text from being copied as it grows.
+  text.reserve(2 * requestText.Text()->size());
+  text = "{\"data\":[";
   bool errors = false, warnings = false;
-  if (!request.is_object() || !request.contains("data") || !request["data"].is_array()) {
+  if (!batch.items) {
     reply["error"] = "No data found";
     errors = true;
   } else {
     const char* separator = "";
-    for (const json& item : request["data"]) {
+    ForEachBatchItem(*batch.items, [&](const BatchItemText& item) {
       text += std::exchange(separator, ",");
       const Reply::Reports reports = AppendEntry(*this, item, text);
       errors = errors || reports.error;
       warnings = warnings || reports.warning;
-    }
+    });
   }
   reply["errorsPresent"] = errors;
   reply["warningsPresent"] = warnings;
