@@ -43,7 +43,7 @@ void RemoveDrawnGroup(AIArtHandle group) {
 }  // namespace
 
 Reply TolvUtilsPlugin::Barcode(const Request& text) {
-  const json request = ParseRequest(text);
+  const json& request = ParseRequest(text);
   json reply = StartReply(request, "Barcode");
   bool dryRun = false;
   SafeReadFromJSON(request, "dryRun", dryRun);

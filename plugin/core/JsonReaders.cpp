@@ -155,8 +155,10 @@ void CheckRequest(std::string_view text) {
   json::sax_parse(text, &check, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false);
 }
 
-json ParseRequest(const Request& request) {
-  return request.Parsed() != nullptr ? *request.Parsed() : ParseRequest(*request.Text());
+const json& ParseRequest(const Request& request) {
+  if (request.Parsed() != nullptr) return *request.Parsed();
+  if (!request.textParsed_) request.textParsed_ = ParseRequest(*request.Text());
+  return *request.textParsed_;
 }
 
 json StartReply(const json& request, const std::string& eventType) {

@@ -49,8 +49,9 @@ nlohmann::json ParseRequest(const std::string& text);
 // Checks a text as ParseRequest reads it, without building its tree: throws the same parse error
 // for the same texts.
 void CheckRequest(std::string_view text);
-// A request's JSON: a batch item's as the batch parsed it, a text parsed as above.
-nlohmann::json ParseRequest(const Request& request);
+// A request's JSON, read in place: a batch item's as the batch parsed it, a text parsed as above
+// on first use and kept with the request.
+const nlohmann::json& ParseRequest(const Request& request);
 
 // The reply envelope: "eventType" set, and the request's "uid" copied when it has one.
 // Throws the library's type error when "uid" is not text.

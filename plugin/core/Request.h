@@ -3,9 +3,10 @@
 // batch item reaches ParseRequest without being written out as text and read again.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 class Request {
  public:
@@ -22,7 +23,11 @@ class Request {
   const std::string* Text() const { return text_; }
 
  private:
+  friend const nlohmann::json& ParseRequest(const Request& request);
+
   std::string owned_;
   const std::string* text_ = nullptr;
   const nlohmann::json* parsed_ = nullptr;
+  // The parse of the text, kept from the first ParseRequest for the rest of the call.
+  mutable std::optional<nlohmann::json> textParsed_;
 };

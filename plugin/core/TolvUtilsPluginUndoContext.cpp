@@ -55,7 +55,7 @@ AIErr TolvUtilsPlugin::SetContext() { return SetUndoKind(undoContextOpen ? kAppe
 AIErr TolvUtilsPlugin::SetUndoKind(int32_t kind) { return sAIUndo->SetUndoKind(kind); }
 
 Reply TolvUtilsPlugin::StartContext(const Request& requestText) {
-  const nlohmann::json request = ParseRequest(requestText);
+  const nlohmann::json& request = ParseRequest(requestText);
   nlohmann::json reply = StartReply(request, "startContext");
   std::string tag = ReadKey(request);
   if (tag.empty()) tag = kContextKey;
@@ -66,7 +66,7 @@ Reply TolvUtilsPlugin::StartContext(const Request& requestText) {
 }
 
 Reply TolvUtilsPlugin::UndoAllChanges(const Request& requestText) {
-  const nlohmann::json request = ParseRequest(requestText);
+  const nlohmann::json& request = ParseRequest(requestText);
   nlohmann::json reply = StartReply(request, "undoChanges");
   const std::string key = ReadKey(request);
   int32_t past = 0, future = 0;

@@ -58,7 +58,7 @@ bool CopyOver(const std::string& source, const std::string& destination) {
 }  // namespace
 
 Reply TolvUtilsPlugin::OpenCloudFile(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "openCloudFile");
   const std::string filePath = ReadPresent<std::string>(parsed, "filePath", "");
   if (filePath.empty()) {
@@ -72,7 +72,7 @@ Reply TolvUtilsPlugin::OpenCloudFile(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::SaveCloudFile(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "saveCloudFile");
   const std::string filePath = ReadPresent<std::string>(parsed, "filePath", "");
   AIDocumentHandle document = nullptr;
@@ -86,7 +86,7 @@ Reply TolvUtilsPlugin::SaveCloudFile(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::Copy_File(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "copyFile");
   reply["copySuccessful"] = false;
   std::string source;

@@ -16,7 +16,7 @@ Reply TolvUtilsPlugin::GetDocumentUnits(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::SetDocumentColorMode(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "setDocumentColorMode");
   const std::string word = ReadPresent<std::string>(parsed, "colorMode", "");
   AIDocumentHandle document = nullptr;

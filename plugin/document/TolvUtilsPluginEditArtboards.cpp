@@ -169,7 +169,7 @@ void RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& 
 }  // namespace
 
 Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
-  const json request = ParseRequest(text);
+  const json& request = ParseRequest(text);
   json reply = StartReply(request, "editArtboards");
   const EditArtboardsKeys keys = ReadEditArtboardsKeys(request);
   reply["artboardName"] = keys.artboardName;

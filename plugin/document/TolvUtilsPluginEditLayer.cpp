@@ -152,7 +152,7 @@ std::string CarryOutLayerMode(const json& request, const EditLayerRequest& read,
 }  // namespace
 
 Reply TolvUtilsPlugin::EditLayer(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "editLayer");
   const EditLayerRequest read = ReadEditLayerRequest(parsed);
   const Layer record(parsed);

@@ -172,7 +172,7 @@ const char* Fit(const FitKeys& keys) {
 }  // namespace
 
 Reply TolvUtilsPlugin::FitArtboardToBounds(const Request& text) {
-  const json request = ParseRequest(text);
+  const json& request = ParseRequest(text);
   json reply = StartReply(request, "fitArtboardToBounds");
   if (const char* error = Fit(ReadFitKeys(request))) reply["error"] = error;
   return DumpReply(reply);

@@ -90,7 +90,7 @@ std::string CloseAndReopen(AIDocumentHandle document) {
 }  // namespace
 
 Reply TolvUtilsPlugin::OpenFile(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "openFile");
   std::string path = ReadPresent<std::string>(parsed, "filePath", "");
   const std::string colorMode = ReadPresent<std::string>(parsed, "colorMode", "");
@@ -138,7 +138,7 @@ Reply TolvUtilsPlugin::Revert(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::SaveFile(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "saveFile");
   const std::string outputPath = ReadPresent<std::string>(parsed, "outputPath", "");
   const std::string fileName = ReadPresent<std::string>(parsed, "fileName", "");
@@ -152,7 +152,7 @@ Reply TolvUtilsPlugin::SaveFile(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::CloseDocument(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "closeDocument");
   std::string filePath;
   bool saveChanges = false;

@@ -69,7 +69,7 @@ void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, js
 }  // namespace
 
 Reply TolvUtilsPlugin::PlaceFile(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   PlaceSettings settings;
   settings.ReadFirstKeys(parsed);
   json reply = StartReply(parsed, "place");

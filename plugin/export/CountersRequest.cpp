@@ -136,7 +136,7 @@ constexpr std::array<MethodEntry, 11> kMethods{{
 }  // namespace
 
 Reply ProcessCountersRequest(Counters& counters, const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "counters");
   if (!ExistsInJSON(request, "method")) {
     reply["error"] = "No method found";

@@ -94,7 +94,7 @@ void ReopenSource(const json& request, const std::string& path, int16_t colorMod
 }  // namespace
 
 Reply TolvUtilsPlugin::ExportFile(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "exportFile");
   const ExpandedRequest expanded = ExpandExportRequest(parsed);
   if (!expanded.error.empty()) {

@@ -30,7 +30,7 @@ void RemoveSources(const ArtList& found) {
 }  // namespace
 
 Reply TolvUtilsPlugin::Rasterize(const Request& text) {
-  const json request = ParseRequest(text);
+  const json& request = ParseRequest(text);
   const std::string tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   const std::string seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
   const int32_t seriesStart = ReadPresentInt(request, "seriesStart", 1);

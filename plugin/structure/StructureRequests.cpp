@@ -46,7 +46,7 @@ void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const R
 
 Reply CombineRequestReply(const Request& request, const std::string& eventType,
                           AIArtHandle (*combine)(const ArtList&), const char* failure) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
   json reply = StartSearchReply(parsed, eventType, tagSearch);
@@ -65,7 +65,7 @@ Reply CombineRequestReply(const Request& request, const std::string& eventType,
 
 Reply ReleaseRequestReply(const Request& request, const std::string& eventType,
                           bool (*releasable)(AIArtHandle)) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, eventType, read.tagSearch);
   const ArtList found = FindOrReport(read.tagSearch, reply);
@@ -75,7 +75,7 @@ Reply ReleaseRequestReply(const Request& request, const std::string& eventType,
 
 Reply ForwardByMode(TolvUtilsPlugin& plugin, const Request& request, const std::string& eventType,
                     StructureOperation make, StructureOperation release) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, eventType);
   std::string mode = "make";
   SafeReadFromJSON(parsed, "mode", mode);

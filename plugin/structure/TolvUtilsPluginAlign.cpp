@@ -117,7 +117,7 @@ std::optional<AIRealPoint> InclusiveCentre(const MeasuredBounds& measured, const
 }  // namespace
 
 Reply TolvUtilsPlugin::AlignObjects(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const AlignRequest read = ReadAlignRequest(parsed);
   json reply = StartReply(parsed, "alignObjects");
   reply["tagSearch"] = read.tagSearch;

@@ -73,7 +73,7 @@ Reply TolvUtilsPlugin::Clipping(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::MakeClipGroup(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const ClipRequest read = ReadClipRequest(parsed);
   json reply = StartSearchReply(parsed, "makeClipGroup", read.tagSearch);
   AIArtHandle clip = FindClipObject(read.clipObject);

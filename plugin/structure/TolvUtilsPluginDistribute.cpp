@@ -140,7 +140,7 @@ class Distributor {
 }  // namespace
 
 Reply TolvUtilsPlugin::DistributeObjects(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const DistributeRequest read = ReadDistributeRequest(parsed);
   json reply = StartReply(parsed, "distributeObjects");
   reply["tagSearch"] = read.tagSearch;

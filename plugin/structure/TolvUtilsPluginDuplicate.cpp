@@ -198,7 +198,7 @@ void DisposeCopiedSources(const ArtList& sources, const std::set<AIArtHandle>& c
 }  // namespace
 
 Reply TolvUtilsPlugin::DuplicateObjects(const Request& request, bool move) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, move ? "move" : "duplicate");
   const DuplicateRequest read = ReadDuplicateRequest(parsed);
   reply["tagSearch"] = read.tagSearch;

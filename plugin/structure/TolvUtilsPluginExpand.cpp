@@ -63,7 +63,7 @@ void ExpandArt(AIArtHandle art, const Expansion& expansion) {
 }  // namespace
 
 Reply TolvUtilsPlugin::Expand(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, "expand", read.tagSearch);
   const ArtList found = FindOrReport(read.tagSearch, reply);

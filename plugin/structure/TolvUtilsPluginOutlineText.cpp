@@ -10,7 +10,7 @@
 using nlohmann::json;
 
 Reply TolvUtilsPlugin::OutlineText(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, "outlineText", read.tagSearch);
   ArtList outlines;

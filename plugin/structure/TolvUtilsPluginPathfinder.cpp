@@ -13,7 +13,7 @@
 using nlohmann::json;
 
 Reply TolvUtilsPlugin::Pathfinder(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string mode = ReadPresent<std::string>(parsed, "mode", "");
   const std::string seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");

@@ -102,7 +102,7 @@ ArtList LayerTarget(int32_t layerNumber, const std::string& layerName, json& rep
 }  // namespace
 
 Reply TolvUtilsPlugin::RemoveObjects(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   json reply = StartSearchReply(parsed, "remove", tagSearch);
   // A member of a group removed just before is gone with it and is passed over.
@@ -113,7 +113,7 @@ Reply TolvUtilsPlugin::RemoveObjects(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::Arrange(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string layerName = ReadPresent<std::string>(parsed, "layerName", "");
   const int32_t layerNumber = ReadPresentInt(parsed, "layerNumber", -1);

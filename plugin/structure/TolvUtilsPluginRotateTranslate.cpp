@@ -50,7 +50,7 @@ int32_t MoveFlags(const json& request) {
 }  // namespace
 
 Reply TolvUtilsPlugin::RotateObjects(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const double degrees = ReadPresent(parsed, "rotation", 0.0);
   json reply = StartReply(parsed, "rotate");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
@@ -68,7 +68,7 @@ Reply TolvUtilsPlugin::RotateObjects(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::TranslateObjects(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const std::string units = ReadPresent<std::string>(parsed, "units", "");
   double deltaX = ReadPresent(parsed, "deltaX", 0.0);
   double deltaY = ReadPresent(parsed, "deltaY", 0.0);

@@ -251,7 +251,7 @@ class ObjectTransformer {
 }  // namespace
 
 Reply TolvUtilsPlugin::TransformObjects(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "transform");
   const TransformRequest read = ReadTransformRequest(parsed);
   reply["tagSearch"] = read.tagSearch;

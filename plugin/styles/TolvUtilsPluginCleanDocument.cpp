@@ -6,7 +6,7 @@
 using nlohmann::json;
 
 Reply TolvUtilsPlugin::CleanDocument(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "cleanDocument");
   const bool swatches = ReadPresent(request, "swatches", true);
   const bool symbols = ReadPresent(request, "symbols", true);

@@ -131,7 +131,7 @@ void StyleFromRecord(const GStyle& record, const std::string& name, std::optiona
 }  // namespace
 
 Reply TolvUtilsPlugin::CreateGraphicStyle(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "createGraphicStyle");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   reply["tagSearch"] = tagSearch;

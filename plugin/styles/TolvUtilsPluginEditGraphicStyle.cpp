@@ -198,7 +198,7 @@ void ApplyNewStyle(GStyle style, const ObjectAttributes& attributes, const EditT
 }  // namespace
 
 Reply TolvUtilsPlugin::EditGraphicStyle(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "editGraphicStyle");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   reply["tagSearch"] = tagSearch;

@@ -44,7 +44,7 @@ std::optional<std::string> StyleRecord(AIArtStyleHandle style) {
 }  // namespace
 
 Reply TolvUtilsPlugin::GetGraphicStyle(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "getGraphicStyle");
   const int32_t layerNumber = ReadPresentInt(request, "layerNumber", -1);
   const auto layerName = ReadPresent<std::string>(request, "layerName", "");

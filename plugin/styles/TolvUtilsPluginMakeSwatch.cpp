@@ -62,7 +62,7 @@ const char* UpdateSwatch(const std::string& name, const PFieldColor& current, co
 }  // namespace
 
 Reply TolvUtilsPlugin::MakeSwatch(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "makeSwatch");
   if (!ExistsInJSON(request, "color")) {
     reply["error"] = kNoInputColor;

@@ -91,7 +91,7 @@ const char* Merge(std::vector<std::string> names, std::string targetName, json& 
 }  // namespace
 
 Reply TolvUtilsPlugin::MergeSwatches(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "mergeSwatches");
   const std::string target = ReadPresent<std::string>(request, "target", "");
   const std::optional<std::vector<std::string>> names = ListedNames(request);

@@ -23,7 +23,7 @@ json AttributesOf(AIArtHandle art) {
 }  // namespace
 
 Reply TolvUtilsPlugin::GetObjectAttributes(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "getObjectAttributes");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   const auto layerNumber = ReadPresent<int32_t>(request, "layerNumber", -1);
@@ -50,7 +50,7 @@ Reply TolvUtilsPlugin::GetObjectAttributes(const Request& requestText) {
 }
 
 Reply TolvUtilsPlugin::SetObjectAttributes(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "setObjectAttributes");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   reply["tagSearch"] = tagSearch;

@@ -8,7 +8,7 @@
 using nlohmann::json;
 
 Reply TolvUtilsPlugin::ReduceToBasicAppearance(const Request& requestText) {
-  const json request = ParseRequest(requestText);
+  const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "reduceToBasicAppearance");
   const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   reply["tagSearch"] = tagSearch;

@@ -34,7 +34,7 @@ AIDictKey ArtCopyKey() {
 }  // namespace
 
 Reply TolvUtilsPlugin::CopyToDictionary(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "copyToDictionary");
   const std::vector<AIArtHandle> found = FindArt(parsed, reply);
   if (found.empty()) return DumpReply(reply);
@@ -53,7 +53,7 @@ Reply TolvUtilsPlugin::CopyToDictionary(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "restoreFromDictionary");
   const std::vector<AIArtHandle> found = FindArt(parsed, reply);
   if (found.empty()) return DumpReply(reply);

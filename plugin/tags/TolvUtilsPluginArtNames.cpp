@@ -133,7 +133,7 @@ bool NameToTagsOf(AIArtHandle art, bool replace) {
 
 // Both conversions: find the objects, convert each, and select those that changed as asked.
 Reply ConvertNames(const Request& request, const char* eventType, bool (*convert)(AIArtHandle, bool)) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, eventType);
   const NameRequest read = ReadNameRequest(parsed, reply);
   const ArtSet objects = ObjectsToName(read);

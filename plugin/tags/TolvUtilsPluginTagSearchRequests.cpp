@@ -9,7 +9,7 @@
 using nlohmann::json;
 
 Reply TolvUtilsPlugin::GetByTags(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "getByTags");
   const std::string search = ReadPresent<std::string>(parsed, "tagSearch", "");
   reply["tagSearch"] = search;
@@ -28,7 +28,7 @@ Reply TolvUtilsPlugin::GetByTags(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::SelectByTags(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const bool add = ReadPresent(parsed, "add", false);
   json reply = StartReply(parsed, "selectByTags");
   const std::string search = ReadPresent<std::string>(parsed, "tagSearch", "");
@@ -52,7 +52,7 @@ Reply TolvUtilsPlugin::SelectByTags(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::ValidateSearchStrings(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "validateTagSearches");
   const std::vector<std::string> searches = ReadPresent(parsed, "tagSearches", std::vector<std::string>{});
   json valid = json::array();

@@ -22,7 +22,7 @@ std::vector<std::string> ListedTags(const json& request) {
 }  // namespace
 
 Reply TolvUtilsPlugin::setTags(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const bool replace = ReadPresent(parsed, "replace", false);
   json reply = StartReply(parsed, "setTags");
   const std::string search = ReadPresent<std::string>(parsed, "tagSearch", "");
@@ -37,7 +37,7 @@ Reply TolvUtilsPlugin::setTags(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::getTags(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const bool mixed = ReadPresent(parsed, "mixed", true);
   const bool contents = ReadPresent(parsed, "contents", true);
   json reply = StartReply(parsed, "getTags");
@@ -69,7 +69,7 @@ Reply TolvUtilsPlugin::getTags(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::GetAllTags(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "getAllTags");
   const bool contents = ReadPresent(parsed, "contents", true);
   TagSet tags, contentTags;
@@ -84,7 +84,7 @@ Reply TolvUtilsPlugin::GetAllTags(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::TagNotify(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "tagNotify");
   std::string mode;
   SafeReadFromJSON(parsed, "mode", mode);
@@ -98,7 +98,7 @@ Reply TolvUtilsPlugin::TagNotify(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::RemoveTags(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const bool all = ReadPresent(parsed, "all", false);
   json reply = StartReply(parsed, "removeTags");
   const std::vector<std::string> tags = ListedTags(parsed);
@@ -122,7 +122,7 @@ Reply TolvUtilsPlugin::RemoveTags(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::RemoveTagsSelected(const Request& request) {
-  const json parsed = ParseRequest(request);
+  const json& parsed = ParseRequest(request);
   const bool all = ReadPresent(parsed, "all", false);
   json reply = StartReply(parsed, "removeTagsSelected");
   const std::vector<std::string> tags = ListedTags(parsed);

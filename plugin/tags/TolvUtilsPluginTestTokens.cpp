@@ -7,7 +7,7 @@
 #include "core/TolvUtilsPlugin.h"
 
 Reply TolvUtilsPlugin::TestTokens(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   const std::string formula = parsed.is_object() && parsed.contains("tagSearch") ? parsed.at("tagSearch").get<std::string>() : "";
   int32_t a = 0, b = 0;
   const bool read = NthStringToNum(ToUtf32(formula), a, b);

@@ -119,7 +119,7 @@ bool ReadSearch(const nlohmann::json& request, ReplaceRequest& read, nlohmann::j
 }  // namespace
 
 Reply FindReplaceText2(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "text");
   ReplaceRequest read;
   if (!ReadSearch(parsed, read, reply)) return DumpReply(reply);

@@ -173,7 +173,7 @@ bool FindSearchedRanges(const nlohmann::json& request, const std::vector<AIArtHa
 }  // namespace
 
 Reply FitText(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "text");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   reply["tagSearch"] = tagSearch;

@@ -22,7 +22,7 @@ bool AnyOverset(const std::vector<AIArtHandle>& arts) {
 }  // namespace
 
 Reply TolvUtilsPlugin::CheckTextOverset(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "checkTextOverset");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   reply["tagSearch"] = tagSearch;

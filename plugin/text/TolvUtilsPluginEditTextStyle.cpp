@@ -110,7 +110,7 @@ TextFeatures SourceFeatures(const nlohmann::json& request, const std::string& ta
 }  // namespace
 
 Reply TolvUtilsPlugin::CreateTextStyle(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "editTextStyle");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string searchText = ReadPresent<std::string>(parsed, "searchText", "");

@@ -8,7 +8,7 @@
 #include "text/TextRangeFinders.h"
 
 Reply TolvUtilsPlugin::GetTextStyle(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "getTextStyle");
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string searchText = ReadPresent<std::string>(parsed, "searchText", "");

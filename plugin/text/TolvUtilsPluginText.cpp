@@ -8,7 +8,7 @@
 #include "text/FitText.h"
 
 Reply TolvUtilsPlugin::Text(const Request& request) {
-  const nlohmann::json parsed = ParseRequest(request);
+  const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request).text);
   const std::string error = reply.value("error", "");
   if ((error.empty() || error == kNoSearchStringError) && ExistsInJSON(parsed, "fittingMethod")) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonReaders.h"
+#include "core/PlainJson.h"
 
 using nlohmann::json;
 
@@ -178,6 +179,76 @@ TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
     EXPECT_EQ(ParseRequest(text)["a"].get<std::string>().back(), '[');
   }
   EXPECT_THROW(ParseRequest("[1,}" + NestedLists(kMaxRequestNesting + 1)), json::parse_error);
+}
+
+bool Parses(const std::string& text) {
+  try {
+    ParseRequest(text);
+    return true;
+  } catch (const json::exception&) {
+    return false;
+  }
+}
+
+bool Checks(const std::string& text) {
+  try {
+    CheckRequest(text);
+    return true;
+  } catch (const json::exception&) {
+    return false;
+  }
+}
+
+// The check of a whole batch refuses exactly what ParseRequest refuses; its quick scan vouches only
+// for the plain form and leaves every other text to the JSON library.
+TEST(CheckRequest, RefusesWhatParseRequestRefuses) {
+  struct Case {
+    std::string text;
+    bool plain;
+  };
+  const std::vector<Case> cases = {
+      {R"({"data":[{"eventType":"com.zelvo.event.comment","data":{"uid":"1"}}]})", true},
+      {" [ -0 , 0.5 , -12.25 , true , false , null , \"a\\\"\\\\\\/\\b\\f\\n\\r\\t~\" , { } , [ ] ]\r\n", true},
+      {NestedLists(kMaxRequestNesting), true},
+      {std::string(300, '9'), true},
+      {NestedLists(kMaxRequestNesting + 1), false},
+      {R"({"a":)" + NestedLists(kMaxRequestNesting) + "}", false},
+      {std::string(301, '9'), false},
+      {std::string(400, '9'), false},
+      {"1e5", false},
+      {"1E400", false},
+      {"\"\\u00e9\\ud83d\\ude00\"", false},
+      {"\"\\ud800\"", false},
+      {"\"\xC3\xA9\"", false},
+      {"\"\xFF\"", false},
+      {"\"\x7F\"", false},
+      {"\"\t\"", false},
+      {"\xEF\xBB\xBF{}", false},
+      {"", false},
+      {" \n", false},
+      {"01", false},
+      {"-", false},
+      {"1.", false},
+      {".5", false},
+      {"+1", false},
+      {"tru", false},
+      {"nulls", false},
+      {"[1,]", false},
+      {"[1 2]", false},
+      {R"({"a"})", false},
+      {R"({"a":1,})", false},
+      {"{1:2}", false},
+      {R"("a\x")", false},
+      {R"(["a\)", false},
+      {"{} x", false},
+      {"{}/**/", false},
+      {std::string("[\0]", 3), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IsPlainJson(c.text, kMaxRequestNesting), c.plain);
+    EXPECT_EQ(Checks(c.text), Parses(c.text));
+  }
 }
 
 }  // namespace
