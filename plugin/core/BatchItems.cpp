@@ -1,5 +1,7 @@
 #include "BatchItems.h"
 
+#include <algorithm>
+
 #include "JsonReaders.h"
 
 using nlohmann::json;
