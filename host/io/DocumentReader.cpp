@@ -1,15 +1,8 @@
-// Reading the native format. Every value is checked before it is used; the first fault stops
-// the reading with a message that names where it is ("layer 2, art 5, art 1: ...").
-#include <istream>
-#include <map>
-#include <set>
-#include <stdexcept>
+#include "DocumentReader.h"
 
-#include "AddressSet.h"
-#include "AppearanceReader.h"
-#include "CheckedJson.h"
+#include <string_view>
+
 #include "FormatNames.h"
-#include "JsonTree.h"
 #include "NativeFormat.h"
 #include "SymbolNesting.h"
 #include "TextFormat.h"
@@ -57,58 +50,17 @@ const ArtKeys& ArtKeysOf(ArtKind kind) {
   return table.at(kind);
 }
 
-class Reader {
- public:
-  explicit Reader(DocumentObject& document) : document_(document) {}
+}  // namespace
 
-  void Read(const Json& root);
+void DocumentReader::Read(const Json& root) {
+  ReadBeforeLayers(root, false);
+  const Json* layers = Find(root, "layers");
+  if (layers == nullptr || !layers->is_array() || layers->empty()) Fail(kDocumentPlace, "\"layers\" must list at least one layer");
+  for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), Place{"layer", i + 1});
+  ReadAfterLayers(root);
+}
 
- private:
-  void ReadProperties(const Json& root);
-  void ReadArtboards(const Json& root);
-  void ReadLayer(const Json& json, ArtObject& parent, const Place& where);
-  ArtObject& ReadArt(const Json& json, const Place& where);
-  void ReadCommon(const Json& json, ArtObject& art, const Place& where);
-  void ReadContent(const Json& json, ArtObject& art, const Place& where);
-  void ReadTextFrame(const Json& json, ArtObject& art, const Place& where);
-  void ReadFrameShape(const Json& json, ArtObject& art, const Place& where);
-  void ReadFramePath(const Json& json, ArtObject& frame, const Place& where);
-  static std::optional<int32_t> ReadChoice(const Json& json, const char* key, int32_t count, const Place& where);
-  void ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part);
-  void ReadHostTags(const Json& json, ArtObject& art, const Place& where);
-  void ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where);
-  EntriesReader Entries() {
-    return [this](const Json& json, DictionaryObject& dictionary, const Place& where) { ReadEntries(json, dictionary, where); };
-  }
-  Value ReadValue(const Json& json, const Place& where);
-  const std::string* ReadUUID(const Json& json, const Place& where);
-  void ReadResourceLists(const Json& root);
-  void CollectSymbolNames(const Json& root);
-  void CheckSymbolNesting();
-  void ReadPaintResources(const Json& root);
-  void ThreadTextFrames();
-  void GiveRectangleFramePaths();
-  template <typename T, typename ReadRest>
-  void ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
-                     ResourceList<T>& list, ReadRest read);
-
-  DocumentObject& document_;
-  // Text frames by UUID, and the frames that continue a thread, resolved once all art is read.
-  struct Continuation {
-    ArtObject* frame;
-    std::string after;
-    std::string where;
-  };
-  std::map<std::string, ArtObject*> textFrames_;
-  std::vector<Continuation> continuations_;
-  std::vector<ArtObject*> framesWithoutPaths_;  // area text of files written before frame paths
-  // Symbol names read ahead of the art, so that an instance is checked where it stands.
-  std::set<std::string, std::less<>> symbolNames_;
-  // One object per UUID: a search result or a scenario's UUID must stand for one object.
-  AddressSet usedUUIDs_;
-};
-
-void Reader::Read(const Json& root) {
+void DocumentReader::CheckDocument(const Json& root) {
   CheckObject(root, kDocumentPlace);
   CheckKeys(root, kDocumentPlace, {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
                                "isolationMode", "editingPattern", "customColors", "patterns", "gradients", "layers",
@@ -120,14 +72,18 @@ void Reader::Read(const Json& root) {
   if (version == nullptr || !version->is_number_integer()) Fail(kDocumentPlace, "\"version\" is missing");
   if (*version != kFormatVersion)
     Fail(kDocumentPlace, "unsupported version " + version->dump() + " (this host reads version " + std::to_string(kFormatVersion) + ")");
+}
+
+void DocumentReader::ReadBeforeLayers(const Json& root, bool paintResourcesRead) {
+  CheckDocument(root);
   ReadProperties(root);
   ReadArtboards(root);
   CollectSymbolNames(root);
-  ReadPaintResources(root);
+  if (!paintResourcesRead) ReadPaintResources(root);
   document_.textStyles = ReadTextStyles(root, document_);
-  const Json* layers = Find(root, "layers");
-  if (layers == nullptr || !layers->is_array() || layers->empty()) Fail(kDocumentPlace, "\"layers\" must list at least one layer");
-  for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), Place{"layer", i + 1});
+}
+
+void DocumentReader::ReadAfterLayers(const Json& root) {
   if (const Json* dictionary = Find(root, "dictionary")) ReadEntries(*dictionary, *document_.dictionary, Place{"dictionary"});
   // After the layers, so that symbols take no generated UUIDs away from the layers' art.
   ReadResourceLists(root);
@@ -136,7 +92,7 @@ void Reader::Read(const Json& root) {
   GiveRectangleFramePaths();
 }
 
-void Reader::CollectSymbolNames(const Json& root) {
+void DocumentReader::CollectSymbolNames(const Json& root) {
   const Json* symbols = Find(root, "symbols");
   if (symbols == nullptr || !symbols->is_array()) return;  // refused with the symbols' own place later
   for (const Json& symbol : *symbols) {
@@ -145,12 +101,26 @@ void Reader::CollectSymbolNames(const Json& root) {
   }
 }
 
-void Reader::CheckSymbolNesting() {
+void DocumentReader::CheckSymbolInstance(const std::string& symbol, const Place& where) {
+  if (deferSymbolChecks_) {
+    deferredSymbolChecks_.push_back({symbol, where.Text()});
+    return;
+  }
+  if (!symbolNames_.contains(symbol)) Fail(where, "\"symbol\" names no symbol: " + Quoted(symbol));
+}
+
+void DocumentReader::CheckDeferredSymbols() {
+  deferSymbolChecks_ = false;
+  for (const SymbolCheck& check : deferredSymbolChecks_) CheckSymbolInstance(check.symbol, Place{check.where});
+  deferredSymbolChecks_.clear();
+}
+
+void DocumentReader::CheckSymbolNesting() {
   const std::optional<size_t> looping = FindSymbolShowingItself(document_);
   if (looping) Fail(Place{"symbol", *looping + 1}, "its art holds an instance of the symbol itself, directly or through other symbols");
 }
 
-void Reader::ThreadTextFrames() {
+void DocumentReader::ThreadTextFrames() {
   for (const Continuation& c : continuations_) {
     auto found = textFrames_.find(c.after);
     if (found == textFrames_.end()) Fail(Place{c.where}, "\"threadAfter\" names no text frame: " + Quoted(c.after));
@@ -161,7 +131,7 @@ void Reader::ThreadTextFrames() {
 
 // Each entry is an object with a name of its own; `read` reads the rest.
 template <typename T, typename ReadRest>
-void Reader::ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
+void DocumentReader::ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
                            ResourceList<T>& list, ReadRest read) {
   const Json* entries = Find(root, key);
   if (entries == nullptr) return;
@@ -182,7 +152,7 @@ void Reader::ReadResources(const Json& root, const char* key, const char* part, 
 }
 
 // What colours of swatches and art refer to by name; read before them.
-void Reader::ReadPaintResources(const Json& root) {
+void DocumentReader::ReadPaintResources(const Json& root) {
   ReadResources(root, "customColors", "custom colour", {"name", "cmyk", "rgb", "lab", "spot"}, document_.customColors,
                 [](const Json& json, CustomColorObject& color, const Place& where) {
                   color.definition = ReadCustomColor(json, where);
@@ -195,7 +165,7 @@ void Reader::ReadPaintResources(const Json& root) {
                 });
 }
 
-void Reader::ReadResourceLists(const Json& root) {
+void DocumentReader::ReadResourceLists(const Json& root) {
   ReadResources(root, "symbols", "symbol", {"name", "listed", "art"}, document_.symbols,
                 [&](const Json& json, SymbolObject& symbol, const Place& where) {
                   symbol.listed = ReadBool(json, "listed", where, true);
@@ -214,7 +184,7 @@ void Reader::ReadResourceLists(const Json& root) {
                 });
 }
 
-void Reader::ReadProperties(const Json& root) {
+void DocumentReader::ReadProperties(const Json& root) {
   std::string model = ReadText(root, "colorModel", kDocumentPlace, "RGB");
   auto colorModel = ColorModelNamed(model);
   if (!colorModel) Fail(kDocumentPlace, "unknown colour model " + Quoted(model));
@@ -230,7 +200,7 @@ void Reader::ReadProperties(const Json& root) {
   document_.editingPattern = ReadBool(root, "editingPattern", kDocumentPlace, false);
 }
 
-void Reader::ReadArtboards(const Json& root) {
+void DocumentReader::ReadArtboards(const Json& root) {
   const Json* artboards = Find(root, "artboards");
   if (artboards != nullptr && !artboards->is_array()) Fail(kDocumentPlace, "\"artboards\" must be a list");
   for (size_t i = 0; artboards != nullptr && i < artboards->size(); ++i) {
@@ -259,7 +229,7 @@ void Reader::ReadArtboards(const Json& root) {
     Fail(kDocumentPlace, "\"activeArtboard\" is not the index of an artboard");
 }
 
-const std::string* Reader::ReadUUID(const Json& json, const Place& where) {
+const std::string* DocumentReader::ReadUUID(const Json& json, const Place& where) {
   const Json* uuid = Find(json, "uuid");
   if (uuid == nullptr) return nullptr;
   const std::string& text = TextOf(*uuid, where, "\"uuid\"");
@@ -270,12 +240,29 @@ const std::string* Reader::ReadUUID(const Json& json, const Place& where) {
   return interned;
 }
 
-void Reader::ReadLayer(const Json& json, ArtObject& parent, const Place& where) {
+void DocumentReader::ReadLayer(const Json& json, ArtObject& parent, const Place& where) {
+  ArtObject& group = BeginLayer(json, parent, where);
+  FinishLayer(json, *group.layer, where);
+  ReadChildren(json, "sublayers", group, where, "sublayer");
+  ReadChildren(json, "art", group, where, "art");
+}
+
+void DocumentReader::CheckLayerKeys(const Json& json, const Place& where) {
   CheckObject(json, where);
   CheckKeys(json, where, {"type", "name", "uuid", "visible", "locked", "template", "printed", "preview",
                           "dimPlacedImages", "dimmedPercent", "color", "clipped", "sublayers", "art"});
+}
+
+ArtObject& DocumentReader::BeginLayer(const Json& head, ArtObject& parent, const Place& where) {
+  CheckLayerKeys(head, where);
   LayerObject& layer = document_.NewLayer();
-  if (const std::string* uuid = ReadUUID(json, where)) layer.group->uuid = uuid;
+  if (const std::string* uuid = ReadUUID(head, where)) layer.group->uuid = uuid;
+  Link(*layer.group, {&parent, nullptr});
+  return *layer.group;
+}
+
+// What a layer shows of itself: read after its UUID and before its sublayers and art.
+void DocumentReader::FinishLayer(const Json& json, LayerObject& layer, const Place& where) {
   layer.title = ReadText(json, "name", where, layer.title);
   layer.visible = ReadBool(json, "visible", where, true);
   layer.editable = !ReadBool(json, "locked", where, false);
@@ -291,33 +278,28 @@ void Reader::ReadLayer(const Json& json, ArtObject& parent, const Place& where) 
     layer.color = {uint16_t(channels[0]), uint16_t(channels[1]), uint16_t(channels[2])};
   }
   layer.group->As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
-  Link(*layer.group, {&parent, nullptr});
-  ReadChildren(json, "sublayers", *layer.group, where, "sublayer");
-  ReadChildren(json, "art", *layer.group, where, "art");
 }
 
-void Reader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part) {
+void DocumentReader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part) {
   const Json* children = Find(json, key);
   if (children == nullptr) return;
   if (!children->is_array()) Fail(where, Quoted(key) + " must be a list");
-  for (size_t i = 0; i < children->size(); ++i) {
-    const Json& child = (*children)[i];
-    const Place childWhere{part, i + 1, &where};
-    const Json* type = child.is_object() ? Find(child, "type") : nullptr;
-    bool isLayer = std::string(part) == "sublayer" || (type != nullptr && *type == "layer");
-    if (isLayer && !parent.IsLayerGroup()) Fail(childWhere, "a layer can only sit in a layer");
-    if (isLayer) {
-      ReadLayer(child, parent, childWhere);
-      continue;
-    }
-    ArtObject& art = ReadArt(child, childWhere);
-    if (parent.kind == ArtKind::CompoundPath && art.kind != ArtKind::Path && art.kind != ArtKind::CompoundPath)
-      Fail(childWhere, "a compound path holds only paths and compound paths");
-    Link(art, {&parent, nullptr});
-  }
+  const bool sublayers = std::string_view(part) == "sublayer";
+  for (size_t i = 0; i < children->size(); ++i) ReadChild((*children)[i], parent, Place{part, i + 1, &where}, sublayers);
 }
 
-ArtObject& Reader::ReadArt(const Json& json, const Place& where) {
+void DocumentReader::ReadChild(const Json& child, ArtObject& parent, const Place& where, bool sublayer) {
+  const Json* type = child.is_object() ? Find(child, "type") : nullptr;
+  const bool isLayer = sublayer || (type != nullptr && *type == "layer");
+  if (isLayer && !parent.IsLayerGroup()) Fail(where, "a layer can only sit in a layer");
+  if (isLayer) return ReadLayer(child, parent, where);
+  ArtObject& art = ReadArt(child, where);
+  if (parent.kind == ArtKind::CompoundPath && art.kind != ArtKind::Path && art.kind != ArtKind::CompoundPath)
+    Fail(where, "a compound path holds only paths and compound paths");
+  Link(art, {&parent, nullptr});
+}
+
+ArtObject& DocumentReader::ReadArt(const Json& json, const Place& where) {
   CheckObject(json, where);
   std::string type = ReadText(json, "type", where, "");
   auto kind = ArtKindNamed(type);
@@ -328,7 +310,7 @@ ArtObject& Reader::ReadArt(const Json& json, const Place& where) {
   return art;
 }
 
-void Reader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
+void DocumentReader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
   art.name = ReadText(json, "name", where, "");
   if (const Json* note = Find(json, "note")) art.EditExtras().note = ReadText(*note, where, "\"note\"");
   const std::pair<const char*, uint32_t> flags[] = {
@@ -351,7 +333,7 @@ void Reader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
   if (const Json* tags = Find(json, "tags")) art.EditExtras().pendingTags = tags->dump();
 }
 
-void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
+void DocumentReader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
   const ArtKeys& keys = ArtKeysOf(art.kind);
   CheckKeys(json, where, keys.allowed, keys.context);
   auto rect = [&](const char* key) {
@@ -392,14 +374,13 @@ void Reader::ReadContent(const Json& json, ArtObject& art, const Place& where) {
       break;
     case ArtKind::Symbol:
       art.As<SymbolContent>().symbol = ReadText(json, "symbol", where, "");
-      if (!symbolNames_.contains(art.As<SymbolContent>().symbol))
-        Fail(where, "\"symbol\" names no symbol: " + Quoted(art.As<SymbolContent>().symbol));
+      CheckSymbolInstance(art.As<SymbolContent>().symbol, where);
       break;
   }
   *art.PlacementOf() = {rect("rect"), ReadMatrix(json, where)};
 }
 
-void Reader::ReadTextFrame(const Json& json, ArtObject& art, const Place& where) {
+void DocumentReader::ReadTextFrame(const Json& json, ArtObject& art, const Place& where) {
   StoryObject& story = *art.As<TextContent>().story;
   story.text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
   ReadParagraphs(json, story, where);
@@ -417,7 +398,7 @@ void Reader::ReadTextFrame(const Json& json, ArtObject& art, const Place& where)
 
 // Point text has an anchor, area text a rectangle and a frame path, text on a path only its
 // path. Area text of files written before frame paths gets a rectangle path of its frame.
-void Reader::ReadFrameShape(const Json& json, ArtObject& art, const Place& where) {
+void DocumentReader::ReadFrameShape(const Json& json, ArtObject& art, const Place& where) {
   TextContent& text = art.As<TextContent>();
   const Json* frame = Find(json, "frame");
   const Json* path = Find(json, "path");
@@ -442,7 +423,7 @@ void Reader::ReadFrameShape(const Json& json, ArtObject& art, const Place& where
 }
 
 // After all other art, so that these paths take no generated UUIDs away from the file's art.
-void Reader::GiveRectangleFramePaths() {
+void DocumentReader::GiveRectangleFramePaths() {
   for (ArtObject* frame : framesWithoutPaths_) {
     const TextContent& text = frame->As<TextContent>();
     PathContent rectangle;
@@ -454,7 +435,7 @@ void Reader::GiveRectangleFramePaths() {
   }
 }
 
-void Reader::ReadFramePath(const Json& json, ArtObject& frame, const Place& where) {
+void DocumentReader::ReadFramePath(const Json& json, ArtObject& frame, const Place& where) {
   const Place pathWhere{"path", 0, &where};
   ArtObject& path = ReadArt(json, pathWhere);
   if (path.kind != ArtKind::Path) Fail(pathWhere, "a frame path must be a path");
@@ -462,7 +443,7 @@ void Reader::ReadFramePath(const Json& json, ArtObject& frame, const Place& wher
 }
 
 // An integer from 0 up to (not including) count, or nullopt when absent.
-std::optional<int32_t> Reader::ReadChoice(const Json& json, const char* key, int32_t count, const Place& where) {
+std::optional<int32_t> DocumentReader::ReadChoice(const Json& json, const char* key, int32_t count, const Place& where) {
   const Json* value = Find(json, key);
   if (value == nullptr) return std::nullopt;
   const int32_t choice = ReadInteger(*value, where, Quoted(key));
@@ -471,7 +452,7 @@ std::optional<int32_t> Reader::ReadChoice(const Json& json, const char* key, int
   return choice;
 }
 
-void Reader::ReadHostTags(const Json& json, ArtObject& art, const Place& where) {
+void DocumentReader::ReadHostTags(const Json& json, ArtObject& art, const Place& where) {
   const Json* tags = Find(json, "hostTags");
   if (tags == nullptr) return;
   if (!tags->is_array()) Fail(where, "\"hostTags\" must be a list of [name, type, value]");
@@ -486,12 +467,12 @@ void Reader::ReadHostTags(const Json& json, ArtObject& art, const Place& where) 
   }
 }
 
-void Reader::ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where) {
+void DocumentReader::ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where) {
   if (!json.is_object()) Fail(where, "a dictionary must be an object");
   for (const auto& [key, value] : json.items()) dictionary.entries.emplace(key, ReadValue(value, Place{key, 0, &where, true}));
 }
 
-Value Reader::ReadValue(const Json& json, const Place& where) {
+Value DocumentReader::ReadValue(const Json& json, const Place& where) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number_integer()) return ReadInteger(json, where, "an integer entry");
   if (json.is_number_float()) return json.get<double>();
@@ -519,35 +500,6 @@ Value Reader::ReadValue(const Json& json, const Place& where) {
   if (kind == "art") return ArtCopy{&ReadArt(value, Place{"art", 0, &where})};
   if (kind == "fillStyle" || kind == "strokeStyle") return ReadStyleEntry(kind, value, Place{kind, 0, &where, true}, document_);
   Fail(where, "unknown entry kind " + Quoted(kind));
-}
-
-// Deeper text is refused before anything recurses over it: the reader, the writer and the JSON
-// library's own copies and texts go one call deeper per level.
-template <typename Input>
-std::unique_ptr<DocumentObject> ReadFrom(Input& input, const std::string& sourceName) {
-  auto document = std::make_unique<DocumentObject>();
-  try {
-    Json tree;
-    try {
-      tree = ParseJsonTree(input, kMaxDocumentNesting);
-    } catch (const Json::exception& error) {
-      throw FormatError(std::string("not JSON: ") + error.what());
-    }
-    Reader(*document).Read(tree);
-  } catch (const FormatError& error) {
-    throw std::runtime_error(sourceName + ": " + error.what());
-  }
-  return document;
-}
-
-}  // namespace
-
-std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName) {
-  return ReadFrom(text, sourceName);
-}
-
-std::unique_ptr<DocumentObject> ReadDocument(std::istream& input, const std::string& sourceName) {
-  return ReadFrom(input, sourceName);
 }
 
 }  // namespace host::io
