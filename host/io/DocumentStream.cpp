@@ -7,9 +7,9 @@
 // before the layers in the files the host writes; what only checks or comes later may follow
 // them, and is read once the text is complete, before the outcome of the layers is given: a fault
 // of the layers is kept until then, so that a fault that comes first in the reading order wins.
-// So are the checks of symbol instances while the symbols are still to come. A text whose order
-// the layers' reading cannot follow (paint resources after the layers, a layer's UUID or
-// sublayers after its art, a key given twice) is read again from its start as a whole tree.
+// So are the checks of symbol instances while the symbols are still to come. A text whose rest
+// would change what was read already (such as paint resources after the layers, or a layer's UUID
+// after its art) is read again from its start as a whole tree.
 #include <deque>
 #include <exception>
 #include <memory>
@@ -31,8 +31,7 @@ struct WholeTreeNeeded {};
 // the reader (a child) or kept (a member of the document or of a layer).
 class StreamedDocument {
  public:
-  StreamedDocument(DocumentReader& reader, DocumentObject& document, bool restartable)
-      : reader_(reader), document_(document), restartable_(restartable) {}
+  StreamedDocument(DocumentReader& reader, DocumentObject& document) : reader_(reader), document_(document) {}
 
   bool null() { return Scalar([&] { builder_.null(); }); }
   bool boolean(bool value) { return Scalar([&] { builder_.boolean(value); }); }
@@ -159,7 +158,7 @@ class StreamedDocument {
 
   // The layers are read as they stream once the paint resources their art names are read.
   bool StreamLayers() {
-    if (!restartable_ || Find(root_, "layers") != nullptr) return false;
+    if (Find(root_, "layers") != nullptr) return false;
     try {
       reader_.ReadPaintResources(root_);
     } catch (...) {
@@ -213,12 +212,18 @@ class StreamedDocument {
     }
     Followed& top = Top();
     if (top.part == Part::Document) return PutMember(root_, key_, std::move(value));
-    if (top.part == Part::Layer) return PutMember(top.members, key_, std::move(value));
+    if (top.part == Part::Layer) return PutLayerMember(top, std::move(value));
     const Part list = top.part;
     const Place place = NextChildPlace();
     if (Stopped()) return;
     if (list == Part::Layers) return Guard([&] { reader_.ReadLayer(value, document_.Root(), place); });
     Guard([&] { reader_.ReadChild(value, *Outer(1).group, place, list == Part::Sublayers); });
+  }
+
+  // A layer begun has its children's lists followed: children given otherwise need the whole tree.
+  void PutLayerMember(Followed& layer, Json value) {
+    if (layer.begun && (key_ == "sublayers" || key_ == "art")) throw WholeTreeNeeded{};
+    PutMember(layer.members, key_, std::move(value));
   }
 
   void CloseFollowed() {
@@ -257,7 +262,6 @@ class StreamedDocument {
 
   DocumentReader& reader_;
   DocumentObject& document_;
-  const bool restartable_;
   JsonTreeBuilder builder_{kMaxDocumentNesting};
   std::deque<Followed> followed_;  // outermost first; a place links to the one of an outer layer
   std::string key_;                // the key of the next member of the followed object on top
@@ -279,10 +283,10 @@ std::unique_ptr<DocumentObject> ReadWholeTree(auto& input) {
   return document;
 }
 
-std::unique_ptr<DocumentObject> ReadAsItStreams(auto& input, bool restartable) {
+std::unique_ptr<DocumentObject> ReadAsItStreams(auto& input) {
   auto document = std::make_unique<DocumentObject>();
   DocumentReader reader(*document);
-  StreamedDocument stream(reader, *document, restartable);
+  StreamedDocument stream(reader, *document);
   try {
     Json::sax_parse(input, &stream, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false);
   } catch (const Json::exception& error) {
@@ -305,19 +309,20 @@ std::unique_ptr<DocumentObject> NamingTheSource(const std::string& sourceName, a
 std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std::string& sourceName) {
   return NamingTheSource(sourceName, [&] {
     try {
-      return ReadAsItStreams(text, /*restartable=*/true);
+      return ReadAsItStreams(text);
     } catch (const WholeTreeNeeded&) {
       return ReadWholeTree(text);
     }
   });
 }
 
-// A stream that cannot go back to its start is read as a whole tree from the start.
+// A stream that cannot go back to its start is read as a whole tree.
 std::unique_ptr<DocumentObject> ReadDocument(std::istream& input, const std::string& sourceName) {
   return NamingTheSource(sourceName, [&] {
     const std::istream::pos_type start = input.tellg();
+    if (start == std::istream::pos_type(-1)) return ReadWholeTree(input);
     try {
-      return ReadAsItStreams(input, /*restartable=*/start != std::istream::pos_type(-1));
+      return ReadAsItStreams(input);
     } catch (const WholeTreeNeeded&) {
       input.clear();
       input.seekg(start);
