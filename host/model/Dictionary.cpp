@@ -12,6 +12,13 @@ std::unordered_set<const std::string*>& InternedKeys() {
   return addresses;
 }
 
+// The key handed out or checked last: a plug-in mostly passes the key it has just asked for, and
+// the same key to several calls in a row. Keys live as long as the process, so it stays valid.
+const std::string*& LastKey() {
+  static const std::string* last = nullptr;
+  return last;
+}
+
 // Looks texts up without making a string of each.
 struct TextHash {
   using is_transparent = void;
@@ -22,12 +29,21 @@ struct TextHash {
 
 const std::string& InternKey(std::string_view text) {
   static std::unordered_set<std::string, TextHash, std::equal_to<>> keys;
-  if (const auto known = keys.find(text); known != keys.end()) return *known;
+  if (const auto known = keys.find(text); known != keys.end()) {
+    LastKey() = &*known;
+    return *known;
+  }
   const std::string& key = *keys.emplace(text).first;
   InternedKeys().insert(&key);
+  LastKey() = &key;
   return key;
 }
 
-bool IsInternedKey(const std::string* key) { return InternedKeys().count(key) != 0; }
+bool IsInternedKey(const std::string* key) {
+  if (key != nullptr && key == LastKey()) return true;
+  if (InternedKeys().count(key) == 0) return false;
+  LastKey() = key;
+  return true;
+}
 
 }  // namespace host

@@ -44,6 +44,9 @@ bool IsInternedKey(const std::string* key);
 struct DictionaryObject : AIDictionaryOpaque, host::Counted<DictionaryObject> {
   DocumentObject* document = nullptr;
   std::map<std::string, host::Value> entries;  // iterated in key order
+  // Counts the entries added and removed (SetEntry): a walk trusts the entry it stands at only
+  // while this has not moved.
+  uint64_t layoutChanges = 0;
 };
 
 struct ArrayObject : AIArrayOpaque, host::Counted<ArrayObject> {

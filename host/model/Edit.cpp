@@ -24,19 +24,41 @@ void Move(ArtObject& art, Place to) {
   });
 }
 
+namespace {
+
+// Puts `value` under the key (none: deletes the entry) and leaves the state before in its place.
+// A value given for a key that has one takes its place in the same entry, so that walks standing
+// on the dictionary keep their place; only adding or removing an entry counts as a layout change.
+void SwapEntry(DictionaryObject& dictionary, const std::string& key, std::optional<Value>& value) {
+  auto& entries = dictionary.entries;
+  auto at = entries.lower_bound(key);
+  const bool present = at != entries.end() && at->first == key;
+  if (present && value) {
+    std::swap(at->second, *value);
+    return;
+  }
+  std::optional<Value> before;
+  if (present) {
+    before = std::move(at->second);
+    at = entries.erase(at);
+  }
+  if (value) entries.emplace_hint(at, key, std::move(*value));
+  value = std::move(before);
+  ++dictionary.layoutChanges;
+}
+
+}  // namespace
+
+// A free-standing dictionary keeps no history: its change is made in place, with no swap kept.
 void SetEntry(DictionaryObject& dictionary, const std::string& key, std::optional<Value> value) {
-  auto swap = [dictionary = Ref<DictionaryObject>(&dictionary), key, other = std::move(value)]() mutable {
-    auto& entries = dictionary->entries;
-    auto found = entries.find(key);
-    std::optional<Value> now;
-    if (found != entries.end()) {
-      now = std::move(found->second);
-      entries.erase(found);
-    }
-    if (other) entries.emplace(key, std::move(*other));
-    other = std::move(now);
-  };
-  Apply(dictionary.document, std::move(swap));
+  if (dictionary.document == nullptr) {
+    SwapEntry(dictionary, key, value);
+    NoteModelEdit();
+    return;
+  }
+  Apply(dictionary.document, [dictionary = Ref<DictionaryObject>(&dictionary), key, other = std::move(value)]() mutable {
+    SwapEntry(*dictionary, key, other);
+  });
 }
 
 void SetItems(ArrayObject& array, std::vector<Value> items) {

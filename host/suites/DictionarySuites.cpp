@@ -10,11 +10,17 @@
 #include "model/Edit.h"
 #include "model/Handles.h"
 
-// A walk over the keys a dictionary had when the walk began.
+// A walk over the keys a dictionary had when the walk began. Until an entry is added to the
+// dictionary or removed from it, its entries are exactly those keys, in the same order, and the
+// walk steps along them directly; after that it looks each key up.
 struct DictionaryIteratorObject : AIDictionaryIteratorOpaque, host::Counted<DictionaryIteratorObject> {
   host::Ref<DictionaryObject> dictionary;
   std::vector<std::string> keys;
   size_t index = 0;
+  uint64_t layoutAtStart = 0;
+  std::map<std::string, host::Value>::iterator at;  // the entry of keys[index] while the layout holds
+
+  bool LayoutHolds() const { return dictionary->layoutChanges == layoutAtStart; }
 };
 
 template <>
@@ -226,6 +232,10 @@ constexpr const char* kIterator = kAIDictionaryIteratorSuite.name;
 DictionaryIteratorObject* Settled(AIDictionaryIterator iterator, std::map<std::string, Value>::iterator* at = nullptr) {
   auto* const iteratorObject = Live(iterator);
   if (iteratorObject == nullptr) return nullptr;
+  if (iteratorObject->LayoutHolds()) {
+    if (at != nullptr) *at = iteratorObject->at;
+    return iteratorObject;
+  }
   auto& entries = iteratorObject->dictionary->entries;
   auto found = entries.end();
   for (; iteratorObject->index < iteratorObject->keys.size(); ++iteratorObject->index) {
@@ -243,7 +253,10 @@ AIErr NewIterator(AIDictionaryRef dictionary, AIDictionaryIterator* iterator) {
   if (iterator == nullptr) return kBadParameterErr;
   auto made = new DictionaryIteratorObject;
   made->dictionary = Ref(dictionaryObject);
+  made->keys.reserve(dictionaryObject->entries.size());
   for (const auto& [key, value] : dictionaryObject->entries) made->keys.push_back(key);
+  made->layoutAtStart = dictionaryObject->layoutChanges;
+  made->at = dictionaryObject->entries.begin();
   *iterator = HandOut(made);
   return kNoErr;
 }
@@ -282,7 +295,9 @@ const AIDictionaryIteratorSuite kIteratorSuite = {
       if (AIErr err = Fault(kIterator, "Next")) return err;
       DictionaryIteratorObject* live = Settled(iterator);
       if (live == nullptr) return kInvalidHandleErr;
-      if (live->index < live->keys.size()) ++live->index;
+      if (live->index >= live->keys.size()) return kNoErr;
+      ++live->index;
+      if (live->LayoutHolds()) ++live->at;
       return kNoErr;
     },
     [](AIDictionaryIterator iterator, AIDictKey* key) {

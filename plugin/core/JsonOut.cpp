@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
   for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
   return plain;
 }();
+
+// Whether the text stands for itself between quotes.
+bool IsPlain(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return kPlainBytes[static_cast<unsigned char>(c)]; });
+}
 
 // The escapes of dump(); false, with nothing written, for text that is not all below 0x80. Runs
 // that need no escape are copied whole.
@@ -51,9 +57,12 @@ bool AppendEscapedAscii(std::string& out, std::string_view text) {
   return true;
 }
 
-// Other text goes through the library itself, which checks the UTF-8 and throws as dump() does.
-void AppendString(std::string& out, std::string_view text) {
-  if (!AppendEscapedAscii(out, text)) out += nlohmann::json(std::string(text)).dump();
+// Text that needs escapes: other text than ASCII goes through the library itself, which checks
+// the UTF-8 and throws as dump() does.
+std::string EscapedText(std::string_view text) {
+  std::string out;
+  if (!AppendEscapedAscii(out, text)) out = nlohmann::json(std::string(text)).dump();
+  return out;
 }
 
 }  // namespace
@@ -85,93 +94,129 @@ JsonOut& JsonDomOut::Key(std::string_view key) {
   return *this;
 }
 
-void JsonTextOut::BeforeValue() {
-  if (open_.empty() || open_.back().object) return;
-  if (!open_.back().empty) text_ += ',';
-  open_.back().empty = false;
+void JsonTextOut::Grow(size_t bytes) { text_.resize(std::max(2 * text_.size(), used_ + bytes + 256)); }
+
+void JsonTextOut::Put(std::string_view piece) {
+  if (!piece.empty()) std::memcpy(Room(piece.size()), piece.data(), piece.size());
 }
 
-void JsonTextOut::CloseMember() {
-  if (!open_.empty() && open_.back().object && members_.size() > open_.back().memberStart)
-    members_.back().textEnd = text_.size();
+void JsonTextOut::PutQuoted(std::string_view text) {
+  if (!IsPlain(text)) return Put(EscapedText(text));
+  char* const at = Room(text.size() + 2);
+  at[0] = '"';
+  if (!text.empty()) std::memcpy(at + 1, text.data(), text.size());
+  at[text.size() + 1] = '"';
+}
+
+std::string JsonTextOut::Take() {
+  std::string text = std::move(text_);
+  text.resize(used_);
+  text_.clear();
+  used_ = 0;
+  return text;
+}
+
+void JsonTextOut::BeforeValue() {
+  if (open_.empty() || open_.back().object) return;
+  if (!open_.back().empty) Put(',');
+  open_.back().empty = false;
 }
 
 void JsonTextOut::BeginObject(bool nullWhenEmpty) {
   BeforeValue();
-  open_.push_back({true, nullWhenEmpty, true, text_.size(), members_.size()});
-  text_ += '{';
+  open_.push_back({true, nullWhenEmpty, true, used_, members_.size(), keys_.size()});
+  Put('{');
 }
 
 bool JsonTextOut::InOrder(size_t first) const {
   for (size_t i = first + 1; i < members_.size(); ++i)
-    if (KeyOf(members_[i - 1]) >= KeyOf(members_[i])) return false;
+    if (!KeyBefore(KeyOf(members_[i - 1]), KeyOf(members_[i]))) return false;
   return true;
 }
 
 // The members were written with commas between them, in the order given. Unless that is already
 // the order of their keys, they are sorted (the later of two equal keys wins) and written again.
 void JsonTextOut::EndObject() {
-  CloseMember();
   const Open object = open_.back();
   open_.pop_back();
   if (object.memberStart == members_.size()) {
-    text_.resize(object.textStart);
-    text_ += object.nullWhenEmpty ? "null" : "{}";
+    used_ = object.textStart;
+    Put(object.nullWhenEmpty ? "null" : "{}");
     return;
   }
   if (!InOrder(object.memberStart)) Reorder(object);
-  text_ += '}';
-  keys_.resize(members_[object.memberStart].keyStart);
+  Put('}');
+  keys_.resize(object.keysStart);
   members_.resize(object.memberStart);
 }
 
 void JsonTextOut::Reorder(const Open& object) {
-  const auto first = members_.begin() + static_cast<std::ptrdiff_t>(object.memberStart);
+  struct Placed {
+    const Member* member;
+    size_t textEnd;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(members_.size() - object.memberStart);
+  for (size_t i = object.memberStart; i < members_.size(); ++i)
+    placed.push_back({&members_[i], i + 1 < members_.size() ? members_[i + 1].textStart - 1 : used_});
   // Equal keys stay in the order written: their text comes later.
-  std::sort(first, members_.end(), [this](const Member& a, const Member& b) {
-    const int order = KeyOf(a).compare(KeyOf(b));
-    return order != 0 ? order < 0 : a.textStart < b.textStart;
+  std::sort(placed.begin(), placed.end(), [this](const Placed& a, const Placed& b) {
+    const int order = KeyOf(*a.member).compare(KeyOf(*b.member));
+    return order != 0 ? order < 0 : a.member->textStart < b.member->textStart;
   });
   scratch_.assign(1, '{');
-  for (auto member = first; member != members_.end(); ++member) {
-    if (member + 1 != members_.end() && KeyOf(member[1]) == KeyOf(*member)) continue;
+  for (auto entry = placed.begin(); entry != placed.end(); ++entry) {
+    if (entry + 1 != placed.end() && KeyOf(*entry[1].member) == KeyOf(*entry->member)) continue;
     if (scratch_.size() > 1) scratch_ += ',';
-    scratch_.append(text_, member->textStart, member->textEnd - member->textStart);
+    scratch_.append(text_, entry->member->textStart, entry->textEnd - entry->member->textStart);
   }
-  text_.replace(object.textStart, std::string::npos, scratch_);
+  used_ = object.textStart;
+  Put(scratch_);
 }
 
 void JsonTextOut::BeginArray() {
   BeforeValue();
-  text_ += '[';
-  open_.push_back({false, false, true, text_.size() - 1, members_.size()});
+  open_.push_back({false, false, true, used_, members_.size(), keys_.size()});
+  Put('[');
 }
 
 void JsonTextOut::EndArray() {
   open_.pop_back();
-  text_ += ']';
+  Put(']');
 }
 
+// A key that needs no escape is its own text: it is read back from there for the order.
 JsonOut& JsonTextOut::Key(std::string_view key) {
-  CloseMember();
-  if (members_.size() > open_.back().memberStart) text_ += ',';
-  members_.push_back({keys_.size(), key.size(), text_.size(), text_.size()});
-  keys_.append(key);
-  AppendString(text_, key);
-  text_ += ':';
+  if (members_.size() > open_.back().memberStart) Put(',');
+  Member member{0, key.size(), IsPlain(key), used_};
+  if (member.keyInText) {
+    char* const at = Room(key.size() + 3);
+    at[0] = '"';
+    if (!key.empty()) std::memcpy(at + 1, key.data(), key.size());
+    at[key.size() + 1] = '"';
+    at[key.size() + 2] = ':';
+    member.keyStart = member.textStart + 1;
+  } else {
+    Put(EscapedText(key));
+    Put(':');
+    member.keyStart = keys_.size();
+    keys_.append(key);
+  }
+  members_.push_back(member);
   return *this;
 }
 
 void JsonTextOut::Bool(bool value) {
   BeforeValue();
-  text_ += value ? "true" : "false";
+  Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonTextOut::Int(int64_t value) {
   BeforeValue();
-  std::array<char, 24> digits{};
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  text_.append(digits.data(), written.ptr);
+  constexpr size_t kDigits = 20;  // the sign and 19 digits
+  char* const at = Room(kDigits);
+  const auto written = std::to_chars(at, at + kDigits, value);
+  used_ -= kDigits - static_cast<size_t>(written.ptr - at);
 }
 
 // Whole numbers below 1e15 are written as dump() writes them ("2.0"); others by the library
@@ -180,19 +225,19 @@ void JsonTextOut::Real(double value) {
   const bool whole = std::abs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value));
   if (!whole) return Json(value);
   Int(static_cast<int64_t>(value));
-  text_ += ".0";
+  Put(".0");
 }
 
 void JsonTextOut::String(std::string_view text) {
   BeforeValue();
-  AppendString(text_, text);
+  PutQuoted(text);
 }
 
 void JsonTextOut::Json(const nlohmann::json& value) { Raw(value.dump()); }
 
 void JsonTextOut::Raw(std::string_view text) {
   BeforeValue();
-  text_ += text;
+  Put(text);
 }
 
 std::string DumpWithMember(const nlohmann::json& object, std::string_view key, std::string_view valueText) {

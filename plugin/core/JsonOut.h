@@ -78,7 +78,7 @@ class JsonTextOut final : public JsonOut {
   void Raw(std::string_view text);
 
   // The text; whole once every object and array has ended.
-  std::string Take() { return std::move(text_); }
+  std::string Take();
 
  private:
   struct Open {
@@ -87,28 +87,52 @@ class JsonTextOut final : public JsonOut {
     bool empty = true;
     size_t textStart = 0;    // where the object's or array's text begins: its brace or bracket
     size_t memberStart = 0;  // the object's first entry in members_
+    size_t keysStart = 0;    // where the object's keys begin in keys_
   };
   // An object's key with its value, as `"key":value` text, until the object ends and sorts them.
+  // Its text runs to the comma before the next member, the last one's to the object's end.
   struct Member {
-    size_t keyStart = 0;  // the unescaped key in keys_
+    size_t keyStart = 0;  // the unescaped key: in the text when it needs no escape, else in keys_
     size_t keyLength = 0;
+    bool keyInText = true;
     size_t textStart = 0;
-    size_t textEnd = 0;
   };
 
   void BeforeValue();
-  void CloseMember();
   // Whether the open object's members, from `first` on, came in the order of their keys.
   bool InOrder(size_t first) const;
   void Reorder(const Open& object);
-  std::string_view KeyOf(const Member& member) const { return std::string_view(keys_).substr(member.keyStart, member.keyLength); }
+  std::string_view KeyOf(const Member& member) const {
+    return std::string_view(member.keyInText ? text_ : keys_).substr(member.keyStart, member.keyLength);
+  }
 
-  std::string text_;
+  // `bytes` more bytes at the end of the text, for the caller to fill.
+  char* Room(size_t bytes) {
+    if (text_.size() - used_ < bytes) Grow(bytes);
+    char* const at = text_.data() + used_;
+    used_ += bytes;
+    return at;
+  }
+  void Grow(size_t bytes);
+  void Put(std::string_view piece);
+  void Put(char c) { *Room(1) = c; }
+  // The text as a JSON string.
+  void PutQuoted(std::string_view text);
+
+  std::string text_;  // the text written is its first used_ bytes; the rest is room to write in
+  size_t used_ = 0;
   std::string keys_;
   std::string scratch_;
   std::vector<Open> open_;
   std::vector<Member> members_;
 };
+
+// Whether key `a` comes before `b` in the order objects keep their keys (byte order). Keys mostly
+// differ in their first byte, which is compared inline.
+inline bool KeyBefore(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
 
 // The whole record as document and as text.
 template <typename Record>

@@ -1,5 +1,6 @@
 #include "BlendField.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -79,6 +80,35 @@ void ApplyBlend(BlendField& record, Handle place, bool reset) {
   BlendPlace<Handle>::SetSwitch(place, on);
 }
 
+// The JSON keys of the record in byte order, each with its writer.
+struct BlendKey {
+  std::string_view name;
+  void (*write)(const BlendField& blend, JsonOut& object);
+};
+
+constexpr std::array<BlendKey, 6> kBlendKeys = {{
+    {"blendingMode",
+     [](const BlendField& blend, JsonOut& object) {
+       if (!blend.blendingMode.empty()) object.Key("blendingMode").String(blend.blendingMode);
+     }},
+    {"isolateBlending",
+     [](const BlendField& blend, JsonOut& object) { WriteIfGiven(object, "isolateBlending", blend.isolateBlending); }},
+    {"knockout",
+     [](const BlendField& blend, JsonOut& object) {
+       if (!blend.knockout.empty()) object.Key("knockout").String(blend.knockout);
+     }},
+    {"opacity",
+     [](const BlendField& blend, JsonOut& object) {
+       if (blend.opacity != 100) object.Key("opacity").Int(blend.opacity);
+     }},
+    {"opacityDefineKnockout",
+     [](const BlendField& blend, JsonOut& object) {
+       WriteIfGiven(object, "opacityDefineKnockout", blend.opacityDefineKnockout);
+     }},
+    {"opacityEnabled",
+     [](const BlendField& blend, JsonOut& object) { WriteIfGiven(object, "opacityEnabled", blend.opacityEnabled); }},
+}};
+
 AIParserBlendField StyleBlendField(AIStyleParser parser) {
   AIParserBlendField blend = nullptr;
   if (sAIArtStyleParser->GetStyleBlendField(parser, &blend) != kNoErr) return nullptr;
@@ -111,13 +141,11 @@ void BlendField::WriteJson(nlohmann::json& object) const {
 }
 
 void BlendField::WriteRange(JsonOut& object, std::string_view first, std::string_view end) const {
-  const auto inRange = [&](std::string_view key) { return key >= first && (end.empty() || key < end); };
-  if (!blendingMode.empty() && inRange("blendingMode")) object.Key("blendingMode").String(blendingMode);
-  if (inRange("isolateBlending")) WriteIfGiven(object, "isolateBlending", isolateBlending);
-  if (!knockout.empty() && inRange("knockout")) object.Key("knockout").String(knockout);
-  if (opacity != 100 && inRange("opacity")) object.Key("opacity").Int(opacity);
-  if (inRange("opacityDefineKnockout")) WriteIfGiven(object, "opacityDefineKnockout", opacityDefineKnockout);
-  if (inRange("opacityEnabled")) WriteIfGiven(object, "opacityEnabled", opacityEnabled);
+  const auto keysBefore = [](std::string_view bound) {
+    return std::partition_point(kBlendKeys.begin(), kBlendKeys.end(), [&](const BlendKey& key) { return KeyBefore(key.name, bound); });
+  };
+  const auto stop = end.empty() ? kBlendKeys.end() : keysBefore(end);
+  for (auto key = keysBefore(first); key < stop; ++key) key->write(*this, object);
 }
 
 bool BlendField::GetDictParams(AIDictionaryRef dictionary) {

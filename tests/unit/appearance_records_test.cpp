@@ -119,10 +119,12 @@ TEST_F(AppearanceRecords, CompletingAGlowChangesNoSwatch) {
 
 TEST_F(AppearanceRecords, ParameterTextsAreTheSameInAnyLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-  EXPECT_EQ(ParameterText(0.75), "0.75");
-  EXPECT_EQ(ParameterText(100), "100");
-  EXPECT_EQ(ParameterText(1.0 / 3), "0.333333");
-  EXPECT_EQ(ParameterText(1234567), "1.23457e+06");
+  const std::pair<double, const char*> texts[] = {
+      {0.75, "0.75"}, {100, "100"},        {1.0 / 3, "0.333333"}, {1234567, "1.23457e+06"}, {0, "0"},
+      {-0.0, "-0"},   {-5, "-5"},          {999999, "999999"},    {1e6, "1e+06"},          {-1e6, "-1e+06"},
+      {2.5, "2.5"},   {1e-7, "1e-07"},     {123456.5, "123456"},  {-999999.0, "-999999"},
+  };
+  for (const auto& [value, text] : texts) EXPECT_EQ(ParameterText(value), text) << value;
   EXPECT_EQ(ParameterReal("0.75"), 0.75);
   EXPECT_EQ(ParameterReal("  2.5e1x"), 25);
   EXPECT_EQ(ParameterReal("blur"), 0);

@@ -1,6 +1,7 @@
 // Dictionaries with typed entries and stored art, and the host's tag storage.
 #include "host_fixture.h"
 
+#include <functional>
 #include <tuple>
 
 #include "AIArray.h"
@@ -116,6 +117,67 @@ TEST_F(Dictionaries, TypedEntriesReadBackAndRefuseOtherTypes) {
   EXPECT_EQ(keys, (Strings{"bool", "int", "string", "unicode"}));
   iterators->DisposeIterator(iterator);
   dictionary_->Release(dictionary);
+}
+
+// A walk goes over the keys the dictionary had when it began, in key order, whatever changes on
+// the way: deleted entries are passed over, added ones are not visited, values are read as they
+// are when the walk comes to them. The same for a plug-in's own dictionary and an art's.
+TEST_F(Dictionaries, AWalkKeepsTheKeysItBeganWithThroughChanges) {
+  auto iterators = Acquire<AIDictionaryIteratorSuite>(kAIDictionaryIteratorSuite);
+  using Change = std::function<void(AIDictionaryRef)>;
+  const auto set = [this](const char* key, int32_t value) -> Change {
+    return [=, this](AIDictionaryRef dictionary) { dictionary_->SetIntegerEntry(dictionary, Key(key), value); };
+  };
+  const auto remove = [this](const char* key) -> Change {
+    return [=, this](AIDictionaryRef dictionary) { dictionary_->DeleteEntry(dictionary, Key(key)); };
+  };
+  struct Case {
+    const char* what;
+    size_t step;  // the change comes before this step's entry is read
+    std::vector<Change> changes;
+    Strings visited;
+  };
+  const Case cases[] = {
+      {"nothing changed", 0, {}, {"a=1", "c=3", "e=5"}},
+      {"a value given ahead", 1, {set("e", 50)}, {"a=1", "c=3", "e=50"}},
+      {"a value given where the walk stands", 1, {set("c", 30)}, {"a=1", "c=30", "e=5"}},
+      {"the entry where the walk stands deleted", 1, {remove("c")}, {"a=1", "e=5"}},
+      {"the first entry deleted before the walk reads it", 0, {remove("a")}, {"c=3", "e=5"}},
+      {"entries added before, between and after", 1, {set("0", 0), set("d", 4), set("z", 9)}, {"a=1", "c=3", "e=5"}},
+      {"an entry deleted and given again", 1, {remove("c"), set("c", 33)}, {"a=1", "c=33", "e=5"}},
+      {"the rest deleted", 1, {remove("c"), remove("e")}, {"a=1"}},
+  };
+  for (const bool own : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (own ? " (plug-in's dictionary)" : " (art's dictionary)"));
+      host::ResetApp();
+      Open(kDictionaryFixture);
+      AIDictionaryRef dictionary = nullptr;
+      if (own) dictionary_->CreateDictionary(&dictionary);
+      else dictionary = DictionaryOf("q");
+      for (const Change& add : {set("e", 5), set("a", 1), set("c", 3)}) add(dictionary);
+      AIDictionaryIterator iterator = nullptr;
+      ASSERT_EQ(iterators->NewIterator(dictionary, &iterator), kNoErr);
+      Strings visited;
+      for (size_t step = 0; step < 10; ++step, iterators->Next(iterator)) {
+        if (step == c.step)
+          for (const Change& change : c.changes) change(dictionary);
+        bool atEnd = true;
+        ASSERT_EQ(iterators->AtEnd(iterator, &atEnd), kNoErr);
+        if (atEnd) break;
+        AIDictKey key = nullptr;
+        const char* keyText = nullptr;
+        int32_t value = -1;
+        ASSERT_EQ(iterators->GetKey(iterator, &key), kNoErr);
+        dictionary_->GetKeyText(key, &keyText);
+        dictionary_->GetIntegerEntry(dictionary, key, &value);
+        visited.push_back(std::string(keyText) + "=" + std::to_string(value));
+      }
+      EXPECT_EQ(visited, c.visited);
+      iterators->DisposeIterator(iterator);
+      dictionary_->Release(dictionary);
+    }
+  }
 }
 
 TEST_F(Dictionaries, FillAndStrokeStyleEntriesKeepTheirValuesAndRefuseWhatTheHostCantHold) {

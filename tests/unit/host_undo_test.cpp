@@ -197,6 +197,19 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneExactly) {
          dictionaries->SetBooleanEntry(dictionary, key, true);
          dictionaries->Release(dictionary);
        }},
+      {"dictionary entries added, given again and deleted", [&] {
+         AIDictionaryRef dictionary = nullptr;
+         AIDictKey flag = nullptr, count = nullptr;
+         document_->GetDictionary(&dictionary);
+         dictionaries->Key("flag", &flag);
+         dictionaries->Key("count", &count);
+         dictionaries->SetBooleanEntry(dictionary, flag, true);
+         dictionaries->SetIntegerEntry(dictionary, count, 1);
+         dictionaries->SetBooleanEntry(dictionary, flag, false);
+         dictionaries->SetIntegerEntry(dictionary, count, 2);
+         dictionaries->DeleteEntry(dictionary, count);
+         dictionaries->Release(dictionary);
+       }},
       {"art dictionary with art", [&] {
          AIDictionaryRef dictionary = nullptr;
          AIDictKey key = nullptr;
