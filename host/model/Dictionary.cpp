@@ -1,5 +1,7 @@
 #include "Dictionary.h"
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_set>
@@ -37,6 +39,21 @@ const std::string& InternKey(std::string_view text) {
   InternedKeys().insert(&key);
   LastKey() = &key;
   return key;
+}
+
+// A plug-in asks for the same few keys again and again, each from its own literal: the key last
+// given for a text at an address is kept in a small table and given again while the text there
+// reads the same.
+const std::string& InternKey(const char* text) {
+  struct Known {
+    const char* text = nullptr;
+    const std::string* key = nullptr;
+  };
+  static std::array<Known, 64> known;
+  Known& slot = known[std::hash<const char*>{}(text) % known.size()];
+  if (slot.text != text || std::strcmp(slot.key->c_str(), text) != 0) slot = {text, &InternKey(std::string_view(text))};
+  LastKey() = slot.key;
+  return *slot.key;
 }
 
 bool IsInternedKey(const std::string* key) {

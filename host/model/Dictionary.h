@@ -36,6 +36,8 @@ inline ValueType TypeOf(const Value& value) { return static_cast<ValueType>(valu
 
 // Dictionary keys are interned: the same text always gives the same address, for the process.
 const std::string& InternKey(std::string_view text);
+// The same for a plug-in's text, which mostly comes from the same literal every time.
+const std::string& InternKey(const char* text);
 // Whether the address is one InternKey handed out.
 bool IsInternedKey(const std::string* key);
 

@@ -185,24 +185,27 @@ void JsonTextOut::EndArray() {
   Put(']');
 }
 
-// A key that needs no escape is its own text: it is read back from there for the order.
+// A key that needs no escape is its own text: it is read back from there for the order. The
+// member is filled in place, field by field.
 JsonOut& JsonTextOut::Key(std::string_view key) {
   if (members_.size() > open_.back().memberStart) Put(',');
-  Member member{0, key.size(), IsPlain(key), used_};
-  if (member.keyInText) {
-    char* const at = Room(key.size() + 3);
-    at[0] = '"';
-    if (!key.empty()) std::memcpy(at + 1, key.data(), key.size());
-    at[key.size() + 1] = '"';
-    at[key.size() + 2] = ':';
-    member.keyStart = member.textStart + 1;
-  } else {
-    Put(EscapedText(key));
-    Put(':');
+  Member& member = members_.emplace_back();
+  member.keyLength = key.size();
+  member.textStart = used_;
+  member.keyInText = IsPlain(key);
+  if (!member.keyInText) {
     member.keyStart = keys_.size();
     keys_.append(key);
+    Put(EscapedText(key));
+    Put(':');
+    return *this;
   }
-  members_.push_back(member);
+  member.keyStart = used_ + 1;
+  char* const at = Room(key.size() + 3);
+  at[0] = '"';
+  if (!key.empty()) std::memcpy(at + 1, key.data(), key.size());
+  at[key.size() + 1] = '"';
+  at[key.size() + 2] = ':';
   return *this;
 }
 
