@@ -271,14 +271,20 @@ class StreamedDocument {
   std::exception_ptr fault_;
 };
 
-std::unique_ptr<DocumentObject> ReadWholeTree(auto& input) {
-  auto document = std::make_unique<DocumentObject>();
-  Json tree;
+// Runs the JSON library over the text: what it refuses is refused as "not JSON".
+template <typename Parse>
+void ParseAsJson(Parse parse) {
   try {
-    tree = ParseJsonTree(input, kMaxDocumentNesting);
+    parse();
   } catch (const Json::exception& error) {
     throw FormatError(std::string("not JSON: ") + error.what());
   }
+}
+
+std::unique_ptr<DocumentObject> ReadWholeTree(auto& input) {
+  auto document = std::make_unique<DocumentObject>();
+  Json tree;
+  ParseAsJson([&] { tree = ParseJsonTree(input, kMaxDocumentNesting); });
   DocumentReader(*document).Read(tree);
   return document;
 }
@@ -287,11 +293,7 @@ std::unique_ptr<DocumentObject> ReadAsItStreams(auto& input) {
   auto document = std::make_unique<DocumentObject>();
   DocumentReader reader(*document);
   StreamedDocument stream(reader, *document);
-  try {
-    Json::sax_parse(input, &stream, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false);
-  } catch (const Json::exception& error) {
-    throw FormatError(std::string("not JSON: ") + error.what());
-  }
+  ParseAsJson([&] { Json::sax_parse(input, &stream, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false); });
   stream.Finish();
   return document;
 }

@@ -67,6 +67,16 @@ std::string EscapedText(std::string_view text) {
 
 }  // namespace
 
+void AppendJsonString(std::string& out, std::string_view text) {
+  if (!IsPlain(text)) {
+    out += EscapedText(text);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
 JsonDomOut JsonDomOut::IntoObject(nlohmann::json& object) {
   JsonDomOut out(object);
   out.open_.push_back(&object);
@@ -102,6 +112,10 @@ void JsonTextOut::Put(std::string_view piece) {
 
 void JsonTextOut::PutQuoted(std::string_view text) {
   if (!IsPlain(text)) return Put(EscapedText(text));
+  PutPlainQuoted(text);
+}
+
+void JsonTextOut::PutPlainQuoted(std::string_view text) {
   char* const at = Room(text.size() + 2);
   at[0] = '"';
   if (!text.empty()) std::memcpy(at + 1, text.data(), text.size());
@@ -193,19 +207,15 @@ JsonOut& JsonTextOut::Key(std::string_view key) {
   member.keyLength = key.size();
   member.textStart = used_;
   member.keyInText = IsPlain(key);
-  if (!member.keyInText) {
+  if (member.keyInText) {
+    member.keyStart = used_ + 1;
+    PutPlainQuoted(key);
+  } else {
     member.keyStart = keys_.size();
     keys_.append(key);
     Put(EscapedText(key));
-    Put(':');
-    return *this;
   }
-  member.keyStart = used_ + 1;
-  char* const at = Room(key.size() + 3);
-  at[0] = '"';
-  if (!key.empty()) std::memcpy(at + 1, key.data(), key.size());
-  at[key.size() + 1] = '"';
-  at[key.size() + 2] = ':';
+  Put(':');
   return *this;
 }
 

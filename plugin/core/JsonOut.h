@@ -118,6 +118,8 @@ class JsonTextOut final : public JsonOut {
   void Put(char c) { *Room(1) = c; }
   // The text as a JSON string.
   void PutQuoted(std::string_view text);
+  // Text that needs no escape, between quotes.
+  void PutPlainQuoted(std::string_view text);
 
   std::string text_;  // the text written is its first used_ bytes; the rest is room to write in
   size_t used_ = 0;
@@ -149,6 +151,10 @@ std::string WriteText(const Record& record) {
   record.Write(out);
   return out.Take();
 }
+
+// Appends the text as a JSON string, as dump() writes it. Throws the library's type error when
+// the text is not valid UTF-8.
+void AppendJsonString(std::string& out, std::string_view text);
 
 // The text of an object with one more key whose value is JSON text already written: what
 // dump() gives once that value is in the object.

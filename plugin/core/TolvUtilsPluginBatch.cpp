@@ -1,6 +1,5 @@
 // batchCall: runs a list of requests in one call and reports each one's reply, and whether any of
 // them reported an error or a warning.
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "AILayer.h"
 #include "AppContext.h"
 #include "BatchItems.h"
+#include "JsonOut.h"
 #include "JsonReaders.h"
 #include "OperationTable.h"
 #include "RequestGuard.h"
@@ -101,18 +101,6 @@ Reply::Reports ReadReports(Reply& reply, std::string_view name) {
   return *reply.reports;
 }
 
-// Appends the text as a JSON string, as the JSON library writes it. Most texts need no escape.
-void AppendQuoted(std::string& out, const std::string& text) {
-  const bool plain = std::ranges::none_of(text, [](char c) { return c == '"' || c == '\\' || uint8_t(c) < 0x20; });
-  if (!plain) {
-    out += json(text).dump();
-    return;
-  }
-  out += '"';
-  out += text;
-  out += '"';
-}
-
 // Appends the item's entry to `out`, written as the JSON library writes an object (compact, keys
 // in byte order): {"data": reply, "eventType": ...}, or "error" with the sentence in place of
 // "data". The reply joins as the operation wrote it.
@@ -128,12 +116,12 @@ Reply::Reports AppendEntry(TolvUtilsPlugin& plugin, const BatchItemText& item, s
     out += reply.text;
   } catch (const ItemFailure& failure) {
     out += "{\"error\":";
-    AppendQuoted(out, failure.sentence);
+    AppendJsonString(out, failure.sentence);
     reports.error = true;
   }
   if (eventType) {
     out += ",\"eventType\":";
-    AppendQuoted(out, *eventType);
+    AppendJsonString(out, *eventType);
   }
   out += '}';
   return reports;
