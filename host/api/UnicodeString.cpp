@@ -24,7 +24,7 @@ bool IsAsciiText(const Text& text) {
 }  // namespace
 
 // ASCII text (UUIDs, keys, most tags) maps unit for unit, without the general conversion.
-UnicodeString::UnicodeString(const std::string& utf8) {
+UnicodeString::UnicodeString(std::string_view utf8) {
   if (IsAsciiText(utf8)) {
     units_.resize(utf8.size());
     std::copy(utf8.begin(), utf8.end(), units_.begin());

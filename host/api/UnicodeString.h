@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ai {
 
@@ -10,10 +11,10 @@ class UnicodeString {
  public:
   UnicodeString() = default;
   // From UTF-8; malformed sequences become U+FFFD.
-  explicit UnicodeString(const std::string& utf8);
+  explicit UnicodeString(std::string_view utf8);
   explicit UnicodeString(std::u16string utf16) : units_(std::move(utf16)) {}
 
-  static UnicodeString FromUTF8(const std::string& utf8) { return UnicodeString(utf8); }
+  static UnicodeString FromUTF8(std::string_view utf8) { return UnicodeString(utf8); }
 
   std::string as_UTF8() const;
   const std::u16string& as_UTF16() const { return units_; }

@@ -34,7 +34,7 @@ json LayerTree(const ArtObject& parent) {
     if (!group->IsLayerGroup()) continue;
     json layer = {{"name", group->layer->title}, {"art", json::array()}};
     for (const ArtObject* art = group->firstChild; art != nullptr; art = art->next) {
-      if (!art->IsLayerGroup()) layer["art"].push_back(*art->uuid);
+      if (!art->IsLayerGroup()) layer["art"].push_back(art->uuid->text());
     }
     if (json sublayers = LayerTree(*group); !sublayers.empty()) layer["sublayers"] = std::move(sublayers);
     layers.push_back(std::move(layer));
@@ -80,7 +80,7 @@ class Checker {
   // The objects selected by their own flag, in document order.
   void Selected(const json& expected) {
     json actual = json::array();
-    for (const ArtObject* art : CurrentSelection()) actual.push_back(*art->uuid);
+    for (const ArtObject* art : CurrentSelection()) actual.push_back(art->uuid->text());
     if (actual != expected) Fail("selected " + actual.dump() + ", expected " + expected.dump());
   }
 
@@ -174,7 +174,7 @@ class Checker {
     json actual = json::array();
     ArtObject& root = document_.Root();
     for (const ArtObject* art = root.firstChild; art != nullptr; art = NextInPreOrder(art, &root)) {
-      if (!art->IsLayerGroup()) actual.push_back(*art->uuid);
+      if (!art->IsLayerGroup()) actual.push_back(art->uuid->text());
     }
     if (actual != expected) Fail("order " + actual.dump() + ", expected " + expected.dump());
   }

@@ -122,7 +122,7 @@ class DocumentTagger {
 
   [[noreturn]] void Fail(const ArtObject& art, const std::string& what) {
     const std::string file = std::filesystem::path(document_.filePath).filename().string();
-    throw std::runtime_error(file + ": art \"" + *art.uuid + "\": " + what);
+    throw std::runtime_error(file + ": art \"" + art.uuid->str() + "\": " + what);
   }
 
   HostSession& session_;

@@ -14,7 +14,7 @@ std::vector<const ArtObject*> CurrentSelection() {
 ArtObject* FindArtByUUID(DocumentObject& document, const std::string& uuid) {
   ArtObject& root = document.Root();
   for (ArtObject* art = &root; art != nullptr; art = NextInPreOrder(art, &root)) {
-    if (*art->uuid == uuid) return art;
+    if (art->uuid->text() == uuid) return art;
   }
   return nullptr;
 }

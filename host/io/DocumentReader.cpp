@@ -229,13 +229,13 @@ void DocumentReader::ReadArtboards(const Json& root) {
     Fail(kDocumentPlace, "\"activeArtboard\" is not the index of an artboard");
 }
 
-const std::string* DocumentReader::ReadUUID(const Json& json, const Place& where) {
+const InternedUUID* DocumentReader::ReadUUID(const Json& json, const Place& where) {
   const Json* uuid = Find(json, "uuid");
   if (uuid == nullptr) return nullptr;
   const std::string& text = TextOf(*uuid, where, "\"uuid\"");
   if (text.empty()) Fail(where, "\"uuid\" is empty");
   document_.ReserveUUID(text);
-  const std::string* interned = InternUUID(text);
+  const InternedUUID* interned = InternUUID(text);
   if (!usedUUIDs_.Insert(interned)) Fail(where, "the UUID " + Quoted(text) + " is used by another object");
   return interned;
 }
@@ -256,7 +256,7 @@ void DocumentReader::CheckLayerKeys(const Json& json, const Place& where) {
 ArtObject& DocumentReader::BeginLayer(const Json& head, ArtObject& parent, const Place& where) {
   CheckLayerKeys(head, where);
   LayerObject& layer = document_.NewLayer();
-  if (const std::string* uuid = ReadUUID(head, where)) layer.group->uuid = uuid;
+  if (const InternedUUID* uuid = ReadUUID(head, where)) layer.group->uuid = uuid;
   Link(*layer.group, {&parent, nullptr});
   return *layer.group;
 }
@@ -385,7 +385,7 @@ void DocumentReader::ReadTextFrame(const Json& json, ArtObject& art, const Place
   story.text = ai::UnicodeString(ReadText(json, "text", where, "")).as_UTF16();
   ReadParagraphs(json, story, where);
   story.characters = ReadCharacterRuns(json, static_cast<int32_t>(story.text.size()), where, document_);
-  textFrames_[*art.uuid] = &art;
+  textFrames_[art.uuid->str()] = &art;
   if (Find(json, "threadAfter") != nullptr) {
     for (const char* key : {"text", "paragraphs", "characters", "fill", "stroke"})
       if (Find(json, key) != nullptr) Fail(where, "a frame with \"threadAfter\" shows the text of its thread");

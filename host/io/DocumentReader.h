@@ -71,7 +71,7 @@ class DocumentReader {
     return [this](const Json& json, DictionaryObject& dictionary, const Place& where) { ReadEntries(json, dictionary, where); };
   }
   Value ReadValue(const Json& json, const Place& where);
-  const std::string* ReadUUID(const Json& json, const Place& where);
+  const InternedUUID* ReadUUID(const Json& json, const Place& where);
   void ReadResourceLists(const Json& root);
   void CheckSymbolNesting();
   void ThreadTextFrames();

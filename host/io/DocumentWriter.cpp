@@ -292,7 +292,7 @@ void Writer::TextFrame(const ArtObject& art) {
   const TextContent& text = art.As<TextContent>();
   if (text.autoSize) LayoutOf(*text.story);  // brings the frame's bottom to its text
   if (const ArtObject* previous = PreviousInThread(art)) {
-    Key("threadAfter").Text(*previous->uuid);
+    Key("threadAfter").Text(previous->uuid->text());
   } else {
     Key("text").Text(ai::UnicodeString(text.story->text).as_UTF8());
     WriteParagraphs(json_, *text.story, Colors());
@@ -312,7 +312,7 @@ void Writer::TextFrame(const ArtObject& art) {
 void Writer::Art(const ArtObject& art) {
   json_.BeginObject();
   Key("type").Text(ArtTypeName(art.kind));
-  Key("uuid").Text(*art.uuid);
+  Key("uuid").Text(art.uuid->text());
   if (!art.name.empty()) Key("name").Text(art.name);
   if (!art.Extras().note.empty()) Key("note").Text(art.Extras().note);
   Flag("selected", art.flags & kArtSelected, false);
@@ -362,7 +362,7 @@ void Writer::Layer(const LayerObject& layer) {
   json_.BeginObject();
   if (group.parent->IsLayerGroup() && !SublayersOnTop(*group.parent)) Key("type").Text("layer");
   Key("name").Text(layer.title);
-  Key("uuid").Text(*group.uuid);
+  Key("uuid").Text(group.uuid->text());
   Flag("visible", layer.visible, true);
   Flag("locked", !layer.editable, false);
   Flag("template", layer.isTemplate, false);

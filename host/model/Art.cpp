@@ -19,7 +19,7 @@ ArtContent EmptyContent(ArtKind kind) {
 }  // namespace
 }  // namespace host
 
-ArtObject::ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id)
+ArtObject::ArtObject(DocumentObject& owner, host::ArtKind k, const host::InternedUUID* id)
     : document(&owner), kind(k), content(host::EmptyContent(k)), uuid(id) {
   if (kind == host::ArtKind::Text) As<host::TextContent>().story = host::NewStory(*this);
 }

@@ -18,6 +18,7 @@
 #include "RasterPixels.h"
 #include "model/text/Story.h"
 #include "Handles.h"
+#include "Uuid.h"
 
 namespace host {
 
@@ -158,7 +159,7 @@ struct TagEntry {
 
 // A text frame is its art object, seen by the text engine as a frame.
 struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
-  ArtObject(DocumentObject& owner, host::ArtKind k, const std::string* id);
+  ArtObject(DocumentObject& owner, host::ArtKind k, const host::InternedUUID* id);
 
   // The small fields first, packed together: a document holds hundreds of thousands of objects.
   DocumentObject* const document;
@@ -177,7 +178,7 @@ struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
 
   LayerObject* layer = nullptr;  // on a layer group: the layer whose content it holds
   ArtObject* framed = nullptr;   // on a frame path: the text frame it shapes
-  const std::string* uuid;       // interned
+  const host::InternedUUID* uuid;  // interned
   std::string name;              // empty: the host's default name
   host::Ref<DictionaryObject> dictionary;  // made on first request
   std::vector<host::TagEntry> tags;        // in insertion order

@@ -71,7 +71,7 @@ DocumentObject::~DocumentObject() {
   art_.ForEach([this](ArtObject& art) { host::ForgetClosedDocument(art, this); });
 }
 
-ArtObject& DocumentObject::NewArt(host::ArtKind kind, const std::string* uuid) {
+ArtObject& DocumentObject::NewArt(host::ArtKind kind, const host::InternedUUID* uuid) {
   if (uuid == nullptr) uuid = host::InternUUID(host::GeneratedUUID(++lastUUIDNumber_));
   return art_.Emplace(*this, kind, uuid);
 }

@@ -94,7 +94,7 @@ struct DocumentObject : AIDocumentOpaque {
   const ArtObject& Root() const { return *root_; }
 
   // A new detached art object; a null UUID generates one.
-  ArtObject& NewArt(host::ArtKind kind, const std::string* uuid = nullptr);
+  ArtObject& NewArt(host::ArtKind kind, const host::InternedUUID* uuid = nullptr);
   // A new detached layer with its layer group, titled "Layer N".
   LayerObject& NewLayer();
   // Whether the address is an object of this document; any address may be asked, in constant time.

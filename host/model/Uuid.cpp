@@ -16,8 +16,8 @@ constexpr size_t kGeneratedDigits = 12;
 
 // Interned texts never move or die, and telling whether an address is one of them is a lookup of
 // its chunk (NodeStore.h), not of the text.
-NodeStore<std::string>& InternedUUIDs() {
-  static auto* texts = new NodeStore<std::string>;
+NodeStore<InternedUUID>& InternedUUIDs() {
+  static auto* texts = new NodeStore<InternedUUID>;
   return *texts;
 }
 
@@ -26,15 +26,15 @@ NodeStore<std::string>& InternedUUIDs() {
 // allocation per text would be a large part of what an object costs.
 class InternedByText {
  public:
-  const std::string* Find(std::string_view text) const {
+  const InternedUUID* Find(std::string_view text) const {
     if (slots_.empty()) return nullptr;
     for (size_t slot = Home(text);; slot = Next(slot)) {
-      if (slots_[slot] == nullptr || *slots_[slot] == text) return slots_[slot];
+      if (slots_[slot] == nullptr || slots_[slot]->text() == text) return slots_[slot];
     }
   }
 
   // Records a text not recorded yet.
-  void Add(const std::string* text) {
+  void Add(const InternedUUID* text) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     Place(text);
     ++used_;
@@ -44,36 +44,45 @@ class InternedByText {
   size_t Home(std::string_view text) const { return std::hash<std::string_view>{}(text) & (slots_.size() - 1); }
   size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
-  void Place(const std::string* text) {
-    size_t slot = Home(*text);
+  void Place(const InternedUUID* text) {
+    size_t slot = Home(text->text());
     while (slots_[slot] != nullptr) slot = Next(slot);
     slots_[slot] = text;
   }
 
   void Grow() {
     constexpr size_t kFirstSize = 1024;
-    std::vector<const std::string*> old =
-        std::exchange(slots_, std::vector<const std::string*>(std::max(kFirstSize, 2 * slots_.size())));
-    for (const std::string* text : old) {
+    std::vector<const InternedUUID*> old =
+        std::exchange(slots_, std::vector<const InternedUUID*>(std::max(kFirstSize, 2 * slots_.size())));
+    for (const InternedUUID* text : old) {
       if (text != nullptr) Place(text);
     }
   }
 
-  std::vector<const std::string*> slots_;
+  std::vector<const InternedUUID*> slots_;
   size_t used_ = 0;
 };
 
 }  // namespace
 
-const std::string* InternUUID(std::string_view text) {
+InternedUUID::InternedUUID(std::string_view text) : size_(uint32_t(text.size())), inline_{} {
+  char* kept = inline_;
+  if (text.size() > kInlineBytes) {
+    long_ = std::make_unique<char[]>(text.size());
+    kept = long_.get();
+  }
+  std::copy(text.begin(), text.end(), kept);
+}
+
+const InternedUUID* InternUUID(std::string_view text) {
   static auto* byText = new InternedByText;
-  if (const std::string* known = byText->Find(text)) return known;
-  const std::string* interned = &InternedUUIDs().Emplace(text);
+  if (const InternedUUID* known = byText->Find(text)) return known;
+  const InternedUUID* interned = &InternedUUIDs().Emplace(text);
   byText->Add(interned);
   return interned;
 }
 
-bool IsInternedUUID(const std::string* text) { return NodeStore<std::string>::Find(text) != nullptr; }
+bool IsInternedUUID(const void* address) { return NodeStore<InternedUUID>::Find(address) != nullptr; }
 
 std::string GeneratedUUID(uint64_t number) {
   char digits[kGeneratedDigits + 1];

@@ -151,10 +151,9 @@ AIErr GetArtUUID(AIArtHandle art, AIUUIDRef* uuid) {
 
 AIErr GetUUIDText(AIUUIDRef uuid, ai::UnicodeString* text) {
   if (AIErr err = Fault(kAIUUIDSuite.name, "GetUUIDText")) return err;
-  auto interned = reinterpret_cast<const std::string*>(uuid);
-  if (!IsInternedUUID(interned)) return kInvalidHandleErr;
+  if (!IsInternedUUID(uuid)) return kInvalidHandleErr;
   if (text == nullptr) return kBadParameterErr;
-  *text = ai::UnicodeString(*interned);
+  *text = ai::UnicodeString(reinterpret_cast<const InternedUUID*>(uuid)->text());
   return kNoErr;
 }
 

@@ -48,7 +48,7 @@ const AIEnvelopeSuite kEnvelopeSuite = {IsEnvelope, GetEnvelopeContents};
 void Record(AIArtHandle art, int32_t flags, int32_t steps) {
   const ArtObject* object = ObjectOf(art);
   const bool named = DocumentObject::OwnerOf(object) != nullptr;
-  App().expandCalls.push_back({named ? *object->uuid : std::string(), flags, steps});
+  App().expandCalls.push_back({named ? object->uuid->str() : std::string(), flags, steps});
 }
 
 // With kExpandLockedArt an object locked by its own flag is expanded; what its parents or its

@@ -65,19 +65,25 @@ class NodesOfHandles {
 };
 
 // Snapshots the host's art tree into the builder: the enumerated objects first, in document
-// order, then their children in child order and the parents above them, each object once.
-// Every node's UUID is kept beside it: the text is made again only for the objects found.
+// order, then (when the tree is wanted) their children in child order and the parents above
+// them, each object once. Every node's UUID is kept beside it: the text is made again only for
+// the objects found.
 class HostTreeSnapshot {
  public:
   HostTreeSnapshot(ArtIndexBuilder& builder, std::vector<AIUUIDRef>& uuids) : builder_(builder), uuids_(uuids) {}
 
-  void Take() {
+  void Take(bool withTree) {
     const auto listed = EnumerateArt();
     builder_.Reserve(listed.size() + 1);  // and the root
-    nodeOf_.Reserve(listed.size() + 1);
+    nodeOf_.Reserve(withTree ? listed.size() + 1 : 0);
     handles_.reserve(listed.size() + 1);
     uuids_.reserve(listed.size() + 1);
-    for (const EnumeratedArt& found : listed) AddListed(found);
+    for (const EnumeratedArt& found : listed) AddListed(found, withTree);
+    if (withTree) LinkTree();
+  }
+
+ private:
+  void LinkTree() {
     size_t expanded = 0;
     size_t parentsAsked = 0;
     while (expanded < handles_.size()) {
@@ -86,9 +92,8 @@ class HostTreeSnapshot {
     }
   }
 
- private:
-  void AddListed(const EnumeratedArt& found) {
-    const NodeId node = Add(found.art, found.type == kGroupArt, found.layerGroup);
+  void AddListed(const EnumeratedArt& found, bool withTree) {
+    const NodeId node = Add(found.art, found.type == kGroupArt, found.layerGroup, withTree);
     if (found.layerGroup) return;
     builder_.List(node);
     // A stored value that is not UTF-8 (written by someone else) can be named by no search.
@@ -96,12 +101,13 @@ class HostTreeSnapshot {
     for (std::string_view tag : tagValues_) builder_.AddStoredTag(node, tag);
   }
 
-  NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
+  // `findable`: the node can later be found by its handle, which linking the tree needs.
+  NodeId Add(AIArtHandle art, bool group, bool layerGroup, bool findable = true) {
     const AIUUIDRef uuid = ArtUUIDRef(art);
     const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid), group, layerGroup);
     handles_.push_back(art);
     uuids_.push_back(uuid);
-    nodeOf_.Add(node);
+    if (findable) nodeOf_.Add(node);
     return node;
   }
 
@@ -141,10 +147,12 @@ class HostTreeSnapshot {
   std::vector<std::string_view> tagValues_;  // reused from object to object
 };
 
-// Fills both (empty) indexes from the current document, and `uuids` with every node's UUID.
-void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, std::vector<AIUUIDRef>& uuids) {
+// Fills both indexes from the current document, and `uuids` with every node's UUID. Without the
+// tree, the art index holds the listed objects alone.
+void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, std::vector<AIUUIDRef>& uuids, bool withTree) {
   ArtIndexBuilder builder;
-  HostTreeSnapshot(builder, uuids).Take();
+  uuids.clear();
+  HostTreeSnapshot(builder, uuids).Take(withTree);
   builder.Build(artIndex, tagIndex);
 }
 
@@ -152,7 +160,7 @@ void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, std::vector<AIUUIDRef
 
 void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex) {
   std::vector<AIUUIDRef> uuids;
-  IndexDocument(artIndex, tagIndex, uuids);
+  IndexDocument(artIndex, tagIndex, uuids, true);
 }
 
 std::vector<AIArtHandle> SearchTaggedArt(const std::string& text) {
@@ -171,12 +179,15 @@ std::optional<Tokens> RunnableSearch(const std::string& text) {
   return tokens;
 }
 
-// The indexes of the current document, made on first use.
+// The indexes of the current document, made on first use: with the art tree only once a search
+// reads it.
 class DocumentIndexes {
  public:
   std::vector<NodeId> Find(const Tokens& tokens) {
-    if (!made_) IndexDocument(artIndex_, tagIndex_, uuids_);
+    const bool withTree = ReadsArtTree(tokens);
+    if (!made_ || (withTree && !withTree_)) IndexDocument(artIndex_, tagIndex_, uuids_, withTree);
     made_ = true;
+    withTree_ = withTree_ || withTree;
     return FindTaggedNodes(tokens, artIndex_, tagIndex_);
   }
   AIArtHandle Art(NodeId node) const { return artIndex_.Node(node).art; }
@@ -184,6 +195,7 @@ class DocumentIndexes {
 
  private:
   bool made_ = false;
+  bool withTree_ = false;
   ArtIndex artIndex_;
   TagIndex tagIndex_;
   std::vector<AIUUIDRef> uuids_;  // by node

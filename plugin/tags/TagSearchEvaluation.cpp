@@ -1,5 +1,6 @@
 #include "TagSearchEvaluation.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <utf8.h>
@@ -11,44 +12,47 @@
 
 namespace {
 
+// `readsTree`: the operation reads the art tree's relations, not only the tag index and the keys.
 struct UnaryOperation {
   std::u32string_view name;
+  bool readsTree;
   tokenSet (*apply)(const tokenSet& value, const ArtIndex& artIndex, const TagIndex& tagIndex);
 };
 
 struct BinaryOperation {
   std::u32string_view name;
+  bool readsTree;
   tokenSet (*apply)(const tokenSet& left, const tokenSet& right, const ArtIndex& artIndex);
 };
 
 const UnaryOperation kUnaryOperations[] = {
-    {U"!", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessInvToken(v, a); }},
-    {U"^", [](const tokenSet& v, const ArtIndex&, const TagIndex& t) { return ProcessStartToken(v, t); }},
-    {U"$", [](const tokenSet& v, const ArtIndex&, const TagIndex& t) { return ProcessEndToken(v, t); }},
-    {U":firstOfType", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessFirstOfType(v, a, true); }},
-    {U":lastOfType", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessLastOfType(v, a); }},
-    {U":siblingBefore", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessSiblingBefore(v, a); }},
-    {U":siblingAfter", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessSiblingAfter(v, a); }},
-    {U":parent", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessParent(v, a); }},
-    {U":children", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessChildren(v, a); }},
-    {U":firstChild", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessFirstChild(v, a); }},
-    {U":lastChild", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessLastChild(v, a); }},
-    {U":ancestors", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessAncestors(v, a); }},
-    {U":descendants", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessDescendants(v, a); }},
-    {U":leaves", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessLeaves(v, a); }},
-    {U":globalFirstOfType", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessGlobalFirstOfType(v, a); }},
-    {U":globalLastOfType", [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessGlobalLastOfType(v, a); }},
+    {U"!", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessInvToken(v, a); }},
+    {U"^", false, [](const tokenSet& v, const ArtIndex&, const TagIndex& t) { return ProcessStartToken(v, t); }},
+    {U"$", false, [](const tokenSet& v, const ArtIndex&, const TagIndex& t) { return ProcessEndToken(v, t); }},
+    {U":firstOfType", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessFirstOfType(v, a, true); }},
+    {U":lastOfType", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessLastOfType(v, a); }},
+    {U":siblingBefore", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessSiblingBefore(v, a); }},
+    {U":siblingAfter", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessSiblingAfter(v, a); }},
+    {U":parent", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessParent(v, a); }},
+    {U":children", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessChildren(v, a); }},
+    {U":firstChild", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessFirstChild(v, a); }},
+    {U":lastChild", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessLastChild(v, a); }},
+    {U":ancestors", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessAncestors(v, a); }},
+    {U":descendants", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessDescendants(v, a); }},
+    {U":leaves", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessLeaves(v, a); }},
+    {U":globalFirstOfType", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessGlobalFirstOfType(v, a); }},
+    {U":globalLastOfType", true, [](const tokenSet& v, const ArtIndex& a, const TagIndex&) { return ProcessGlobalLastOfType(v, a); }},
 };
 
 const BinaryOperation kBinaryOperations[] = {
-    {U"&", [](const tokenSet& l, const tokenSet& r, const ArtIndex&) { return ProcessAndToken(l, r); }},
-    {U"|", [](const tokenSet& l, const tokenSet& r, const ArtIndex&) { return ProcessOrToken(l, r); }},
-    {U">", ProcessChildWithParentToken},
-    {U"<", ProcessParentWithChildToken},
-    {U"~", ProcessSiblingsToken},
-    {U":nthChild", ProcessNthChild},
-    {U":nthOfType", ProcessNthOfType},
-    {U":globalNthOfType", ProcessGlobalNthOfType},
+    {U"&", false, [](const tokenSet& l, const tokenSet& r, const ArtIndex&) { return ProcessAndToken(l, r); }},
+    {U"|", false, [](const tokenSet& l, const tokenSet& r, const ArtIndex&) { return ProcessOrToken(l, r); }},
+    {U">", true, ProcessChildWithParentToken},
+    {U"<", true, ProcessParentWithChildToken},
+    {U"~", true, ProcessSiblingsToken},
+    {U":nthChild", true, ProcessNthChild},
+    {U":nthOfType", true, ProcessNthOfType},
+    {U":globalNthOfType", true, ProcessGlobalNthOfType},
 };
 
 template <typename Operation, size_t N>
@@ -110,6 +114,14 @@ std::vector<AIArtHandle> MergeTokenSet(const tokenSet& value, const ArtIndex& ar
   std::vector<AIArtHandle> arts;
   for (NodeId owner : artIndex.Owners(value.ids)) arts.push_back(artIndex.Node(owner).art);
   return arts;
+}
+
+bool ReadsArtTree(const Tokens& tokens) {
+  return std::ranges::any_of(tokens, [](const std::u32string& token) {
+    const UnaryOperation* unary = FindOperation(kUnaryOperations, token);
+    const BinaryOperation* binary = FindOperation(kBinaryOperations, token);
+    return (unary != nullptr && unary->readsTree) || (binary != nullptr && binary->readsTree);
+  });
 }
 
 std::vector<NodeId> FindTaggedNodes(const Tokens& tokens, const ArtIndex& artIndex, const TagIndex& tagIndex) {

@@ -27,6 +27,10 @@ void InitTokenSet(tokenSet& value, const TagIndex& tagIndex);
 // The art of a value's keys in ascending key order; keys the index does not hold are skipped.
 std::vector<AIArtHandle> MergeTokenSet(const tokenSet& value, const ArtIndex& artIndex);
 
+// Whether evaluating the tokens reads the art tree's relations. When it does not, an art index
+// of the listed objects alone (no parents, children or pre-order) gives the same result.
+bool ReadsArtTree(const Tokens& tokens);
+
 // The nodes owning the keys of the art that a token list finds, in ascending key order: empty when
 // its value is invalid.
 std::vector<NodeId> FindTaggedNodes(const Tokens& tokens, const ArtIndex& artIndex, const TagIndex& tagIndex);

@@ -123,12 +123,12 @@ TEST_F(ArtEditing, HandlesOfAClosedDocumentNeverNameLaterArt) {
 // many times over, and a text differing in one character is another UUID.
 TEST(UUIDTexts, EachTextIsInternedOnceAndFoundAgain) {
   constexpr int kTexts = 5000;
-  std::vector<const std::string*> interned;
+  std::vector<const host::InternedUUID*> interned;
   for (int index = 0; index < kTexts; ++index) interned.push_back(host::InternUUID("interning-test-" + std::to_string(index)));
   for (int index = 0; index < kTexts; ++index) {
     const std::string text = "interning-test-" + std::to_string(index);
     ASSERT_EQ(host::InternUUID(text), interned[index]) << text;
-    ASSERT_EQ(*interned[index], text);
+    ASSERT_EQ(interned[index]->text(), text);
     ASSERT_TRUE(host::IsInternedUUID(interned[index]));
   }
   EXPECT_NE(host::InternUUID("interning-test-1"), host::InternUUID("interning-test-1 "));

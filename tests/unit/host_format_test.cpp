@@ -111,7 +111,7 @@ TEST(NativeFormat, EveryFieldSurvivesLoadSaveLoadAndSavingTwiceGivesTheSameBytes
   auto pending = host::io::FindPendingTags(opened);
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].tags, R"(["b",{"series":"row","n":1}])");
-  EXPECT_EQ(*pending[0].art->uuid, "u1");
+  EXPECT_EQ(pending[0].art->uuid->text(), "u1");
   EXPECT_EQ(opened.Root().firstChild->firstChild->As<host::PathContent>().style.fill.channels[2], 0.5);
 }
 
@@ -123,7 +123,7 @@ TEST(NativeFormat, GeneratedUUIDsContinueAfterTheLoadedOnes) {
            {"type": "path", "rect": [0, 1, 1, 0]}]}]})",
       "uuids.json");
   const ArtObject* generated = document->Root().firstChild->lastChild;
-  EXPECT_EQ(*generated->uuid, "00000000-0000-4000-8000-000000000065");
+  EXPECT_EQ(generated->uuid->text(), "00000000-0000-4000-8000-000000000065");
 }
 
 // `count` openings, then as many closings.

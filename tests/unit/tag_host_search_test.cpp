@@ -112,6 +112,30 @@ TEST_F(TagHostSearch, UUIDsAndChecksAnswerAsTheSearchesAlone) {
   }
 }
 
+// Searches of tags, "&", "|", "^" and "$" alone are answered from an index without the tree:
+// they must find what the whole index finds.
+TEST_F(TagHostSearch, SearchesThatReadNoTreeFindAsTheWholeIndex) {
+  const struct {
+    const char* text;
+    bool readsTree;
+  } cases[] = {
+      {"logo", false},         {"frame|x&logo", false},   {"^lo|x$", false},      {"(logo&frame)|x", false},
+      {":unknown(logo)", false}, {"!logo", true},         {"frame>logo", true},   {"frame<logo", true},
+      {"x~logo", true},        {":parent(logo)", true},   {":nthChild(logo,1)", true},
+      {":globalFirstOfType(logo)", true},
+  };
+  ArtIndex artIndex;
+  TagIndex tagIndex;
+  MakeArtIndex(artIndex, tagIndex);
+  for (const auto& [text, readsTree] : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<Tokens> tokens = ReadTagSearch(text);
+    ASSERT_TRUE(tokens);
+    EXPECT_EQ(ReadsArtTree(*tokens), readsTree);
+    EXPECT_EQ(SearchTaggedArt(text), EvaluateTagSearch(*tokens, artIndex, tagIndex));
+  }
+}
+
 TEST_F(TagHostSearch, FilterByLayerKeepsListOrder) {
   const Arts all{otherLogo, nullptr, looseLogo, x, innerLogo};
   EXPECT_EQ(FilterByLayer(all, layer1), (Arts{looseLogo, innerLogo}));
