@@ -34,29 +34,25 @@ bool FetchUUIDText(AIUUIDRef uuid, ai::UnicodeString& text) {
 
 }  // namespace
 
-// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
 void ReadUUIDText(AIUUIDRef uuid, std::string& text) {
   text.clear();
+  AppendUUIDText(uuid, text);
+}
+
+// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
+void AppendUUIDText(AIUUIDRef uuid, std::string& texts) {
   ai::UnicodeString unicode;
   if (!FetchUUIDText(uuid, unicode)) return;
   const std::u16string& units = unicode.as_UTF16();
   if (!IsAscii(units)) {
-    text = unicode.as_UTF8();
+    texts += unicode.as_UTF8();
     return;
   }
-  text.resize(units.size());
-  std::transform(units.begin(), units.end(), text.begin(), [](char16_t unit) { return char(unit); });
+  const size_t start = texts.size();
+  texts.resize(start + units.size());
+  std::transform(units.begin(), units.end(), texts.begin() + ptrdiff_t(start), [](char16_t unit) { return char(unit); });
 }
 
-ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUIDRef(art)); }
+ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUID(art)); }
 
-ArtKey KeyOfUUID(const std::string& uuid) { return uuid.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32(uuid)); }
-
-// An ASCII text is checksummed in its UTF-16 units, as its bytes would be, without copying it out.
-ArtKey KeyOfUUID(AIUUIDRef uuid) {
-  ai::UnicodeString unicode;
-  if (!FetchUUIDText(uuid, unicode)) return kNoArtKey;
-  const std::u16string& units = unicode.as_UTF16();
-  if (!IsAscii(units)) return KeyOfUUID(unicode.as_UTF8());
-  return units.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32OfAscii(units));
-}
+ArtKey KeyOfUUID(std::string_view uuid) { return uuid.empty() ? kNoArtKey : static_cast<ArtKey>(CRC32(uuid)); }

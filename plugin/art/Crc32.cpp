@@ -29,15 +29,11 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
-// `Unit` is a byte, or a UTF-16 unit below 0x80 that stands for one.
-template <typename Unit>
-uint32_t LittleEndianWord(const Unit* units) {
-  return uint32_t(uint8_t(units[0])) | uint32_t(uint8_t(units[1])) << 8 | uint32_t(uint8_t(units[2])) << 16 |
-         uint32_t(uint8_t(units[3])) << 24;
+uint32_t LittleEndianWord(const unsigned char* bytes) {
+  return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-template <typename Unit>
-uint32_t Checksum(const Unit* next, size_t left) {
+uint32_t Checksum(const unsigned char* next, size_t left) {
   uint32_t reg = kInitialRegister;
   for (; left >= 8; left -= 8, next += 8) {
     const uint32_t low = reg ^ LittleEndianWord(next);
@@ -46,14 +42,20 @@ uint32_t Checksum(const Unit* next, size_t left) {
           kTables[4][low >> 24] ^ kTables[3][high & 0xFFu] ^ kTables[2][(high >> 8) & 0xFFu] ^
           kTables[1][(high >> 16) & 0xFFu] ^ kTables[0][high >> 24];
   }
-  for (; left > 0; --left, ++next) reg = (reg >> 8) ^ kTables[0][(reg ^ uint8_t(*next)) & 0xFFu];
+  // Four more bytes in one step, then the last few one at a time.
+  if (left >= 4) {
+    const uint32_t word = reg ^ LittleEndianWord(next);
+    reg = kTables[3][word & 0xFFu] ^ kTables[2][(word >> 8) & 0xFFu] ^ kTables[1][(word >> 16) & 0xFFu] ^
+          kTables[0][word >> 24];
+    left -= 4;
+    next += 4;
+  }
+  for (; left > 0; --left, ++next) reg = (reg >> 8) ^ kTables[0][(reg ^ *next) & 0xFFu];
   return reg;
 }
 
 }  // namespace
 
-uint32_t CRC32(const std::string& bytes) {
+uint32_t CRC32(std::string_view bytes) {
   return Checksum(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
-
-uint32_t CRC32OfAscii(std::u16string_view units) { return Checksum(units.data(), units.size()); }

@@ -4,9 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-uint32_t CRC32(const std::string& bytes);
-// The same over a text held as UTF-16 units that are all ASCII: each unit stands for its byte.
-uint32_t CRC32OfAscii(std::u16string_view units);
+uint32_t CRC32(std::string_view bytes);

@@ -33,7 +33,7 @@ template <typename Accept>
 void RemoveOwnEntries(AIArtHandle art, int32_t count, Accept remove) {
   for (int32_t index = count - 1; index >= 0; --index) {
     std::string name;
-    if (EntryName(art, index, name) && OwnTag(name) && remove(name)) sAITag->RemoveTag(art, name.c_str());
+    if (EntryName(art, index, name) && OwnTag(name.c_str()) && remove(name)) sAITag->RemoveTag(art, name.c_str());
   }
 }
 
@@ -59,7 +59,7 @@ std::optional<size_t> CountWantedEntries(AIArtHandle art, const std::set<std::st
   std::set<std::string> found;
   std::string name;
   for (int32_t index = 0; index < count; ++index)
-    if (EntryName(art, index, name) && OwnTag(name) && wanted.contains(name)) found.insert(name);
+    if (EntryName(art, index, name) && OwnTag(name.c_str()) && wanted.contains(name)) found.insert(name);
   return found.size();
 }
 

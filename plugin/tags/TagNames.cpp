@@ -1,5 +1,6 @@
 #include "TagNames.h"
 
+#include <array>
 #include <cstdio>
 
 #include "TagSearchSyntax.h"
@@ -22,7 +23,15 @@ const std::u32string& ReplacedCharacters() {
   return characters;
 }
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+// A table rather than comparisons: a search checks eight digits of every entry name it meets.
+constexpr std::array<bool, 256> kHexDigitTable = [] {
+  std::array<bool, 256> table{};
+  for (const char* digits : {"0123456789", "abcdef", "ABCDEF"})
+    for (const char* digit = digits; *digit != '\0'; ++digit) table[uint8_t(*digit)] = true;
+  return table;
+}();
+
+bool IsHexDigit(char c) { return kHexDigitTable[uint8_t(c)]; }
 
 }  // namespace
 
@@ -32,13 +41,16 @@ std::string TagName(const std::string& tag) {
   return std::string(PluginIdTag) + hex;
 }
 
-bool OwnTag(std::string_view entryName) {
-  if (entryName.size() != PluginIdTag.size() + kHexDigits) return false;
-  if (!entryName.starts_with(PluginIdTag)) return false;
-  for (size_t i = PluginIdTag.size(); i < entryName.size(); ++i) {
-    if (!IsHexDigit(entryName[i])) return false;
+// Walked once, without measuring the text first: a search asks this of every entry of every object.
+// The terminating NUL is neither a prefix character nor a hex digit, so nothing past it is read.
+bool OwnTag(const char* entryName) {
+  for (const char expected : PluginIdTag) {
+    if (*entryName++ != expected) return false;
   }
-  return true;
+  for (size_t digit = 0; digit < kHexDigits; ++digit) {
+    if (!IsHexDigit(*entryName++)) return false;
+  }
+  return *entryName == '\0';
 }
 
 std::u32string NormalizeTagName(const std::u32string& tag) {

@@ -17,7 +17,7 @@ extern const std::u32string notAllowedInTags;
 std::string TagName(const std::string& tag);
 
 // True for the name of an entry this plug-in writes (upper-case hex digits accepted).
-bool OwnTag(std::string_view entryName);
+bool OwnTag(const char* entryName);
 
 // The normal form of a tag: every replaced character becomes "_" unless the text so far
 // already ends in "_", then the host's lower-casing. The UTF-8 form throws utf8::invalid_utf8

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <numeric>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "AIArt.h"
@@ -64,20 +65,49 @@ class NodesOfHandles {
   size_t used_ = 0;
 };
 
+// The UUID texts of the nodes, one after another in one string. A search reads every object's
+// text for its key, and its reply takes the texts of the objects found from here.
+class NodeUUIDTexts {
+ public:
+  void Reserve(size_t nodes) {
+    constexpr size_t kUsualLength = 36;
+    bytes_.reserve(nodes * kUsualLength);
+    ends_.reserve(nodes);
+  }
+  void Clear() {
+    bytes_.clear();
+    ends_.clear();
+  }
+  // Reads the next node's text and gives it back; it stays valid until the next one is read.
+  std::string_view Add(AIUUIDRef uuid) {
+    const size_t start = bytes_.size();
+    AppendUUIDText(uuid, bytes_);
+    ends_.push_back(bytes_.size());
+    return std::string_view(bytes_).substr(start);
+  }
+  std::string_view Text(NodeId node) const {
+    const size_t start = node == 0 ? 0 : ends_[node - 1];
+    return std::string_view(bytes_).substr(start, ends_[node] - start);
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<size_t> ends_;  // by node
+};
+
 // Snapshots the host's art tree into the builder: the enumerated objects first, in document
 // order, then (when the tree is wanted) their children in child order and the parents above
-// them, each object once. Every node's UUID is kept beside it: the text is made again only for
-// the objects found.
+// them, each object once. Every node's UUID text is kept for the reply.
 class HostTreeSnapshot {
  public:
-  HostTreeSnapshot(ArtIndexBuilder& builder, std::vector<AIUUIDRef>& uuids) : builder_(builder), uuids_(uuids) {}
+  HostTreeSnapshot(ArtIndexBuilder& builder, NodeUUIDTexts& uuids) : builder_(builder), uuids_(uuids) {}
 
   void Take(bool withTree) {
     const auto listed = EnumerateArt();
     builder_.Reserve(listed.size() + 1);  // and the root
     nodeOf_.Reserve(withTree ? listed.size() + 1 : 0);
     handles_.reserve(listed.size() + 1);
-    uuids_.reserve(listed.size() + 1);
+    uuids_.Reserve(listed.size() + 1);
     for (const EnumeratedArt& found : listed) AddListed(found, withTree);
     if (withTree) LinkTree();
   }
@@ -103,10 +133,8 @@ class HostTreeSnapshot {
 
   // `findable`: the node can later be found by its handle, which linking the tree needs.
   NodeId Add(AIArtHandle art, bool group, bool layerGroup, bool findable = true) {
-    const AIUUIDRef uuid = ArtUUIDRef(art);
-    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuid), group, layerGroup);
+    const NodeId node = builder_.AddObject(art, KeyOfUUID(uuids_.Add(ArtUUIDRef(art))), group, layerGroup);
     handles_.push_back(art);
-    uuids_.push_back(uuid);
     if (findable) nodeOf_.Add(node);
     return node;
   }
@@ -141,17 +169,17 @@ class HostTreeSnapshot {
   }
 
   ArtIndexBuilder& builder_;
-  std::vector<AIUUIDRef>& uuids_;  // by node
+  NodeUUIDTexts& uuids_;
   std::vector<AIArtHandle> handles_;  // by node
   NodesOfHandles nodeOf_{handles_};
   std::vector<std::string_view> tagValues_;  // reused from object to object
 };
 
-// Fills both indexes from the current document, and `uuids` with every node's UUID. Without the
-// tree, the art index holds the listed objects alone.
-void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, std::vector<AIUUIDRef>& uuids, bool withTree) {
+// Fills both indexes from the current document, and `uuids` with every node's UUID text. Without
+// the tree, the art index holds the listed objects alone.
+void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, NodeUUIDTexts& uuids, bool withTree) {
   ArtIndexBuilder builder;
-  uuids.clear();
+  uuids.Clear();
   HostTreeSnapshot(builder, uuids).Take(withTree);
   builder.Build(artIndex, tagIndex);
 }
@@ -159,7 +187,7 @@ void IndexDocument(ArtIndex& artIndex, TagIndex& tagIndex, std::vector<AIUUIDRef
 }  // namespace
 
 void MakeArtIndex(ArtIndex& artIndex, TagIndex& tagIndex) {
-  std::vector<AIUUIDRef> uuids;
+  NodeUUIDTexts uuids;
   IndexDocument(artIndex, tagIndex, uuids, true);
 }
 
@@ -191,14 +219,14 @@ class DocumentIndexes {
     return FindTaggedNodes(tokens, artIndex_, tagIndex_);
   }
   AIArtHandle Art(NodeId node) const { return artIndex_.Node(node).art; }
-  AIUUIDRef UUID(NodeId node) const { return uuids_[node]; }
+  std::string_view UUIDText(NodeId node) const { return uuids_.Text(node); }
 
  private:
   bool made_ = false;
   bool withTree_ = false;
   ArtIndex artIndex_;
   TagIndex tagIndex_;
-  std::vector<AIUUIDRef> uuids_;  // by node
+  NodeUUIDTexts uuids_;
 };
 
 }  // namespace
@@ -217,13 +245,9 @@ bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids)
   if (!tokens) return false;
   DocumentIndexes indexes;
   const std::vector<NodeId> found = indexes.Find(*tokens);
-  // The texts are read in node order, which follows the host's memory, and answered in the
-  // search's order.
-  std::vector<uint32_t> places(found.size());
-  std::iota(places.begin(), places.end(), 0u);
-  std::sort(places.begin(), places.end(), [&](uint32_t a, uint32_t b) { return found[a] < found[b]; });
-  uuids.resize(found.size());
-  for (uint32_t place : places) ReadUUIDText(indexes.UUID(found[place]), uuids[place]);
+  uuids.clear();
+  uuids.reserve(found.size());
+  for (const NodeId node : found) uuids.emplace_back(indexes.UUIDText(node));
   return true;
 }
 

@@ -24,12 +24,22 @@ TEST(Crc32, MatchesTheDocumentsAlreadySaved) {
   }
 }
 
-// ASCII held as UTF-16 units checksums as its bytes do, at every length around the eight-byte steps.
-TEST(Crc32, AsciiUnitsChecksumAsTheirBytes) {
-  const std::string text = "6f1d2c3e-0a4b-4c5d-8e9f-102132435465";
+// The same checksum one bit at a time, to hold the table steps against.
+uint32_t BitwiseChecksum(const std::string& bytes) {
+  uint32_t reg = 0x80000000u;
+  for (const char byte : bytes) {
+    reg ^= uint8_t(byte);
+    for (int bit = 0; bit < 8; ++bit) reg = (reg & 1u) ? (reg >> 1) ^ 0xEDB88320u : reg >> 1;
+  }
+  return reg;
+}
+
+// Every length takes the eight-byte, four-byte and single-byte steps in another mix.
+TEST(Crc32, EveryLengthMatchesTheBitwiseChecksum) {
+  const std::string text = "6f1d2c3e-0a4b-4c5d-8e9f-102132435465\xC3\xA9";
   for (size_t length = 0; length <= text.size(); ++length) {
     const std::string bytes = text.substr(0, length);
-    EXPECT_EQ(CRC32OfAscii(std::u16string(bytes.begin(), bytes.end())), CRC32(bytes)) << bytes;
+    EXPECT_EQ(CRC32(bytes), BitwiseChecksum(bytes)) << length;
   }
 }
 

@@ -40,10 +40,13 @@ TEST_F(PluginDocumentTest, ArtKeyOfAUuidIsTheChecksumOfItsUtf8Text) {
     std::string text;
     ReadUUIDText(uuid, text);
     EXPECT_EQ(text, c.uuid);
-    EXPECT_EQ(KeyOfUUID(uuid), static_cast<ArtKey>(CRC32(c.uuid)));
-    EXPECT_EQ(ArtCRC(Named(c.name)), KeyOfUUID(uuid));
+    EXPECT_EQ(KeyOfUUID(text), static_cast<ArtKey>(CRC32(c.uuid)));
+    EXPECT_EQ(ArtCRC(Named(c.name)), KeyOfUUID(text));
   }
-  EXPECT_EQ(KeyOfUUID(AIUUIDRef(nullptr)), kNoArtKey);
+  std::string none = "untouched";
+  ReadUUIDText(nullptr, none);
+  EXPECT_EQ(none, "");
+  EXPECT_EQ(KeyOfUUID(none), kNoArtKey);
 }
 
 // Layer 1 holds A and sublayer S (holding B); layer 2 holds C.

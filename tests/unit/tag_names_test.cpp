@@ -52,10 +52,11 @@ TEST(TagNames, OwnTagAcceptsOnlyThePluginsEntryNames) {
       {"_t_tag_ca659850", true},  {"_t_tag_CA659850", true},  {"_t_tag_00000000", true},
       {"_t_tag_ca65985", false},  {"_t_tag_ca659850a", false}, {"_t_tag_ca65985g", false},
       {"_x_tag_ca659850", false}, {"", false},                 {"_t_tag_ca6598 0", false},
+      {"_t_tag_", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(OwnTag(c.name), c.own);
+    EXPECT_EQ(OwnTag(c.name.c_str()), c.own);
   }
 }
 
