@@ -217,7 +217,7 @@ void BM_PhaseUUIDKeys(benchmark::State& state) {
 }
 void BM_PhaseViewTags(benchmark::State& state) {
   HostDocument(int(state.range(0)));
-  std::vector<std::string_view> views;
+  std::vector<const char*> views;
   for (auto _ : state) {
     size_t sum = 0;
     for (const EnumeratedArt& found : EnumerateArt()) { ViewOwnTagValues(found.art, views); sum += views.size(); }

@@ -10,20 +10,30 @@
 
 class StoredTagTable {
  public:
-  // The number recorded for the text, or nullptr when the text was not met yet.
-  const int64_t* Find(std::string_view text) const;
-  // Records a text not met yet; gives back the number.
-  int64_t Add(std::string_view text, int64_t number);
+  // The number of the text: the one recorded for it, or `make(text)` recorded now when the text
+  // is met for the first time. The text is measured and hashed in one pass.
+  template <typename MakeNumber>
+  int64_t NumberOf(const char* text, MakeNumber make) {
+    const Measured measured = Measure(text);
+    if (const int64_t* known = Find(measured)) return *known;
+    return Add(measured, make(measured.text));
+  }
 
  private:
+  struct Measured {
+    std::string_view text;
+    uint64_t hash = 0;
+  };
   struct Slot {
     uint64_t hash = 0;
     uint32_t entry = kEmpty;
   };
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  static uint64_t Hash(std::string_view text);
-  size_t FindSlot(std::string_view text, uint64_t hash) const;
+  static Measured Measure(const char* text);
+  const int64_t* Find(const Measured& text) const;
+  int64_t Add(const Measured& text, int64_t number);
+  size_t FindSlot(const Measured& text) const;
   void Grow();
 
   std::vector<Slot> slots_;  // a power of two long, at most half full

@@ -66,12 +66,12 @@ std::optional<size_t> CountWantedEntries(AIArtHandle art, const std::set<std::st
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art) {
-  std::vector<std::string_view> views;
+  std::vector<const char*> views;
   if (!ViewOwnTagValues(art, views)) return std::nullopt;
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-bool ViewOwnTagValues(AIArtHandle art, std::vector<std::string_view>& values) {
+bool ViewOwnTagValues(AIArtHandle art, std::vector<const char*>& values) {
   values.clear();
   int32_t count = 0;
   if (!CountEntries(art, count)) return false;
@@ -80,7 +80,7 @@ bool ViewOwnTagValues(AIArtHandle art, std::vector<std::string_view>& values) {
     const char* value = nullptr;
     if (sAITag->GetNthTagName(art, index, &name) != kNoErr || name == nullptr || !OwnTag(name)) continue;
     if (sAITag->GetTag(art, name, kTagEntryType, &value) != kNoErr || value == nullptr) continue;
-    values.emplace_back(value);
+    values.push_back(value);
   }
   return true;
 }

@@ -20,10 +20,10 @@ TagSet GetNestedTags(AIArtHandle art);
 // The values of the object's own entries in the order of its entries (entries that cannot be
 // read skipped); nullopt when the host cannot count its entries.
 std::optional<std::vector<std::string>> ReadOwnTagValues(AIArtHandle art);
-// The same values without copying them: `values` becomes views of the host's texts, valid until
-// the object's entries change; false, with `values` empty, when the host cannot count its entries.
+// The same values without copying them: `values` becomes the host's texts, valid until the
+// object's entries change; false, with `values` empty, when the host cannot count its entries.
 // A reader of many objects passes one vector for all of them.
-bool ViewOwnTagValues(AIArtHandle art, std::vector<std::string_view>& values);
+bool ViewOwnTagValues(AIArtHandle art, std::vector<const char*>& values);
 
 // Sets the entry of one tag already in normal form (no normalising here).
 void WriteTagEntry(AIArtHandle art, const std::string& normalTag);

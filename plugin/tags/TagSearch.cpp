@@ -128,7 +128,7 @@ class HostTreeSnapshot {
     builder_.List(node);
     // A stored value that is not UTF-8 (written by someone else) can be named by no search.
     ViewOwnTagValues(found.art, tagValues_);
-    for (std::string_view tag : tagValues_) builder_.AddStoredTag(node, tag);
+    for (const char* tag : tagValues_) builder_.AddStoredTag(node, tag);
   }
 
   // `findable`: the node can later be found by its handle, which linking the tree needs.
@@ -172,7 +172,7 @@ class HostTreeSnapshot {
   NodeUUIDTexts& uuids_;
   std::vector<AIArtHandle> handles_;  // by node
   NodesOfHandles nodeOf_{handles_};
-  std::vector<std::string_view> tagValues_;  // reused from object to object
+  std::vector<const char*> tagValues_;  // reused from object to object
 };
 
 // Fills both indexes from the current document, and `uuids` with every node's UUID text. Without

@@ -126,9 +126,8 @@ void ArtIndexBuilder::List(NodeId node) { documentOrder_.push_back(node); }
 
 void ArtIndexBuilder::AddTag(NodeId node, std::u32string tag) { tags_.emplace_back(node, InternTag(std::move(tag))); }
 
-void ArtIndexBuilder::AddStoredTag(NodeId node, std::string_view utf8) {
-  const int64_t* known = storedTagIds_.Find(utf8);
-  const int64_t id = known != nullptr ? *known : storedTagIds_.Add(utf8, NewStoredTagId(utf8));
+void ArtIndexBuilder::AddStoredTag(NodeId node, const char* utf8) {
+  const int64_t id = storedTagIds_.NumberOf(utf8, [this](std::string_view text) { return NewStoredTagId(text); });
   if (id >= 0) tags_.emplace_back(node, TagId(id));
 }
 
@@ -194,7 +193,8 @@ void ArtIndexBuilder::NumberPreorder(ArtIndex& index) const {
   }
 }
 
-// A key belongs to the first listed object that has it; objects without a UUID own nothing.
+// A key belongs to the first listed object that has it; objects without a UUID own nothing. The
+// nodes of one key come out of the sort in node order, and the owner is the one listed first.
 void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
   std::vector<std::pair<ArtKey, NodeId>>& byKey = index.nodesByKey_;
   byKey.clear();
@@ -203,16 +203,21 @@ void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
   }
   StableSortByKey(byKey);
 
-  std::vector<std::pair<ArtKey, uint32_t>> listed;  // key, place in document order
+  constexpr uint32_t kUnlisted = UINT32_MAX;
+  std::vector<uint32_t> listedAt(index.nodes_.size(), kUnlisted);
   for (uint32_t place = 0; place < index.documentOrder_.size(); ++place) {
-    const ArtKey key = index.nodes_[index.documentOrder_[place]].key;
-    if (key != kNoArtKey) listed.emplace_back(key, place);
+    uint32_t& at = listedAt[index.documentOrder_[place]];
+    at = std::min(at, place);
   }
-  StableSortByKey(listed);
   index.entries_.clear();
-  for (const auto& [key, place] : listed) {
-    if (index.entries_.empty() || index.entries_.back().first != key)
-      index.entries_.emplace_back(key, index.documentOrder_[place]);
+  for (auto run = byKey.cbegin(); run != byKey.cend();) {
+    const ArtKey key = run->first;
+    NodeId owner = kNoNode;
+    for (; run != byKey.cend() && run->first == key; ++run) {
+      if (listedAt[run->second] != kUnlisted && (owner == kNoNode || listedAt[run->second] < listedAt[owner]))
+        owner = run->second;
+    }
+    if (owner != kNoNode) index.entries_.emplace_back(key, owner);
   }
 }
 

@@ -88,7 +88,7 @@ class ArtIndexBuilder {
   // A tag value as the host stores it (UTF-8). A value that is not valid UTF-8 was written by
   // someone else and can be named by no search: it is left out. A document has few distinct
   // tags, so each text is checked and converted once.
-  void AddStoredTag(NodeId node, std::string_view utf8);
+  void AddStoredTag(NodeId node, const char* utf8);
 
   void Build(ArtIndex& artIndex, TagIndex& tagIndex);
 
