@@ -1,7 +1,5 @@
 #include "ArtKeys.h"
 
-#include <algorithm>
-
 #include "Crc32.h"
 
 std::string ArtUUID(AIArtHandle art) {
@@ -19,14 +17,6 @@ AIUUIDRef ArtUUIDRef(AIArtHandle art) {
 
 namespace {
 
-// One pass over every unit without an early exit, which the compiler turns into vector code: a
-// search asks this of every object's UUID.
-bool IsAscii(const std::u16string& units) {
-  char16_t bits = 0;
-  for (const char16_t unit : units) bits |= unit;
-  return bits < 0x80;
-}
-
 // The host's text of a UUID; false for null or when the host cannot tell it.
 bool FetchUUIDText(AIUUIDRef uuid, ai::UnicodeString& text) {
   return uuid != nullptr && sAIUUID->GetUUIDText(uuid, &text) == kNoErr;
@@ -39,18 +29,22 @@ void ReadUUIDText(AIUUIDRef uuid, std::string& text) {
   AppendUUIDText(uuid, text);
 }
 
-// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one.
+// UUID texts are ASCII: their UTF-16 units narrow to bytes one for one, checked in the same pass.
 void AppendUUIDText(AIUUIDRef uuid, std::string& texts) {
   ai::UnicodeString unicode;
   if (!FetchUUIDText(uuid, unicode)) return;
   const std::u16string& units = unicode.as_UTF16();
-  if (!IsAscii(units)) {
-    texts += unicode.as_UTF8();
-    return;
-  }
   const size_t start = texts.size();
   texts.resize(start + units.size());
-  std::transform(units.begin(), units.end(), texts.begin() + ptrdiff_t(start), [](char16_t unit) { return char(unit); });
+  char* narrowed = texts.data() + start;
+  char16_t bits = 0;
+  for (size_t i = 0; i < units.size(); ++i) {
+    bits |= units[i];
+    narrowed[i] = char(units[i]);
+  }
+  if (bits < 0x80) return;
+  texts.resize(start);
+  texts += unicode.as_UTF8();
 }
 
 ArtKey ArtCRC(AIArtHandle art) { return KeyOfUUID(ArtUUID(art)); }

@@ -7,9 +7,10 @@ namespace {
 constexpr uint32_t kReflectedPolynomial = 0xEDB88320u;
 constexpr uint32_t kInitialRegister = 0x80000000u;
 
-// Eight tables: kTables[0] is the byte-at-a-time table, kTables[k] advances a byte's
-// contribution by k further zero bytes, so eight bytes fold into the register at once.
-using Tables = std::array<std::array<uint32_t, 256>, 8>;
+// Sixteen tables: kTables[0] is the byte-at-a-time table, kTables[k] advances a byte's
+// contribution by k further zero bytes, so up to sixteen bytes fold into the register at once.
+constexpr size_t kFoldedBytes = 16;
+using Tables = std::array<std::array<uint32_t, 256>, kFoldedBytes>;
 
 constexpr Tables MakeTables() {
   Tables tables{};
@@ -33,20 +34,29 @@ uint32_t LittleEndianWord(const unsigned char* bytes) {
   return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
+// The register after kWords four-byte words: every byte looked up at once, each in the table of
+// the bytes that follow it.
+template <size_t kWords>
+uint32_t Fold(uint32_t reg, const unsigned char* next) {
+  uint32_t folded = 0;
+  for (size_t word = 0; word < kWords; ++word) {
+    const uint32_t value = LittleEndianWord(next + 4 * word) ^ (word == 0 ? reg : 0u);
+    for (size_t byte = 0; byte < 4; ++byte)
+      folded ^= kTables[4 * (kWords - 1 - word) + 3 - byte][(value >> (8 * byte)) & 0xFFu];
+  }
+  return folded;
+}
+
 uint32_t Checksum(const unsigned char* next, size_t left) {
   uint32_t reg = kInitialRegister;
-  for (; left >= 8; left -= 8, next += 8) {
-    const uint32_t low = reg ^ LittleEndianWord(next);
-    const uint32_t high = LittleEndianWord(next + 4);
-    reg = kTables[7][low & 0xFFu] ^ kTables[6][(low >> 8) & 0xFFu] ^ kTables[5][(low >> 16) & 0xFFu] ^
-          kTables[4][low >> 24] ^ kTables[3][high & 0xFFu] ^ kTables[2][(high >> 8) & 0xFFu] ^
-          kTables[1][(high >> 16) & 0xFFu] ^ kTables[0][high >> 24];
+  for (; left >= 16; left -= 16, next += 16) reg = Fold<4>(reg, next);
+  if (left >= 8) {
+    reg = Fold<2>(reg, next);
+    left -= 8;
+    next += 8;
   }
-  // Four more bytes in one step, then the last few one at a time.
   if (left >= 4) {
-    const uint32_t word = reg ^ LittleEndianWord(next);
-    reg = kTables[3][word & 0xFFu] ^ kTables[2][(word >> 8) & 0xFFu] ^ kTables[1][(word >> 16) & 0xFFu] ^
-          kTables[0][word >> 24];
+    reg = Fold<1>(reg, next);
     left -= 4;
     next += 4;
   }

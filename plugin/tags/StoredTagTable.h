@@ -30,10 +30,39 @@ class StoredTagTable {
   };
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  static Measured Measure(const char* text);
-  const int64_t* Find(const Measured& text) const;
+  // FNV-1a over the bytes, taken while the end is looked for.
+  static Measured Measure(const char* text) {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    const char* end = text;
+    for (; *end != '\0'; ++end) hash = (hash ^ uint8_t(*end)) * 0x100000001B3ull;
+    return {std::string_view(text, size_t(end - text)), hash};
+  }
+
+  // Tag texts are short: compared in place, without a call.
+  static bool SameText(const std::string& kept, std::string_view text) {
+    if (kept.size() != text.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (kept[i] != text[i]) return false;
+    }
+    return true;
+  }
+
+  // The slot holding the text, or the empty slot where it would go.
+  size_t FindSlot(const Measured& text) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = text.hash & mask;; slot = (slot + 1) & mask) {
+      const Slot& at = slots_[slot];
+      if (at.entry == kEmpty || (at.hash == text.hash && SameText(texts_[at.entry], text.text))) return slot;
+    }
+  }
+
+  const int64_t* Find(const Measured& text) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& at = slots_[FindSlot(text)];
+    return at.entry == kEmpty ? nullptr : &numbers_[at.entry];
+  }
+
   int64_t Add(const Measured& text, int64_t number);
-  size_t FindSlot(const Measured& text) const;
   void Grow();
 
   std::vector<Slot> slots_;  // a power of two long, at most half full
