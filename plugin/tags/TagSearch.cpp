@@ -103,12 +103,15 @@ class HostTreeSnapshot {
   HostTreeSnapshot(ArtIndexBuilder& builder, NodeUUIDTexts& uuids) : builder_(builder), uuids_(uuids) {}
 
   void Take(bool withTree) {
+    withTree_ = withTree;
     const auto listed = EnumerateArt();
     builder_.Reserve(listed.size() + 1);  // and the root
-    nodeOf_.Reserve(withTree ? listed.size() + 1 : 0);
-    handles_.reserve(listed.size() + 1);
     uuids_.Reserve(listed.size() + 1);
-    for (const EnumeratedArt& found : listed) AddListed(found, withTree);
+    if (withTree) {
+      nodeOf_.Reserve(listed.size() + 1);
+      handles_.reserve(listed.size() + 1);
+    }
+    for (const EnumeratedArt& found : listed) AddListed(found);
     if (withTree) LinkTree();
   }
 
@@ -122,8 +125,8 @@ class HostTreeSnapshot {
     }
   }
 
-  void AddListed(const EnumeratedArt& found, bool withTree) {
-    const NodeId node = Add(found.art, found.type == kGroupArt, found.layerGroup, withTree);
+  void AddListed(const EnumeratedArt& found) {
+    const NodeId node = Add(found.art, found.type == kGroupArt, found.layerGroup);
     if (found.layerGroup) return;
     builder_.List(node);
     // A stored value that is not UTF-8 (written by someone else) can be named by no search.
@@ -131,11 +134,12 @@ class HostTreeSnapshot {
     for (const char* tag : tagValues_) builder_.AddStoredTag(node, tag);
   }
 
-  // `findable`: the node can later be found by its handle, which linking the tree needs.
-  NodeId Add(AIArtHandle art, bool group, bool layerGroup, bool findable = true) {
+  // With the tree, every node is kept findable by its handle, which linking the tree needs.
+  NodeId Add(AIArtHandle art, bool group, bool layerGroup) {
     const NodeId node = builder_.AddObject(art, KeyOfUUID(uuids_.Add(ArtUUIDRef(art))), group, layerGroup);
+    if (!withTree_) return node;
     handles_.push_back(art);
-    if (findable) nodeOf_.Add(node);
+    nodeOf_.Add(node);
     return node;
   }
 
@@ -170,7 +174,8 @@ class HostTreeSnapshot {
 
   ArtIndexBuilder& builder_;
   NodeUUIDTexts& uuids_;
-  std::vector<AIArtHandle> handles_;  // by node
+  bool withTree_ = false;
+  std::vector<AIArtHandle> handles_;  // by node, with the tree
   NodesOfHandles nodeOf_{handles_};
   std::vector<const char*> tagValues_;  // reused from object to object
 };

@@ -222,21 +222,21 @@ void ArtIndexBuilder::IndexKeys(ArtIndex& index) const {
 }
 
 void ArtIndexBuilder::IndexTags(const ArtIndex& index, TagIndex& tagIndex) const {
-  // The tags of each node, then the nodes in key order: every tag's keys come out ascending.
-  std::vector<uint32_t> firstTag(index.nodes_.size() + 1, 0);
-  for (const auto& entry : tags_) ++firstTag[entry.first + 1];
-  for (size_t node = 1; node < firstTag.size(); ++node) firstTag[node] += firstTag[node - 1];
-  std::vector<TagId> tagsByNode(tags_.size());
-  std::vector<uint32_t> filled(firstTag.begin(), firstTag.end() - 1);
-  for (const auto& [node, tag] : tags_) tagsByNode[filled[node]++] = tag;
-
-  std::vector<std::vector<ArtKey>> keysByTag(tagTexts_.size());
+  // The tag entries of keyed nodes as (key, tag), read in the order they were added and sorted by
+  // key: every tag's keys then come out ascending.
+  std::vector<std::pair<ArtKey, TagId>> keyedTags;
+  keyedTags.reserve(tags_.size());
   std::vector<size_t> entriesOfTag(tagTexts_.size(), 0);
-  for (const auto& entry : tags_) ++entriesOfTag[entry.second];
-  for (TagId tag = 0; tag < keysByTag.size(); ++tag) keysByTag[tag].reserve(entriesOfTag[tag]);
-  for (const auto& [key, node] : index.nodesByKey_) {
-    for (uint32_t slot = firstTag[node]; slot < firstTag[node + 1]; ++slot) keysByTag[tagsByNode[slot]].push_back(key);
+  for (const auto& [node, tag] : tags_) {
+    const ArtKey key = index.nodes_[node].key;
+    if (key == kNoArtKey) continue;
+    keyedTags.emplace_back(key, tag);
+    ++entriesOfTag[tag];
   }
+  StableSortByKey(keyedTags);
+  std::vector<std::vector<ArtKey>> keysByTag(tagTexts_.size());
+  for (TagId tag = 0; tag < keysByTag.size(); ++tag) keysByTag[tag].reserve(entriesOfTag[tag]);
+  for (const auto& [key, tag] : keyedTags) keysByTag[tag].push_back(key);
   tagIndex.clear();
   for (TagId tag = 0; tag < keysByTag.size(); ++tag) {
     if (!keysByTag[tag].empty()) tagIndex.emplace(tagTexts_[tag], ArtKeySet(std::move(keysByTag[tag])));
