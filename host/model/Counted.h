@@ -17,9 +17,20 @@ class Counted {
   // The count belongs to the object, not to its value: an assigned object keeps its own.
   // cppcheck-suppress operatorEqVarError
   Counted& operator=(const Counted&) { return *this; }
-  ~Counted() { Registry().erase(this); }
+  ~Counted() {
+    if (LastFound() == this) LastFound() = nullptr;
+    Registry().erase(this);
+  }
 
-  static bool IsLive(const T* object) { return Registry().count(static_cast<const Counted*>(object)) != 0; }
+  // A plug-in mostly makes several calls in a row on one object, which is answered without a
+  // search of the list the second time.
+  static bool IsLive(const T* object) {
+    const auto* counted = static_cast<const Counted*>(object);
+    if (counted != nullptr && counted == LastFound()) return true;
+    if (Registry().count(counted) == 0) return false;
+    LastFound() = counted;
+    return true;
+  }
 
   void Retain() { ++references_; }
   static void Release(T* object) {
@@ -32,6 +43,11 @@ class Counted {
   static std::unordered_set<const Counted*>& Registry() {
     static auto* live = new std::unordered_set<const Counted*>;
     return *live;
+  }
+  // The object IsLive last found live; null once it is gone.
+  static const Counted*& LastFound() {
+    static const Counted* last = nullptr;
+    return last;
   }
   int references_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "Edit.h"
 
+#include "Copy.h"
 #include "SelectionWatch.h"
 
 namespace host {
@@ -47,6 +48,16 @@ void SwapEntry(DictionaryObject& dictionary, const std::string& key, std::option
   ++dictionary.layoutChanges;
 }
 
+// The entries, in key order, go at the end of an empty free-standing dictionary: nothing to search
+// for and nothing to swap out.
+void AppendEntries(DictionaryObject& dictionary, const std::map<std::string, Value>& entries) {
+  for (const auto& [key, value] : entries) {
+    dictionary.entries.emplace_hint(dictionary.entries.end(), key, CopyValue(value, nullptr));
+    ++dictionary.layoutChanges;
+    NoteModelEdit();
+  }
+}
+
 }  // namespace
 
 // A free-standing dictionary keeps no history: its change is made in place, with no swap kept.
@@ -59,6 +70,12 @@ void SetEntry(DictionaryObject& dictionary, const std::string& key, std::optiona
   Apply(dictionary.document, [dictionary = Ref<DictionaryObject>(&dictionary), key, other = std::move(value)]() mutable {
     SwapEntry(*dictionary, key, other);
   });
+}
+
+// A plug-in's new dictionary that a read fills (a blend's values, say) is empty and free-standing.
+void SetEntries(DictionaryObject& dictionary, const std::map<std::string, Value>& entries) {
+  if (dictionary.document == nullptr && dictionary.entries.empty()) return AppendEntries(dictionary, entries);
+  for (const auto& [key, value] : entries) SetEntry(dictionary, key, CopyValue(value, dictionary.document));
 }
 
 void SetItems(ArrayObject& array, std::vector<Value> items) {

@@ -3,6 +3,7 @@
 // the model of an open document, so nothing escapes undo.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,8 @@ void Move(ArtObject& art, Place to);
 
 // Sets (or, with nullopt, deletes) one entry.
 void SetEntry(DictionaryObject& dictionary, const std::string& key, std::optional<Value> value);
+// Sets every entry of `entries` to a copy of its value made for the dictionary's document.
+void SetEntries(DictionaryObject& dictionary, const std::map<std::string, Value>& entries);
 void SetItems(ArrayObject& array, std::vector<Value> items);
 
 }  // namespace host

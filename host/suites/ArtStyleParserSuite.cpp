@@ -431,11 +431,11 @@ AIErr SetPaintFieldVisible(AIParserPaintField field, bool visible) {
 
 // ---- blends
 
-// Fills the caller's dictionary with the blend's values, entry by entry.
+// Fills the caller's dictionary with the blend's values.
 AIErr CopyBlendOut(const Blend& blend, AIDictionaryRef values) {
   DictionaryObject* target = Live(values);
   if (target == nullptr) return kInvalidHandleErr;
-  for (const auto& [key, value] : BlendEntries(blend)) SetEntry(*target, key, CopyValue(value, target->document));
+  SetEntries(*target, BlendEntries(blend));
   return kNoErr;
 }
 

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
+// What a usual record needs: bytes of text, members of the objects open at once, and depth.
+constexpr size_t kUsualText = 2048;
+constexpr size_t kUsualMembers = 32;
+constexpr size_t kUsualDepth = 8;
+
 // The bytes that stand for themselves in dump()'s text: printable ASCII but the quote and the
 // backslash.
 constexpr std::array<bool, 256> kPlainBytes = [] {
@@ -104,6 +109,11 @@ JsonOut& JsonDomOut::Key(std::string_view key) {
   return *this;
 }
 
+JsonTextOut::JsonTextOut() : text_(kUsualText, '\0') {
+  members_.reserve(kUsualMembers);
+  open_.reserve(kUsualDepth);
+}
+
 void JsonTextOut::Grow(size_t bytes) { text_.resize(std::max(2 * text_.size(), used_ + bytes + 256)); }
 
 void JsonTextOut::Put(std::string_view piece) {
@@ -142,12 +152,6 @@ void JsonTextOut::BeginObject(bool nullWhenEmpty) {
   Put('{');
 }
 
-bool JsonTextOut::InOrder(size_t first) const {
-  for (size_t i = first + 1; i < members_.size(); ++i)
-    if (!KeyBefore(KeyOf(members_[i - 1]), KeyOf(members_[i]))) return false;
-  return true;
-}
-
 // The members were written with commas between them, in the order given. Unless that is already
 // the order of their keys, they are sorted (the later of two equal keys wins) and written again.
 void JsonTextOut::EndObject() {
@@ -158,7 +162,7 @@ void JsonTextOut::EndObject() {
     Put(object.nullWhenEmpty ? "null" : "{}");
     return;
   }
-  if (!InOrder(object.memberStart)) Reorder(object);
+  if (!object.inOrder) Reorder(object);
   Put('}');
   keys_.resize(object.keysStart);
   members_.resize(object.memberStart);
@@ -199,10 +203,14 @@ void JsonTextOut::EndArray() {
   Put(']');
 }
 
-// A key that needs no escape is its own text: it is read back from there for the order. The
-// member is filled in place, field by field.
+// A key that needs no escape is its own text: it is read back from there for the order, which is
+// checked against the key before as each key comes. The member is filled in place, field by field.
 JsonOut& JsonTextOut::Key(std::string_view key) {
-  if (members_.size() > open_.back().memberStart) Put(',');
+  Open& object = open_.back();
+  if (members_.size() > object.memberStart) {
+    Put(',');
+    object.inOrder = object.inOrder && KeyBefore(KeyOf(members_.back()), key);
+  }
   Member& member = members_.emplace_back();
   member.keyLength = key.size();
   member.textStart = used_;

@@ -64,6 +64,9 @@ class JsonDomOut final : public JsonOut {
 // building it.
 class JsonTextOut final : public JsonOut {
  public:
+  // Room for a record of the usual size (a graphic style's, say): writing one seldom grows a buffer.
+  JsonTextOut();
+
   void BeginObject(bool nullWhenEmpty = false) override;
   void EndObject() override;
   void BeginArray() override;
@@ -88,6 +91,7 @@ class JsonTextOut final : public JsonOut {
     size_t textStart = 0;    // where the object's or array's text begins: its brace or bracket
     size_t memberStart = 0;  // the object's first entry in members_
     size_t keysStart = 0;    // where the object's keys begin in keys_
+    bool inOrder = true;     // each key so far came after the one before it
   };
   // An object's key with its value, as `"key":value` text, until the object ends and sorts them.
   // Its text runs to the comma before the next member, the last one's to the object's end.
@@ -99,8 +103,6 @@ class JsonTextOut final : public JsonOut {
   };
 
   void BeforeValue();
-  // Whether the open object's members, from `first` on, came in the order of their keys.
-  bool InOrder(size_t first) const;
   void Reorder(const Open& object);
   std::string_view KeyOf(const Member& member) const {
     return std::string_view(member.keyInText ? text_ : keys_).substr(member.keyStart, member.keyLength);

@@ -63,6 +63,13 @@ void ReadColorEntry(AIDictionaryIterator iterator, int16_t type, const std::stri
   sAIEntry->Release(entry);
 }
 
+// Sets the parameter of the type letter and the host's key.
+void SetParameter(Effect& effect, char letter, const char* key, std::string value) {
+  std::string name{letter, ' '};
+  name += key;
+  effect.parameters.insert_or_assign(std::move(name), std::move(value));
+}
+
 void ReadEntry(AIDictionaryRef params, AIDictionaryIterator iterator, Effect& effect) {
   AIDictKey key = nullptr;
   const char* keyText = nullptr;
@@ -70,21 +77,20 @@ void ReadEntry(AIDictionaryRef params, AIDictionaryIterator iterator, Effect& ef
   if (sAIDictionaryIterator->GetKey(iterator, &key) != kNoErr || sAIDictionary->GetKeyText(key, &keyText) != kNoErr ||
       sAIDictionary->GetEntryType(params, key, &type) != kNoErr)
     return;
-  const std::string name(keyText);
   int32_t integer = 0;
   bool flag = false;
   double real = 0;
   const char* text = nullptr;
   if (type == kIntegerType && sAIDictionary->GetIntegerEntry(params, key, &integer) == kNoErr)
-    effect.parameters["I " + name] = std::to_string(integer);
+    SetParameter(effect, 'I', keyText, std::to_string(integer));
   else if (type == kBooleanType && sAIDictionary->GetBooleanEntry(params, key, &flag) == kNoErr)
-    effect.parameters["B " + name] = flag ? "1" : "0";
+    SetParameter(effect, 'B', keyText, flag ? "1" : "0");
   else if (type == kRealType && sAIDictionary->GetRealEntry(params, key, &real) == kNoErr)
-    effect.parameters["R " + name] = ParameterText(real);
+    SetParameter(effect, 'R', keyText, ParameterText(real));
   else if (type == kStringType && sAIDictionary->GetStringEntry(params, key, &text) == kNoErr)
-    effect.parameters["S " + name] = text;
+    SetParameter(effect, 'S', keyText, text);
   else if (type == kFillStyleType || type == kStrokeStyleType)
-    ReadColorEntry(iterator, type, name, effect);
+    ReadColorEntry(iterator, type, keyText, effect);
 }
 
 void ReadParameters(AIParserLiveEffect parserEffect, Effect& effect) {
