@@ -133,7 +133,7 @@ class JsonTextOut final : public JsonOut {
 
 // Whether key `a` comes before `b` in the order objects keep their keys (byte order). Keys mostly
 // differ in their first byte, which is compared inline.
-inline bool KeyBefore(std::string_view a, std::string_view b) {
+constexpr bool KeyBefore(std::string_view a, std::string_view b) {
   if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
   return a < b;
 }

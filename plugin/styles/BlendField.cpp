@@ -80,34 +80,24 @@ void ApplyBlend(BlendField& record, Handle place, bool reset) {
   BlendPlace<Handle>::SetSwitch(place, on);
 }
 
-// The JSON keys of the record in byte order, each with its writer.
-struct BlendKey {
-  std::string_view name;
-  void (*write)(const BlendField& blend, JsonOut& object);
+// The writer of each key of kBlendKeyNames, in its order.
+using BlendKeyWriter = void (*)(const BlendField& blend, JsonOut& object);
+constexpr std::array<BlendKeyWriter, kBlendKeyNames.size()> kBlendKeyWriters = {
+    [](const BlendField& blend, JsonOut& object) {
+      if (!blend.blendingMode.empty()) object.Key(kBlendKeyNames[0]).String(blend.blendingMode);
+    },
+    [](const BlendField& blend, JsonOut& object) { WriteIfGiven(object, kBlendKeyNames[1], blend.isolateBlending); },
+    [](const BlendField& blend, JsonOut& object) {
+      if (!blend.knockout.empty()) object.Key(kBlendKeyNames[2]).String(blend.knockout);
+    },
+    [](const BlendField& blend, JsonOut& object) {
+      if (blend.opacity != 100) object.Key(kBlendKeyNames[3]).Int(blend.opacity);
+    },
+    [](const BlendField& blend, JsonOut& object) {
+      WriteIfGiven(object, kBlendKeyNames[4], blend.opacityDefineKnockout);
+    },
+    [](const BlendField& blend, JsonOut& object) { WriteIfGiven(object, kBlendKeyNames[5], blend.opacityEnabled); },
 };
-
-constexpr std::array<BlendKey, 6> kBlendKeys = {{
-    {"blendingMode",
-     [](const BlendField& blend, JsonOut& object) {
-       if (!blend.blendingMode.empty()) object.Key("blendingMode").String(blend.blendingMode);
-     }},
-    {"isolateBlending",
-     [](const BlendField& blend, JsonOut& object) { WriteIfGiven(object, "isolateBlending", blend.isolateBlending); }},
-    {"knockout",
-     [](const BlendField& blend, JsonOut& object) {
-       if (!blend.knockout.empty()) object.Key("knockout").String(blend.knockout);
-     }},
-    {"opacity",
-     [](const BlendField& blend, JsonOut& object) {
-       if (blend.opacity != 100) object.Key("opacity").Int(blend.opacity);
-     }},
-    {"opacityDefineKnockout",
-     [](const BlendField& blend, JsonOut& object) {
-       WriteIfGiven(object, "opacityDefineKnockout", blend.opacityDefineKnockout);
-     }},
-    {"opacityEnabled",
-     [](const BlendField& blend, JsonOut& object) { WriteIfGiven(object, "opacityEnabled", blend.opacityEnabled); }},
-}};
 
 AIParserBlendField StyleBlendField(AIStyleParser parser) {
   AIParserBlendField blend = nullptr;
@@ -140,12 +130,8 @@ void BlendField::WriteJson(nlohmann::json& object) const {
   Write(out);
 }
 
-void BlendField::WriteRange(JsonOut& object, std::string_view first, std::string_view end) const {
-  const auto keysBefore = [](std::string_view bound) {
-    return std::partition_point(kBlendKeys.begin(), kBlendKeys.end(), [&](const BlendKey& key) { return KeyBefore(key.name, bound); });
-  };
-  const auto stop = end.empty() ? kBlendKeys.end() : keysBefore(end);
-  for (auto key = keysBefore(first); key < stop; ++key) key->write(*this, object);
+void BlendField::WriteRange(JsonOut& object, KeyRange range) const {
+  for (size_t key = range.begin; key < range.end; ++key) kBlendKeyWriters[key](*this, object);
 }
 
 bool BlendField::GetDictParams(AIDictionaryRef dictionary) {

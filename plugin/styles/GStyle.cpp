@@ -135,9 +135,9 @@ GStyle::GStyle(AIArtHandle art) {
 // The keys go in byte order, the blend's among them, so that the reply text needs no sorting.
 void GStyle::Write(JsonOut& out) const {
   out.BeginObject(true);
-  blend.WriteRange(out, "", "contentsPosition");
+  blend.WriteRange(out, BlendField::KeysBetween("", "contentsPosition"));
   if (contentsPosition) out.Key("contentsPosition").Int(int64_t{*contentsPosition} + 1);
-  blend.WriteRange(out, "contentsPosition", "paintFields");
+  blend.WriteRange(out, BlendField::KeysBetween("contentsPosition", "paintFields"));
   if (!paintFields.empty()) {
     out.Key("paintFields").BeginArray();
     for (const PField& field : paintFields) field.Write(out);

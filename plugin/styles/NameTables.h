@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,6 @@ inline void WriteValue(JsonOut& out, const std::vector<double>& values) {
 }
 
 template <typename T>
-void WriteIfGiven(JsonOut& out, const char* key, const std::optional<T>& value) {
+void WriteIfGiven(JsonOut& out, std::string_view key, const std::optional<T>& value) {
   if (value) WriteValue(out.Key(key), *value);
 }

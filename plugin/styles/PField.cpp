@@ -141,14 +141,14 @@ PField::PField(AIParserPaintField const& field) : isFillSet(false), blend(field)
 // The keys go in byte order, the blend's among them, so that the reply text needs no sorting.
 void PField::Write(JsonOut& json) const {
   json.BeginObject();
-  blend.WriteRange(json, "", "color");
+  blend.WriteRange(json, BlendField::KeysBetween("", "color"));
   if (colorSet) color.Write(json.Key("color"));
   WriteIfGiven(json, "evenOdd", evenOdd);
   WriteIndex(json, "fillIndex", fillIndex, fillIndexSet);
   if (isFillSet) json.Key("isFill").Bool(isFill);
-  blend.WriteRange(json, "isFill", "mode");
+  blend.WriteRange(json, BlendField::KeysBetween("isFill", "mode"));
   if (modeSet) json.Key("mode").String(mode);
-  blend.WriteRange(json, "mode", "overprint");
+  blend.WriteRange(json, BlendField::KeysBetween("mode", "overprint"));
   WriteIfGiven(json, "overprint", overprint);
   if (pFieldStrokeSet && !isFill) pFieldStroke.Write(json.Key("pFieldStroke"));
   if (pfEffectsSet) WriteEffects(pfEffects, json.Key("pfEffects"));
