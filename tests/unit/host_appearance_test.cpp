@@ -4,6 +4,7 @@
 
 #include "AIArtStyle.h"
 #include "AIArtStyleParser.h"
+#include "AIDictionaryIterator.h"
 #include "AIPaintStyle.h"
 #include "AIPathStyle.h"
 #include "host_fixture.h"
@@ -234,6 +235,47 @@ TEST_F(StyleParser, MergeFocusAndBlendsWorkOnTheParsersOwnCopy) {
   for (const char* written : {"\"on\": false", "\"Opacity\": 0.5"})
     EXPECT_NE(saved.find(written), std::string::npos) << written << " in " << saved;
   EXPECT_EQ(Kinds(Parse(StyleOf("twin"))), "fs") << "the parsed style itself is unchanged";
+}
+
+// A blend read into a new dictionary fills it at once; one read into a dictionary that holds
+// entries keeps the others and takes the blend's values; a walk begun before the read keeps to
+// the keys it began with.
+TEST_F(StyleParser, ABlendReadFillsANewDictionaryAndOverwritesOnlyItsOwnKeysInAnother) {
+  auto iterators = Acquire<AIDictionaryIteratorSuite>(kAIDictionaryIteratorSuite);
+  AIStyleParser parser = Parse(StyleOf("box"));
+  AIDictKey mode = nullptr, opacity = nullptr, extra = nullptr;
+  dictionary_->Key("Mode", &mode);
+  dictionary_->Key("Opacity", &opacity);
+  dictionary_->Key("Extra", &extra);
+
+  AIDictionaryRef fresh = nullptr;
+  ASSERT_EQ(dictionary_->CreateDictionary(&fresh), kNoErr);
+  AIDictionaryIterator walk = nullptr;
+  ASSERT_EQ(iterators->NewIterator(fresh, &walk), kNoErr);
+  ASSERT_EQ(parser_->GetPaintBlendDictionary(Field(parser, 0), fresh), kNoErr);
+  int32_t count = 0;
+  EXPECT_EQ(dictionary_->Count(fresh, &count), kNoErr);
+  EXPECT_EQ(count, 3);
+  bool atEnd = false;
+  ASSERT_EQ(iterators->AtEnd(walk, &atEnd), kNoErr);
+  EXPECT_TRUE(atEnd) << "the walk began on no keys";
+  iterators->DisposeIterator(walk);
+
+  AIDictionaryRef held = nullptr;
+  ASSERT_EQ(dictionary_->CreateDictionary(&held), kNoErr);
+  dictionary_->SetIntegerEntry(held, mode, 7);
+  dictionary_->SetIntegerEntry(held, extra, 9);
+  ASSERT_EQ(parser_->GetPaintBlendDictionary(Field(parser, 0), held), kNoErr);
+  int32_t number = -1;
+  double real = -1;
+  EXPECT_EQ(dictionary_->GetIntegerEntry(held, mode, &number), kNoErr);
+  EXPECT_EQ(number, 0) << "the blend's value replaces the one held";
+  EXPECT_EQ(dictionary_->GetIntegerEntry(held, extra, &number), kNoErr);
+  EXPECT_EQ(number, 9) << "a key the blend lacks stays";
+  EXPECT_EQ(dictionary_->GetRealEntry(held, opacity, &real), kNoErr);
+  EXPECT_EQ(real, 1);
+  dictionary_->Release(fresh);
+  dictionary_->Release(held);
 }
 
 TEST_F(StyleParser, NamedStylesAreCreatedLookedUpRedefinedAndRemovedUndoably) {

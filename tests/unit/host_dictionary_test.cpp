@@ -180,6 +180,36 @@ TEST_F(Dictionaries, AWalkKeepsTheKeysItBeganWithThroughChanges) {
   }
 }
 
+// The host answers repeated calls on one object without searching its list of live objects: a
+// dictionary or walk released right after such calls is refused all the same.
+TEST_F(Dictionaries, ADictionaryOrWalkReleasedRightAfterUseIsRefused) {
+  auto iterators = Acquire<AIDictionaryIteratorSuite>(kAIDictionaryIteratorSuite);
+  Open(kDictionaryFixture);
+  AIDictionaryRef dictionary = nullptr;
+  ASSERT_EQ(dictionary_->CreateDictionary(&dictionary), kNoErr);
+  ASSERT_EQ(dictionary_->SetIntegerEntry(dictionary, Key("n"), 1), kNoErr);
+  AIDictionaryIterator iterator = nullptr;
+  ASSERT_EQ(iterators->NewIterator(dictionary, &iterator), kNoErr);
+  bool atEnd = true;
+  ASSERT_EQ(iterators->AtEnd(iterator, &atEnd), kNoErr);
+  ASSERT_EQ(iterators->AtEnd(iterator, &atEnd), kNoErr);
+  ASSERT_EQ(iterators->DisposeIterator(iterator), kNoErr);
+  EXPECT_EQ(iterators->AtEnd(iterator, &atEnd), kInvalidHandleErr);
+  EXPECT_EQ(iterators->Next(iterator), kInvalidHandleErr);
+
+  int32_t value = 0;
+  ASSERT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("n"), &value), kNoErr);
+  ASSERT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("n"), &value), kNoErr);
+  ASSERT_EQ(dictionary_->Release(dictionary), kNoErr);
+  EXPECT_EQ(dictionary_->GetIntegerEntry(dictionary, Key("n"), &value), kInvalidHandleErr);
+  EXPECT_EQ(dictionary_->Release(dictionary), kInvalidHandleErr);
+
+  AIDictionaryRef other = nullptr;
+  ASSERT_EQ(dictionary_->CreateDictionary(&other), kNoErr);
+  EXPECT_EQ(dictionary_->SetIntegerEntry(other, Key("n"), 2), kNoErr) << "a new dictionary is live";
+  EXPECT_EQ(dictionary_->Release(other), kNoErr);
+}
+
 TEST_F(Dictionaries, FillAndStrokeStyleEntriesKeepTheirValuesAndRefuseWhatTheHostCantHold) {
   auto entries = Acquire<AIEntrySuite>(kAIEntrySuite);
   AIFillStyle fill;

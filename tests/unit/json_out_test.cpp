@@ -116,6 +116,50 @@ TEST(JsonOut, NullObjectsRepeatedKeysAndExistingObjects) {
   EXPECT_TRUE(stillNull.is_null());
 }
 
+// The text writer sorts an object only when a key does not come after the one before it: keys
+// in order, keys that only a nested object or a repeat puts out of order, a prefix before its
+// longer key and after it.
+TEST(JsonOut, KeysAreSortedExactlyWhenAKeyComesOutOfOrder) {
+  using Keys = std::vector<std::string>;
+  struct Case {
+    Keys outer;
+    Keys nested;  // an object under the outer object's second key
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"a", "b", "c"}, {"x", "y"}, R"({"a":0,"b":{"x":0,"y":1},"c":2})"},
+      {{"a", "b", "c"}, {"y", "x"}, R"({"a":0,"b":{"x":1,"y":0},"c":2})"},
+      {{"a", "b", "b"}, {}, R"({"a":0,"b":2})"},
+      {{"a", "ab", "b"}, {}, R"({"a":0,"ab":{},"b":2})"},
+      {{"ab", "a", "b"}, {"k", "k"}, R"({"a":{"k":1},"ab":0,"b":2})"},
+      {{"b", "a"}, {"a"}, R"({"a":{"a":0},"b":0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    auto write = [&](JsonOut& out) {
+      out.BeginObject();
+      for (size_t i = 0; i < c.outer.size(); ++i) {
+        out.Key(c.outer[i]);
+        if (i != 1) {
+          out.Int(static_cast<int64_t>(i));
+          continue;
+        }
+        out.BeginObject();
+        for (size_t k = 0; k < c.nested.size(); ++k) out.Key(c.nested[k]).Int(static_cast<int64_t>(k));
+        out.EndObject();
+      }
+      out.EndObject();
+    };
+    JsonTextOut text;
+    write(text);
+    EXPECT_EQ(text.Take(), c.expected);
+    json document;
+    JsonDomOut documentOut(document);
+    write(documentOut);
+    EXPECT_EQ(document.dump(), c.expected);
+  }
+}
+
 TEST(JsonOut, DumpWithMemberPlacesTheTextAmongTheKeys) {
   const json reply = {{"request", "getGraphicStyle"}, {"tagSearch", "a"}, {"error", nullptr}};
   const std::string member = R"({"opacity":50})";
