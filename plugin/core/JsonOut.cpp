@@ -204,25 +204,29 @@ void JsonTextOut::EndArray() {
 }
 
 // A key that needs no escape is its own text: it is read back from there for the order, which is
-// checked against the key before as each key comes. The member is filled in place, field by field.
+// checked against the key before as each key comes. Its comma, quotes and colon go in with it.
 JsonOut& JsonTextOut::Key(std::string_view key) {
   Open& object = open_.back();
-  if (members_.size() > object.memberStart) {
-    Put(',');
-    object.inOrder = object.inOrder && KeyBefore(KeyOf(members_.back()), key);
-  }
-  Member& member = members_.emplace_back();
-  member.keyLength = key.size();
-  member.textStart = used_;
-  member.keyInText = IsPlain(key);
-  if (member.keyInText) {
-    member.keyStart = used_ + 1;
-    PutPlainQuoted(key);
-  } else {
-    member.keyStart = keys_.size();
-    keys_.append(key);
-    Put(EscapedText(key));
-  }
+  const bool first = members_.size() == object.memberStart;
+  if (!first) object.inOrder = object.inOrder && KeyBefore(KeyOf(members_.back()), key);
+  if (!IsPlain(key)) return EscapedKey(key, first);
+  char* at = Room(key.size() + (first ? 3 : 4));
+  if (!first) *at++ = ',';
+  const auto start = static_cast<size_t>(at - text_.data());
+  members_.push_back({start + 1, key.size(), true, start});
+  at[0] = '"';
+  if (!key.empty()) std::memcpy(at + 1, key.data(), key.size());
+  at[key.size() + 1] = '"';
+  at[key.size() + 2] = ':';
+  return *this;
+}
+
+// A key with escapes is kept apart, unescaped, for the order.
+JsonOut& JsonTextOut::EscapedKey(std::string_view key, bool first) {
+  if (!first) Put(',');
+  members_.push_back({keys_.size(), key.size(), false, used_});
+  keys_.append(key);
+  Put(EscapedText(key));
   Put(':');
   return *this;
 }

@@ -103,6 +103,8 @@ class JsonTextOut final : public JsonOut {
   };
 
   void BeforeValue();
+  // Key() for a key that needs escapes; `first` in its object.
+  JsonOut& EscapedKey(std::string_view key, bool first);
   void Reorder(const Open& object);
   std::string_view KeyOf(const Member& member) const {
     return std::string_view(member.keyInText ? text_ : keys_).substr(member.keyStart, member.keyLength);
