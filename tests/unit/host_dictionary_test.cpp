@@ -1,6 +1,7 @@
 // Dictionaries with typed entries and stored art, and the host's tag storage.
 #include "host_fixture.h"
 
+#include <cstdio>
 #include <functional>
 #include <tuple>
 
@@ -177,6 +178,23 @@ TEST_F(Dictionaries, AWalkKeepsTheKeysItBeganWithThroughChanges) {
       iterators->DisposeIterator(iterator);
       dictionary_->Release(dictionary);
     }
+  }
+}
+
+// A plug-in may ask for keys from one buffer whose text changes between the calls: each call
+// gives the key of the text the buffer holds then, also when it is a prefix of the one before or
+// runs past it.
+TEST_F(Dictionaries, AKeyAskedForFromAReusedBufferIsTheKeyOfItsTextThen) {
+  char buffer[16] = {};
+  const char* texts[] = {"Mode", "Mod", "Modes", "Mode", "", "Opacity", "Mode"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    std::snprintf(buffer, sizeof buffer, "%s", text);
+    const AIDictKey key = Key(buffer);
+    const char* keyText = nullptr;
+    ASSERT_EQ(dictionary_->GetKeyText(key, &keyText), kNoErr);
+    EXPECT_STREQ(keyText, text);
+    EXPECT_EQ(key, Key(text)) << "the same text from elsewhere gives the same key";
   }
 }
 

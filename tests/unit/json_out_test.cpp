@@ -133,6 +133,7 @@ TEST(JsonOut, KeysAreSortedExactlyWhenAKeyComesOutOfOrder) {
       {{"a", "ab", "b"}, {}, R"({"a":0,"ab":{},"b":2})"},
       {{"ab", "a", "b"}, {"k", "k"}, R"({"a":{"k":1},"ab":0,"b":2})"},
       {{"b", "a"}, {"a"}, R"({"a":{"a":0},"b":0})"},
+      {{"", "a", "b"}, {"", ""}, R"({"":0,"a":{"":1},"b":2})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
