@@ -17,7 +17,6 @@
 #include "AILayer.h"
 #include "Suites.h"
 #include "art/ArtEnumeration.h"
-#include "art/ArtKeys.h"
 #include "art/UnicodeText.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
@@ -206,32 +205,3 @@ BENCHMARK(BM_TagSearchThroughHost)->Args({1000000, 0})->Unit(benchmark::kMillise
 BENCHMARK(BM_GetByTagsThroughHost)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagSearchEnumeration)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagSearchFloor)->Arg(1000000)->Unit(benchmark::kMillisecond);
-namespace {
-void BM_PhaseUUIDKeys(benchmark::State& state) {
-  HostDocument(int(state.range(0)));
-  for (auto _ : state) {
-    int64_t sum = 0;
-    for (const EnumeratedArt& found : EnumerateArt()) sum += ArtCRC(found.art);
-    benchmark::DoNotOptimize(sum);
-  }
-}
-void BM_PhaseViewTags(benchmark::State& state) {
-  HostDocument(int(state.range(0)));
-  std::vector<const char*> views;
-  for (auto _ : state) {
-    size_t sum = 0;
-    for (const EnumeratedArt& found : EnumerateArt()) { ViewOwnTagValues(found.art, views); sum += views.size(); }
-    benchmark::DoNotOptimize(sum);
-  }
-}
-void BM_PhaseIndex(benchmark::State& state) {
-  HostDocument(int(state.range(0)));
-  for (auto _ : state) {
-    ArtIndex a; TagIndex t; MakeArtIndex(a, t);
-    benchmark::DoNotOptimize(a.NodeCount());
-  }
-}
-}
-BENCHMARK(BM_PhaseUUIDKeys)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhaseViewTags)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PhaseIndex)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

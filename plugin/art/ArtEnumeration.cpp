@@ -16,8 +16,10 @@ namespace {
 
 // In the query's mode a failing layer-group test counts as a layer group.
 std::vector<EnumeratedArt> EnumerateByQuery(AIArtHandle within) {
+  const std::vector<AIArtHandle> matching = QueryMatchingArt(kAllArtSpec, within);
   std::vector<EnumeratedArt> found;
-  for (AIArtHandle art : QueryMatchingArt(kAllArtSpec, within)) {
+  found.reserve(matching.size());
+  for (AIArtHandle art : matching) {
     int16_t type = -1;
     if (sAIArt->GetArtType(art, &type) != kNoErr || type == kUnknownArt) continue;
     bool layerGroup = true;
