@@ -40,18 +40,6 @@ const std::string& InternKey(std::string_view text) {
   return key;
 }
 
-namespace {
-
-// Whether the C text reads the same as the key. Keys are short: compared here, byte by byte, the
-// text is read no further than its end or the first byte that differs.
-bool ReadsAs(const std::string& key, const char* text) {
-  for (const char c : key)
-    if (*text == '\0' || *text++ != c) return false;
-  return *text == '\0';
-}
-
-}  // namespace
-
 // A plug-in asks for the same few keys again and again, each from its own literal: the key last
 // given for a text at an address is kept in a small table and given again while the text there
 // reads the same.

@@ -38,6 +38,14 @@ inline ValueType TypeOf(const Value& value) { return static_cast<ValueType>(valu
 const std::string& InternKey(std::string_view text);
 // The same for a plug-in's text, which mostly comes from the same literal every time.
 const std::string& InternKey(const char* text);
+// Whether a plug-in's C text reads the same as a kept text (which may hold a NUL). Keys are
+// short: compared byte by byte, the text is read no further than its end or the first byte that
+// differs, without being measured first.
+inline bool ReadsAs(const std::string& kept, const char* text) {
+  for (const char c : kept)
+    if (*text == '\0' || *text++ != c) return false;
+  return *text == '\0';
+}
 // Whether the address is one InternKey handed out.
 bool IsInternedKey(const std::string* key);
 

@@ -52,11 +52,6 @@ DocumentObject* Documents::Find(const DocumentObject* handle) const {
   return nullptr;
 }
 
-LayerObject* Documents::FindLayer(const LayerObject* handle) const {
-  if (DocumentObject::OwnerOf(handle) == nullptr) return nullptr;
-  return IsAttached(*handle) ? const_cast<LayerObject*>(handle) : nullptr;
-}
-
 // The undo kind is not reset here: it holds until a plug-in sets another, so a request that
 // leaves it alone records as the previous request asked.
 void Documents::BeginRequest() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Document.h"
+#include "Layers.h"
 #include "Tree.h"
 #include "UndoHistory.h"
 
@@ -37,10 +38,9 @@ class Documents {
   // Handle checks: the object when it belongs to an open document, else null. Art and layers
   // must also be attached (not disposed, deleted, or kept in an entry).
   DocumentObject* Find(const DocumentObject* handle) const;
-  static ArtObject* FindArt(const ArtObject* handle) {
-    return DocumentObject::OwnerOf(handle) != nullptr && IsAttached(*handle) ? const_cast<ArtObject*>(handle) : nullptr;
-  }
-  LayerObject* FindLayer(const LayerObject* handle) const;
+  // Every suite call checks its handle, so these are inline.
+  static ArtObject* FindArt(const ArtObject* handle) { return FindAttached(handle); }
+  static LayerObject* FindLayer(const LayerObject* handle) { return FindAttached(handle); }
 
   void BeginRequest();
   void EndRequest();
@@ -50,6 +50,11 @@ class Documents {
   uint64_t RequestStart() const { return requestStart_; }
 
  private:
+  template <typename Node>
+  static Node* FindAttached(const Node* handle) {
+    return DocumentObject::OwnerOf(handle) != nullptr && IsAttached(*handle) ? const_cast<Node*>(handle) : nullptr;
+  }
+
   std::vector<std::unique_ptr<DocumentObject>> open_;
   DocumentObject* current_ = nullptr;
   UndoSettings undo_;

@@ -172,16 +172,6 @@ Tags::const_iterator FindTag(const Tags& tags, const char* name) {
   return std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name == wanted; });
 }
 
-// Whether the C text equals the stored one (which may hold a NUL), compared as it is walked
-// instead of measured first: a plug-in reading every entry asks for the type of each.
-bool SameText(const std::string& stored, const char* given) {
-  for (const char c : stored) {
-    if (*given == '\0' || *given != c) return false;
-    ++given;
-  }
-  return *given == '\0';
-}
-
 // Live art and a non-null name, or the error to answer.
 AIErr TagTarget(const char* function, AIArtHandle art, const char* name, ArtObject** live) {
   if (AIErr err = Fault(kAITagSuite.name, function)) return err;
@@ -212,7 +202,7 @@ AIErr GetTag(AIArtHandle art, const char* name, const char* type, const char** v
   if (type == nullptr || value == nullptr) return kBadParameterErr;
   auto found = FindTag(live->tags, name);
   if (found == live->tags.end()) return kNotFoundErr;
-  if (!SameText(found->type.text(), type)) return kBadParameterErr;
+  if (!ReadsAs(found->type.text(), type)) return kBadParameterErr;
   *value = found->value.c_str();
   return kNoErr;
 }

@@ -71,7 +71,7 @@ ArtSetObject* LiveArtSet(AIArtSet artSet) {
 std::vector<ArtObject*> LiveArtOfSet(const ArtSetObject& set, DocumentObject& document) {
   std::vector<ArtObject*> live;
   for (ArtObject* art : set.arts)
-    if (App().documents.FindArt(art) == art && document.Owns(art) && art->attached) live.push_back(art);
+    if (Documents::FindArt(art) == art && document.Owns(art) && art->attached) live.push_back(art);
   document.SortInDocumentOrder(live);
   return live;
 }

@@ -10,7 +10,7 @@
 namespace host {
 
 inline ArtObject* LiveArt(AIArtHandle art) { return Documents::FindArt(ObjectOf(art)); }
-inline LayerObject* LiveLayer(AILayerHandle layer) { return App().documents.FindLayer(ObjectOf(layer)); }
+inline LayerObject* LiveLayer(AILayerHandle layer) { return Documents::FindLayer(ObjectOf(layer)); }
 inline DocumentObject* LiveDocument(AIDocumentHandle document) { return App().documents.Find(ObjectOf(document)); }
 inline DocumentObject* CurrentDocument() { return App().documents.Current(); }
 
