@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstring>
+
+#include "TextHelpers.h"
 
 namespace {
 
@@ -247,8 +248,7 @@ void JsonTextOut::Int(int64_t value) {
 // Whole numbers below 1e15 are written as dump() writes them ("2.0"); others by the library
 // itself (shortest form, "1e+20", null for what is not finite).
 void JsonTextOut::Real(double value) {
-  const bool whole = std::abs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value));
-  if (!whole) return Json(value);
+  if (!IsWholeBelow(value, 1e15)) return Json(value);
   Int(static_cast<int64_t>(value));
   Put(".0");
 }

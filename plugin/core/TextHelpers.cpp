@@ -93,3 +93,7 @@ double Signum(double x) {
   if (x < 0) return -1.0;
   return 0.0;
 }
+
+bool IsWholeBelow(double value, double limit) {
+  return std::abs(value) < limit && value == std::trunc(value) && !(value == 0 && std::signbit(value));
+}

@@ -30,3 +30,7 @@ double RoundToLarger(double x);
 
 // -1.0, 0.0 or 1.0; zero of either sign and not-a-number give 0.0.
 double Signum(double x);
+
+// Whether the value is a whole number below `limit` in size, negative zero left out: such a value
+// is written as its integer's digits.
+bool IsWholeBelow(double value, double limit);

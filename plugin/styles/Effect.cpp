@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <locale>
 #include <sstream>
 #include <unordered_map>
@@ -15,6 +14,7 @@
 #include "DictionaryRefGuard.h"
 #include "EffectDefaults.h"
 #include "core/JsonReaders.h"
+#include "core/TextHelpers.h"
 
 namespace {
 
@@ -200,8 +200,7 @@ double ParameterReal(const std::string& text) { return ReadNumber<double>(text);
 // The stream's default format (%g with six digits) without a stream: the same text, no locale.
 // Whole numbers below a million are written as integers there, which most parameters are.
 std::string ParameterText(double value) {
-  if (std::abs(value) < 1e6 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
-    return std::to_string(static_cast<int32_t>(value));
+  if (IsWholeBelow(value, 1e6)) return std::to_string(static_cast<int32_t>(value));
   std::array<char, 32> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6);
   return std::string(text.data(), written.ptr);
