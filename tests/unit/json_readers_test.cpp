@@ -181,18 +181,11 @@ TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
   EXPECT_THROW(ParseRequest("[1,}" + NestedLists(kMaxRequestNesting + 1)), json::parse_error);
 }
 
-bool Parses(const std::string& text) {
+// Whether the reading takes the text without the library's exception.
+template <typename Read>
+bool Accepts(Read read) {
   try {
-    ParseRequest(text);
-    return true;
-  } catch (const json::exception&) {
-    return false;
-  }
-}
-
-bool Checks(const std::string& text) {
-  try {
-    CheckRequest(text);
+    read();
     return true;
   } catch (const json::exception&) {
     return false;
@@ -247,7 +240,7 @@ TEST(CheckRequest, RefusesWhatParseRequestRefuses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(IsPlainJson(c.text, kMaxRequestNesting), c.plain);
-    EXPECT_EQ(Checks(c.text), Parses(c.text));
+    EXPECT_EQ(Accepts([&] { CheckRequest(c.text); }), Accepts([&] { ParseRequest(c.text); }));
   }
 }
 
