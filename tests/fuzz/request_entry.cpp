@@ -2,8 +2,8 @@
 // The first line names the operation ("batch NAME" for a batch item), the rest is the request.
 // Requests that read or write files have every path in them rewritten into a private folder
 // inside the fuzz host's working folder, so that they run and still touch no other file.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>

@@ -3,9 +3,9 @@
 // is JSON with its event type, without a crash or a hang, and leave the host able to go on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -72,7 +72,8 @@ TEST_F(FaultSweep, EveryFailingHostCallIsAnswered) {
       {"text", R"({"tagSearch":"title","searchText":"Summer","replaceText":"Winter","mode":0})"},
       {"text", R"({"tagSearch":"title","fittingMethod":"fitToFrame","maxFontSize":40})"},
       {"editGraphicStyle", R"({"tagSearch":"badge","searchFill":false,"replaceStroke":{"width":1}})"},
-      {"makeSwatch", R"({"color":{"swatchName":"Sky","colorSpace":"RGB","channel_1":51,"channel_2":153,"channel_3":255}})"},
+      {"makeSwatch",
+       R"({"color":{"swatchName":"Sky","colorSpace":"RGB","channel_1":51,"channel_2":153,"channel_3":255}})"},
       {"duplicate", R"({"tagSearch":"logo","numberOfCopies":2,"seriesTag":"logo-"})"},
       {"editArtboards", R"({"mode":"add","newName":"Back","numberOfArtboards":2})"},
       {"place", R"({"tagSearch":"background","filePath":")" + source +

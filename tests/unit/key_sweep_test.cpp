@@ -28,8 +28,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kMostSeconds = 10;                                // one run, in the sanitizer build
-constexpr long kMostResidentBytes = long{4} << 30;                 // the whole sweep's peak
+constexpr double kMostSeconds = 10;                 // one run, in the sanitizer build
+constexpr long kMostResidentBytes = long{4} << 30;  // the whole sweep's peak
 
 Operation Find(std::string_view name) {
   for (const OperationRow& row : operation_table::kRows)
