@@ -84,7 +84,7 @@ long PeakResidentBytes() {
 class KeySweep : public PluginDocumentTest {
  protected:
   // The home and working folders sit deep in a private folder, so that a path that climbs from
-  // either stays inside it.
+  // either stays inside it; the document is a copy there, so that saving it in place is harmless.
   void SetUp() override {
     PluginDocumentTest::SetUp();
     root_ = fs::temp_directory_path() / ("tolv-key-sweep-" + std::to_string(getpid()));
@@ -104,7 +104,9 @@ class KeySweep : public PluginDocumentTest {
     PluginDocumentTest::SetUp();
     host::App().world.homeFolder = deep_.string();
     host::App().world.temporaryFolder = deep_.string();
-    host::App().documents.Adopt(host::io::ReadDocumentFile(std::string(TOLV_SOURCE_DIR) + "/examples/poster.json"));
+    const fs::path copy = deep_ / "poster.json";
+    fs::copy_file(fs::path(TOLV_SOURCE_DIR) / "examples" / "poster.json", copy, fs::copy_options::overwrite_existing);
+    host::App().documents.Adopt(host::io::ReadDocumentFile(copy.string()));
   }
 
   fs::path root_, deep_, before_;
