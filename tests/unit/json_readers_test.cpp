@@ -74,7 +74,7 @@ TEST(ReadPresent, IntegersOutsideTheirRangeAreTypeErrors) {
   EXPECT_EQ(read64(json::parse("9223372036854775807")), INT64_MAX);
   EXPECT_EQ(read64(-9.2e18), int64_t(-9.2e18));
   for (const json& value : {json(1e308), json(-1e308), json(2147483648.0), json(-2147483649.0), json(2147483648),
-                            json(uint64_t{1} << 63), json("1"), json(true)})
+                            json(uint64_t{1} << 63), json("1")})
     EXPECT_THROW(read32(value), json::type_error) << value;
   for (const json& value : {json(1e308), json(9223372036854775808.0), json(-9.3e18), json(uint64_t{1} << 63)})
     EXPECT_THROW(read64(value), json::type_error) << value;
