@@ -1,5 +1,6 @@
 #include "DocumentReader.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "FormatNames.h"
@@ -213,6 +214,9 @@ void DocumentReader::ReadArtboards(const Json& root) {
     Artboard artboard;
     artboard.name = ReadText(json, "name", where, "Artboard " + std::to_string(i + 1));
     artboard.rect = ReadRect(*rect, where, "\"rect\"");
+    // Corners a double holds can still lie further apart than one does; such a board has no size.
+    if (!std::isfinite(artboard.rect.right - artboard.rect.left) || !std::isfinite(artboard.rect.top - artboard.rect.bottom))
+      Fail(where, "\"rect\" is too large: its size is not finite");
     if (const Json* origin = Find(json, "rulerOrigin")) artboard.rulerOrigin = ReadPoint(*origin, where, "\"rulerOrigin\"");
     artboard.pixelAspectRatio = ReadNumber(json, "pixelAspectRatio", where, 1);
     artboard.showCenter = ReadBool(json, "showCenter", where, false);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 namespace host::io {
 
@@ -72,12 +73,10 @@ void JsonWriter::Escaped(std::string_view text) {
 }
 
 // The shortest text that reads back as the same double, marked as a real when it looks like
-// an integer. JSON has no infinities or NaN: they are written as null.
+// an integer. JSON has no infinities or NaN, and the reader refuses what could stand for them: a
+// document holding one is not written at all, so that no save leaves a file that can't be opened.
 void JsonWriter::Number(double value) {
-  if (!std::isfinite(value)) {
-    out_ += "null";
-    return;
-  }
+  if (!std::isfinite(value)) throw std::runtime_error("a number that is not finite can't be written");
   char digits[32];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   std::string_view text(digits, end - digits);

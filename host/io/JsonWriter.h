@@ -25,7 +25,8 @@ class JsonWriter {
   void Key(std::string_view key);
 
   void Text(std::string_view text);
-  // Reals always show as reals ("1.0"), so that they read back as reals.
+  // Reals always show as reals ("1.0"), so that they read back as reals. A real that is not
+  // finite throws std::runtime_error.
   void Real(double value);
   void Integer(int64_t value);
   void Boolean(bool value);

@@ -1,6 +1,7 @@
 // Failure injection: tests make a suite call fail with a chosen code, or make a suite absent.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,9 +23,14 @@ class Faults {
   Faults() = default;
   Faults(const Faults&) = delete;
   Faults& operator=(const Faults&) = delete;
-  ~Faults() { armed_ -= rules_.size(); }
+  ~Faults() { armed_ -= rules_.size() + (countdown_ > 0 ? 1 : 0); }
 
   void Add(FaultRule rule);
+  // Fault simulation: the k-th suite call from now (k from 1), whatever the suite, fails once
+  // with kCantHappenErr. CallsCounted() tells how many calls were made since, so that a sweep
+  // over k stops where a run no longer reaches k calls.
+  void FailNthCall(int64_t k);
+  int64_t CallsCounted() const { return counted_; }
   // A withheld suite can't be acquired; a suite served as null is acquired, but as a null table,
   // which a plug-in reads as a suite the host doesn't have.
   void Withhold(const std::string& suite) { withheld_.insert(suite); }
@@ -41,6 +47,8 @@ class Faults {
  private:
   static inline size_t armed_ = 0;  // the rules of every Faults, so that one read tells
   std::vector<FaultRule> rules_;
+  int64_t countdown_ = 0;  // calls left until the one that fails; 0: none armed
+  int64_t counted_ = 0;
   std::set<std::string> withheld_;
   std::set<std::string> servedNull_;
 };

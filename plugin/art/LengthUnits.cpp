@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "AIDocument.h"
+#include "core/TextWidth.h"
 
 namespace {
 
@@ -105,20 +106,21 @@ std::string GetDocumentLenUnits() {
   return std::string(kRulerUnitNames[code]);
 }
 
-std::string LenToString(double length, const std::string& unit, int decimals) {
-  if (decimals < 0) {
+std::string LenToString(double length, const std::string& unit, double decimals) {
+  int32_t places = BoundedWidth(decimals);
+  if (!(decimals > -1)) {
     const Unit* found = FindUnit(ResolveCurrent(unit));
-    decimals = found ? found->decimals : kUnknownUnitDecimals;
+    places = found ? found->decimals : kUnknownUnitDecimals;
   }
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text.setf(std::ios::fixed, std::ios::floatfield);
-  text.precision(decimals);
+  text.precision(places);
   text << length;
   return text.str();
 }
 
-std::string PointsToLenUnitsString(double length, const std::string& unit, int decimals) {
+std::string PointsToLenUnitsString(double length, const std::string& unit, double decimals) {
   return LenToString(PointsToLenUnits(length, unit), unit, decimals);
 }
 

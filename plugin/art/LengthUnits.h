@@ -20,11 +20,12 @@ double PointsToLenUnits(double length, const std::string& unit);
 // The name of the document's ruler unit ("inches", "millimeters", ...); empty when it has none.
 std::string GetDocumentLenUnits();
 
-// The length in fixed-point notation with that many decimals (negative: the unit's default,
-// 4 for an unknown unit), a point as decimal separator, no unit.
-std::string LenToString(double length, const std::string& unit, int decimals);
+// The length in fixed-point notation with that many decimals (a fraction cut, at most
+// kMaxTextWidth; -1 or below, or NaN: the unit's default, 4 for an unknown unit), a point as decimal
+// separator, no unit.
+std::string LenToString(double length, const std::string& unit, double decimals);
 // LenToString of PointsToLenUnits.
-std::string PointsToLenUnitsString(double length, const std::string& unit, int decimals);
+std::string PointsToLenUnitsString(double length, const std::string& unit, double decimals);
 
 // The document's scale factor; 1 when it cannot be read or is 0 or below.
 double GetDocumentScale();

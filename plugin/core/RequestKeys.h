@@ -3,18 +3,41 @@
 // ends the request (the calling road answers it). The lenient readers are in JsonReaders.h.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "JsonReaders.h"
 
+// A JSON number as the integer type T, as the library reads it (a fraction cut toward zero), but
+// a number outside T's range is the library's type error instead of an undefined conversion.
+template <typename T>
+T ToIntegerInRange(const nlohmann::json& value) {
+  using Limits = std::numeric_limits<T>;
+  bool fits = !value.is_number();  // anything else: the library's own type error below
+  if (value.is_number_unsigned()) fits = value.get<uint64_t>() <= uint64_t(Limits::max());
+  else if (value.is_number_integer()) {
+    const int64_t n = value.get<int64_t>();
+    fits = n >= 0 ? uint64_t(n) <= uint64_t(Limits::max()) : n >= int64_t(Limits::min());
+  } else if (value.is_number_float()) {
+    // The high bound is 2^digits: T's largest value plus one, exact in a double.
+    const double cut = std::trunc(value.get<double>());  // NaN fails both bounds
+    fits = cut >= double(Limits::min()) && cut < std::ldexp(1.0, Limits::digits);
+  }
+  if (!fits) throw nlohmann::json::type_error::create(302, "number out of range", &value);
+  return value.get<T>();
+}
+
 template <typename T>
 T ReadPresent(const nlohmann::json& request, const std::string& key, T fallback) {
   if (!ExistsInJSON(request, key)) return fallback;
-  return request.at(key).get<T>();
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return ToIntegerInRange<T>(request.at(key));
+  else return request.at(key).get<T>();
 }
 
 // An integer key read as ToInt32 reads it: any number (a fraction cut toward zero) or a boolean.

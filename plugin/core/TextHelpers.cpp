@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "BadInput.h"
+
 namespace {
 
 constexpr char kCaseOffset = 'a' - 'A';
@@ -74,8 +76,15 @@ std::string ReplaceDelimiters(std::string text, const std::string& delimiters, c
   const std::vector<std::string_view> delimiterList = SplitCharacters(delimiters);
   const std::set<std::string_view> delimiterSet(delimiterList.begin(), delimiterList.end());
   std::string result;
+  size_t added = 0;
   for (const std::string_view character : SplitCharacters(text)) {
-    result += delimiterSet.contains(character) ? std::string_view(newDelimiter) : character;
+    if (!delimiterSet.contains(character)) {
+      result += character;
+      continue;
+    }
+    added += newDelimiter.size();
+    if (added > kMaxDelimiterGrowth) throw BadInput("the replaced delimiters make the text too long");
+    result += newDelimiter;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 // letters, byte by byte, so the bytes of multi-byte UTF-8 characters always pass unchanged.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,14 @@ std::string ToTitle(std::string text);
 // Mode "lower", "upper" or "title" in any letter case; any other mode leaves the text as it is.
 std::string ChangeCase(std::string text, std::string mode);
 
+// The bytes the replacements of ReplaceDelimiters may add together: the texts become file names,
+// and no path is longer; more would let a small request make the plug-in allocate without limit.
+inline constexpr size_t kMaxDelimiterGrowth = 4096;
+
 // Replaces each character of `text` found among the characters of `delimiters` by the whole
 // `newDelimiter`, one replacement per character. Characters are whole UTF-8 sequences. An empty
-// text, delimiter set or replacement leaves the text as it is.
+// text, delimiter set or replacement leaves the text as it is. Throws BadInput when the
+// replacements would add more than kMaxDelimiterGrowth bytes.
 std::string ReplaceDelimiters(std::string text, const std::string& delimiters, const std::string& newDelimiter);
 
 // The nearest whole number, halves going toward plus infinity (2.5 gives 3, -2.5 gives -2).

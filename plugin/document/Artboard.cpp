@@ -6,6 +6,7 @@
 
 #include "ArtboardPresets.h"
 #include "art/AnchorPoints.h"
+#include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "core/RequestKeys.h"
 
@@ -62,7 +63,13 @@ Artboard::Artboard(const AIDoubleRect& rect)
       x((rect.left + rect.right) / 2),
       y((rect.top + rect.bottom) / 2) {}
 
-void Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
+bool Artboard::IsFinite() const {
+  for (const std::optional<double>& value : {width, height, x, y, par})
+    if (value && !std::isfinite(*value)) return false;
+  return !rulerOrigin || (std::isfinite(rulerOrigin->h) && std::isfinite(rulerOrigin->v));
+}
+
+bool Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
   AIRealRect current;
   if (properties.GetPosition(current) == kNoErr) {
     AIRealPoint reference = GetFixedPoint(current, anchorPoint, kMoveMode);
@@ -72,7 +79,9 @@ void Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
     const double h = height.value_or(std::fabs(current.top - current.bottom));
     const AIRealPoint direction = PointNameToVector(anchorPoint);
     const AIRealPoint centre{reference.h - direction.h * w * 0.5, reference.v - direction.v * h * 0.5};
-    properties.SetPosition({centre.h - w * 0.5, centre.v + h * 0.5, centre.h + w * 0.5, centre.v - h * 0.5});
+    const AIRealRect rect{centre.h - w * 0.5, centre.v + h * 0.5, centre.h + w * 0.5, centre.v - h * 0.5};
+    if (!IsFiniteRect(rect)) return false;
+    properties.SetPosition(rect);
   }
   if (par) properties.SetPixelAspectRatio(*par);
   ApplyMark(properties, ai::ArtboardProperties::kCenterMark, centerMark);
@@ -80,4 +89,5 @@ void Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
   ApplyMark(properties, ai::ArtboardProperties::kSafeAreasMark, safeAreasMark);
   if (name) properties.SetName(ai::UnicodeString(*name));
   if (rulerOrigin) properties.SetRulerOrigin(*rulerOrigin);
+  return true;
 }

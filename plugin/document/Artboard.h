@@ -27,7 +27,10 @@ struct Artboard {
   // Writes the set fields into the properties: the board is resized and moved so that its named
   // anchor point lies on (x, y) (where it was, for what of x and y is not set). Size and
   // position stay when the properties hold no rectangle; the host's refusals are passed over.
-  void AddToArtboard(ai::ArtboardProperties& properties) const;
+  // False, with size and position left, when the new rectangle would not be finite.
+  bool AddToArtboard(ai::ArtboardProperties& properties) const;
+  // Whether every length and the ratio that are set are finite.
+  bool IsFinite() const;
 
   std::optional<double> width;
   std::optional<double> height;

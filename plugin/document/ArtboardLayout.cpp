@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtboardArt.h"
+#include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 
 using nlohmann::json;
@@ -75,10 +76,11 @@ class BoardPlacer {
     AIDoubleRect rect;
     if (list_.GetArtboardProperties(board, properties) != kNoErr || properties.GetPosition(rect) != kNoErr)
       return std::nullopt;
-    if (keys_.selectArtwork) SelectTopObjectsInsideRect(objects_, rect);
     const double dx = at.h - (rightToLeft_ ? rect.right : rect.left), dy = at.v - rect.top;
-    if (keys_.includeArtwork) MoveTopObjectsInsideRect(objects_, rect, dx, dy, false);
     const AIDoubleRect moved{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+    if (!IsFiniteRect(moved)) return std::nullopt;
+    if (keys_.selectArtwork) SelectTopObjectsInsideRect(objects_, rect);
+    if (keys_.includeArtwork) MoveTopObjectsInsideRect(objects_, rect, dx, dy, false);
     if (properties.SetPosition(moved) != kNoErr || list_.Update(board, properties) != kNoErr) return std::nullopt;
     return moved;
   }

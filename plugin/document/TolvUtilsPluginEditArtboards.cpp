@@ -1,6 +1,8 @@
 // The editArtboards request: adds, removes, edits or rearranges artboards of the current
 // document; the art on a board is duplicated onto added boards, deleted with a removed board and
 // moved with an edited one.
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "ArtboardArt.h"
@@ -8,6 +10,7 @@
 #include "ArtboardLayout.h"
 #include "art/ArtBounds.h"
 #include "art/ArtSelection.h"
+#include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "core/JsonReaders.h"
 #include "core/TolvUtilsPlugin.h"
@@ -82,7 +85,7 @@ class BoardAdder {
   // Size, place and name the first new board and write it.
   Failure ShapeFirstBoard() {
     const Artboard record = NewBoardRecord(request_);
-    record.AddToArtboard(properties_);
+    if (!record.AddToArtboard(properties_)) return kGeometryOutOfRange;
     AIDoubleRect rect;
     if (properties_.GetPosition(rect) != kNoErr) return "Can't get the requested artboard position";
     AIDoubleRect placed;
@@ -108,6 +111,7 @@ class BoardAdder {
     for (int32_t i = 1; i < keys_.numberOfArtboards; ++i) {
       ai::ArtboardProperties board = first;
       const AIDoubleRect rect{firstRect.left + i * step, firstRect.top, firstRect.right + i * step, firstRect.bottom};
+      if (!IsFiniteRect(rect)) return kGeometryOutOfRange;
       if (board.SetPosition(rect) != kNoErr) return kCantAddMultiple;
       board.SetName(ai::UnicodeString(NameAndNumberToStr(baseName_, counter_ + i)));
       if (keys_.includeArtwork) DuplicateArt(objects_, modelRect_, Shift(modelRect_, rect), keys_.selectArtwork);
@@ -178,6 +182,8 @@ Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
   ai::ArtboardList list;
   if (list.Open() != kNoErr) {
     reply["error"] = "Can't get artboards";
+  } else if (!std::isfinite(keys.gap) || !Artboard(request).IsFinite()) {
+    reply["error"] = kGeometryOutOfRange;
   } else {
     RunMode(list, keys, request, reply);
   }

@@ -13,6 +13,7 @@
 #include "ArtboardEditing.h"
 #include "ArtboardList.h"
 #include "art/ArtBounds.h"
+#include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "art/LengthUnits.h"
 #include "core/RequestKeys.h"
@@ -144,15 +145,23 @@ AIDoubleRect Target(const AIDoubleRect& art, const AIDoubleRect& board, const Pa
           p.right ? art.right + *p.right : board.right, p.bottom ? art.bottom - *p.bottom : board.bottom};
 }
 
-void FitBoard(ai::ArtboardList& list, int32_t board, const ArtList& art, const Paddings& paddings) {
+// The board's new rectangle; none when the board or its art can't be measured.
+std::optional<AIDoubleRect> FittedRect(const ai::ArtboardList& list, int32_t board, const ArtList& art,
+                                       const Paddings& paddings) {
   ai::ArtboardProperties properties;
   AIDoubleRect rect, bounds;
-  if (!ReadBoardRect(list, board, properties, rect)) return;
-  if (!GetArtVectorBounds(art, bounds, true, false)) return;
+  if (!ReadBoardRect(list, board, properties, rect)) return std::nullopt;
+  if (!GetArtVectorBounds(art, bounds, true, false)) return std::nullopt;
   AIDoubleRect target = Target(bounds, rect, paddings);
   bool empty = false;
   if (sAIRealMath->RectEmpty(&target, &empty) == kNoErr && empty) target = rect;
-  Artboard(target).AddToArtboard(properties);
+  return target;
+}
+
+void MoveBoard(ai::ArtboardList& list, int32_t board, const AIDoubleRect& rect) {
+  ai::ArtboardProperties properties;
+  if (list.GetArtboardProperties(board, properties) != kNoErr) return;
+  Artboard(rect).AddToArtboard(properties);
   list.Update(board, properties);
 }
 
@@ -165,7 +174,15 @@ const char* Fit(const FitKeys& keys) {
   BoardItems items = CollectBoardItems(list, *boards, FindArt(keys.tagSearch), keys.fromArtboardItems);
   if (AILayerHandle layer = GetLayer(keys.layerNumber, keys.layerName)) KeepLayer(items, layer);
   if (items.empty()) return "No artboard items to fit";
-  for (const auto& [board, art] : items) FitBoard(list, board, art, keys.paddings);
+  // Every new rectangle is known to be finite before the first board changes.
+  std::map<int32_t, AIDoubleRect> fitted;
+  for (const auto& [board, art] : items) {
+    const std::optional<AIDoubleRect> rect = FittedRect(list, board, art, keys.paddings);
+    if (!rect) continue;
+    if (!IsFiniteRect(*rect)) return kGeometryOutOfRange;
+    fitted[board] = *rect;
+  }
+  for (const auto& [board, rect] : fitted) MoveBoard(list, board, rect);
   return nullptr;
 }
 

@@ -9,14 +9,11 @@
 
 #include "core/JsonReaders.h"
 #include "core/TextHelpers.h"
+#include "core/TextWidth.h"
 
 using nlohmann::json;
 
 namespace {
-
-// Padding comes from requests; no file name holds more characters than this, and a larger
-// width would only let a request make the plug-in allocate gigabytes.
-constexpr std::int32_t kMaxPadding = 255;
 
 struct BuiltinCounter {
   const char* name;
@@ -135,7 +132,7 @@ json Counter::WriteJson() const {
 
 std::string Counter::Pad() const {
   std::string digits = std::to_string(count);
-  const std::size_t width = static_cast<std::size_t>(std::clamp(padding, 0, kMaxPadding));
+  const std::size_t width = static_cast<std::size_t>(BoundedWidth(padding));
   if (digits.size() >= width) return digits;
   return std::string(width - digits.size(), '0') + digits;
 }

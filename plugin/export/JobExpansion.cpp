@@ -160,7 +160,10 @@ bool ProcessArtboards(const ExportJobs& formatJobs, ExportJobs& artboardJobs) {
       AddArtboardJobs(job, choice, count, numbers, names, artboardJobs);
       continue;
     }
+    // A job without artboards covers none, whatever "artboardsQuantity" the request gave it: the
+    // name step fires "artboard" once per covered artboard.
     json own = job;
+    own.erase("artboardsQuantity");
     own["documentArtboardsQuantity"] = count;
     if (choice.dropRange) own.erase("artboardRange");
     artboardJobs.push_back(std::move(own));

@@ -63,11 +63,6 @@ void FireFileTriggers(Counters& counters, const json& job) {
   for (int64_t i = 0; i < artboards; ++i) counters.ResetAndIncrement("artboard");
 }
 
-std::string Padded(const std::string& digits, int64_t width) {
-  if (static_cast<int64_t>(digits.size()) >= width) return digits;
-  return std::string(static_cast<size_t>(width) - digits.size(), '0') + digits;
-}
-
 bool EndsWithDelimiter(const std::string& name) {
   const std::vector<std::string_view> characters = SplitCharacters(name);
   if (characters.empty()) return false;
@@ -113,9 +108,9 @@ bool AppendArtboardNumbers(const ExportJobs& jobs, ExportJobs& suffixed) {
       if (forced == "no") append = false;
     }
     if (append) {
-      const auto number = job.at("artboardNumber").get<int64_t>();
+      const auto number = ReadPresent<int64_t>(job, "artboardNumber", -1);
       const auto width = ReadPresent<int64_t>(job, "artboardNumberLength", 0);
-      out["strArtboardNumber"] = Padded(std::to_string(number + 1), width);
+      out["strArtboardNumber"] = ArtboardNumberText(number, width);
     }
     out.erase("defaultAppendArtboardNumbers");
     out.erase("appendArtboardNumbers");

@@ -16,6 +16,7 @@
 #include "core/JsonReaders.h"
 #include "core/RequestKeys.h"
 #include "core/TextHelpers.h"
+#include "core/TextWidth.h"
 #include "core/TolvUtilsPlugin.h"
 #include "styles/PFieldColor.h"
 
@@ -27,17 +28,11 @@ constexpr size_t kComputerNameBuffer = 100;
 
 bool IsCommandPart(const json& element) { return element.is_object() && element.contains("command"); }
 
-std::string ZeroPadded(int64_t number, int64_t width) {
-  std::string text = std::to_string(number);
-  if (static_cast<int64_t>(text.size()) < width) text.insert(0, static_cast<size_t>(width - text.size()), '0');
-  return text;
-}
-
 // "artboard_width" / "artboard_height": the board at the job's "artboardNumber".
 std::string ArtboardLength(const json& part, const json& job, bool width) {
   const int32_t index = ReadPresent<int32_t>(job, "artboardNumber", -1);
   const auto unit = ReadPresent<std::string>(part, "unit", "current");
-  const int decimals = ExistsInJSON(part, "decimalPlaces") ? static_cast<int>(ToNumber(part.at("decimalPlaces"))) : -1;
+  const double decimals = ExistsInJSON(part, "decimalPlaces") ? ToNumber(part.at("decimalPlaces")) : -1;
   if (index < 0) return "";
   ai::ArtboardList list;
   ai::ArtboardProperties properties;
@@ -60,7 +55,7 @@ std::string ArtLength(const json& part, const json& job, bool width) {
   AIDoubleRect rect{};
   if (!GetArtVectorBounds(GetArtToExport(job), rect, bounds == "visible", false)) return "";
   const double length = width ? std::abs(rect.left - rect.right) : std::abs(rect.top - rect.bottom);
-  return PointsToLenUnitsString(length, unit, static_cast<int>(decimals));
+  return PointsToLenUnitsString(length, unit, decimals);
 }
 
 using CommandText = std::function<std::string(const json& part, const json& job)>;
@@ -140,12 +135,20 @@ std::string CaseDelimeters(std::string text, const json& part) {
 
 std::string JsonToArtboardName(const json& job) { return ReadPresent<std::string>(job, "artboardName", ""); }
 
+std::string ArtboardNumberText(int64_t number, int64_t width) {
+  // Unsigned from 0 up, so that the largest number's successor does not overflow.
+  const std::string digits = number < 0 ? std::to_string(number + 1) : std::to_string(static_cast<uint64_t>(number) + 1);
+  const size_t bounded = static_cast<size_t>(BoundedWidth(static_cast<double>(width)));
+  if (digits.size() >= bounded) return digits;
+  return std::string(bounded - digits.size(), '0') + digits;
+}
+
 std::string JsonToArtboardNumber(const json& part, const json& job) {
   if (!ExistsInJSON(job, "artboardNumber")) return "";
-  const auto number = job.at("artboardNumber").get<int64_t>();
+  const auto number = ReadPresent<int64_t>(job, "artboardNumber", -1);
   const auto length = ReadPresent<int64_t>(part, "artboardNumberLength", ReadPresent<int64_t>(job, "artboardNumberLength", 0));
   if (number < 0) return "";
-  return ZeroPadded(number + 1, length);
+  return ArtboardNumberText(number, length);
 }
 
 std::string JsonToArtboardSizeProperty(const json& part, const json& job) {
@@ -163,7 +166,7 @@ std::string JsonToResolution(const json& part, const json& job) {
   const auto unit = ReadPresent<std::string>(part, "unit", "inches");
   const double decimals = ExistsInJSON(part, "decimalPlaces") ? ToNumber(part.at("decimalPlaces")) : 0;
   const double pixel = PointsToLenUnits(72 / resolution, unit);
-  return LenToString(GetDocumentScale() / pixel, unit, static_cast<int>(decimals));
+  return LenToString(GetDocumentScale() / pixel, unit, decimals);
 }
 
 std::string JsonToCounter(const json& part, const json& job) {

@@ -3,6 +3,7 @@
 // counter). Every export job resolves the templates for itself.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +24,10 @@ std::string CaseDelimeters(std::string text, const nlohmann::json& part);
 // A command's text made safe to stand in a path: "/", "\" and NUL become "_", and a text of dots
 // alone becomes as many "_".
 std::string NeutralizePathText(std::string text);
+
+// The artboard number plus 1 in decimal, zero-filled on the left to `width`
+// characters, held to kMaxTextWidth.
+std::string ArtboardNumberText(int64_t number, int64_t width);
 
 std::string JsonToArtboardName(const nlohmann::json& job);
 std::string JsonToArtboardNumber(const nlohmann::json& part, const nlohmann::json& job);

@@ -25,6 +25,10 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kNoTargetDocument = "Target document not found";
+// The copies one request may make, over all sources and targets: as many objects as a document
+// is built to hold. More would only let one request exhaust the host's memory.
+constexpr double kMostCopies = 100000;
+constexpr const char* kTooManyCopies = "Too many copies";
 
 struct DuplicateRequest {
   std::string tagSearch;
@@ -141,13 +145,15 @@ std::optional<Placement> PlaceCopies(const DuplicateRequest& read, const ArtList
   return placement;
 }
 
+int32_t CopySets(const DuplicateRequest& read) { return std::max(read.numberOfCopies, 1); }
+
 // Copies every source against every target, copy set by copy set, and tags each set. The order
 // of the calls keeps the sources' stacking order and puts lower-numbered sets on top. Returns
 // the sources of which at least one copy was made.
 std::set<AIArtHandle> MakeCopies(const DuplicateRequest& read, const ArtList& sources, const Placement& placement) {
   const int16_t order = placement.paintOrder;
   const bool rising = order == kPlaceAbove || order == kPlaceInsideOnBottom || order == kPlaceBelowAll;
-  const int32_t copies = std::max(read.numberOfCopies, 1);
+  const int32_t copies = CopySets(read);
   const int32_t first = read.tagOriginal ? SeriesNumber(read.seriesStart, 1) : read.seriesStart;
   ArtList inCallOrder = sources;
   if (!rising) std::reverse(inCallOrder.begin(), inCallOrder.end());
@@ -182,7 +188,12 @@ std::set<AIArtHandle> CopyToTarget(const DuplicateRequest& read, const ArtList& 
     return {};
   }
   const std::optional<Placement> placement = PlaceCopies(read, sources, reply);
-  return placement ? MakeCopies(read, sources, *placement) : std::set<AIArtHandle>{};
+  if (!placement) return {};
+  if (double(CopySets(read)) * double(sources.size()) * double(placement->targets.size()) > kMostCopies) {
+    reply["error"] = kTooManyCopies;
+    return {};
+  }
+  return MakeCopies(read, sources, *placement);
 }
 
 // z-order removes only the sources that were copied: art the host could not copy stays.

@@ -1,12 +1,14 @@
 // rotate and translate: every found object turned about the centre of its own bounds, or moved
 // by a distance. Only the top-most found objects are worked on, so that a member found together
 // with its group moves once, with the group.
+#include <algorithm>
 #include <cmath>
 
 #include "AIRealMath.h"
 #include "AITransformArt.h"
 #include "GeometryHelpers.h"
 #include "art/ArtBounds.h"
+#include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "art/ScaleMatrices.h"
 #include "core/RequestKeys.h"
@@ -91,6 +93,10 @@ Reply TolvUtilsPlugin::TranslateObjects(const Request& request) {
     return DumpReply(reply);
   }
   const AIRealMatrix move = CreateTranslationMatrix(LenUnitsToPoints(deltaX, units), LenUnitsToPoints(deltaY, units));
+  if (!std::ranges::all_of(arts, [&](AIArtHandle art) { return KeepsArtFinite(art, move); })) {
+    reply["error"] = kGeometryOutOfRange;
+    return DumpReply(reply);
+  }
   for (AIArtHandle art : arts) TransformLeaves(art, move, flags);
   return DumpReply(reply);
 }

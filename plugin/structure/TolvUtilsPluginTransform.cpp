@@ -13,6 +13,7 @@
 #include "PreferenceHelpers.h"
 #include "art/AnchorPoints.h"
 #include "art/ArtBounds.h"
+#include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "art/ScaleMatrices.h"
 #include "core/RequestKeys.h"
@@ -202,7 +203,8 @@ class ObjectTransformer {
   explicit ObjectTransformer(const TransformRequest& request)
       : request_(request), factorH_(request.scaleH), factorV_(request.scaleV) {}
 
-  void Transform(AIArtHandle art) {
+  // False, leaving the object's geometry as it stands, when the next step would make it not finite.
+  bool Transform(AIArtHandle art) {
     const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, request_.previewBounds);
     const double w = bounds ? std::fabs(bounds->left - bounds->right) : 0;
     const double h = bounds ? std::fabs(bounds->top - bounds->bottom) : 0;
@@ -212,18 +214,22 @@ class ObjectTransformer {
     const std::string& name = request_.placement ? request_.xyName : request_.anchorPoint;
     const char* mode = request_.placement ? kMoveMode : kFixedPointMode;
     const std::optional<AIRealPoint> before = GetFixedPoint(art, name, mode, request_.previewBounds, false);
-    if (!before) return;  // nothing to transform
+    if (!before) return true;  // nothing to transform
+    const double lineScale = std::sqrt(std::fabs(factorH_ * factorV_));
+    if (!KeepsArtFinite(art, linear) || !std::isfinite(lineScale)) return false;
     ArtList leaves;
     FindSubTree(art, leaves);
     const ArtList groups = FindGroups(art);
     std::optional<AIRealPoint> moved = Apply(linear, *before);
-    TransformLeavesAndGroups(leaves, groups, linear, std::sqrt(std::fabs(factorH_ * factorV_)), request_.flags);
+    TransformLeavesAndGroups(leaves, groups, linear, lineScale, request_.flags);
     if (request_.placement) moved = GetFixedPoint(art, name, mode, request_.previewBounds, false);
-    if (!moved) return;
+    if (!moved) return true;
     const double x = request_.xGiven ? request_.target.h : before->h;
     const double y = request_.yGiven ? request_.target.v : before->v;
     const AIRealMatrix place = CreateTranslationMatrix(x - moved->h + request_.deltaX, y - moved->v + request_.deltaY);
+    if (!KeepsArtFinite(art, place)) return false;
     TransformLeavesAndGroups(leaves, groups, place, 1.0, request_.flags);
+    return true;
   }
 
  private:
@@ -269,6 +275,10 @@ Reply TolvUtilsPlugin::TransformObjects(const Request& request) {
   }
   const CornerPolicySwitch corners(read.scaleCorners);
   ObjectTransformer transformer(read);
-  for (AIArtHandle art : arts) transformer.Transform(art);
+  for (AIArtHandle art : arts) {
+    if (transformer.Transform(art)) continue;
+    reply["error"] = kGeometryOutOfRange;
+    break;
+  }
   return DumpReply(reply);
 }

@@ -147,7 +147,9 @@ bool BlendField::GetDictParams(AIDictionaryRef dictionary) {
   if (sAIDictionary->GetIntegerEntry(dictionary, DictionaryKey("Mode"), &number) == kNoErr && number >= 0 &&
       number < std::ssize(kBlendingModes))
     blendingMode = kBlendingModes[static_cast<size_t>(number)];
-  if (sAIDictionary->GetRealEntry(dictionary, DictionaryKey("Opacity"), &real) == kNoErr)
+  // A percentage beyond the 32-bit range (or NaN) is read as no entry, leaving the default.
+  if (sAIDictionary->GetRealEntry(dictionary, DictionaryKey("Opacity"), &real) == kNoErr &&
+      std::abs(std::round(real * 100)) <= INT32_MAX)
     opacity = static_cast<int32_t>(std::round(real * 100));
   if (sAIDictionary->GetIntegerEntry(dictionary, DictionaryKey("Knockout"), &number) == kNoErr && number >= 0 &&
       number < std::ssize(kKnockouts))

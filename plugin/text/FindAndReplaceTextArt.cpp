@@ -28,7 +28,7 @@ bool ReplaceInTemplate(AIArtHandle art, const ATE::ITextRange& range, const std:
     std::u32string result;
     if (TextTemplate::ModeSelects(mode, token.kind) &&
         ReplaceMatchedStringUnicode(token.text, search, replacement, flags, result) &&
-        ReplaceInTextRange(range, offset, offset + token.raw.size(), true, result, formatting))
+        ReplaceInTextRange(range, offset, offset + token.raw.size(), true, result, formatting).edited)
       token.raw = std::move(result);
     offset += token.raw.size();
   }

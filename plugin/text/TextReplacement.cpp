@@ -22,15 +22,16 @@ ATE::ICharFeatures FirstCharacterFeatures(const ATE::ITextRange& span, const std
 
 }  // namespace
 
-bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
-                        const std::u32string& newText, const TextFormatting& formatting) {
+SpanReplacement ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
+                                   const std::u32string& newText, const TextFormatting& formatting) {
+  SpanReplacement outcome;
   try {
     std::u32string text;
     size_t startUnits = 0;
     size_t endUnits = 0;
     if (!TextRangeToUnicode(range, text) || end < start || !U16Length(text, start, startUnits) ||
         !U16Length(text, end, endUnits))
-      return false;
+      return outcome;
     ATE::ITextRange working = range.Clone();
     const int32_t rangeStart = range.GetStart();
     working.SetRange(rangeStart + int32_t(startUnits), rangeStart + int32_t(endUnits));
@@ -38,16 +39,16 @@ bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t e
       const ATE::ICharFeatures kept = FirstCharacterFeatures(working, text, start, end, startUnits);
       const ai::UnicodeString inserted(ToUtf8(newText));
       working.Remove();
-      if (!newText.empty()) {
-        working.InsertAfter(inserted);
-        working.ReplaceOrAddLocalCharFeatures(kept);
-      }
+      if (!newText.empty()) working.InsertAfter(inserted);
+      outcome.edited = true;
+      if (!newText.empty()) working.ReplaceOrAddLocalCharFeatures(kept);
     }
-    return FormatTextRange(working, formatting.features, formatting.clearOverridesChar, formatting.clearOverridesPara,
-                           formatting.clearOverridesOfWholeParagraph);
+    outcome.formatted = FormatTextRange(working, formatting.features, formatting.clearOverridesChar,
+                                        formatting.clearOverridesPara, formatting.clearOverridesOfWholeParagraph);
   } catch (...) {
-    return false;  // the text engine refused, or the new text is not Unicode
+    // The text engine refused, or the new text is not Unicode: the outcome says how far it got.
   }
+  return outcome;
 }
 
 bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string& search,
@@ -63,7 +64,7 @@ bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string&
     if (start > text.size()) break;
     const size_t found = text.find(wanted, start);
     if (found == std::u32string::npos) break;
-    const bool replaced = ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement, formatting) && editing;
+    const bool replaced = ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement, formatting).edited;
     // The whole text has one occurrence; otherwise the search goes on past what now stands there,
     // so that a refused edit or a mere formatting pass can't find the same place again.
     if (wholeText) break;
@@ -86,7 +87,9 @@ bool FindAndReplaceTextRangeRegEx(const ATE::ITextRange& range, const std::u32st
   bool result = true;
   for (const ReplacementString& match : replacements) {
     const uint64_t start = uint64_t(int64_t(match.position) + shift);
-    result = ReplaceInTextRange(range, start, start + match.length, editing, match.replacement, formatting);
+    const SpanReplacement outcome =
+        ReplaceInTextRange(range, start, start + match.length, editing, match.replacement, formatting);
+    result = outcome.formatted && (outcome.edited || !editing);
     if (!result) break;
     if (editing) shift += int64_t(match.replacement.size()) - int64_t(match.length);
   }

@@ -10,12 +10,19 @@
 #include "TextEngine.h"
 #include "TextFormatting.h"
 
+// What ReplaceInTextRange did. An edit the text engine took stays made when the formatting after
+// it fails: callers go on from the text as it now stands.
+struct SpanReplacement {
+  bool edited = false;     // the span now holds the new text
+  bool formatted = false;  // what stands there took the look and the formatting
+};
+
 // Replaces the span [start, end) with the new text (with replace false, leaves it as it is), then
 // formats what now stands there. The new characters keep the look of the span's first character
-// (of the character before an empty span) as local features. False for a span beyond the text, a
-// new text that is not Unicode, a text-engine failure or formatting that failed.
-bool ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
-                        const std::u32string& newText, const TextFormatting& formatting);
+// (of the character before an empty span) as local features. Nothing is edited for a span beyond
+// the text, a new text that is not Unicode or an edit the text engine refuses.
+SpanReplacement ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start, uint64_t end, bool replace,
+                                   const std::u32string& newText, const TextFormatting& formatting);
 
 // Replaces every occurrence of the search text, left to right; a replacement is never searched
 // again. An empty search text stands for the whole text. A search equal to the replacement only

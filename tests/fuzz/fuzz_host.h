@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "Suites.h"
 #include "app/CommandLine.h"
 #include "app/FixtureTags.h"
 #include "app/HostSession.h"
 #include "io/NativeFormat.h"
+#include "runtime/SuiteRegistry.h"
 
 // Tagged art of every kind the requests look at: groups, a clip group, paths, text, a symbol
 // instance, a dictionary entry; two artboards.
@@ -57,4 +59,14 @@ inline host::HostSession& FuzzHost() {
   host::App().documents.Adopt(host::io::ReadDocument(kFuzzDocument, "fuzz.json"));
   host::ApplyFixtureTags(fuzzSession.session());
   return fuzzSession.session();
+}
+
+// Plug-in code linked into a target (rather than loaded as the module) calls the host through
+// its own suite pointers: acquired once, after FuzzHost() made the application.
+inline void AcquireLinkedSuites() {
+  static const bool acquired = [] {
+    sSPBasic = &host::BasicSuite();
+    return sdk::AcquireSuites(gImportSuites) == kNoErr;
+  }();
+  (void)acquired;
 }

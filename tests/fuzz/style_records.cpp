@@ -1,27 +1,20 @@
 // Any bytes as a graphic style record (with its paint fields and effects) and as an
 // object-attributes record: read, written back, and the parts that can become host paint fields
-// and effects made in a parser.
+// and effects made in a parser. The record's fast text writer must give the very text that the
+// JSON library's dump gives of the record's document, or fail where dump fails.
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
-#include "Suites.h"
 #include "fuzz_host.h"
+#include "core/JsonOut.h"
 #include "core/JsonReaders.h"
-#include "runtime/SuiteRegistry.h"
 #include "styles/GStyle.h"
 #include "styles/ObjectAttributes.h"
 
 namespace {
-
-// The records linked into this target call the host through their own suite pointers.
-void AcquireLinkedSuites() {
-  static const bool acquired = [] {
-    sSPBasic = &host::BasicSuite();
-    return sdk::AcquireSuites(gImportSuites) == kNoErr;
-  }();
-  (void)acquired;
-}
 
 void MakeInParser(const GStyle& style) {
   for (const PField& field : style.paintFields) {
@@ -34,6 +27,22 @@ void MakeInParser(const GStyle& style) {
     AIParserLiveEffect made = nullptr;
     completed.MakeAIParserEffect(made);
   }
+}
+
+// The text, or nothing when writing it throws the library's error (text that is not UTF-8).
+template <typename Write>
+std::optional<std::string> TextOrFailure(Write write) {
+  try {
+    return write();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+void ExpectSameText(const GStyle& style) {
+  const std::optional<std::string> fast = TextOrFailure([&] { return WriteText(style); });
+  const std::optional<std::string> dumped = TextOrFailure([&] { return style.WriteJson().dump(); });
+  if (fast != dumped) std::abort();
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     bool found = false;
     const GStyle style(json, found);
-    style.WriteJson().dump();
+    ExpectSameText(style);
     if (found) MakeInParser(style);
   } catch (const std::exception&) {
     // The skip filter's type errors and bad colour spaces are the caller's to answer.

@@ -143,6 +143,9 @@ TEST_F(ExportJobsTest, RequestsExpandIntoJobsInRunOrder) {
       {{{"formats", {"png"}}, {"artboardRange", "9"}}, {one("1", "1"), one("2", "2"), one("3", "3")}},
       {{{"formats", {"png"}}, {"artboardRange", "9"}, {"exportSelected", true}}, {png}},
       {{{"formats", {"png"}}, {"tagSearch", "a"}}, {png}},
+      // A job without artboards covers none, whatever the request says: the name step then
+      // fires no "artboard" trigger for it.
+      {{{"formats", {"png"}}, {"tagSearch", "a"}, {"artboardsQuantity", 1099511627776}}, {png}},
       {{{"formats", {"png"}}, {"document", true}, {"exportSelected", true}},
        {{{"n", 1}, {"f", "png"}, {"artboardRange", "1-3"}, {"artboardsQuantity", 3}, {"exportAsSingleArtboard", true}}}},
       {{{"formats", {"png"}}, {"jobs", "x"}}, "Can't read jobs"},

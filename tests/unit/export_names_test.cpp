@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BadInput.h"
 #include "core/TolvUtilsPlugin.h"
 #include "counter_counts.h"
 #include "export/JobNaming.h"
@@ -126,6 +127,10 @@ TEST_F(ExportNamesTest, CommandsResolveToTheirTexts) {
       {{{"command", "counter"}, {"name", "nope"}}, {{"command", "counter"}, {"name", "nope"}}},
       {{{"command", "date"}}, {{"command", "date"}}},
       {{{"command", "frobnicate"}}, {{"command", "frobnicate"}}},
+      // Widths and decimals from the request are held to one limit.
+      {{{"command", "artboard_number"}, {"artboardNumberLength", 4e9}}, std::string(254, '0') + "3"},
+      {{{"command", "resolution"}, {"decimalPlaces", 5000000}}, "300." + std::string(255, '0')},
+      {{{"command", "artboard_width"}, {"unit", "pt"}, {"decimalPlaces", 1e308}}, "72." + std::string(255, '0')},
   };
   for (const Case& c : cases) EXPECT_EQ(Resolve(json::array({c.part}), job), json::array({c.resolved})) << c.part;
   EXPECT_EQ(Counts(plugin_.counters), kFreshCounts);  // reading a counter never moves it
@@ -135,6 +140,9 @@ TEST_F(ExportNamesTest, ArtSizeCommandsMeasureTheJobsArt) {
   const json job = {{"tagSearch", ""}};
   EXPECT_EQ(Resolve({{{"command", "art_width"}, {"unit", "pt"}}}, job), json::array({"30"}));
   EXPECT_EQ(Resolve({{{"command", "art_width"}, {"unit", "pt"}, {"bounds", "visible"}}}, job), json::array({"34"}));
+  EXPECT_EQ(Resolve({{{"command", "art_width"}, {"unit", "pt"}, {"decimalPlaces", 1e308}}}, job),
+            json::array({"30." + std::string(255, '0')}));
+  EXPECT_EQ(Resolve({{{"command", "art_width"}, {"unit", "pt"}, {"decimalPlaces", -1e308}}}, job), json::array({"30"}));
 }
 
 TEST_F(ExportNamesTest, OtherElementsAreDroppedAndObjectsReadAsTheirValues) {
@@ -143,6 +151,12 @@ TEST_F(ExportNamesTest, OtherElementsAreDroppedAndObjectsReadAsTheirValues) {
   EXPECT_EQ(Resolve({{"x", "first"}, {"y", "second"}}), json::array({"first", "second"}));
   EXPECT_THROW(Resolve({{{"command", 3}}}), json::type_error);
   EXPECT_THROW(Resolve({{{"command", "artboard_name"}}}, {{"artboardName", 5}}), json::type_error);
+  // A number no integer holds is refused like a wrongly typed one.
+  EXPECT_THROW(Resolve({{{"command", "artboard_number"}, {"artboardNumberLength", 1e308}}}, {{"artboardNumber", 0}}),
+               json::type_error);
+  EXPECT_THROW(Resolve({{{"command", "artboard_width"}}}, {{"artboardNumber", -1e308}}), json::type_error);
+  EXPECT_EQ(Resolve({{{"command", "artboard_number"}}}, {{"artboardNumber", INT64_MAX}}),
+            json::array({"9223372036854775808"}));
 }
 
 TEST_F(ExportNamesTest, CommandTextsCannotSteerThePath) {
@@ -212,6 +226,8 @@ TEST_F(ExportNamesTest, NameAndSuffixStepsFormTheFinalTexts) {
       {{{"folderPath", "out/"}, {"fileName", {"poster"}}, {"appendArtboardNumbers", "NO"}},
        {"out/|poster", "out/|poster", "out/|poster"}},
       {{{"folderPath", "o"}, {"fileName", {"p"}}, {"artboardNumberLength", 3}}, {"o|p 001", "o|p 002", "o|p 003"}},
+      {{{"folderPath", "o"}, {"fileName", {"p"}}, {"artboardNumberLength", 50000000}},
+       {"o|p " + std::string(254, '0') + "1", "o|p " + std::string(254, '0') + "2", "o|p " + std::string(254, '0') + "3"}},
       {{{"folderPath", {"~/out/", {{"command", "date"}}}},
         {"prefix", {{{"command", "counter"}, {"name", "job"}, {"padding", 2}}, "_"}},
         {"fileName", {{{"command", "artboard_name"}, {"casing", "lower"}, {"delimiter", "-"}}}}},
@@ -231,6 +247,21 @@ TEST_F(ExportNamesTest, NameAndSuffixStepsFormTheFinalTexts) {
       {{{"folderPath", "o"}, {"fileName", {{{"command", "frobnicate"}}}}}, {"(no path)", "(no path)", "(no path)"}},
   };
   for (const Case& c : cases) EXPECT_EQ(FinalNames(ThreeArtboardJobs(c.request)), c.names) << c.request;
+}
+
+TEST_F(ExportNamesTest, DelimitersGrowANameOnlyAsFarAsAPathReaches) {
+  const std::string delimiter(64, '+');
+  json job = ThreeArtboardJobs({{"folderPath", "o"}, {"fileName", {std::string(64, ' ')}}, {"appendArtboardNumbers", "no"}})[0];
+  job["finalFolderPath"] = {"o"};
+  job["finalFileName"] = job["fileName"];
+  job["fileNameDelimiter"] = delimiter;
+  json out;
+  ASSERT_TRUE(FilePathNameToString(job, out));
+  EXPECT_EQ(out["finalFileName"], std::string(64 * 64, '+'));
+  job["fileNameDelimiter"] = delimiter + "+";
+  EXPECT_THROW(FilePathNameToString(job, out), BadInput);
+  const json part = {{"command", "artboard_name"}, {"delimiter", std::string(20000, '-')}};
+  EXPECT_THROW(Resolve({part}, {{"artboardName", std::string(20000, ' ')}}), BadInput);
 }
 
 TEST_F(ExportNamesTest, NameStepFiresTheStandardTriggers) {

@@ -262,6 +262,37 @@ TEST_F(ReplacingFormattedText, FormattingThatFailsStopsTheRegularExpressionPass)
   EXPECT_EQ(SavedStory()["text"], "a# b2");  // the first edit stays; the pass stops there
 }
 
+// An edit the text engine took counts as made when only the formatting after it fails: the
+// search goes on past the new text, and a placeholder takes its new raw text.
+TEST_F(ReplacingFormattedText, FormattingThatFailsAfterAnEditLeavesTheEditCounted) {
+  const struct {
+    const char* text;
+    const char* search;
+    const char* replacement;
+    uint64_t mode;
+    const char* result;
+  } cases[] = {
+      {"aaa", "a", "aa", 0, "aaaaaa"},  // the replacement holds the search: it must not be found again
+      {"a--b", "-", "", 0, "ab"},       // a deletion must not step over the next occurrence
+      {"Dear {{name}}!", "name", "Ann", 3, "Dear Ann!"},
+  };
+  TextFormatting formatting;
+  formatting.clearOverridesChar = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const AIArtHandle art = Story(c.text, "[]", "[]");
+    Fail("ATE TextRange Suite", "ClearLocalCharFeatures");
+    std::set<int> done;
+    FindAndReplaceTextArt(art, ToUtf32(c.search), ToUtf32(c.replacement), c.mode, "", formatting, done);
+    host::App().faults.Clear();
+    EXPECT_EQ(SavedStory()["text"], c.result);
+  }
+  // The placeholder's raw text followed the edit, so the next replacement finds it.
+  std::set<int> done;
+  FindAndReplaceTextArt(Named("t"), U"name", U"Bob", 3, "", TextFormatting{}, done);
+  EXPECT_EQ(SavedStory()["text"], "Dear Bob!");
+}
+
 TEST(ReplaceMatchedString, PlainIsExactRegularExpressionGivesTheExpansion) {
   const struct {
     const char32_t* text;

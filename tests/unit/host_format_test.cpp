@@ -1,6 +1,7 @@
 // The native format: a lossless round trip of every field, and refusal of broken documents.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -176,6 +177,8 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
       {head + layers + R"({"type": "path", "rect": [0, 1, 1, 0], "hostTags": [["a", "string"]]}]}]})",
        "doc.json: layer 1, art 2: \"hostTags\" must be a list of [name, type, value] texts"},
       {head + R"("artboards": [{"name": "A"}], "layers": [{}]})", "doc.json: artboard 1: \"rect\" is missing"},
+      {head + R"("artboards": [{"rect": [-1e308, 1e308, 1e308, -1e308]}], "layers": [{}]})",
+       "doc.json: artboard 1: \"rect\" is too large: its size is not finite"},
       {head + R"("activeArtboard": 3, "layers": [{}]})",
        "doc.json: document: \"activeArtboard\" is not the index of an artboard"},
       {head + layers + R"({"type": "path", "rect": [0, 1, 1, 0], "stroke": {"cmyk": [0, 1.5, 0, 0]}}]}]})",
@@ -229,6 +232,18 @@ TEST(NativeFormat, DocumentsAtTheEdgesOfTheFormatSurviveASave) {
     host::ResetApp();
     const std::string saved = host::io::WriteDocument(*host::io::ReadDocument(text, "doc.json"));
     EXPECT_EQ(host::io::WriteDocument(*host::io::ReadDocument(saved, "saved.json")), saved);
+  }
+}
+
+// A number JSON can't hold is not written as anything the reader would refuse: the save fails.
+TEST(NativeFormat, ADocumentHoldingANumberThatIsNotFiniteIsNotWritten) {
+  host::ResetApp();
+  const std::string text = R"({"format": "tolv-document", "version": 1, "artboards": [{"rect": [0, 10, 10, 0]}],
+                               "layers": [{}]})";
+  std::unique_ptr<DocumentObject> document = host::io::ReadDocument(text, "doc.json");
+  for (const double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    document->artboards[0].rect.right = bad;
+    EXPECT_THROW(host::io::WriteDocument(*document), std::runtime_error) << bad;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/JsonReaders.h"
 #include "core/PlainJson.h"
+#include "core/RequestKeys.h"
 
 using nlohmann::json;
 
@@ -60,6 +61,24 @@ TEST(SafeReadFromJSON, IntTreatsDoublesOutsideItsRangeAsAbsent) {
   EXPECT_FALSE(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::quiet_NaN()}}, "n", out));
   EXPECT_FALSE(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::infinity()}}, "n", out));
   EXPECT_EQ(out, 42);
+}
+
+// Strict integer keys read numbers as the JSON library does, a fraction cut toward zero; a
+// number the integer can't hold is a wrongly typed key, never an undefined conversion.
+TEST(ReadPresent, IntegersOutsideTheirRangeAreTypeErrors) {
+  const auto read32 = [](const json& value) { return ReadPresent<int32_t>({{"k", value}}, "k", -1); };
+  const auto read64 = [](const json& value) { return ReadPresent<int64_t>({{"k", value}}, "k", -1); };
+  EXPECT_EQ(read32(2147483647.9), 2147483647);
+  EXPECT_EQ(read32(-2147483648.9), -2147483648);
+  EXPECT_EQ(read32(-7), -7);
+  EXPECT_EQ(read64(json::parse("9223372036854775807")), INT64_MAX);
+  EXPECT_EQ(read64(-9.2e18), int64_t(-9.2e18));
+  for (const json& value : {json(1e308), json(-1e308), json(2147483648.0), json(-2147483649.0), json(2147483648),
+                            json(uint64_t{1} << 63), json("1")})
+    EXPECT_THROW(read32(value), json::type_error) << value;
+  for (const json& value : {json(1e308), json(9223372036854775808.0), json(-9.3e18), json(uint64_t{1} << 63)})
+    EXPECT_THROW(read64(value), json::type_error) << value;
+  EXPECT_EQ(ReadPresent<int32_t>(json::object(), "k", 5), 5);
 }
 
 TEST(SafeReadFromJSON, DoubleAcceptsNumbersOnly) {

@@ -90,6 +90,8 @@ TEST_F(StyleRecords, BlendDictionariesTranslateWithRoundingAndUnknownNamesFallBa
       {"", 15, 0.505, 2, R"({"blendingMode":"Luminosity","knockout":"Inherit","opacity":51})"},
       {"", 16, 0.004, 3, R"({"opacity":0})"},
       {"", -1, 0.25, -1, R"({"opacity":25})"},
+      {"", 0, 1e12, 0, R"({"blendingMode":"Normal","knockout":"Off"})"},  // beyond 32 bits: as no entry
+      {"", 0, -1e12, 0, R"({"blendingMode":"Normal","knockout":"Off"})"},
   };
   for (const Case& c : reads) {
     const DictionaryRefGuard values(NewDictionary());

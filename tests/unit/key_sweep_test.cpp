@@ -1,0 +1,142 @@
+// Every key documented in docs/requests.md, sent alone to its request with hostile values: wrong
+// JSON types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a
+// megabyte of text and a path that climbs out of its folder. Every run must answer a JSON reply
+// within kMostSeconds, and the whole sweep must stay within kMostResidentBytes.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/OperationTable.h"
+#include "core/RequestGuard.h"
+#include "io/NativeFormat.h"
+#include "plugin_document_fixture.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr double kMostSeconds = 10;                 // one run, in the sanitizer build
+constexpr long kMostResidentBytes = long{4} << 30;  // the whole sweep's peak
+
+Operation Find(std::string_view name) {
+  for (const OperationRow& row : operation_table::kRows)
+    if (row.name == name) return row.operation;
+  return nullptr;
+}
+
+// The keys of each request's tables in the reference: every name in backticks in the first cell
+// of a table row, under the request's "###" heading.
+std::map<std::string, std::set<std::string>> DocumentedKeys() {
+  std::ifstream file(std::string(TOLV_SOURCE_DIR) + "/docs/requests.md");
+  std::map<std::string, std::set<std::string>> keys;
+  std::string line, request;
+  const std::regex name("`([A-Za-z_][A-Za-z0-9_-]*)`");
+  while (std::getline(file, line)) {
+    if (line.rfind("### ", 0) == 0) {
+      request = line.substr(4);
+      continue;
+    }
+    if (line.rfind("| `", 0) != 0 || Find(request) == nullptr) continue;
+    const std::string cell = line.substr(1, line.find('|', 1) - 1);
+    for (auto match = std::sregex_iterator(cell.begin(), cell.end(), name); match != std::sregex_iterator(); ++match)
+      keys[request].insert((*match)[1]);
+  }
+  return keys;
+}
+
+std::vector<json> HostileValues() {
+  return {true,
+          json::array(),
+          json::object(),
+          nullptr,
+          1e308,
+          -1e308,
+          2147483648,
+          -2147483649,
+          json::parse("9223372036854775808"),
+          -9.3e18,
+          "NaN",
+          "-Infinity",
+          std::string("a\0b", 3),
+          std::string(size_t{1} << 20, 'x'),
+          "~/../../"};
+}
+
+long PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024;
+}
+
+class KeySweep : public PluginDocumentTest {
+ protected:
+  // The home and working folders sit deep in a private folder, so that a path that climbs from
+  // either stays inside it; the document is a copy there, so that saving it in place is harmless.
+  void SetUp() override {
+    PluginDocumentTest::SetUp();
+    root_ = fs::temp_directory_path() / ("tolv-key-sweep-" + std::to_string(getpid()));
+    deep_ = root_ / "a" / "b" / "c" / "d";
+    fs::create_directories(deep_);
+    before_ = fs::current_path();
+    fs::current_path(deep_);
+  }
+  void TearDown() override {
+    fs::current_path(before_);
+    fs::remove_all(root_);
+    PluginDocumentTest::TearDown();
+  }
+
+  void Fresh() {
+    PluginDocumentTest::TearDown();
+    PluginDocumentTest::SetUp();
+    host::App().world.homeFolder = deep_.string();
+    host::App().world.temporaryFolder = deep_.string();
+    const fs::path copy = deep_ / "poster.json";
+    fs::copy_file(fs::path(TOLV_SOURCE_DIR) / "examples" / "poster.json", copy, fs::copy_options::overwrite_existing);
+    host::App().documents.Adopt(host::io::ReadDocumentFile(copy.string()));
+  }
+
+  fs::path root_, deep_, before_;
+};
+
+TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
+  const std::map<std::string, std::set<std::string>> documented = DocumentedKeys();
+  ASSERT_GT(documented.size(), 50u);
+  const std::vector<json> values = HostileValues();
+  size_t runs = 0;
+  for (const auto& [request, keys] : documented) {
+    for (const std::string& key : keys) {
+      for (const json& value : values) {
+        Fresh();
+        TolvUtilsPlugin plugin(nullptr);
+        gPlugin = &plugin;
+        const std::string text = json{{key, value}}.dump();
+        const auto start = std::chrono::steady_clock::now();
+        const std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        gPlugin = nullptr;
+        ++runs;
+        const std::string shown = request + " " + text.substr(0, 120);
+        EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
+        EXPECT_LT(took.count(), kMostSeconds) << shown;
+        ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
+      }
+    }
+  }
+  RecordProperty("runs", static_cast<int>(runs));
+}
+
+}  // namespace
