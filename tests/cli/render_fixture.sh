@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # render_fixture.sh HOST FIXTURE OUT: renders the fixture's artboard at 144 ppi with --render and
 # reads the PNG back with outside readers (file, pngtopnm): each shape's pixels have the colour the
-# fixture paints there, and what is hidden is not drawn.
+# fixture paints there (gradients, every fill and stroke of an appearance with its opacity and
+# blending mode, text in its colours), and what is hidden is not drawn.
 set -u
 host=$1
 fixture=$2
@@ -10,14 +11,14 @@ fail() { echo "render_fixture: $*" >&2; exit 1; }
 
 timeout 60 "$host" --open "$fixture" --render "$out" --render-resolution 144 call comment >/dev/null || fail "tolv-host failed"
 kind=$(timeout 20 file -b "$out") || fail "file failed"
-[[ $kind == "PNG image data, 80 x 40, 8-bit/color RGB, non-interlaced" ]] || fail "not the PNG expected: $kind"
+[[ $kind == "PNG image data, 200 x 80, 8-bit/color RGB, non-interlaced" ]] || fail "not the PNG expected: $kind"
 mapfile -t samples < <(timeout 20 pngtopnm -plain "$out" | tr -s ' \n' '\n' | sed '/^$/d')
-[[ ${samples[0]} == P3 && ${samples[1]} == 80 && ${samples[2]} == 40 ]] || fail "pngtopnm: ${samples[*]:0:4}"
+[[ ${samples[0]} == P3 && ${samples[1]} == 200 && ${samples[2]} == 80 ]] || fail "pngtopnm: ${samples[*]:0:4}"
 
 # The colour of the pixel under the page point (x, y), y up: 2 pixels per point.
 pixel() {
   local column=$(($1 * 2)) row=$(((20 - $2) * 2 - 1))
-  local at=$((4 + 3 * (row * 80 + column)))
+  local at=$((4 + 3 * (row * 200 + column)))
   echo "${samples[at]} ${samples[at + 1]} ${samples[at + 2]}"
 }
 expect() {
@@ -34,6 +35,21 @@ expect 32 17 "0 0 0" "a symbol instance"
 expect 2 8 "255 0 0" "raster art"
 expect 5 4 "0 0 0" "a stroke"
 expect 5 6 "255 255 255" "beside the stroke"
+# Blends and gradients: each channel within 2 of the colour expected.
+expect_near() {
+  local got want
+  read -ra got <<<"$(pixel "$1" "$2")"
+  read -ra want <<<"$3"
+  for i in 0 1 2; do
+    ((got[i] - want[i] <= 2 && want[i] - got[i] <= 2)) || fail "pixel at ($1, $2): ${got[*]}, expected $3 ($4)"
+  done
+}
+expect_near 41 15 "32 32 32" "a gradient's start, left"
+expect_near 49 15 "236 236 236" "a gradient's end, right"
+expect 55 15 "0 255 0" "a second fill multiplied over the first"
+expect_near 65 15 "128 0 127" "a second fill at half opacity"
+expect 85 15 "0 0 255" "a second, narrower stroke over the first"
+expect 85 18 "255 0 0" "the first stroke beside the second"
 
 # The text's glyphs: some dark pixel in its line.
 dark=0
@@ -43,4 +59,12 @@ for ((x = 26; x < 40; ++x)); do
   done
 done
 ((dark)) || fail "the text's glyphs are not drawn"
+# White text on a black panel: some white pixel in its line.
+light=0
+for ((x = 42; x < 56; ++x)); do
+  for y in 3 4 5 6 7 8 9; do
+    [[ $(pixel "$x" "$y") == "255 255 255" ]] && light=1
+  done
+done
+((light)) || fail "the text is not drawn in its colour"
 echo "render_fixture: ok"
