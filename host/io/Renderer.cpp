@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "io/PlacedFileDrawing.h"
 #include "io/VectorDrawing.h"
 #include "model/Appearance.h"
 #include "model/Resources.h"
@@ -149,7 +150,7 @@ class PassDrawer {
       case ArtKind::Text: DrawText(art); break;
       case ArtKind::Raster: DrawRaster(art.As<RasterContent>()); break;
       case ArtKind::Symbol: DrawSymbol(art); break;
-      case ArtKind::Placed: break;  // placed files are not read
+      case ArtKind::Placed: DrawPlaced(art.As<PlacedContent>()); break;
     }
   }
 
@@ -316,18 +317,71 @@ class PassDrawer {
       for (uint32_t x = 0; x < pixels.width; ++x, sample += channels) {
         const uint32_t a = alpha ? sample[0] : 255U;
         const uint8_t* colour = alpha ? sample + 1 : sample;
-        const Channels target = PixelColor(colour, rasterBase, known);
-        const size_t first = 3 * static_cast<size_t>(pass_);
-        uint32_t argb = a << 24U;
-        for (size_t i = 0; i < 3; ++i) {
-          const double value = first + i < 4 ? std::clamp(target[first + i], 0.0, 1.0) : 0.0;
-          argb |= static_cast<uint32_t>(std::lround(value * a)) << (16U - 8U * i);
-        }
-        row[x] = argb;
+        row[x] = PassPixel(PixelColor(colour, rasterBase, known), a);
       }
     }
     cairo_surface_mark_dirty(image);
     return image;
+  }
+
+  // A pixel of this pass's channels of the colour at the alpha, premultiplied.
+  uint32_t PassPixel(const Channels& colour, uint32_t alpha) const {
+    const Channels pass = PassChannels(colour);
+    uint32_t argb = alpha << 24U;
+    for (size_t i = 0; i < 3; ++i)
+      argb |= static_cast<uint32_t>(std::lround(std::clamp(pass[i], 0.0, 1.0) * alpha)) << (16U - 8U * i);
+    return argb;
+  }
+
+  // Placed files draw in RGB: straight onto an RGB target, else into a group, inside the
+  // placement, whose pixels are then taken into this pass's channels.
+  void DrawPlaced(const PlacedContent& placed) {
+    if (base_ == kRasterRGB) return DrawPlacedFile(cr_, placed);
+    const cairo_matrix_t matrix = CairoMatrix(placed.placement.matrix);
+    const AIRealRect& rect = placed.placement.rect;
+    cairo_save(cr_);
+    cairo_matrix_t page{};
+    cairo_get_matrix(cr_, &page);
+    cairo_transform(cr_, &matrix);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, rect.left, rect.bottom, rect.right - rect.left, rect.top - rect.bottom);
+    cairo_set_matrix(cr_, &page);
+    cairo_clip(cr_);
+    cairo_push_group(cr_);
+    DrawPlacedFile(cr_, placed);
+    cairo_pattern_t* group = cairo_pop_group(cr_);
+    if (IntoPassChannels(group)) {
+      cairo_set_source(cr_, group);
+      cairo_paint(cr_);
+    }
+    cairo_pattern_destroy(group);
+    cairo_restore(cr_);
+  }
+
+  bool IntoPassChannels(cairo_pattern_t* group) {
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+      return false;
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    std::map<uint32_t, Channels> known;
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t a = row[x] >> 24U;
+        if (a == 0) continue;
+        std::array<uint8_t, 3> rgb{};
+        for (size_t i = 0; i < 3; ++i)
+          rgb[i] = static_cast<uint8_t>(std::min(255U, (((row[x] >> (16U - 8U * i)) & 0xFFU) * 255 + a / 2) / a));
+        row[x] = PassPixel(PixelColor(rgb.data(), kRasterRGB, known), a);
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+    return true;
   }
 
   Channels PixelColor(const uint8_t* colour, int16_t rasterBase, std::map<uint32_t, Channels>& known) {

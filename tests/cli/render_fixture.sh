@@ -2,7 +2,8 @@
 # render_fixture.sh HOST FIXTURE OUT: renders the fixture's artboard at 144 ppi with --render and
 # reads the PNG back with outside readers (file, pngtopnm): each shape's pixels have the colour the
 # fixture paints there (gradients, every fill and stroke of an appearance with its opacity and
-# blending mode, text in its colours), and what is hidden is not drawn.
+# blending mode, text in its colours, placed raster, SVG and PDF files), and what is hidden is not
+# drawn.
 set -u
 host=$1
 fixture=$2
@@ -50,6 +51,13 @@ expect 55 15 "0 255 0" "a second fill multiplied over the first"
 expect_near 65 15 "128 0 127" "a second fill at half opacity"
 expect 85 15 "0 0 255" "a second, narrower stroke over the first"
 expect 85 18 "255 0 0" "the first stroke beside the second"
+# Placed files, embedded, each in its rectangle.
+placed=("255 0 255|a placed PNG" "0 128 0|a placed JPEG" "0 0 255|a placed TIFF" "255 0 0|a placed GIF"
+        "255 128 0|a placed SVG" "0 255 255|a placed PDF page")
+for i in "${!placed[@]}"; do
+  expect_near $((10 * i + 5)) -15 "${placed[i]%|*}" "${placed[i]#*|}"
+  expect $((10 * i)) -15 "255 255 255" "beside ${placed[i]#*|}"
+done
 
 # The text's glyphs: some dark pixel in its line.
 dark=0
