@@ -111,7 +111,8 @@ void DrawPdf(cairo_t* cr, std::string_view bytes, const Placement& placement) {
 void DrawPlacedFile(cairo_t* cr, const PlacedContent& placed) {
   cairo_save(cr);
   try {
-    const std::shared_ptr<const std::string> bytes = placed.embedded ? placed.embedded : ReadPlacedFileBytes(placed.file);
+    const std::shared_ptr<const std::string> bytes =
+        placed.embedded ? placed.embedded : ReadPlacedFileBytes(placed.file);
     const DrawnKind kind = KindOf(*bytes);
     if (kind == DrawnKind::Svg) DrawSvg(cr, *bytes, placed.placement);
     else if (kind == DrawnKind::Pdf) DrawPdf(cr, *bytes, placed.placement);

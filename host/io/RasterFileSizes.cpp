@@ -121,7 +121,8 @@ struct JpegReading {
 bool ReadJpegLines(jpeg_decompress_struct& info, JpegReading& reading) {
   const size_t rowSize = size_t{info.output_width} * static_cast<size_t>(info.output_components);
   if (reading.samples == nullptr) {
-    auto* line = static_cast<JSAMPLE*>((*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, rowSize));
+    auto* line =
+        static_cast<JSAMPLE*>((*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, rowSize));
     while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &line, 1);
     return true;
   }
@@ -332,7 +333,8 @@ void PaintGifImage(GifFileType* gif, int transparent, PlacedPixels& pixels) {
     if (map == nullptr || y < 0 || y >= int64_t{pixels.height}) return;
     for (size_t x = 0; x < line.size(); ++x) {
       const int64_t column = int64_t{image.Left} + static_cast<int64_t>(x);
-      if (line[x] == transparent || line[x] >= map->ColorCount || column < 0 || column >= int64_t{pixels.width}) continue;
+      if (line[x] == transparent || line[x] >= map->ColorCount || column < 0 || column >= int64_t{pixels.width})
+        continue;
       const GifColorType& colour = map->Colors[line[x]];
       pixels.argb[static_cast<size_t>(y) * pixels.width + static_cast<size_t>(column)] =
           Premultiplied(colour.Red, colour.Green, colour.Blue, 255);
@@ -433,7 +435,8 @@ PlacedPixels ReadTiffPixels(std::string_view bytes) {
   // libtiff hands its pixels premultiplied already.
   PlacedPixels pixels{width, height, std::vector<uint32_t>(abgr.size())};
   for (size_t i = 0; i < abgr.size(); ++i)
-    pixels.argb[i] = (TIFFGetA(abgr[i]) << 24U) | (TIFFGetR(abgr[i]) << 16U) | (TIFFGetG(abgr[i]) << 8U) | TIFFGetB(abgr[i]);
+    pixels.argb[i] =
+        (TIFFGetA(abgr[i]) << 24U) | (TIFFGetR(abgr[i]) << 16U) | (TIFFGetG(abgr[i]) << 8U) | TIFFGetB(abgr[i]);
   return pixels;
 }
 
@@ -443,7 +446,8 @@ PlacedPixels ReadGifPixels(std::string_view bytes) {
   int error = 0;
   const GifHandle gif(DGifOpen(&source, GifRead, &error));
   if (!gif) RefuseGif(error);
-  CheckDrawnSize("GIF", static_cast<uint64_t>(std::max(gif->SWidth, 0)), static_cast<uint64_t>(std::max(gif->SHeight, 0)));
+  CheckDrawnSize("GIF", static_cast<uint64_t>(std::max(gif->SWidth, 0)),
+                 static_cast<uint64_t>(std::max(gif->SHeight, 0)));
   PlacedPixels pixels{static_cast<uint32_t>(gif->SWidth), static_cast<uint32_t>(gif->SHeight), {}};
   pixels.argb.assign(size_t{pixels.width} * pixels.height, 0);
   int transparent = -1;

@@ -90,15 +90,17 @@ double RealEntry(const std::map<std::string, Value>& entries, const char* key, d
 // one are drawn normal.
 cairo_operator_t BlendOperator(int32_t mode, int16_t base) {
   static constexpr std::array<cairo_operator_t, 16> kOnLight = {
-      CAIRO_OPERATOR_OVER,        CAIRO_OPERATOR_MULTIPLY,    CAIRO_OPERATOR_SCREEN,     CAIRO_OPERATOR_OVERLAY,
-      CAIRO_OPERATOR_SOFT_LIGHT,  CAIRO_OPERATOR_HARD_LIGHT,  CAIRO_OPERATOR_COLOR_DODGE, CAIRO_OPERATOR_COLOR_BURN,
-      CAIRO_OPERATOR_DARKEN,      CAIRO_OPERATOR_LIGHTEN,     CAIRO_OPERATOR_DIFFERENCE, CAIRO_OPERATOR_EXCLUSION,
-      CAIRO_OPERATOR_HSL_HUE,     CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR, CAIRO_OPERATOR_HSL_LUMINOSITY};
+      CAIRO_OPERATOR_OVER,          CAIRO_OPERATOR_MULTIPLY,       CAIRO_OPERATOR_SCREEN,
+      CAIRO_OPERATOR_OVERLAY,       CAIRO_OPERATOR_SOFT_LIGHT,     CAIRO_OPERATOR_HARD_LIGHT,
+      CAIRO_OPERATOR_COLOR_DODGE,   CAIRO_OPERATOR_COLOR_BURN,     CAIRO_OPERATOR_DARKEN,
+      CAIRO_OPERATOR_LIGHTEN,       CAIRO_OPERATOR_DIFFERENCE,     CAIRO_OPERATOR_EXCLUSION,
+      CAIRO_OPERATOR_HSL_HUE,       CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
+      CAIRO_OPERATOR_HSL_LUMINOSITY};
   static constexpr std::array<cairo_operator_t, 16> kOnInk = {
-      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_SCREEN,  CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_OVERLAY,
+      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_SCREEN,     CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_OVERLAY,
       CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_HARD_LIGHT, CAIRO_OPERATOR_COLOR_BURN, CAIRO_OPERATOR_COLOR_DODGE,
-      CAIRO_OPERATOR_LIGHTEN, CAIRO_OPERATOR_DARKEN,  CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,
-      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER};
+      CAIRO_OPERATOR_LIGHTEN, CAIRO_OPERATOR_DARKEN,     CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,
+      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER};
   constexpr int32_t kFirstMixingMode = 12;
   if (mode < 0 || mode >= static_cast<int32_t>(kOnLight.size())) return CAIRO_OPERATOR_OVER;
   if (base == kRasterCMYK) return kOnInk[static_cast<size_t>(mode)];
@@ -258,10 +260,10 @@ class PassDrawer {
   void StrokePath(const StrokeStyle& stroke) {
     if (!(stroke.width > 0)) return;
     cairo_set_line_width(cr_, stroke.width);
-    cairo_set_line_cap(cr_, stroke.cap == 1 ? CAIRO_LINE_CAP_ROUND
+    cairo_set_line_cap(cr_, stroke.cap == 1   ? CAIRO_LINE_CAP_ROUND
                             : stroke.cap == 2 ? CAIRO_LINE_CAP_SQUARE
                                               : CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr_, stroke.join == 1 ? CAIRO_LINE_JOIN_ROUND
+    cairo_set_line_join(cr_, stroke.join == 1   ? CAIRO_LINE_JOIN_ROUND
                              : stroke.join == 2 ? CAIRO_LINE_JOIN_BEVEL
                                                 : CAIRO_LINE_JOIN_MITER);
     cairo_set_miter_limit(cr_, std::max(1.0, stroke.miterLimit));
