@@ -4,6 +4,7 @@
 // truncated or corrupt file is refused rather than placed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ PlacedSize ReadSvgSize(std::string_view bytes);   // SVG or gzipped SVG: the int
 PlacedSize ReadPdfSize(std::string_view bytes);   // the first page's crop box
 PlacedSize ReadEpsSize(std::string_view bytes);   // the %%BoundingBox comment of the header
 PlacedSize ReadNativeDocumentSize(std::string_view bytes);  // a native document's first artboard
+
+// The whole file at the path; std::runtime_error for a file that is missing, does not read or is
+// too large to hold.
+std::shared_ptr<const std::string> ReadPlacedFileBytes(const std::string& path);
 
 // A text file's text in UTF-16: UTF-8 (a byte-order mark dropped), or UTF-16 with a byte-order
 // mark. Throws std::runtime_error for text in neither form.

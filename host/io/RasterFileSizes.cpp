@@ -1,5 +1,5 @@
-// The sizes of placed raster images: PNG with lodepng, JPEG with libjpeg, TIFF with libtiff and
-// GIF with giflib, each reading the whole file from memory.
+// Placed raster images, their sizes and their pixels: PNG with lodepng, JPEG with libjpeg, TIFF
+// with libtiff and GIF with giflib, each reading the whole file from memory.
 #include <cstdio>  // jpeglib.h needs FILE declared first
 
 #include <gif_lib.h>
@@ -13,10 +13,12 @@
 #include <csetjmp>
 #include <cstdarg>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "PlacedFilePixels.h"
 #include "PlacedFileSizes.h"
 
 namespace host::io {
@@ -27,6 +29,8 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr double kCentimetresPerInch = 2.54;
 // Larger images are refused rather than read: a reader must not take unbounded time or memory.
 constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+// Pixels to draw are held whole at four bytes each: at most 256 MiB.
+constexpr uint64_t kMaxDrawnPixels = uint64_t{1} << 26;
 
 [[noreturn]] void Refuse(const std::string& kind, const std::string& fault) {
   throw std::runtime_error("not a readable " + kind + " file: " + fault);
@@ -42,6 +46,17 @@ PlacedSize SizeAt(const std::string& kind, uint64_t width, uint64_t height, doub
   if (width == 0 || height == 0) Refuse(kind, "no pixels");
   if (width * height > kMaxPixels) Refuse(kind, "too many pixels");
   return {PixelsToPoints(static_cast<double>(width), ppiX), PixelsToPoints(static_cast<double>(height), ppiY)};
+}
+
+void CheckDrawnSize(const std::string& kind, uint64_t width, uint64_t height) {
+  if (width == 0 || height == 0) Refuse(kind, "no pixels");
+  if (width * height > kMaxDrawnPixels) Refuse(kind, "too many pixels to draw");
+}
+
+// One pixel as cairo keeps it: alpha, then red, green and blue multiplied by it.
+uint32_t Premultiplied(uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha) {
+  const auto times = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
+  return (alpha << 24U) | (times(red) << 16U) | (times(green) << 8U) | times(blue);
 }
 
 const auto* Bytes(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
@@ -96,7 +111,30 @@ struct JpegReading {
   JpegFailure failure;
   JDIMENSION width = 0, height = 0;
   double ppiX = 0, ppiY = 0;
+  // Set to keep the pixels: RGB, or CMYK (inverted, as Adobe's writers store it, when `adobe`).
+  std::vector<JSAMPLE>* samples = nullptr;
+  int components = 0;
+  bool adobe = false;
 };
+
+// Reads every scanline: into the samples when they are kept (bounded before they are made).
+bool ReadJpegLines(jpeg_decompress_struct& info, JpegReading& reading) {
+  const size_t rowSize = size_t{info.output_width} * static_cast<size_t>(info.output_components);
+  if (reading.samples == nullptr) {
+    auto* line =
+        static_cast<JSAMPLE*>((*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, rowSize));
+    while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &line, 1);
+    return true;
+  }
+  if (uint64_t{info.output_width} * info.output_height > kMaxDrawnPixels) return false;
+  reading.samples->resize(rowSize * info.output_height);
+  reading.components = info.output_components;
+  while (info.output_scanline < info.output_height) {
+    JSAMPLE* line = reading.samples->data() + rowSize * info.output_scanline;
+    jpeg_read_scanlines(&info, &line, 1);
+  }
+  return true;
+}
 
 // Kept apart from everything with a destructor: longjmp passes over this frame.
 bool DecodeJpeg(std::string_view bytes, JpegReading& reading) {
@@ -119,12 +157,15 @@ bool DecodeJpeg(std::string_view bytes, JpegReading& reading) {
   const double perInch = info.density_unit == 1 ? 1 : info.density_unit == 2 ? kCentimetresPerInch : 0;
   reading.ppiX = info.X_density * perInch;
   reading.ppiY = info.Y_density * perInch;
-  info.out_color_space = JCS_GRAYSCALE;
-  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) info.out_color_space = JCS_CMYK;
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = cmyk ? JCS_CMYK : reading.samples != nullptr ? JCS_RGB : JCS_GRAYSCALE;
+  reading.adobe = info.saw_Adobe_marker != 0;
   jpeg_start_decompress(&info);
-  const size_t rowSize = size_t{info.output_width} * static_cast<size_t>(info.output_components);
-  auto* line = static_cast<JSAMPLE*>((*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, rowSize));
-  while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &line, 1);
+  if (!ReadJpegLines(info, reading)) {
+    std::snprintf(reading.failure.message.data(), reading.failure.message.size(), "too many pixels to draw");
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   jpeg_finish_decompress(&info);
   reading.width = info.image_width;
   reading.height = info.image_height;
@@ -176,6 +217,26 @@ struct TiffCloseOnExit {
   void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
+using PlacedTiff = std::unique_ptr<TIFF, TiffCloseOnExit>;
+
+PlacedTiff OpenTiff(TiffSource& source) {
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &source);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, TiffIgnoreWarning, &source);
+  PlacedTiff tiff(TIFFClientOpenExt("placed", "rm", &source, TiffRead, TiffRefuseWrite, TiffSeek, TiffClose, TiffSize,
+                                    TiffMapNothing, TiffUnmapNothing, options));
+  TIFFOpenOptionsFree(options);
+  if (!tiff) Refuse("TIFF", source.messages);
+  return tiff;
+}
+
+std::pair<uint32_t, uint32_t> TiffImageSize(TIFF* tiff, const TiffSource& source) {
+  uint32_t width = 0, height = 0;
+  if (TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) != 1 || TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) != 1)
+    Refuse("TIFF", "no image size " + source.messages);
+  return {width, height};
+}
+
 double TiffPixelsPerInch(TIFF* tiff, ttag_t tag) {
   float resolution = 0;
   uint16_t unit = RESUNIT_INCH;
@@ -224,22 +285,61 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloseOnExit>;
 
 [[noreturn]] void RefuseGif(int error) { Refuse("GIF", GifErrorString(error) != nullptr ? GifErrorString(error) : "broken"); }
 
-void SkipGifExtension(GifFileType* gif) {
+// Reads an extension whole; answers the transparent colour index a graphic control extension
+// gives, -1 otherwise.
+int ReadGifExtension(GifFileType* gif) {
   int code = 0;
   GifByteType* block = nullptr;
   if (DGifGetExtension(gif, &code, &block) != GIF_OK) RefuseGif(gif->Error);
+  const bool transparent = code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4 && (block[1] & 1U) != 0;
+  const int index = transparent ? block[4] : -1;
   while (block != nullptr)
     if (DGifGetExtensionNext(gif, &block) != GIF_OK) RefuseGif(gif->Error);
+  return index;
 }
 
-void ReadGifImage(GifFileType* gif) {
+// The row of the image that its n-th line holds: interlaced images come in four passes.
+int GifRowOfLine(const GifImageDesc& image, int line) {
+  if (!image.Interlace) return line;
+  constexpr std::array<int, 4> kStart = {0, 4, 2, 1};
+  constexpr std::array<int, 4> kStep = {8, 8, 4, 2};
+  for (size_t pass = 0; pass < kStart.size(); ++pass) {
+    const int count = image.Height > kStart[pass] ? (image.Height - kStart[pass] + kStep[pass] - 1) / kStep[pass] : 0;
+    if (line < count) return kStart[pass] + line * kStep[pass];
+    line -= count;
+  }
+  return line;
+}
+
+// Reads one image's lines, handing each with its row to `take` when one is given.
+void ReadGifImage(GifFileType* gif, const std::function<void(int, const std::vector<GifPixelType>&)>& take = {}) {
   if (DGifGetImageDesc(gif) != GIF_OK) RefuseGif(gif->Error);
   const GifImageDesc& image = gif->Image;
   if (image.Width <= 0 || image.Height <= 0 || uint64_t(image.Width) * uint64_t(image.Height) > kMaxPixels)
     Refuse("GIF", "an image has no pixels or too many");
   std::vector<GifPixelType> line(static_cast<size_t>(image.Width));
-  for (int row = 0; row < image.Height; ++row)
+  for (int at = 0; at < image.Height; ++at) {
     if (DGifGetLine(gif, line.data(), image.Width) != GIF_OK) RefuseGif(gif->Error);
+    if (take) take(GifRowOfLine(image, at), line);
+  }
+}
+
+// The first image's pixels on the logical screen, transparent around it and where it says so.
+void PaintGifImage(GifFileType* gif, int transparent, PlacedPixels& pixels) {
+  ReadGifImage(gif, [&](int row, const std::vector<GifPixelType>& line) {
+    const GifImageDesc& image = gif->Image;
+    const ColorMapObject* map = image.ColorMap != nullptr ? image.ColorMap : gif->SColorMap;
+    const int64_t y = int64_t{image.Top} + row;
+    if (map == nullptr || y < 0 || y >= int64_t{pixels.height}) return;
+    for (size_t x = 0; x < line.size(); ++x) {
+      const int64_t column = int64_t{image.Left} + static_cast<int64_t>(x);
+      if (line[x] == transparent || line[x] >= map->ColorCount || column < 0 || column >= int64_t{pixels.width})
+        continue;
+      const GifColorType& colour = map->Colors[line[x]];
+      pixels.argb[static_cast<size_t>(y) * pixels.width + static_cast<size_t>(column)] =
+          Premultiplied(colour.Red, colour.Green, colour.Blue, 255);
+    }
+  });
 }
 
 }  // namespace
@@ -261,17 +361,8 @@ PlacedSize ReadJpegSize(std::string_view bytes) {
 
 PlacedSize ReadTiffSize(std::string_view bytes) {
   TiffSource source{bytes, 0, {}};
-  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &source);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, TiffIgnoreWarning, &source);
-  const std::unique_ptr<TIFF, TiffCloseOnExit> tiff(TIFFClientOpenExt("placed", "rm", &source, TiffRead, TiffRefuseWrite,
-                                                                      TiffSeek, TiffClose, TiffSize, TiffMapNothing,
-                                                                      TiffUnmapNothing, options));
-  TIFFOpenOptionsFree(options);
-  if (!tiff) Refuse("TIFF", source.messages);
-  uint32_t width = 0, height = 0;
-  if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) != 1 || TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1)
-    Refuse("TIFF", "no image size " + source.messages);
+  const PlacedTiff tiff = OpenTiff(source);
+  const auto [width, height] = TiffImageSize(tiff.get(), source);
   const PlacedSize size = SizeAt("TIFF", width, height, TiffPixelsPerInch(tiff.get(), TIFFTAG_XRESOLUTION),
                                  TiffPixelsPerInch(tiff.get(), TIFFTAG_YRESOLUTION));
   ReadTiffData(tiff.get(), source);
@@ -290,7 +381,85 @@ PlacedSize ReadGifSize(std::string_view bytes) {
     if (DGifGetRecordType(gif.get(), &record) != GIF_OK) RefuseGif(gif->Error);
     if (record == TERMINATE_RECORD_TYPE) return size;
     if (record == IMAGE_DESC_RECORD_TYPE) ReadGifImage(gif.get());
-    else if (record == EXTENSION_RECORD_TYPE) SkipGifExtension(gif.get());
+    else if (record == EXTENSION_RECORD_TYPE) ReadGifExtension(gif.get());
+    else Refuse("GIF", "an unknown record");
+  }
+}
+
+PlacedPixels ReadPngPixels(std::string_view bytes) {
+  ReadPngSize(bytes);
+  unsigned width = 0, height = 0;
+  lodepng::State state;
+  lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size());
+  CheckDrawnSize("PNG", width, height);
+  std::vector<unsigned char> rgba;
+  if (unsigned error = lodepng::decode(rgba, width, height, Bytes(bytes), bytes.size(), LCT_RGBA, 8))
+    Refuse("PNG", lodepng_error_text(error));
+  PlacedPixels pixels{width, height, std::vector<uint32_t>(size_t{width} * height)};
+  for (size_t i = 0; i < pixels.argb.size(); ++i)
+    pixels.argb[i] = Premultiplied(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]);
+  return pixels;
+}
+
+PlacedPixels ReadJpegPixels(std::string_view bytes) {
+  std::vector<JSAMPLE> samples;
+  auto reading = std::make_unique<JpegReading>();
+  reading->samples = &samples;
+  if (!DecodeJpeg(bytes, *reading)) Refuse("JPEG", reading->failure.message.data());
+  PlacedPixels pixels{reading->width, reading->height, std::vector<uint32_t>(size_t{reading->width} * reading->height)};
+  const auto channels = static_cast<size_t>(reading->components);
+  if (samples.size() != pixels.argb.size() * channels || (channels != 3 && channels != 4)) Refuse("JPEG", "no pixels");
+  for (size_t i = 0; i < pixels.argb.size(); ++i) {
+    const JSAMPLE* at = samples.data() + i * channels;
+    if (channels == 3) {
+      pixels.argb[i] = Premultiplied(at[0], at[1], at[2], 255);
+      continue;
+    }
+    // Naive CMYK: each ink takes its share of light, black from all three.
+    const auto light = [&](size_t ink) { return reading->adobe ? uint32_t{at[ink]} : 255U - at[ink]; };
+    const uint32_t black = light(3);
+    pixels.argb[i] = Premultiplied(light(0) * black / 255, light(1) * black / 255, light(2) * black / 255, 255);
+  }
+  return pixels;
+}
+
+PlacedPixels ReadTiffPixels(std::string_view bytes) {
+  ReadTiffSize(bytes);
+  TiffSource source{bytes, 0, {}};
+  const PlacedTiff tiff = OpenTiff(source);
+  const auto [width, height] = TiffImageSize(tiff.get(), source);
+  CheckDrawnSize("TIFF", width, height);
+  std::vector<uint32_t> abgr(size_t{width} * height);
+  if (TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.data(), ORIENTATION_TOPLEFT, 1) != 1)
+    Refuse("TIFF", "the image does not read " + source.messages);
+  // libtiff hands its pixels premultiplied already.
+  PlacedPixels pixels{width, height, std::vector<uint32_t>(abgr.size())};
+  for (size_t i = 0; i < abgr.size(); ++i)
+    pixels.argb[i] =
+        (TIFFGetA(abgr[i]) << 24U) | (TIFFGetR(abgr[i]) << 16U) | (TIFFGetG(abgr[i]) << 8U) | TIFFGetB(abgr[i]);
+  return pixels;
+}
+
+PlacedPixels ReadGifPixels(std::string_view bytes) {
+  ReadGifSize(bytes);
+  GifSource source{bytes, 0};
+  int error = 0;
+  const GifHandle gif(DGifOpen(&source, GifRead, &error));
+  if (!gif) RefuseGif(error);
+  CheckDrawnSize("GIF", static_cast<uint64_t>(std::max(gif->SWidth, 0)),
+                 static_cast<uint64_t>(std::max(gif->SHeight, 0)));
+  PlacedPixels pixels{static_cast<uint32_t>(gif->SWidth), static_cast<uint32_t>(gif->SHeight), {}};
+  pixels.argb.assign(size_t{pixels.width} * pixels.height, 0);
+  int transparent = -1;
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif.get(), &record) != GIF_OK) RefuseGif(gif->Error);
+    if (record == TERMINATE_RECORD_TYPE) return pixels;
+    if (record == IMAGE_DESC_RECORD_TYPE) {
+      PaintGifImage(gif.get(), transparent, pixels);
+      return pixels;
+    }
+    if (record == EXTENSION_RECORD_TYPE) transparent = ReadGifExtension(gif.get());
     else Refuse("GIF", "an unknown record");
   }
 }

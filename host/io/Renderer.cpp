@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 
+#include "io/PlacedFileDrawing.h"
 #include "io/VectorDrawing.h"
+#include "model/Appearance.h"
 #include "model/Resources.h"
 #include "model/SymbolExpansion.h"
 #include "model/text/TextOutlines.h"
@@ -72,6 +74,53 @@ std::optional<Channels> ChannelsOf(const Color& color, int16_t base, ColorConver
   }
 }
 
+// A number entry of a blend dictionary, integer or real; `otherwise` when it has none.
+double RealEntry(const std::map<std::string, Value>& entries, const char* key, double otherwise) {
+  const auto found = entries.find(key);
+  if (found == entries.end()) return otherwise;
+  if (const auto* integer = std::get_if<int32_t>(&found->second)) return *integer;
+  if (const auto* real = std::get_if<double>(&found->second)) return std::isfinite(*real) ? *real : otherwise;
+  return otherwise;
+}
+
+// Cairo's operator for a blending mode. Cairo blends red, green and blue as light: in RGB every
+// mode is drawn; in grey (one channel) the modes that mix channels (hue, saturation, colour,
+// luminosity) are drawn normal. CMYK channels are ink, the complement of light, so a mode is drawn
+// as its counterpart on ink (multiply as screen, darken as lighten, dodge as burn); modes without
+// one are drawn normal.
+cairo_operator_t BlendOperator(int32_t mode, int16_t base) {
+  static constexpr std::array<cairo_operator_t, 16> kOnLight = {
+      CAIRO_OPERATOR_OVER,          CAIRO_OPERATOR_MULTIPLY,       CAIRO_OPERATOR_SCREEN,
+      CAIRO_OPERATOR_OVERLAY,       CAIRO_OPERATOR_SOFT_LIGHT,     CAIRO_OPERATOR_HARD_LIGHT,
+      CAIRO_OPERATOR_COLOR_DODGE,   CAIRO_OPERATOR_COLOR_BURN,     CAIRO_OPERATOR_DARKEN,
+      CAIRO_OPERATOR_LIGHTEN,       CAIRO_OPERATOR_DIFFERENCE,     CAIRO_OPERATOR_EXCLUSION,
+      CAIRO_OPERATOR_HSL_HUE,       CAIRO_OPERATOR_HSL_SATURATION, CAIRO_OPERATOR_HSL_COLOR,
+      CAIRO_OPERATOR_HSL_LUMINOSITY};
+  static constexpr std::array<cairo_operator_t, 16> kOnInk = {
+      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_SCREEN,     CAIRO_OPERATOR_MULTIPLY,   CAIRO_OPERATOR_OVERLAY,
+      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_HARD_LIGHT, CAIRO_OPERATOR_COLOR_BURN, CAIRO_OPERATOR_COLOR_DODGE,
+      CAIRO_OPERATOR_LIGHTEN, CAIRO_OPERATOR_DARKEN,     CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,
+      CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER};
+  constexpr int32_t kFirstMixingMode = 12;
+  if (mode < 0 || mode >= static_cast<int32_t>(kOnLight.size())) return CAIRO_OPERATOR_OVER;
+  if (base == kRasterCMYK) return kOnInk[static_cast<size_t>(mode)];
+  if (base == kRasterGray && mode >= kFirstMixingMode) return CAIRO_OPERATOR_OVER;
+  return kOnLight[static_cast<size_t>(mode)];
+}
+
+// The dash lengths cairo is given: none unless they are finite, not below 0 and not all 0 (cairo
+// refuses those and stops drawing).
+int DrawnDashes(const StrokeStyle& stroke) {
+  const int count = std::clamp<int>(stroke.dashCount, 0, kMaxDashes);
+  double total = 0;
+  for (int i = 0; i < count; ++i) {
+    const double dash = stroke.dashes[static_cast<size_t>(i)];
+    if (!(dash >= 0) || !std::isfinite(dash)) return 0;
+    total += dash;
+  }
+  return total > 0 ? count : 0;
+}
+
 cairo_matrix_t CairoMatrix(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 void AppendSegments(cairo_t* cr, const std::vector<Segment>& segments, bool closed) {
@@ -103,17 +152,23 @@ class PassDrawer {
       case ArtKind::Text: DrawText(art); break;
       case ArtKind::Raster: DrawRaster(art.As<RasterContent>()); break;
       case ArtKind::Symbol: DrawSymbol(art); break;
-      case ArtKind::Placed: break;  // placed files are not read
+      case ArtKind::Placed: DrawPlaced(art.As<PlacedContent>()); break;
     }
   }
 
-  void SetSource(const Channels& channels) {
-    const size_t first = 3 * static_cast<size_t>(pass_);
-    const auto at = [&](size_t i) { return first + i < 4 ? channels[first + i] : 0.0; };
-    cairo_set_source_rgb(cr_, at(0), at(1), at(2));
+  void SetSource(const Channels& channels, double opacity = 1) {
+    const Channels pass = PassChannels(channels);
+    cairo_set_source_rgba(cr_, pass[0], pass[1], pass[2], opacity);
   }
 
  private:
+  // The channels this pass draws, as red, green and blue.
+  Channels PassChannels(const Channels& channels) const {
+    const size_t first = 3 * static_cast<size_t>(pass_);
+    const auto at = [&](size_t i) { return first + i < 4 ? channels[first + i] : 0.0; };
+    return {at(0), at(1), at(2), 0};
+  }
+
   void DrawChildren(const ArtObject& group, bool skipMasks) {
     for (const ArtObject* child = group.lastChild; child != nullptr; child = child->prev)
       if (!skipMasks || (child->flags & kArtIsClipMask) == 0) Draw(*child);
@@ -155,19 +210,67 @@ class PassDrawer {
     Paint(art.As<CompoundContent>().style);
   }
 
+  // Every visible fill and stroke of the style's appearance, back-most first, over the current path.
   void Paint(const PathStyle& style) {
-    if (const std::optional<Channels> fill = ChannelsOf(style.fill, base_, colors_)) {
-      SetSource(*fill);
-      cairo_set_fill_rule(cr_, style.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-      cairo_fill_preserve(cr_);
-    }
-    const std::optional<Channels> stroke = ChannelsOf(style.stroke, base_, colors_);
-    if (stroke && style.strokeWidth > 0) {
-      SetSource(*stroke);
-      cairo_set_line_width(cr_, style.strokeWidth);
-      cairo_stroke_preserve(cr_);
-    }
+    const Appearance appearance = AppearanceOf(style);
+    for (const PaintField& field : appearance.paintFields)
+      if (field.visible && SetPaint(field)) field.fill ? FillPath(field) : StrokePath(field.stroke);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     cairo_new_path(cr_);
+  }
+
+  // The field's colour, opacity and blending mode as the source; false when it paints nothing.
+  bool SetPaint(const PaintField& field) {
+    const std::map<std::string, Value>& blend = BlendEntries(field.blend);
+    const double opacity = field.blend.on ? std::clamp(RealEntry(blend, "Opacity", 1), 0.0, 1.0) : 1;
+    if (field.color.space == Color::Space::Gradient) {
+      if (!SetGradient(*field.color.gradient, opacity)) return false;
+    } else {
+      const std::optional<Channels> channels = ChannelsOf(field.color, base_, colors_);
+      if (!channels) return false;
+      SetSource(*channels, opacity);
+    }
+    const auto mode = field.blend.on ? static_cast<int32_t>(RealEntry(blend, "Mode", 0)) : 0;
+    cairo_set_operator(cr_, BlendOperator(mode, base_));
+    return true;
+  }
+
+  // The stand-in keeps no gradient vector: the gradient runs left to right across the path's
+  // bounds, its stops taken into the target space.
+  bool SetGradient(const GradientObject& gradient, double opacity) {
+    if (gradient.stops.empty()) return false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_path_extents(cr_, &left, &top, &right, &bottom);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(left, 0, right, 0);
+    for (const GradientStop& stop : gradient.stops) {
+      const Channels channels = ChannelsOf(stop.color, base_, colors_).value_or(Paper(base_));
+      const Channels pass = PassChannels(channels);
+      cairo_pattern_add_color_stop_rgba(pattern, stop.position, pass[0], pass[1], pass[2], opacity);
+    }
+    cairo_set_source(cr_, pattern);
+    cairo_pattern_destroy(pattern);
+    return true;
+  }
+
+  void FillPath(const PaintField& field) {
+    cairo_set_fill_rule(cr_, field.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_fill_preserve(cr_);
+  }
+
+  void StrokePath(const StrokeStyle& stroke) {
+    if (!(stroke.width > 0)) return;
+    cairo_set_line_width(cr_, stroke.width);
+    cairo_set_line_cap(cr_, stroke.cap == 1   ? CAIRO_LINE_CAP_ROUND
+                            : stroke.cap == 2 ? CAIRO_LINE_CAP_SQUARE
+                                              : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr_, stroke.join == 1   ? CAIRO_LINE_JOIN_ROUND
+                             : stroke.join == 2 ? CAIRO_LINE_JOIN_BEVEL
+                                                : CAIRO_LINE_JOIN_MITER);
+    cairo_set_miter_limit(cr_, std::max(1.0, stroke.miterLimit));
+    const int dashes = DrawnDashes(stroke);
+    cairo_set_dash(cr_, stroke.dashes.data(), dashes, 0);
+    cairo_stroke_preserve(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
   }
 
   // Text is drawn as the outlines its glyphs would be outlined to.
@@ -216,18 +319,71 @@ class PassDrawer {
       for (uint32_t x = 0; x < pixels.width; ++x, sample += channels) {
         const uint32_t a = alpha ? sample[0] : 255U;
         const uint8_t* colour = alpha ? sample + 1 : sample;
-        const Channels target = PixelColor(colour, rasterBase, known);
-        const size_t first = 3 * static_cast<size_t>(pass_);
-        uint32_t argb = a << 24U;
-        for (size_t i = 0; i < 3; ++i) {
-          const double value = first + i < 4 ? std::clamp(target[first + i], 0.0, 1.0) : 0.0;
-          argb |= static_cast<uint32_t>(std::lround(value * a)) << (16U - 8U * i);
-        }
-        row[x] = argb;
+        row[x] = PassPixel(PixelColor(colour, rasterBase, known), a);
       }
     }
     cairo_surface_mark_dirty(image);
     return image;
+  }
+
+  // A pixel of this pass's channels of the colour at the alpha, premultiplied.
+  uint32_t PassPixel(const Channels& colour, uint32_t alpha) const {
+    const Channels pass = PassChannels(colour);
+    uint32_t argb = alpha << 24U;
+    for (size_t i = 0; i < 3; ++i)
+      argb |= static_cast<uint32_t>(std::lround(std::clamp(pass[i], 0.0, 1.0) * alpha)) << (16U - 8U * i);
+    return argb;
+  }
+
+  // Placed files draw in RGB: straight onto an RGB target, else into a group, inside the
+  // placement, whose pixels are then taken into this pass's channels.
+  void DrawPlaced(const PlacedContent& placed) {
+    if (base_ == kRasterRGB) return DrawPlacedFile(cr_, placed);
+    const cairo_matrix_t matrix = CairoMatrix(placed.placement.matrix);
+    const AIRealRect& rect = placed.placement.rect;
+    cairo_save(cr_);
+    cairo_matrix_t page{};
+    cairo_get_matrix(cr_, &page);
+    cairo_transform(cr_, &matrix);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, rect.left, rect.bottom, rect.right - rect.left, rect.top - rect.bottom);
+    cairo_set_matrix(cr_, &page);
+    cairo_clip(cr_);
+    cairo_push_group(cr_);
+    DrawPlacedFile(cr_, placed);
+    cairo_pattern_t* group = cairo_pop_group(cr_);
+    if (IntoPassChannels(group)) {
+      cairo_set_source(cr_, group);
+      cairo_paint(cr_);
+    }
+    cairo_pattern_destroy(group);
+    cairo_restore(cr_);
+  }
+
+  bool IntoPassChannels(cairo_pattern_t* group) {
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+      return false;
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    std::map<uint32_t, Channels> known;
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t a = row[x] >> 24U;
+        if (a == 0) continue;
+        std::array<uint8_t, 3> rgb{};
+        for (size_t i = 0; i < 3; ++i)
+          rgb[i] = static_cast<uint8_t>(std::min(255U, (((row[x] >> (16U - 8U * i)) & 0xFFU) * 255 + a / 2) / a));
+        row[x] = PassPixel(PixelColor(rgb.data(), kRasterRGB, known), a);
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+    return true;
   }
 
   Channels PixelColor(const uint8_t* colour, int16_t rasterBase, std::map<uint32_t, Channels>& known) {

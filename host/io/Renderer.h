@@ -1,7 +1,9 @@
 // Draws art into pixels with cairo: a rectangle of the page at a resolution, in grey, RGB or CMYK,
-// with or without alpha. Paths and compound paths (with their fill rule), their first fill and
-// first stroke, groups, clip groups, text as glyph outlines, raster art and symbol instances are
-// drawn; hidden art and the art of hidden layers are not. Patterns and gradients paint nothing.
+// with or without alpha. Paths and compound paths (with their fill rule) with every fill and
+// stroke of their appearance in paint order, each with its opacity and blending mode, groups,
+// clip groups, text as glyph outlines in its characters' colours, raster art and symbol instances
+// are drawn; hidden art and the art of hidden layers are not. Gradients are linear, left to right
+// across the path; patterns, live effects and the blend of a whole appearance paint nothing.
 // Each colour channel (each ink of CMYK) is composed on its own, in the target space: colours are
 // converted into it, never through another space.
 #pragma once

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GObjectHandle.h"
 #include "NativeFormat.h"
 #include "PlacedFileSizes.h"
 
@@ -27,12 +28,6 @@ PlacedSize Checked(const std::string& kind, double width, double height) {
   if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) RefuseVector(kind, "no size");
   return {width, height};
 }
-
-struct GObjectRelease {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using GObjectHandle = std::unique_ptr<T, GObjectRelease>;
 
 // Takes the error's message and frees it.
 std::string Message(GError* error) {

@@ -69,6 +69,7 @@ std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const 
 
 std::string EpsFile(const DocumentObject& document, ColorConverter& colors) {
   const AIRealRect area = FirstArtboard(document).rect;
+  if (document.artboards.size() > 1) throw std::runtime_error("an EPS file holds one artboard");
   std::string bytes;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(Collect, &bytes, Width(area), Height(area));
   cairo_ps_surface_set_eps(surface, 1);

@@ -1,5 +1,5 @@
-// The vector files of the save-a-copy action, drawn with cairo: PDF (one page per artboard),
-// EPS and SVG (the first artboard). Text is drawn as glyph outlines.
+// The vector files of the save-a-copy action, drawn with cairo: PDF (one page per artboard), EPS
+// (a document of one artboard) and SVG (the first artboard). Text is drawn as glyph outlines.
 #pragma once
 
 #include <string>
@@ -15,8 +15,8 @@ struct Bleeds {
   double top = 0, bottom = 0, left = 0, right = 0;
 };
 
-// Each returns the file's bytes; std::runtime_error when the document has no artboard or cairo
-// or qpdf fails.
+// Each returns the file's bytes; std::runtime_error when the document has no artboard (for EPS,
+// more than one: no artboard is left out unseen) or cairo or qpdf fails.
 std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish,
                     ColorConverter& colors);
 std::string EpsFile(const DocumentObject& document, ColorConverter& colors);

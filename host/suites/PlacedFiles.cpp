@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 
@@ -17,9 +16,6 @@
 
 namespace host {
 namespace {
-
-// Larger files are refused rather than read into memory.
-constexpr std::uintmax_t kMaxPlacedFileBytes = std::uintmax_t{256} << 20;
 
 using SizeReader = io::PlacedSize (*)(std::string_view);
 
@@ -46,17 +42,6 @@ std::string LowerAsciiExtension(const std::string& path) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension;
-}
-
-std::shared_ptr<const std::string> ReadWholeFile(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw std::runtime_error("can't read " + path);
-  if (size > kMaxPlacedFileBytes) throw std::runtime_error("too large to place: " + path);
-  std::ifstream stream(path, std::ios::binary);
-  auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  if (!stream.good() && !stream.eof()) throw std::runtime_error("can't read " + path);
-  return bytes;
 }
 
 // Line feeds, carriage returns and the pairs of both become carriage returns.
@@ -151,7 +136,7 @@ PlacedFile ReadPlacedFile(const std::string& path) {
   const auto known = std::find_if(std::begin(kKnownKinds), std::end(kKnownKinds),
                                   [&](const KnownKind& kind) { return extension == kind.extension; });
   if (known == std::end(kKnownKinds)) throw std::runtime_error("the host can't place files of this kind: " + path);
-  PlacedFile file{known->kind, path, ReadWholeFile(path), {}, {}};
+  PlacedFile file{known->kind, path, io::ReadPlacedFileBytes(path), {}, {}};
   if (file.kind == PlacedFile::Kind::Text) file.text = WithCarriageReturns(io::ReadPlacedText(*file.bytes));
   else file.size = known->size(*file.bytes);
   return file;

@@ -14,7 +14,8 @@ namespace {
 
 const std::set<std::string> kVectorFormats = {"ai", "eps", "pdf", "svg"};
 const std::set<std::string> kRasterFormats = {"psd", "tif", "jpg", "png"};
-const std::set<std::string> kMultiPageFormats = {"ai", "eps", "pdf"};
+// EPS holds one page: its artboards go into one file each unless the job asks otherwise.
+const std::set<std::string> kMultiPageFormats = {"ai", "pdf"};
 
 json RequestWithoutJobs(const json& request) {
   if (request.is_null()) return json::object();

@@ -50,7 +50,7 @@ const xmpTagInfo* PropertyOf(const std::string& key) {
 // Whether the JSON value has the type the property takes; a rating is an integer, never a real.
 bool FitsKind(const json& value, XmpValueKind kind) {
   switch (kind) {
-    case XmpValueKind::ListText: return value.is_array();
+    case XmpValueKind::ListText: return value.is_array() || value.is_string();
     case XmpValueKind::Text: return value.is_string();
     case XmpValueKind::Number: return value.is_number_integer();
     case XmpValueKind::Bool: return value.is_boolean();
@@ -77,8 +77,10 @@ int RatingOf(const json& value) {
   return rating >= kLowestRating && rating <= kHighestRating ? static_cast<int>(rating) : 0;
 }
 
-// A list holding anything but texts, like an empty one, leaves the property empty.
-void FillList(tinyxml2::XMLElement& element, std::string_view property, const json& items) {
+// A list holding anything but texts, like an empty one, leaves the property empty; a plain text
+// is a list of one.
+void FillList(tinyxml2::XMLElement& element, std::string_view property, const json& value) {
+  const json items = value.is_string() ? json::array({value}) : value;
   std::vector<std::string> texts;
   for (const json& item : items) {
     if (!item.is_string()) return;

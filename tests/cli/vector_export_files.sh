@@ -78,6 +78,23 @@ bbox=$(timeout 20 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox out/left.eps 2>&
 awk '{ exit !(($2 - 10)^2 < 1 && ($3 - 10)^2 < 1 && ($4 - 90)^2 < 1 && ($5 - 90)^2 < 1) }' <<<"$bbox" \
   || fail "left.eps: $bbox, expected the red square's 10 10 90 90"
 
+# EPS over both artboards: one file each, each the marks of its own board; asked for as one file,
+# the job fails rather than leave the second board out.
+export_job_files() {
+  local reply
+  reply=$(timeout 60 "$host" --open "$document" call exportFile "$1") || fail "tolv-host failed for $1"
+  jq -c '[.Results[] | [.fileName, .exportSuccessful, .error]]' <<<"$reply"
+}
+got=$(export_job_files '{"formats": ["eps"], "folderPath": "both", "fileName": "board"}')
+[[ $got == '[["board 1",true,null],["board 2",true,null]]' ]] || fail "EPS over two artboards: $got"
+for board in 1 2; do
+  bbox=$(timeout 20 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox "both/board $board.eps" 2>&1 >/dev/null | grep '^%%HiResBoundingBox:')
+  awk '{ exit !($4 > $2 && $5 > $3) }' <<<"$bbox" || fail "board $board.eps: no marks ($bbox)"
+done
+got=$(export_job_files '{"formats": ["eps"], "folderPath": "one", "fileName": "board", "exportAsMultiPage": true}')
+[[ $got == '[["board",false,"Can'"'"'t export a file of type '"'"'eps'"'"'"]]' ]] || fail "EPS of two artboards in one file: $got"
+[[ ! -e one/board.eps ]] || fail "a failed EPS job left a file"
+
 # SVG: the selection, on one artboard around it.
 jq '.layers[1].art[0].selected = true' doc.ai >selected.ai
 document=selected.ai

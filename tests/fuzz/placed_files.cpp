@@ -1,10 +1,11 @@
-// Any bytes as every kind of placed file: each reader either answers a size above 0 or refuses
-// the bytes with std::runtime_error.
+// Any bytes as every kind of placed file: each reader either answers a size above 0 (or pixels
+// that fill their size) or refuses the bytes with std::runtime_error.
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
+#include "io/PlacedFilePixels.h"
 #include "io/PlacedFileSizes.h"
 
 namespace {
@@ -15,6 +16,11 @@ constexpr SizeReader kPlacedReaders[] = {host::io::ReadPngSize, host::io::ReadJp
                                          host::io::ReadGifSize, host::io::ReadSvgSize,  host::io::ReadPdfSize,
                                          host::io::ReadEpsSize, host::io::ReadNativeDocumentSize};
 
+using PixelReader = host::io::PlacedPixels (*)(std::string_view);
+
+constexpr PixelReader kPixelReaders[] = {host::io::ReadPngPixels, host::io::ReadJpegPixels, host::io::ReadTiffPixels,
+                                         host::io::ReadGifPixels};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       const host::io::PlacedSize placed = read(bytes);
       if (!(placed.width > 0) || !(placed.height > 0)) std::abort();
+    } catch (const std::runtime_error&) {
+    }
+  }
+  for (PixelReader read : kPixelReaders) {
+    try {
+      const host::io::PlacedPixels pixels = read(bytes);
+      if (pixels.width == 0 || pixels.argb.size() != uint64_t{pixels.width} * pixels.height) std::abort();
     } catch (const std::runtime_error&) {
     }
   }

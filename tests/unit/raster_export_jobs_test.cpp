@@ -129,11 +129,14 @@ TEST_F(RasterExportJobsTest, JpegDeclaresTheFileResolutionAndTakesItsQuality) {
 }
 
 TEST_F(RasterExportJobsTest, PsdAndTiffCarryTheImageTheirResolutionAndTheMetadata) {
-  const std::string psd = ExportOne(
-      "psd", {{"tagSearch", "logo"}, {"resolution", 144}, {"metadata", {{"author", {"Ann"}}, {"rating", 4}}}});
+  // Texts stand for lists of one.
+  const json metadata = {{"author", {"Ann"}}, {"rating", 4}, {"description", "Logo"}, {"copyrightNotice", "(c) Ann"}};
+  const std::string psd = ExportOne("psd", {{"tagSearch", "logo"}, {"resolution", 144}, {"metadata", metadata}});
   ASSERT_FALSE(psd.empty());
   EXPECT_NE(RunOutsideReader("file", {"-b", psd}).find("Adobe Photoshop Image, 40 x 40, RGB"), std::string::npos);
-  EXPECT_EQ(RunOutsideReader("exiftool", {"-s3", "-XResolution", "-Creator", "-Rating", psd}), "144\nAnn\n4\n");
+  EXPECT_EQ(
+      RunOutsideReader("exiftool", {"-s3", "-XResolution", "-Creator", "-Rating", "-Description", "-Rights", psd}),
+      "144\nAnn\n4\nLogo\n(c) Ann\n");
 
   const std::string tif = ExportOne("tif", {{"artboardRange", "1"}, {"scale", 2}, {"lzwCompression", false}});
   ASSERT_FALSE(tif.empty());

@@ -88,7 +88,7 @@ void OutlinePiece(const ArtObject& frame, const StoryLayout& layout, const LaidL
     const AIRealMatrix units{scale * look.horizontalScale, 0, 0, scale, 0, 0};
     GlyphPen pen{Concat(units, GlyphMatrix(frame, line, x, look.baselineShift + glyph.yOffset)), {}};
     hb_font_get_glyph_shape(glyph.face->font, glyph.id, PenFuncs(), &pen);
-    if (!pen.contours.empty()) outlines.push_back({std::move(pen.contours)});
+    if (!pen.contours.empty()) outlines.push_back({std::move(pen.contours), cluster});
   }
 }
 

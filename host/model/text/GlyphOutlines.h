@@ -10,9 +10,11 @@ namespace host {
 
 using Contour = std::vector<Segment>;
 
-// The closed contours of one glyph, in document coordinates (y up).
+// The closed contours of one glyph, in document coordinates (y up), and the story position of
+// the character it shows (the first of its cluster).
 struct GlyphOutline {
   std::vector<Contour> contours;
+  int32_t character = 0;
 };
 
 // The glyphs of the characters the frame shows, in story order; glyphs without contours (spaces)
