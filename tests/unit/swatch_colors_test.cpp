@@ -175,6 +175,19 @@ TEST_F(SwatchColors, AGlobalColourIsRedefinedInPlaceAndUndoneWhole) {
   EXPECT_EQ(document["swatches"][2], json::parse(R"({"name":"Brand","color":{"custom":"Brand"}})"));
 }
 
+// The renamed swatch's colour is found under the new name: the edit redefines it and the art stays on it.
+TEST_F(SwatchColors, ARenamedGlobalSwatchIsRedefinedWithTheArtThatUsesIt) {
+  ASSERT_TRUE(RenameSwatch("Brand", "Maker"));
+  std::string error;
+  const AIColor color =
+      Record(R"({"swatchName":"Maker","colorSpace":"CMYK","channel_2":50,"global":true})").IllustratorColor(&error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(color.custom, Custom("Maker"));
+  const json document = Document();
+  EXPECT_EQ(document["layers"][0]["art"][0]["fill"], json::parse(R"({"custom":"Maker","tint":0.5})"));
+  EXPECT_EQ(document["swatches"][2], json::parse(R"({"name":"Maker","color":{"custom":"Maker"}})"));
+}
+
 // Whatever step fails, the document is as it was: names, the swatch at its own tint, every use.
 TEST_F(SwatchColors, AFailedRedefinitionPutsEverythingBack) {
   struct Case {
