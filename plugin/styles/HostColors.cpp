@@ -157,10 +157,10 @@ AIColor ProcessColor(const PFieldColor& record) {
     color.kind = kProcessColorKind;
     color.values = {record.channel_1 / 100.0, record.channel_2 / 100.0, record.channel_3 / 100.0,
                     record.channel_4 / 100.0};
-  } else if (record.colorSpace != "None") {
+  } else {
+    // "None" too: no colour, and the swatch it names keeps its own.
     return NoColor();
   }
-  // A swatch of "None" paints nothing, like "[None]".
   if (!record.swatchName.empty()) EditSwatch(record.swatchName, color);
   return color;
 }

@@ -127,6 +127,8 @@ TEST_F(SwatchColors, RecordsBecomeHostColoursCreatingSwatchesAndCustomColours) {
        kCustomColorKind, R"({"name":"Deep","color":{"custom":"Deep"}})", R"({"name":"Deep","lab":[30,-20,10],"spot":true})"},
       {"global rgb", R"({"swatchName":"Leaf","colorSpace":"RGB","channel_2":255,"global":true})",
        kCustomColorKind, R"({"name":"Leaf","color":{"custom":"Leaf"}})", R"({"name":"Leaf","rgb":[0,1,0]})"},
+      {"no colour leaves the swatch it names", R"({"swatchName":"Paper too","colorSpace":"None"})", kNoColorKind,
+       R"({"name":"Paper too","color":{"cmyk":[0.1,0.2,0.3,0.4]}})", nullptr},
       {"named pattern", R"({"swatchName":"Dots","colorSpace":"Pattern"})", kPatternColorKind, nullptr, nullptr},
       {"custom at a tint", R"({"swatchName":"Red","customColorTint":40})", kCustomColorKind, nullptr, nullptr},
       {"gradient without a name", R"({"colorSpace":"Gradient"})", kNoColorKind, nullptr, nullptr},
