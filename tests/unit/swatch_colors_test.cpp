@@ -254,6 +254,27 @@ TEST_F(SwatchColors, SwatchHelpersFindLibrariesEditDuplicateAndRename) {
   EXPECT_FALSE(RenameSwatch("Fresh", "Stale"));
 }
 
+// A library swatch's custom colour comes into the document on first use and is found there after.
+TEST_F(SwatchColors, ALibrarySwatchsCustomColourIsBroughtInOnce) {
+  const std::string path = ::testing::TempDir() + "Lib.json";
+  std::ofstream(path) << R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
+    "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
+    "swatches": [{"name": "Teal", "color": {"custom": "Teal", "tint": 0.5}}]})";
+  host::OpenSwatchLibrary(path);
+  const AIColor first = Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","customColorTint":80})").IllustratorColor(nullptr);
+  ASSERT_NE(Custom("Teal"), nullptr);
+  EXPECT_EQ(first.custom, Custom("Teal"));
+  EXPECT_DOUBLE_EQ(first.tint, 0.2);
+  const AIColor again = Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","colorSpace":"Pattern"})").IllustratorColor(nullptr);
+  EXPECT_EQ(again.custom, first.custom);
+  EXPECT_DOUBLE_EQ(again.tint, 0.5);  // the library swatch's own tint
+  const json document = Document();
+  EXPECT_EQ(document["customColors"].back(), json::parse(R"({"name":"Teal","cmyk":[0.8,0,0.4,0],"spot":true})"));
+  EXPECT_EQ(document["swatches"].back()["name"], "Teal");
+  EXPECT_EQ(document["swatches"].back()["color"]["custom"], "Teal");
+  EXPECT_EQ(document["swatches"].size(), 8U);
+}
+
 TEST_F(SwatchColors, TheSimpleStylePaintsEveryFillAndEmptiesTheStrokes) {
   AIArtHandle art = Named("plain");
   ASSERT_TRUE(Record(R"({"colorSpace":"RGB","channel_1":255})").ApplyColorSimpleStyle(art, true));
