@@ -91,7 +91,13 @@ SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {
 }
 
 AIErr RenameSwatch(DocumentObject& document, SwatchObject& swatch, const std::string& name) {
-  return RenameIn(document, document.swatches, swatch, name);
+  CustomColorObject* custom = swatch.color.space == Color::Space::Custom ? swatch.color.custom : nullptr;
+  if (custom == nullptr) return RenameIn(document, document.swatches, swatch, name);
+  // A global or spot swatch and its colour share one name: both take it, or neither.
+  const CustomColorObject* holder = document.customColors.Find(name);
+  if (holder != nullptr && holder != custom) return kNameInUseErr;
+  if (AIErr err = RenameIn(document, document.swatches, swatch, name)) return err;
+  return RenameCustomColor(document, *custom, name);
 }
 
 SwatchObject* FindSwatchOfColor(const DocumentObject& document, const Color& color) {

@@ -26,7 +26,8 @@ bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color)
 
 // A new swatch without name that paints nothing, at the index (-1 or past the end: appended).
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index);
-// kNameInUseErr for an empty name or another swatch's.
+// kNameInUseErr for an empty name or another swatch's. A swatch of a custom colour renames the
+// colour with it, refused when another custom colour has the name.
 AIErr RenameSwatch(DocumentObject& document, SwatchObject& swatch, const std::string& name);
 // The first swatch of the colour, in list order; any tint of a custom colour finds its swatch.
 SwatchObject* FindSwatchOfColor(const DocumentObject& document, const Color& color);

@@ -130,6 +130,24 @@ AIColor ImportLibraryCustomColor(const std::string& name, int32_t percent) {
   return color;
 }
 
+// Whether the colour is a custom colour that the document doesn't hold: a library's.
+bool IsForeignCustomColor(const AIColor& color) {
+  AICustomColor definition;
+  return color.kind == kCustomColorKind && sAICustomColor->GetCustomColor(color.custom, &definition) != kNoErr;
+}
+
+// The document's custom colour of the name at the tint, brought in from the libraries on first
+// use.
+AIColor DocumentCustomColor(const std::string& name, int32_t percent) {
+  const ai::UnicodeString text = Unicode(name);
+  AICustomColorHandle existing = nullptr;
+  if (sAICustomColor->FindCustomColor(&text, &existing) != kNoErr || existing == nullptr)
+    return ImportLibraryCustomColor(name, percent);
+  AIColor color = CustomAt(existing, 0);
+  ApplyTint(color, percent);
+  return color;
+}
+
 // "Custom", "Gradient" and "Pattern": the colour of the named swatch, in the named library or
 // else in the document.
 AIColor NamedColor(const PFieldColor& record) {
@@ -138,8 +156,12 @@ AIColor NamedColor(const PFieldColor& record) {
   AISwatchListRef library = nullptr;
   bool found = !record.swatchLibrary.empty() && GetLibraryByName(record.swatchLibrary, library) &&
                ReadSwatchColor(library, record.swatchName, color);
-  if (!found) found = ReadSwatchColor(nullptr, record.swatchName, color);
   const bool custom = record.colorSpace == "Custom";
+  // A library's custom colour paints no document: the document's own of the swatch's name does,
+  // at the record's tint, or else at the swatch's.
+  if (found && IsForeignCustomColor(color))
+    return DocumentCustomColor(record.swatchName, custom ? record.customColorTint : Rounded((1 - color.tint) * 100));
+  if (!found) found = ReadSwatchColor(nullptr, record.swatchName, color);
   if (!found) return custom ? ImportLibraryCustomColor(record.swatchName, record.customColorTint) : NoColor();
   if (custom) ApplyTint(color, record.customColorTint);
   return color;
@@ -157,10 +179,10 @@ AIColor ProcessColor(const PFieldColor& record) {
     color.kind = kProcessColorKind;
     color.values = {record.channel_1 / 100.0, record.channel_2 / 100.0, record.channel_3 / 100.0,
                     record.channel_4 / 100.0};
-  } else if (record.colorSpace != "None") {
+  } else {
+    // "None" too: no colour, and the swatch it names keeps its own.
     return NoColor();
   }
-  // A swatch of "None" paints nothing, like "[None]".
   if (!record.swatchName.empty()) EditSwatch(record.swatchName, color);
   return color;
 }

@@ -33,9 +33,10 @@ std::string ChosenSwatchName(const json& request, json& color) {
   return name;
 }
 
-// The conversion made the swatch: it is there, and a colour came out unless none was asked for.
+// The conversion made the swatch: it is there and a colour came out. A colour of "None" changes
+// no swatch, and asks for nothing that could fail.
 bool SwatchMade(const std::string& name, const AIColor& made, const PFieldColor& record) {
-  return DocumentHasSwatch(name) && (made.kind != kNoColorKind || record.colorSpace == "None");
+  return record.colorSpace == "None" || (DocumentHasSwatch(name) && made.kind != kNoColorKind);
 }
 
 // A new swatch from the complete colour record; global by default unless grey.

@@ -18,7 +18,20 @@ struct MergeData {
   std::vector<AIColor> sources;
 };
 
-// Colour walker: a colour equal to one of the sources becomes the target.
+// Whether the art's colour is the source's: any tint of a global or spot colour is a use of it.
+bool IsUseOf(const AIColor& source, const AIColor& color) {
+  if (source.kind == kCustomColorKind) return color.kind == kCustomColorKind && color.custom == source.custom;
+  return sAIColor->EqualColors(&source, &color);
+}
+
+// The target in place of the art's colour; a custom target keeps the tint the art had.
+AIColor Repainted(const AIColor& target, const AIColor& color) {
+  AIColor repainted = target;
+  if (target.kind == kCustomColorKind && color.kind == kCustomColorKind) repainted.tint = color.tint;
+  return repainted;
+}
+
+// Colour walker: a use of one of the sources becomes the target.
 void MergeColors(AIColor* color, void* userData, AIErr* result, bool* changed) {
   if (userData == nullptr || color == nullptr || changed == nullptr || result == nullptr) {
     if (result != nullptr) *result = kBadParameterErr;
@@ -27,9 +40,9 @@ void MergeColors(AIColor* color, void* userData, AIErr* result, bool* changed) {
   const auto* data = static_cast<const MergeData*>(userData);
   *changed = false;
   const bool merged = std::any_of(data->sources.begin(), data->sources.end(),
-                                  [&](const AIColor& source) { return sAIColor->EqualColors(&source, color); });
+                                  [&](const AIColor& source) { return IsUseOf(source, *color); });
   if (merged) {
-    *color = data->target;
+    *color = Repainted(data->target, *color);
     *changed = true;
   }
   *result = kNoErr;

@@ -229,6 +229,14 @@ TEST_F(HostColors, TheSwatchListInsertsNamesColoursFindsAndRemovesUndoably) {
     ASSERT_EQ(swatches_->RemoveSwatch(Swatch("Blue")), kNoErr);
   });
   EXPECT_EQ(SwatchNames(), (std::vector<std::string>{"First", "[None]", "Red", "Red too", "Dots", "Fade", "Last"}));
+  AICustomColorHandle spot = Custom("Spot Red");
+  Request([&] {
+    ai::UnicodeString crimson("Crimson");
+    ASSERT_EQ(swatches_->SetSwatchName(Swatch("Red"), &crimson), kNoErr);
+  });
+  EXPECT_EQ(Custom("Crimson"), spot);  // the swatch's custom colour takes the swatch's name
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(Custom("Spot Red"), spot);
   AIColor color;
   ASSERT_EQ(swatches_->GetSwatchColor(appended, &color), kNoErr);
   EXPECT_EQ(color, (AIColor{kGrayColorKind, {0.5}}));
@@ -255,6 +263,11 @@ TEST_F(HostColors, SwatchNamesAndColoursAreRefusedWhenTheDocumentCantHoldThem) {
   AISwatchRef none = nullptr;
   EXPECT_EQ(swatches_->GetNthSwatch(6, &none), kBadParameterErr);
   EXPECT_EQ(swatches_->GetNthSwatch(-1, &none), kBadParameterErr);
+
+  // A global or spot swatch shares its name with its colour: a name another colour holds is refused.
+  ai::UnicodeString sky("Sky");
+  EXPECT_EQ(swatches_->SetSwatchName(Swatch("Red"), &sky), kNameInUseErr);
+  EXPECT_NE(Custom("Spot Red"), nullptr);
 
   ASSERT_EQ(swatches_->RemoveSwatch(blue), kNoErr);
   AIColor color;

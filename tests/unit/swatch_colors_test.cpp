@@ -127,6 +127,8 @@ TEST_F(SwatchColors, RecordsBecomeHostColoursCreatingSwatchesAndCustomColours) {
        kCustomColorKind, R"({"name":"Deep","color":{"custom":"Deep"}})", R"({"name":"Deep","lab":[30,-20,10],"spot":true})"},
       {"global rgb", R"({"swatchName":"Leaf","colorSpace":"RGB","channel_2":255,"global":true})",
        kCustomColorKind, R"({"name":"Leaf","color":{"custom":"Leaf"}})", R"({"name":"Leaf","rgb":[0,1,0]})"},
+      {"no colour leaves the swatch it names", R"({"swatchName":"Paper too","colorSpace":"None"})", kNoColorKind,
+       R"({"name":"Paper too","color":{"cmyk":[0.1,0.2,0.3,0.4]}})", nullptr},
       {"named pattern", R"({"swatchName":"Dots","colorSpace":"Pattern"})", kPatternColorKind, nullptr, nullptr},
       {"custom at a tint", R"({"swatchName":"Red","customColorTint":40})", kCustomColorKind, nullptr, nullptr},
       {"gradient without a name", R"({"colorSpace":"Gradient"})", kNoColorKind, nullptr, nullptr},
@@ -173,6 +175,19 @@ TEST_F(SwatchColors, AGlobalColourIsRedefinedInPlaceAndUndoneWhole) {
   EXPECT_EQ(art["fill"], json::parse(R"({"custom":"Brand","tint":0.5})"));  // each use keeps its tint
   EXPECT_EQ(art["stroke"], json::parse(R"({"custom":"Brand"})"));
   EXPECT_EQ(document["swatches"][2], json::parse(R"({"name":"Brand","color":{"custom":"Brand"}})"));
+}
+
+// The renamed swatch's colour is found under the new name: the edit redefines it and the art stays on it.
+TEST_F(SwatchColors, ARenamedGlobalSwatchIsRedefinedWithTheArtThatUsesIt) {
+  ASSERT_TRUE(RenameSwatch("Brand", "Maker"));
+  std::string error;
+  const AIColor color =
+      Record(R"({"swatchName":"Maker","colorSpace":"CMYK","channel_2":50,"global":true})").IllustratorColor(&error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(color.custom, Custom("Maker"));
+  const json document = Document();
+  EXPECT_EQ(document["layers"][0]["art"][0]["fill"], json::parse(R"({"custom":"Maker","tint":0.5})"));
+  EXPECT_EQ(document["swatches"][2], json::parse(R"({"name":"Maker","color":{"custom":"Maker"}})"));
 }
 
 // Whatever step fails, the document is as it was: names, the swatch at its own tint, every use.
@@ -237,6 +252,27 @@ TEST_F(SwatchColors, SwatchHelpersFindLibrariesEditDuplicateAndRename) {
   EXPECT_FALSE(RenameSwatch("Fresh", "Paper"));
   EXPECT_TRUE(RenameSwatch("Fresh", "Stale"));
   EXPECT_FALSE(RenameSwatch("Fresh", "Stale"));
+}
+
+// A library swatch's custom colour comes into the document on first use and is found there after.
+TEST_F(SwatchColors, ALibrarySwatchsCustomColourIsBroughtInOnce) {
+  const std::string path = ::testing::TempDir() + "Lib.json";
+  std::ofstream(path) << R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
+    "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
+    "swatches": [{"name": "Teal", "color": {"custom": "Teal", "tint": 0.5}}]})";
+  host::OpenSwatchLibrary(path);
+  const AIColor first = Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","customColorTint":80})").IllustratorColor(nullptr);
+  ASSERT_NE(Custom("Teal"), nullptr);
+  EXPECT_EQ(first.custom, Custom("Teal"));
+  EXPECT_DOUBLE_EQ(first.tint, 0.2);
+  const AIColor again = Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","colorSpace":"Pattern"})").IllustratorColor(nullptr);
+  EXPECT_EQ(again.custom, first.custom);
+  EXPECT_DOUBLE_EQ(again.tint, 0.5);  // the library swatch's own tint
+  const json document = Document();
+  EXPECT_EQ(document["customColors"].back(), json::parse(R"({"name":"Teal","cmyk":[0.8,0,0.4,0],"spot":true})"));
+  EXPECT_EQ(document["swatches"].back()["name"], "Teal");
+  EXPECT_EQ(document["swatches"].back()["color"]["custom"], "Teal");
+  EXPECT_EQ(document["swatches"].size(), 8U);
 }
 
 TEST_F(SwatchColors, TheSimpleStylePaintsEveryFillAndEmptiesTheStrokes) {
