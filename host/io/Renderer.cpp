@@ -88,7 +88,7 @@ double RealEntry(const std::map<std::string, Value>& entries, const char* key, d
 // luminosity) are drawn normal. CMYK channels are ink, the complement of light, so a mode is drawn
 // as its counterpart on ink (multiply as screen, darken as lighten, dodge as burn); modes without
 // one are drawn normal.
-cairo_operator_t BlendOperator(int32_t mode, int16_t base) {
+cairo_operator_t BlendOperator(double mode, int16_t base) {
   static constexpr std::array<cairo_operator_t, 16> kOnLight = {
       CAIRO_OPERATOR_OVER,          CAIRO_OPERATOR_MULTIPLY,       CAIRO_OPERATOR_SCREEN,
       CAIRO_OPERATOR_OVERLAY,       CAIRO_OPERATOR_SOFT_LIGHT,     CAIRO_OPERATOR_HARD_LIGHT,
@@ -101,11 +101,12 @@ cairo_operator_t BlendOperator(int32_t mode, int16_t base) {
       CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_HARD_LIGHT, CAIRO_OPERATOR_COLOR_BURN, CAIRO_OPERATOR_COLOR_DODGE,
       CAIRO_OPERATOR_LIGHTEN, CAIRO_OPERATOR_DARKEN,     CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,
       CAIRO_OPERATOR_OVER,    CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER,       CAIRO_OPERATOR_OVER};
-  constexpr int32_t kFirstMixingMode = 12;
-  if (mode < 0 || mode >= static_cast<int32_t>(kOnLight.size())) return CAIRO_OPERATOR_OVER;
-  if (base == kRasterCMYK) return kOnInk[static_cast<size_t>(mode)];
-  if (base == kRasterGray && mode >= kFirstMixingMode) return CAIRO_OPERATOR_OVER;
-  return kOnLight[static_cast<size_t>(mode)];
+  constexpr size_t kFirstMixingMode = 12;
+  if (!(mode >= 0) || !(mode < static_cast<double>(kOnLight.size()))) return CAIRO_OPERATOR_OVER;
+  const auto index = static_cast<size_t>(mode);
+  if (base == kRasterCMYK) return kOnInk[index];
+  if (base == kRasterGray && index >= kFirstMixingMode) return CAIRO_OPERATOR_OVER;
+  return kOnLight[index];
 }
 
 // The dash lengths cairo is given: none unless they are finite, not below 0 and not all 0 (cairo
@@ -230,8 +231,7 @@ class PassDrawer {
       if (!channels) return false;
       SetSource(*channels, opacity);
     }
-    const auto mode = field.blend.on ? static_cast<int32_t>(RealEntry(blend, "Mode", 0)) : 0;
-    cairo_set_operator(cr_, BlendOperator(mode, base_));
+    cairo_set_operator(cr_, BlendOperator(field.blend.on ? RealEntry(blend, "Mode", 0) : 0, base_));
     return true;
   }
 

@@ -149,10 +149,18 @@ TEST_F(SaveACopyFilesTest, PdfPasswordsAndPermissions) {
   ExpectContains(refused.standardError, {"Incorrect password"});
 }
 
-TEST_F(SaveACopyFilesTest, EpsShowsTheFirstArtboardsArt) {
+TEST_F(SaveACopyFilesTest, EpsHoldsOneArtboardAndRefusesADocumentOfMore) {
+  const std::string refused = (folder_ / "both.eps").string();
+  json job = json::object();
+  std::string error;
+  EXPECT_FALSE(ExportEps(job, ai::FilePath(ai::UnicodeString(refused), true, false), error));
+  EXPECT_EQ(error, "Can't play an action event");
+  EXPECT_FALSE(fs::exists(refused));
+
+  host::App().documents.Current()->artboards.pop_back();
   const std::string eps = Write(ExportEps, "first.eps");
   ExpectContains(RunOutsideReader("file", {"-b", eps}), {"PostScript", "EPS"});
-  // Ghostscript measures the marks: the red square only, the second artboard's art left out.
+  // Ghostscript measures the marks: the red square only, the other board's art outside the page.
   const zelvo::HelperOutput bbox =
       RunOutsideReaderFully("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox", eps});
   EXPECT_EQ(bbox.status, 0) << bbox.standardError;
