@@ -140,6 +140,13 @@ Value ReadStyleEntry(const std::string& kind, const Json& object, const Place& w
   return StrokeStyleEntry{color, overprint, ReadStrokeDrawing(object, where)};
 }
 
+PathStyle ReadOwnAppearance(const Json& object, const Place& where, const DocumentObject& document,
+                            const EntriesReader& readEntries) {
+  const Json* appearance = Find(object, "appearance");
+  if (appearance == nullptr) return NoPaint();
+  return StyleOf(CopyOf(AppearanceReader(document, readEntries).Read(*appearance, Place{"appearance", 0, &where, true})));
+}
+
 PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject& document,
                     const EntriesReader& readEntries) {
   const Json* appearance = Find(object, "appearance");
@@ -147,7 +154,14 @@ PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject
   for (const char* shorthand : {"fill", "stroke", "strokeWidth", "evenOdd"})
     if (Find(object, shorthand) != nullptr)
       Fail(where, "give the paint either as \"appearance\" or as " + Quoted(shorthand) + " and its like, not both");
-  return StyleOf(CopyOf(AppearanceReader(document, readEntries).Read(*appearance, Place{"appearance", 0, &where, true})));
+  return ReadOwnAppearance(object, where, document, readEntries);
+}
+
+PathStyle ReadGroupPaint(const Json& object, const Place& where, const DocumentObject& document,
+                         const EntriesReader& readEntries) {
+  for (const char* key : {"appearance", "fill", "stroke", "strokeWidth", "evenOdd"})
+    if (Find(object, key) != nullptr) return ReadPaint(object, where, document, readEntries);
+  return NoPaint();
 }
 
 }  // namespace host::io

@@ -15,6 +15,13 @@ using EntriesReader = std::function<void(const Json& json, DictionaryObject& dic
 // The object's paint: the shorthand or "appearance", not both.
 PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject& document,
                     const EntriesReader& readEntries);
+// A text frame's own paint: its "appearance", else none (NoPaint).
+PathStyle ReadOwnAppearance(const Json& object, const Place& where, const DocumentObject& document,
+                            const EntriesReader& readEntries);
+// A group's paint: as ReadPaint, and none of those keys is an appearance without paint fields
+// (NoPaint), as a group starts.
+PathStyle ReadGroupPaint(const Json& object, const Place& where, const DocumentObject& document,
+                         const EntriesReader& readEntries);
 
 // How a stroke is drawn: "width", "dash", "cap", "join" and "miterLimit" of the object.
 StrokeStyle ReadStrokeDrawing(const Json& object, const Place& where);

@@ -34,7 +34,7 @@ const ArtKeys& ArtKeysOf(ArtKind kind) {
         {ArtKind::CompoundPath, {"children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
         {ArtKind::Path, {"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
         {ArtKind::Text, {"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
-                         "storyDirection", "autoSize"}},
+                         "storyDirection", "autoSize", "appearance"}},
         {ArtKind::Placed, {"file", "rect", "matrix", "embedded", "placeMethod", "placeAlignment", "placeClip"}},
         {ArtKind::Raster, {"rect", "matrix", "pixels", "placeMethod", "placeAlignment", "placeClip"}},
         {ArtKind::Symbol, {"symbol", "rect", "matrix"}},
@@ -350,7 +350,7 @@ void DocumentReader::ReadContent(const Json& json, ArtObject& art, const Place& 
       art.As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
       art.As<GroupContent>().envelope = ReadBool(json, "envelope", where, false);
       art.As<GroupContent>().intertwined = ReadBool(json, "intertwined", where, false);
-      art.As<GroupContent>().paint = ReadPaint(json, where, document_, Entries());
+      art.As<GroupContent>().paint = ReadGroupPaint(json, where, document_, Entries());
       return ReadChildren(json, "children", art, where, "art");
     case ArtKind::CompoundPath:
       art.As<CompoundContent>().style = ReadPaint(json, where, document_, Entries());
@@ -397,6 +397,7 @@ void DocumentReader::ReadTextFrame(const Json& json, ArtObject& art, const Place
   }
   art.As<TextContent>().storyDirection = ReadChoice(json, "storyDirection", kParagraphDirectionCount, where).value_or(0);
   art.As<TextContent>().matrix = ReadMatrix(json, where);
+  art.As<TextContent>().paint = ReadOwnAppearance(json, where, document_, Entries());
   ReadFrameShape(json, art, where);
 }
 

@@ -30,6 +30,7 @@ class Writer {
   void Entries(const DictionaryObject& dictionary);
   void Entry(const Value& value);
   void Style(const PathStyle& style);
+  void GroupPaint(const PathStyle& paint);
   void WholeAppearance(const Appearance& appearance);
   void Field(const PaintField& field);
   void Stroke(const PaintField& field);
@@ -98,6 +99,14 @@ void Writer::Style(const PathStyle& style) {
   Paint("stroke", style.stroke);
   if (style.strokeWidth != 1) Key("strokeWidth").Real(style.strokeWidth);
   Flag("evenOdd", style.evenOdd, false);
+}
+
+// Nothing for a group without paint fields; a fill and a stroke of no colour still say they are
+// there, with a fill of null.
+void Writer::GroupPaint(const PathStyle& paint) {
+  if (IsNoPaint(paint)) return;
+  if (paint == PathStyle{}) Key("fill").Verbatim("null");
+  Style(paint);
 }
 
 void Writer::WholeAppearance(const Appearance& appearance) {
@@ -240,7 +249,7 @@ void Writer::Content(const ArtObject& art) {
       Flag("clipped", art.As<GroupContent>().clipped, false);
       Flag("envelope", art.As<GroupContent>().envelope, false);
       Flag("intertwined", art.As<GroupContent>().intertwined, false);
-      Style(art.As<GroupContent>().paint);
+      GroupPaint(art.As<GroupContent>().paint);
       return Children(art);
     case ArtKind::CompoundPath:
       Style(art.As<CompoundContent>().style);
@@ -307,6 +316,7 @@ void Writer::TextFrame(const ArtObject& art) {
     Art(*text.path);
   }
   Matrix(text.matrix);
+  if (!IsNoPaint(text.paint)) WholeAppearance(AppearanceOf(text.paint));
 }
 
 void Writer::Art(const ArtObject& art) {

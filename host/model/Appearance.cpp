@@ -118,6 +118,15 @@ bool operator==(const PathStyle& a, const PathStyle& b) {
   return AppearanceOf(a) == AppearanceOf(b);
 }
 
+PathStyle NoPaint() {
+  static const auto kEmpty = std::make_shared<const Appearance>();
+  PathStyle style;
+  style.appearance = kEmpty;
+  return style;
+}
+
+bool IsNoPaint(const PathStyle& style) { return style.appearance && AppearanceOf(style) == Appearance{}; }
+
 PaintField NewFill(const Color& color, bool evenOdd) {
   PaintField field;
   field.color = color;

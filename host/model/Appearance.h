@@ -80,6 +80,9 @@ bool operator==(const Appearance& a, const Appearance& b);
 PaintField NewFill(const Color& color, bool evenOdd);
 PaintField NewStroke(const Color& color, double width);
 
+// Whether the style paints an appearance with nothing in it (NoPaint).
+bool IsNoPaint(const PathStyle& style);
+
 // The appearance a path style paints (see PathStyle), and the path style of an appearance.
 Appearance AppearanceOf(const PathStyle& style);
 PathStyle StyleOf(Appearance appearance);

@@ -46,13 +46,13 @@ struct Segment {
 // An envelope is a group whose contents the host draws through a distortion; the stand-in has
 // no distortion and draws the contents as they are. Its contents object is its first child.
 // An intertwined group weaves its children over and under each other; the stand-in draws them
-// in paint order. A group paints nothing of its own until an art style with paint is set on it;
-// the renderer draws only its children.
+// in paint order. A group has no paint field of its own until an art style with paint is set on
+// it; the renderer draws only its children.
 struct GroupContent {
   bool clipped = false;
   bool envelope = false;
   bool intertwined = false;
-  PathStyle paint;
+  PathStyle paint = NoPaint();
 };
 
 struct PathContent {
@@ -105,7 +105,9 @@ struct SymbolContent {
 
 // Point text has an anchor, area text a frame rectangle; both are placed by the matrix. Area text
 // and text on a path also have a frame path (FramePaths.h), in page coordinates. Every text frame
-// has a story; threaded frames share one (Story.h).
+// has a story; threaded frames share one (Story.h). A frame's own appearance (its effects, blend,
+// and fills and strokes above its characters) is apart from its characters' colours; like a
+// group's, it has no paint field until a style with paint is set on the frame.
 struct TextContent {
   enum class Kind { Point, Area, OnPath };
   Kind kind = Kind::Point;
@@ -116,6 +118,7 @@ struct TextContent {
   ArtObject* path = nullptr;
   int32_t storyDirection = 0;  // the story's direction in this frame: 0 left to right, 1 right to left
   bool autoSize = false;  // area text whose frame path's bottom follows its text (Layout.h)
+  PathStyle paint = NoPaint();
 };
 
 using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,

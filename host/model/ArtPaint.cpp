@@ -6,6 +6,7 @@ namespace host {
 
 PathStyle* OwnPaint(ArtObject& art) {
   if (art.kind == ArtKind::Group) return &art.As<GroupContent>().paint;
+  if (art.kind == ArtKind::Text) return &art.As<TextContent>().paint;
   return art.StyleOf();
 }
 

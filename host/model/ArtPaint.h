@@ -7,7 +7,8 @@
 
 namespace host {
 
-// The art's own paint: a path's or compound path's, a group's; null for art that takes none.
+// The art's own paint: a path's or compound path's, a group's, a text frame's; null for art that
+// takes none.
 PathStyle* OwnPaint(ArtObject& art);
 
 // The story of a text frame that starts its thread (the frames after it show the same story),

@@ -74,4 +74,8 @@ struct PathStyle {
   friend bool operator==(const PathStyle& a, const PathStyle& b);
 };
 
+// The paint of art whose appearance has no paint field, no effect and a new blend: what a group
+// starts with until a style is set on it.
+PathStyle NoPaint();
+
 }  // namespace host

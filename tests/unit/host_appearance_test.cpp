@@ -375,4 +375,77 @@ TEST_F(StyleParser, FocusedPaintIsReadAndWrittenWithItsVisibilityAndStrokeAlignm
   EXPECT_EQ(Kinds(Parse(StyleOf("dots"))), "fs") << "one switched on is added last";
 }
 
+// Groups and text frames have no paint field until a style with paint is set on them; paths
+// keep their fill and stroke. What a file gives a group or a frame is kept and saved as it came.
+class OwnAppearance : public StyleParser {
+ protected:
+  void SetUp() override {
+    HostDocumentTest::SetUp();
+    Open(R"([{"name": "L", "art": [
+      {"type": "group", "name": "bare", "children": []},
+      {"type": "group", "name": "unpainted", "fill": null, "children": []},
+      {"type": "group", "name": "red", "fill": {"rgb": [1, 0, 0]}, "children": []},
+      {"type": "compound", "name": "compound", "children": []},
+      {"type": "path", "name": "path", "rect": [0, 10, 10, 0]},
+      {"type": "text", "name": "plain text", "text": "Hi", "frame": [0, 0],
+       "characters": [{"length": 2, "fill": {"rgb": [0, 0, 1]}}]},
+      {"type": "text", "name": "shadowed text", "text": "Ho", "frame": [0, 0], "appearance": {
+        "paintFields": [{"stroke": {"gray": 0}, "width": 2}], "postEffects": [{"name": "Drop Shadow"}],
+        "blend": {"values": {"Mode": 0, "Opacity": 0.5, "Knockout": 0}}}}]}])");
+  }
+  std::string KindsOf(AIArtHandle art) {
+    AIArtStyleHandle style = nullptr;
+    EXPECT_EQ(style_->GetArtStyle(art, &style), kNoErr);
+    return Kinds(Parse(style));
+  }
+};
+
+TEST_F(OwnAppearance, GroupsAndTextFramesStartWithoutPaintFieldsAndKeepWhatTheFileGives) {
+  AIArtHandle layerGroup = nullptr;
+  AILayerHandle layer = nullptr;
+  ASSERT_EQ(layer_->GetFirstLayer(&layer), kNoErr);
+  ASSERT_EQ(art_->GetFirstArtOfLayer(layer, &layerGroup), kNoErr);
+  AIArtHandle made = nullptr;
+  Request([&] { ASSERT_EQ(art_->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &made), kNoErr); });
+  const struct {
+    const char* what;
+    AIArtHandle art;
+    const char* kinds;
+  } cases[] = {
+      {"a group the file gives no paint", Named("bare"), ""},
+      {"a group saved with a fill of none", Named("unpainted"), "fs"},
+      {"a painted group", Named("red"), "fs"},
+      {"a layer's group", layerGroup, ""},
+      {"a new group", made, ""},
+      {"a compound path", Named("compound"), "fs"},
+      {"a path", Named("path"), "fs"},
+      {"a text frame", Named("plain text"), ""},
+      {"a text frame with an appearance", Named("shadowed text"), "s"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KindsOf(c.art), c.kinds) << c.what;
+
+  const std::string saved = Saved();
+  auto second = host::io::ReadDocument(saved, "saved.json");
+  EXPECT_EQ(host::io::WriteDocument(*second), saved);
+  for (const char* kept : {"\"unpainted\",\n          \"fill\": null,", R"("Opacity": 0.5)", R"("name": "Drop Shadow")",
+                           R"("fill": {"rgb": [0.0,0.0,1.0]})"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
+  EXPECT_NE(saved.find("\"bare\",\n          \"children\""), std::string::npos) << saved;
+}
+
+TEST_F(OwnAppearance, AStyleSetOnATextFrameIsItsOwnAndLeavesItsCharactersColours) {
+  AIArtHandle frame = Named("plain text");
+  AIArtHandle path = Named("path");
+  AIArtStyleHandle pathStyle = nullptr;
+  ASSERT_EQ(style_->GetArtStyle(path, &pathStyle), kNoErr);
+  Request([&] { ASSERT_EQ(style_->SetArtStyle(frame, pathStyle), kNoErr); });
+  EXPECT_EQ(KindsOf(frame), "fs");
+  AIArtStyleHandle frameStyle = nullptr;
+  ASSERT_EQ(style_->GetArtStyle(frame, &frameStyle), kNoErr);
+  EXPECT_EQ(frameStyle, pathStyle);
+  EXPECT_NE(Saved().find(R"("fill": {"rgb": [0.0,0.0,1.0]})"), std::string::npos) << "the characters keep their colour";
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  EXPECT_EQ(KindsOf(frame), "");
+}
+
 }  // namespace
