@@ -1,5 +1,5 @@
 // The sizes of placed raster images: PNG with lodepng, JPEG with libjpeg, TIFF with libtiff and
-// GIF with giflib, each reading the whole file from memory.
+// GIF with giflib, each reading and decoding the whole file from memory.
 #include <cstdio>  // jpeglib.h needs FILE declared first
 
 #include <gif_lib.h>
@@ -27,6 +27,9 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr double kCentimetresPerInch = 2.54;
 // Larger images are refused rather than read: a reader must not take unbounded time or memory.
 constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+// The most a header may make a decoder hold at once (a progressive JPEG keeps every coefficient,
+// a PNG is inflated whole); larger images are refused before their data is read.
+constexpr size_t kMaxDecoderMemory = size_t{256} << 20;
 
 [[noreturn]] void Refuse(const std::string& kind, const std::string& fault) {
   throw std::runtime_error("not a readable " + kind + " file: " + fault);
@@ -109,6 +112,8 @@ bool DecodeJpeg(std::string_view bytes, JpegReading& reading) {
     return false;
   }
   jpeg_create_decompress(&info);
+  // Past this the library asks for a backing store, which it has none of, and fails.
+  info.mem->max_memory_to_use = static_cast<long>(kMaxDecoderMemory);
   jpeg_mem_src(&info, Bytes(bytes), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (uint64_t{info.image_width} * info.image_height > kMaxPixels) {
@@ -186,18 +191,20 @@ double TiffPixelsPerInch(TIFF* tiff, ttag_t tag) {
   return 0;
 }
 
-// Every strip or tile of the first image must be there: reads each one's raw bytes.
+// Every strip or tile of the first image must be there and decode: each is decoded in turn into
+// one buffer of a strip's or tile's size.
 void ReadTiffData(TIFF* tiff, TiffSource& source) {
   const bool tiled = TIFFIsTiled(tiff) != 0;
   const uint32_t count = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-  std::vector<unsigned char> buffer;
+  const tmsize_t size = tiled ? TIFFTileSize(tiff) : TIFFStripSize(tiff);
+  if (size <= 0 || static_cast<uint64_t>(size) > kMaxDecoderMemory)
+    Refuse("TIFF", "no image data or too much " + source.messages);
+  std::vector<unsigned char> buffer(static_cast<size_t>(size));
   for (uint32_t index = 0; index < count; ++index) {
-    const uint64_t size = TIFFGetStrileByteCount(tiff, index);
-    if (size == 0 || size > source.bytes.size()) Refuse("TIFF", "image data is missing " + source.messages);
-    buffer.resize(size);
-    const tmsize_t read = tiled ? TIFFReadRawTile(tiff, index, buffer.data(), static_cast<tmsize_t>(size))
-                                : TIFFReadRawStrip(tiff, index, buffer.data(), static_cast<tmsize_t>(size));
-    if (read != static_cast<tmsize_t>(size)) Refuse("TIFF", "image data is cut short " + source.messages);
+    if (TIFFGetStrileByteCount(tiff, index) == 0) Refuse("TIFF", "image data is missing " + source.messages);
+    const tmsize_t read = tiled ? TIFFReadEncodedTile(tiff, index, buffer.data(), size)
+                                : TIFFReadEncodedStrip(tiff, index, buffer.data(), size);
+    if (read < 0) Refuse("TIFF", "image data does not decode " + source.messages);
   }
 }
 
@@ -242,6 +249,16 @@ void ReadGifImage(GifFileType* gif) {
     if (DGifGetLine(gif, line.data(), image.Width) != GIF_OK) RefuseGif(gif->Error);
 }
 
+// The image data must inflate and unfilter whole: decoded as stored, without a conversion.
+void DecodePng(std::string_view bytes, lodepng::State& state, unsigned width, unsigned height) {
+  const size_t raw = lodepng_get_raw_size(width, height, &state.info_png.color);
+  if (raw > kMaxDecoderMemory) Refuse("PNG", "its pixels would take too much memory");
+  state.decoder.color_convert = 0;
+  std::vector<unsigned char> pixels;
+  if (unsigned error = lodepng::decode(pixels, width, height, state, Bytes(bytes), bytes.size()))
+    Refuse("PNG", lodepng_error_text(error));
+}
+
 }  // namespace
 
 PlacedSize ReadPngSize(std::string_view bytes) {
@@ -250,7 +267,9 @@ PlacedSize ReadPngSize(std::string_view bytes) {
   if (unsigned error = lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size()))
     Refuse("PNG", lodepng_error_text(error));
   const auto [ppiX, ppiY] = WalkPngChunks(bytes);
-  return SizeAt("PNG", width, height, ppiX, ppiY);
+  const PlacedSize size = SizeAt("PNG", width, height, ppiX, ppiY);
+  DecodePng(bytes, state, width, height);
+  return size;
 }
 
 PlacedSize ReadJpegSize(std::string_view bytes) {
@@ -264,6 +283,7 @@ PlacedSize ReadTiffSize(std::string_view bytes) {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &source);
   TIFFOpenOptionsSetWarningHandlerExtR(options, TiffIgnoreWarning, &source);
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderMemory));
   const std::unique_ptr<TIFF, TiffCloseOnExit> tiff(TIFFClientOpenExt("placed", "rm", &source, TiffRead, TiffRefuseWrite,
                                                                       TiffSeek, TiffClose, TiffSize, TiffMapNothing,
                                                                       TiffUnmapNothing, options));
