@@ -23,6 +23,8 @@ constexpr size_t kEpsHeaderLength = size_t{64} * 1024;
 // SVG text, plain or expanded from SVGZ, up to this length is parsed; the parsed tree costs many
 // times more, so longer text is refused before parsing.
 constexpr size_t kMaxSvgBytes = size_t{32} << 20;
+// Gzipped SVG expands this much at a time.
+constexpr size_t kExpansionStep = size_t{64} * 1024;
 
 [[noreturn]] void RefuseVector(const std::string& kind, const std::string& fault) {
   throw std::runtime_error("not a readable " + kind + " file: " + fault);
@@ -68,7 +70,7 @@ std::string Gunzipped(std::string_view bytes) {
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());
   std::string text;
-  std::array<char, 64 * 1024> chunk{};
+  std::array<char, kExpansionStep> chunk{};
   for (;;) {
     stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
     stream.avail_out = static_cast<uInt>(chunk.size());
