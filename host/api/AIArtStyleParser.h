@@ -59,7 +59,8 @@ struct AIArtStyleParserSuite {
   AIErr (*GetStroke)(AIParserPaintField field, AIStrokeStyle* stroke, AIArtStylePaintData* data);
   AIErr (*SetStroke)(AIParserPaintField field, const AIStrokeStyle* stroke, const AIArtStylePaintData* data);
   // A stroke's parameter dictionary (null when it has none) and the effect that draws it (null
-  // for a plain stroke), handed back unchanged when the parameters are set.
+  // for a plain stroke), handed back unchanged when the parameters are set. The dictionary is
+  // borrowed: valid while the field lives, not released.
   AIErr (*GetStrokeParams)(AIParserPaintField field, AIDictionaryRef* params, AILiveEffectHandle* effect);
   AIErr (*SetStrokeParams)(AIParserPaintField field, AIDictionaryRef params, AILiveEffectHandle effect);
   AIErr (*GetEvenOdd)(AIParserPaintField field, bool* evenOdd);

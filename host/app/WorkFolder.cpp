@@ -20,6 +20,7 @@ fs::path MakeTemporaryFolder() {
 
 WorkFolder::WorkFolder(const fs::path& sourceFolder, const std::map<std::string, std::string>& files)
     : previous_(fs::current_path()), folder_(MakeTemporaryFolder()) {
+  listed_ = std::make_unique<io::RemovedOnInterrupt>(folder_.string());
   try {
     for (const auto& [name, source] : files) {
       const fs::path target = folder_ / name;

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "io/InterruptCleanup.h"
 
 namespace host {
 
@@ -22,6 +25,7 @@ class WorkFolder {
  private:
   std::filesystem::path previous_;
   std::filesystem::path folder_;
+  std::unique_ptr<io::RemovedOnInterrupt> listed_;
 };
 
 }  // namespace host

@@ -9,7 +9,10 @@
 
 #include "CommandLine.h"
 #include "HostSession.h"
+#include "RunFolder.h"
 #include "Scenario.h"
+#include "io/InterruptCleanup.h"
+#include "model/Counted.h"
 #include "runtime/Application.h"
 
 namespace {
@@ -32,8 +35,15 @@ std::string CloudFolder(const std::string& folder) {
   return std::filesystem::absolute(folder).lexically_normal().string();
 }
 
+// The run's own temporary folder, which the plug-in is told as the system's.
+std::string RunTemporaryFolder() {
+  static const host::RunFolder folder;
+  return folder.Path();
+}
+
 host::World WorldOf(const CommandLine& line) {
   host::World world;
+  world.temporaryFolder = RunTemporaryFolder();
   world.fixedClock = line.fixedClock;
   world.seed = line.seed;
   world.homeFolder = line.home;
@@ -132,8 +142,11 @@ int Dispatch(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  host::io::HandleInterruptions();
   try {
-    return Dispatch(host::ParseCommandLine(argc, argv));
+    const int status = Dispatch(host::ParseCommandLine(argc, argv));
+    // Each was said when it happened; on the host it would have freed an object in use.
+    return host::LentReferences::OverReleases() > 0 ? 1 : status;
   } catch (const std::invalid_argument& error) {
     std::cerr << "tolv-host: " << error.what() << "\n" << host::Usage();
     return 2;

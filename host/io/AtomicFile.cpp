@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "InterruptCleanup.h"
+
 namespace host::io {
 namespace {
 
@@ -16,13 +18,20 @@ namespace {
   throw std::runtime_error(path + ": cannot be written: " + std::strerror(error));
 }
 
-// The target's permissions when it exists; otherwise those of a new file under the umask.
-mode_t PermissionsFor(const std::string& path) {
+// The target's permissions and owner when it exists; otherwise a new file's permissions under
+// the umask, and this user as the owner.
+struct Attributes {
+  mode_t permissions = 0;
+  uid_t owner = static_cast<uid_t>(-1);
+  gid_t group = static_cast<gid_t>(-1);
+};
+
+Attributes AttributesFor(const std::string& path) {
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  if (::stat(path.c_str(), &existing) == 0) return {existing.st_mode & 07777, existing.st_uid, existing.st_gid};
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return {0666 & ~mask};
 }
 
 // 0 or the errno of the first failing step.
@@ -36,9 +45,13 @@ int WriteAll(int fd, const std::string& contents) {
   return 0;
 }
 
-int FillAndClose(int fd, const std::string& contents, mode_t permissions) {
+// The owner is given back where this user may (a group of its own at least); the permissions always.
+int FillAndClose(int fd, const std::string& contents, const Attributes& attributes) {
   int error = WriteAll(fd, contents);
-  if (error == 0 && ::fchmod(fd, permissions) != 0) error = errno;
+  const bool owned = ::fchown(fd, attributes.owner, attributes.group) == 0 ||
+                     ::fchown(fd, static_cast<uid_t>(-1), attributes.group) == 0;
+  static_cast<void>(owned);  // not owned: the file stays this user's, as any file it writes
+  if (error == 0 && ::fchmod(fd, attributes.permissions) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
@@ -59,10 +72,11 @@ void WriteFileAtomically(const std::string& path, const std::string& contents) {
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const mode_t permissions = PermissionsFor(path);
+  const Attributes attributes = AttributesFor(path);
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) FailToWrite(path, errno);
-  int error = FillAndClose(fd, contents, permissions);
+  const RemovedOnInterrupt pending(temporary);
+  int error = FillAndClose(fd, contents, attributes);
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());

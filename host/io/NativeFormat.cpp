@@ -10,7 +10,11 @@
 namespace host::io {
 
 std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
-  if (std::filesystem::is_directory(path)) throw std::runtime_error(path + ": is a directory, not a document");
+  // Opening a FIFO or a device would wait for a writer or read without end.
+  const std::filesystem::file_status status = std::filesystem::status(path);
+  if (std::filesystem::is_directory(status)) throw std::runtime_error(path + ": is a directory, not a document");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw std::runtime_error(path + ": is not a regular file, not a document");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error(path + ": cannot be read");
   // Streamed: a large document's text is never held whole beside the document built from it.

@@ -1,5 +1,5 @@
 // Placed raster images, their sizes and their pixels: PNG with lodepng, JPEG with libjpeg, TIFF
-// with libtiff and GIF with giflib, each reading the whole file from memory.
+// with libtiff and GIF with giflib, each reading and decoding the whole file from memory.
 #include <cstdio>  // jpeglib.h needs FILE declared first
 
 #include <gif_lib.h>
@@ -31,6 +31,9 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
 // Pixels to draw are held whole at four bytes each: at most 256 MiB.
 constexpr uint64_t kMaxDrawnPixels = uint64_t{1} << 26;
+// The most a header may make a decoder hold at once (a progressive JPEG keeps every coefficient,
+// a PNG is inflated whole); larger images are refused before their data is read.
+constexpr size_t kMaxDecoderMemory = size_t{256} << 20;
 
 [[noreturn]] void Refuse(const std::string& kind, const std::string& fault) {
   throw std::runtime_error("not a readable " + kind + " file: " + fault);
@@ -147,6 +150,8 @@ bool DecodeJpeg(std::string_view bytes, JpegReading& reading) {
     return false;
   }
   jpeg_create_decompress(&info);
+  // Past this the library asks for a backing store, which it has none of, and fails.
+  info.mem->max_memory_to_use = static_cast<long>(kMaxDecoderMemory);
   jpeg_mem_src(&info, Bytes(bytes), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (uint64_t{info.image_width} * info.image_height > kMaxPixels) {
@@ -223,6 +228,7 @@ PlacedTiff OpenTiff(TiffSource& source) {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &source);
   TIFFOpenOptionsSetWarningHandlerExtR(options, TiffIgnoreWarning, &source);
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderMemory));
   PlacedTiff tiff(TIFFClientOpenExt("placed", "rm", &source, TiffRead, TiffRefuseWrite, TiffSeek, TiffClose, TiffSize,
                                     TiffMapNothing, TiffUnmapNothing, options));
   TIFFOpenOptionsFree(options);
@@ -247,18 +253,20 @@ double TiffPixelsPerInch(TIFF* tiff, ttag_t tag) {
   return 0;
 }
 
-// Every strip or tile of the first image must be there: reads each one's raw bytes.
+// Every strip or tile of the first image must be there and decode: each is decoded in turn into
+// one buffer of a strip's or tile's size.
 void ReadTiffData(TIFF* tiff, TiffSource& source) {
   const bool tiled = TIFFIsTiled(tiff) != 0;
   const uint32_t count = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-  std::vector<unsigned char> buffer;
+  const tmsize_t size = tiled ? TIFFTileSize(tiff) : TIFFStripSize(tiff);
+  if (size <= 0 || static_cast<uint64_t>(size) > kMaxDecoderMemory)
+    Refuse("TIFF", "no image data or too much " + source.messages);
+  std::vector<unsigned char> buffer(static_cast<size_t>(size));
   for (uint32_t index = 0; index < count; ++index) {
-    const uint64_t size = TIFFGetStrileByteCount(tiff, index);
-    if (size == 0 || size > source.bytes.size()) Refuse("TIFF", "image data is missing " + source.messages);
-    buffer.resize(size);
-    const tmsize_t read = tiled ? TIFFReadRawTile(tiff, index, buffer.data(), static_cast<tmsize_t>(size))
-                                : TIFFReadRawStrip(tiff, index, buffer.data(), static_cast<tmsize_t>(size));
-    if (read != static_cast<tmsize_t>(size)) Refuse("TIFF", "image data is cut short " + source.messages);
+    if (TIFFGetStrileByteCount(tiff, index) == 0) Refuse("TIFF", "image data is missing " + source.messages);
+    const tmsize_t read = tiled ? TIFFReadEncodedTile(tiff, index, buffer.data(), size)
+                                : TIFFReadEncodedStrip(tiff, index, buffer.data(), size);
+    if (read < 0) Refuse("TIFF", "image data does not decode " + source.messages);
   }
 }
 
@@ -342,6 +350,16 @@ void PaintGifImage(GifFileType* gif, int transparent, PlacedPixels& pixels) {
   });
 }
 
+// The image data must inflate and unfilter whole: decoded as stored, without a conversion.
+void DecodePng(std::string_view bytes, lodepng::State& state, unsigned width, unsigned height) {
+  const size_t raw = lodepng_get_raw_size(width, height, &state.info_png.color);
+  if (raw > kMaxDecoderMemory) Refuse("PNG", "its pixels would take too much memory");
+  state.decoder.color_convert = 0;
+  std::vector<unsigned char> pixels;
+  if (unsigned error = lodepng::decode(pixels, width, height, state, Bytes(bytes), bytes.size()))
+    Refuse("PNG", lodepng_error_text(error));
+}
+
 }  // namespace
 
 PlacedSize ReadPngSize(std::string_view bytes) {
@@ -350,7 +368,9 @@ PlacedSize ReadPngSize(std::string_view bytes) {
   if (unsigned error = lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size()))
     Refuse("PNG", lodepng_error_text(error));
   const auto [ppiX, ppiY] = WalkPngChunks(bytes);
-  return SizeAt("PNG", width, height, ppiX, ppiY);
+  const PlacedSize size = SizeAt("PNG", width, height, ppiX, ppiY);
+  DecodePng(bytes, state, width, height);
+  return size;
 }
 
 PlacedSize ReadJpegSize(std::string_view bytes) {

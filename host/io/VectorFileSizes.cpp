@@ -2,7 +2,9 @@
 // comments, and native documents by their first artboard.
 #include <librsvg/rsvg.h>
 #include <poppler.h>
+#include <zlib.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -19,6 +21,11 @@ namespace {
 constexpr double kSvgPixelsPerInch = 72;  // an SVG pixel lands as one point
 // The header comments of an EPS file end at %%EndComments or, at the latest, this far in.
 constexpr size_t kEpsHeaderLength = size_t{64} * 1024;
+// SVG text, plain or expanded from SVGZ, up to this length is parsed; the parsed tree costs many
+// times more, so longer text is refused before parsing.
+constexpr size_t kMaxSvgBytes = size_t{32} << 20;
+// Gzipped SVG expands this much at a time.
+constexpr size_t kExpansionStep = size_t{64} * 1024;
 
 [[noreturn]] void RefuseVector(const std::string& kind, const std::string& fault) {
   throw std::runtime_error("not a readable " + kind + " file: " + fault);
@@ -46,9 +53,41 @@ std::optional<PlacedSize> BoundingBox(const std::string& line) {
   return PlacedSize{right - left, top - bottom};
 }
 
+struct InflateEnd {
+  void operator()(z_stream* stream) const { inflateEnd(stream); }
+};
+
+// The text of gzipped SVG (every member), refused once it grows past the bound.
+std::string Gunzipped(std::string_view bytes) {
+  z_stream stream{};
+  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) RefuseVector("SVG", "can't expand it");
+  const std::unique_ptr<z_stream, InflateEnd> ending(&stream);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  std::string text;
+  std::array<char, kExpansionStep> chunk{};
+  for (;;) {
+    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    stream.avail_out = static_cast<uInt>(chunk.size());
+    const int result = inflate(&stream, Z_NO_FLUSH);
+    if (result != Z_OK && result != Z_STREAM_END) RefuseVector("SVG", "its compressed data is broken");
+    text.append(chunk.data(), chunk.size() - stream.avail_out);
+    if (text.size() > kMaxSvgBytes) RefuseVector("SVG", "it expands to more than 32 MiB");
+    if (result == Z_STREAM_END && stream.avail_in == 0) return text;
+    if (result == Z_STREAM_END && inflateReset(&stream) != Z_OK) RefuseVector("SVG", "can't expand it");
+    if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
+      RefuseVector("SVG", "its compressed data ends early");
+  }
+}
+
+bool Gzipped(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b'; }
+
 }  // namespace
 
 PlacedSize ReadSvgSize(std::string_view bytes) {
+  std::string expanded;
+  if (Gzipped(bytes)) bytes = expanded = Gunzipped(bytes);
+  if (bytes.size() > kMaxSvgBytes) RefuseVector("SVG", "longer than 32 MiB");
   GError* error = nullptr;
   const GObjectHandle<RsvgHandle> svg(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error));

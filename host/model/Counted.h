@@ -2,10 +2,27 @@
 // entries, iterators): a count in the object and a pointer type that keeps one reference.
 #pragma once
 
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 
 namespace host {
+
+// The references plug-ins hold across every counted type: those lent out by a suite call that
+// hands the caller a reference of its own, less those given back. A release with no reference
+// of the plug-in's left on the object is an over-release: on the host it would free an object
+// still in use, so the stand-in refuses it, says so on standard error and counts it for tests.
+struct LentReferences {
+  static int64_t& Outstanding() {
+    static int64_t outstanding = 0;
+    return outstanding;
+  }
+  static int64_t& OverReleases() {
+    static int64_t overReleases = 0;
+    return overReleases;
+  }
+  static void ReportOverRelease(const char* kind);
+};
 
 // Every live object of the type is listed, so that a reference released once too often is
 // answered as invalid by the suites instead of being read.
@@ -37,6 +54,24 @@ class Counted {
     if (--object->references_ == 0) delete object;
   }
 
+  // One more reference, held by the plug-in.
+  void Lend() {
+    Retain();
+    ++lent_;
+    ++LentReferences::Outstanding();
+  }
+  // Gives back one of the plug-in's references; false, changing nothing, when it holds none.
+  static bool GiveBack(T* object, const char* kind) {
+    if (object->lent_ == 0) {
+      LentReferences::ReportOverRelease(kind);
+      return false;
+    }
+    --object->lent_;
+    --LentReferences::Outstanding();
+    Release(object);
+    return true;
+  }
+
  private:
   // Never destroyed: objects still alive at exit (the open documents' dictionaries) unlist
   // themselves after the other statics are gone.
@@ -50,6 +85,7 @@ class Counted {
     return last;
   }
   int references_ = 0;
+  int lent_ = 0;
 };
 
 // Holds one reference to a counted object.

@@ -18,9 +18,11 @@
 namespace host::node_space {
 namespace {
 
-// Address space is reserved in large inaccessible stretches and handed out chunk by chunk, so
-// that retired chunks merge back into few mappings instead of one per chunk.
-constexpr size_t kStretchBytes = size_t{64} << 30;
+// Address space is reserved in inaccessible stretches and handed out chunk by chunk, so that
+// retired chunks merge back into few mappings instead of one per chunk. A stretch is reserved
+// when the one before is used up: the reservation grows with the documents, and a limit on the
+// process's address space (ulimit -v) holds the model as it holds any other memory.
+constexpr size_t kStretchBytes = size_t{64} << 20;
 
 struct Stretch {
   std::byte* next = nullptr;
@@ -56,12 +58,17 @@ void* TakeChunk() {
   return chunk;
 }
 
+// A fresh inaccessible mapping in the chunk's place gives its pages back and keeps its addresses
+// reserved (and the sanitizers' bookkeeping of the pages goes with them).
 void RetireChunk(void* chunk) {
 #ifdef TOLV_LEAK_CHECKED
   __lsan_unregister_root_region(chunk, kChunkBytes);
 #endif
-  madvise(chunk, kChunkBytes, MADV_DONTNEED);
-  mprotect(chunk, kChunkBytes, PROT_NONE);
+  if (mmap(chunk, kChunkBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED, -1, 0) ==
+      MAP_FAILED) {
+    madvise(chunk, kChunkBytes, MADV_DONTNEED);
+    mprotect(chunk, kChunkBytes, PROT_NONE);
+  }
   --chunksInUse;
 }
 

@@ -385,7 +385,7 @@ AIErr GetStrokeParams(AIParserPaintField field, AIDictionaryRef* params, AILiveE
   PaintFieldObject* live;
   if (AIErr err = FieldOf("GetStrokeParams", field, params, &live)) return err;
   if (live->field.fill) return kBadParameterErr;
-  *params = live->field.strokeParams ? HandOut(live->field.strokeParams.get()) : nullptr;
+  *params = live->field.strokeParams.get();
   if (effect != nullptr) *effect = FindLiveEffect(live->field.strokeEffect);
   return kNoErr;
 }

@@ -127,8 +127,7 @@ AIErr WithRange(const char* function, AIArtboardRangeHandle range, Act act) {
 
 AIErr DisposeRange(AIArtboardRangeHandle range) {
   return WithRange("DisposeRange", range, [](ArtboardRangeObject& live) {
-    ArtboardRangeObject::Release(&live);
-    return kNoErr;
+    return ArtboardRangeObject::GiveBack(&live, "artboard range") ? kNoErr : kBadParameterErr;
   });
 }
 
@@ -164,8 +163,7 @@ AIErr DisposeIterator(AIArtboardRangeIterator iterator) {
   if (AIErr err = Fault(kArtboardRangeSuiteName, "DisposeIterator")) return err;
   ArtboardRangeIteratorObject* live = Live(iterator);
   if (live == nullptr) return kInvalidHandleErr;
-  ArtboardRangeIteratorObject::Release(live);
-  return kNoErr;
+  return ArtboardRangeIteratorObject::GiveBack(live, "artboard range iterator") ? kNoErr : kBadParameterErr;
 }
 
 AIErr NextIndex(AIArtboardRangeIterator iterator, int32_t* index) {

@@ -13,7 +13,7 @@ AIErr AddCountedRef(const char* suite, Opaque* handle) {
   if (AIErr err = Fault(suite, "AddRef")) return err;
   auto* const object = Live(handle);
   if (object == nullptr) return kInvalidHandleErr;
-  object->Retain();
+  object->Lend();
   return kNoErr;
 }
 
@@ -22,7 +22,7 @@ AIErr ReleaseCounted(const char* suite, Opaque* handle) {
   if (AIErr err = Fault(suite, "Release")) return err;
   auto* const object = Live(handle);
   if (object == nullptr) return kInvalidHandleErr;
-  std::remove_pointer_t<decltype(object)>::Release(object);
+  if (!std::remove_pointer_t<decltype(object)>::GiveBack(object, suite)) return kBadParameterErr;
   return kNoErr;
 }
 

@@ -100,8 +100,7 @@ AIErr Release(AIDictionaryRef dictionary) {
   if (AIErr err = Fault(kDictionary, "Release")) return err;
   auto* const dictionaryObject = Live(dictionary);
   if (dictionaryObject == nullptr) return kInvalidHandleErr;
-  DictionaryObject::Release(dictionaryObject);
-  return kNoErr;
+  return DictionaryObject::GiveBack(dictionaryObject, "dictionary") ? kNoErr : kBadParameterErr;
 }
 
 AIErr Key(const char* text, AIDictKey* key) {
@@ -280,8 +279,7 @@ const AIDictionaryIteratorSuite kIteratorSuite = {
       if (AIErr err = Fault(kIterator, "DisposeIterator")) return err;
       auto* const iteratorObject = Live(iterator);
       if (iteratorObject == nullptr) return kInvalidHandleErr;
-      DictionaryIteratorObject::Release(iteratorObject);
-      return kNoErr;
+      return DictionaryIteratorObject::GiveBack(iteratorObject, "dictionary iterator") ? kNoErr : kBadParameterErr;
     },
     [](AIDictionaryIterator iterator, bool* atEnd) -> AIErr {
       if (AIErr err = Fault(kIterator, "AtEnd")) return err;

@@ -38,8 +38,7 @@ const AIEntrySuite kEntrySuite = {
       if (AIErr err = Fault(kEntry, "Release")) return err;
       auto* const entryObject = Live(entry);
       if (entryObject == nullptr) return kInvalidHandleErr;
-      EntryObject::Release(entryObject);
-      return kNoErr;
+      return EntryObject::GiveBack(entryObject, "entry") ? kNoErr : kBadParameterErr;
     },
     [](AIEntryRef entry, int16_t* type) -> AIErr {
       if (AIErr err = Fault(kEntry, "GetType")) return err;
@@ -126,8 +125,7 @@ const AIArraySuite kArraySuite = {
       if (AIErr err = Fault(kArray, "Release")) return err;
       auto* const arrayObject = Live(array);
       if (arrayObject == nullptr) return kInvalidHandleErr;
-      ArrayObject::Release(arrayObject);
-      return kNoErr;
+      return ArrayObject::GiveBack(arrayObject, "array") ? kNoErr : kBadParameterErr;
     },
     [](AIArrayRef array, int32_t* count) -> AIErr {
       if (AIErr err = Fault(kArray, "Count")) return err;

@@ -33,7 +33,7 @@ auto Live(Opaque* handle) {
 // Hands out one more reference to a counted object (the plug-in releases it).
 template <typename T>
 T* HandOut(T* object) {
-  object->Retain();
+  object->Lend();
   return object;
 }
 

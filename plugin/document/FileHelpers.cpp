@@ -1,6 +1,7 @@
 #include "FileHelpers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,6 +61,18 @@ fs::path MakeBeside(const fs::path& target, const char* suffix, Make make, std::
   return {};
 }
 
+// The new file takes the permissions of the file it replaces, and its owner and group where this
+// user may give them; a new target keeps those it was made with.
+bool TakeOverAttributes(const fs::path& target, const fs::path& temporary) {
+  struct stat replaced {};
+  if (::stat(target.c_str(), &replaced) != 0) return errno == ENOENT;
+  const bool owned = ::chown(temporary.c_str(), replaced.st_uid, replaced.st_gid) == 0 ||
+                     ::chown(temporary.c_str(), static_cast<uid_t>(-1), replaced.st_gid) == 0;
+  // Not owned: the file stays this user's, as any file it writes.
+  static_cast<void>(owned);
+  return ::chmod(temporary.c_str(), replaced.st_mode & 07777) == 0;
+}
+
 // Makes a new file beside the target and renames it over the target, so that the target is
 // either wholly replaced or left as it was.
 template <typename Make>
@@ -67,6 +80,10 @@ bool ReplaceThroughTemporary(const fs::path& target, const char* suffix, Make ma
   std::error_code error;
   const fs::path temporary = MakeBeside(target, suffix, make, error);
   if (temporary.empty()) return false;
+  if (!TakeOverAttributes(target, temporary)) {
+    fs::remove(temporary, error);
+    return false;
+  }
   fs::rename(temporary, target, error);
   if (!error) return true;
   fs::remove(temporary, error);

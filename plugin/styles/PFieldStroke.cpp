@@ -184,8 +184,8 @@ PFieldStroke::PFieldStroke(AIParserPaintField field) {
   AILiveEffectHandle effect = nullptr;
   if (sAIArtStyleParser->IsFill(field, &fill) != kNoErr || fill) return;
   if (sAIArtStyleParser->GetStroke(field, &style, nullptr) != kNoErr) return;
+  // The parameters are the parser's, lent for this read.
   if (sAIArtStyleParser->GetStrokeParams(field, &params, &effect) != kNoErr) return;
-  const DictionaryRefGuard paramsGuard(params);
   width = style.width;
   if (style.dash.length > 0) {
     const auto count = std::min(static_cast<size_t>(style.dash.length), kMaxDashes);
@@ -305,9 +305,8 @@ void PFieldStroke::MakePFStrokeStyle(AIParserPaintField& field, AIStrokeStyle& s
     current.color = style.color;
     current.overprint = style.overprint;
     style = current;
-    AIDictionaryRef held = nullptr;
+    AIDictionaryRef held = nullptr;  // the parser's, lent: only copied here
     if (sAIArtStyleParser->GetStrokeParams(field, &held, &effect) != kNoErr) return;
-    const DictionaryRefGuard borrowed(held);
     if (held != nullptr && (sAIDictionary->CopyDictionary(held, &params) != kNoErr || params == nullptr)) return;
   }
   if (params == nullptr) params = NewDictionary();

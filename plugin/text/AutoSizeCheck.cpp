@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "AIArt.h"
 #include "AITextFrame.h"
@@ -44,21 +45,30 @@ bool PathFollowsText(AIArtHandle copy, bool& autoSize) {
     if (!after) return false;
     autoSize = !SameRect(*before, *after);
     return true;
-  } catch (const ATE::Exception&) {
+  } catch (...) {
     return false;
   }
 }
 
 }  // namespace
 
+// The copy is disposed of on every path, a thrown exception included.
 bool CheckTextForAutoSize(AIArtHandle art, bool& autoSize) {
-  if (!IsAreaText(art)) return false;
-  const std::vector<AIArtHandle> keep = StoryFramesWith(art);
+  std::vector<AIArtHandle> keep;
   AIArtHandle copy = nullptr;
-  if (sAIArt->DuplicateArt(art, kPlaceAbove, art, &copy) != kNoErr || copy == nullptr) return false;
-  const bool measured = PathFollowsText(copy, autoSize);
-  const bool disposed = DisposeTemporaryTextStory(copy, keep);
-  return measured && disposed;
+  try {
+    if (!IsAreaText(art)) return false;
+    keep = StoryFramesWith(art);
+    if (sAIArt->DuplicateArt(art, kPlaceAbove, art, &copy) != kNoErr || copy == nullptr) return false;
+    const bool measured = PathFollowsText(copy, autoSize);
+    return DisposeTemporaryTextStory(std::exchange(copy, nullptr), keep) && measured;
+  } catch (...) {
+    try {
+      DisposeTemporaryTextStory(copy, keep);
+    } catch (...) {
+    }
+    return false;
+  }
 }
 
 bool DisposeTemporaryTextStory(AIArtHandle frame, const std::vector<AIArtHandle>& keep) {

@@ -89,7 +89,7 @@ bool GetTextStoryFrames(AIArtHandle art, std::vector<AIArtHandle>& frames) {
       if (sAITextFrame->GetFrameArt(story.GetFrame(i).GetRef(), &frameArt) != kNoErr || frameArt == nullptr) continue;
       if (std::find(frames.begin(), frames.end(), frameArt) == frames.end()) frames.push_back(frameArt);
     }
-  } catch (const ATE::Exception&) {
+  } catch (...) {
     frames.clear();
   }
   return !frames.empty();

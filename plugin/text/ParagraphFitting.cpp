@@ -129,7 +129,7 @@ bool CountLines(const ATE::ITextRange& range, int32_t& lines, bool& allVisible) 
     }
     allVisible = shown == end - start;
     return true;
-  } catch (const ATE::Exception&) {
+  } catch (...) {
     return false;
   }
 }

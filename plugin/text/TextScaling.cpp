@@ -23,7 +23,7 @@ class ReflowSuspended {
   ~ReflowSuspended() {
     try {
       story_.ResumeReflow();
-    } catch (const ATE::Exception&) {
+    } catch (...) {
     }
   }
 
@@ -68,7 +68,7 @@ bool GetMinMaxFontSize(const ATE::ITextRange& range, double& smallest, double& l
       read = true;
     }
     return read;
-  } catch (const ATE::Exception&) {
+  } catch (...) {
     return false;
   }
 }
@@ -78,7 +78,7 @@ bool ScaleTextRange(const ATE::ITextRange& range, double factor) {
   try {
     const ReflowSuspended suspended(range.GetStory());
     return ScaleEachRun(range, factor);
-  } catch (const ATE::Exception&) {
+  } catch (...) {
     return false;
   }
 }

@@ -31,6 +31,7 @@ inline HelperOutput Exited(int status, std::string output, std::string error = {
   return {true, {}, status, std::move(output), std::move(error)};
 }
 inline HelperOutput NotStarted(std::string error) { return {false, std::move(error), -1, {}, {}}; }
+inline HelperOutput TimedOut() { return {true, {}, 128 + 9, "partial", {}, true}; }
 
 class FakeService final : public zelvo::CleanupService {
  public:

@@ -29,10 +29,13 @@ TEST(HelperRun, StatusAndMessageFollowTheOutputs) {
        "The bundled tool exited with status 3.\nTool: /b/Contents/Resources/tool"},
       {"launch failure gives the system's words", NotStarted("Can't start it."), -1, "Can't start it."},
       {"launch failure without words", NotStarted(""), -1, "Unable to start the bundled Zelvo tool."},
-      {"output that is not UTF-8 counts as empty", Exited(0, invalidUtf8), 0, ""},
-      {"invalid standard error leaves standard output", Exited(4, "A", invalidUtf8), 4, "A"},
-      {"invalid outputs on failure give the fixed sentence", Exited(5, invalidUtf8, "\xED\xA0\x80"), 5,
-       "The bundled tool exited with status 5.\nTool: /b/Contents/Resources/tool"},
+      {"output that is not UTF-8 keeps its words, a replacement for each bad sequence", Exited(0, invalidUtf8), 0,
+       "\xEF\xBF\xBD("},
+      {"invalid standard error still joins standard output", Exited(4, "A", invalidUtf8), 4, "A\n\xEF\xBF\xBD("},
+      {"invalid outputs on failure still say something", Exited(5, invalidUtf8, "\xED\xA0\x80"), 5,
+       "\xEF\xBF\xBD(\n\xEF\xBF\xBD"},
+      {"a run stopped at the time limit says so", TimedOut(), 128 + 9,
+       "The bundled tool did not finish in time and was stopped.\nTool: /b/Contents/Resources/tool"},
   };
   for (const MessageCase& c : cases) {
     FakeSystem system;
@@ -63,6 +66,15 @@ TEST(TrimmedText, DropsBlanksAndLineBreaksAtBothEnds) {
   EXPECT_EQ(zelvo::TrimmedText(" \t\r\n inner  text \n\xC2\xA0\xE2\x80\xA8"), "inner  text");
   EXPECT_EQ(zelvo::TrimmedText(" \n \n"), "");
   EXPECT_EQ(zelvo::TrimmedText("\xC3\xA9"), "\xC3\xA9");
+  // Every Unicode space and line break, alone or around words; other characters stay.
+  const std::string blanks[] = {"\xE3\x80\x80", "\xE2\x80\x80", "\xE2\x80\x8A", "\xE1\x9A\x80", "\xE2\x80\xAF",
+                                "\xE2\x81\x9F", "\xC2\x85",     "\x0B",         "\x1C"};
+  for (const std::string& blank : blanks) {
+    const bool white = blank != "\x1C";
+    EXPECT_EQ(zelvo::TrimmedText(blank + blank), white ? "" : blank + blank) << blank;
+    EXPECT_EQ(zelvo::TrimmedText(blank + "/a b" + blank), white ? "/a b" : blank + "/a b" + blank) << blank;
+  }
+  EXPECT_EQ(zelvo::TrimmedText("\xE2\x80\x8B/a\xEF\xBF\xBD"), "\xE2\x80\x8B/a\xEF\xBF\xBD");  // zero width, replacement
 }
 
 TEST(AdministratorScript, EscapesBackslashesThenQuotes) {

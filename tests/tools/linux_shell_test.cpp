@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,14 +44,40 @@ TEST(StreamAlerts, OneButtonAlertReadsNothing) {
 
 TEST(Spawn, DrainsBothOutputsAndGivesTheStatus) {
   // Four megabytes on each output, more than either pipe holds: a runner that read one output
-  // after the other would wait for ever.
+  // after the other would wait for ever. Of each, the last megabyte is kept, marked as cut.
   const zelvo::HelperOutput run = zelvo::SpawnAndDrain(
       "/bin/sh", {"-c", "head -c 4194304 /dev/zero | tr '\\0' o; head -c 4194304 /dev/zero | tr '\\0' e >&2; exit 3"},
       false);
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.standardOutput, std::string(4194304, 'o'));
-  EXPECT_EQ(run.standardError, std::string(4194304, 'e'));
+  const std::string cut = "[The first 3145728 bytes of this output were cut.]\n";
+  EXPECT_EQ(run.standardOutput, cut + std::string(1048576, 'o'));
+  EXPECT_EQ(run.standardError, cut + std::string(1048576, 'e'));
+  const zelvo::HelperOutput whole =
+      zelvo::SpawnAndDrain("/bin/sh", {"-c", "head -c 1048576 /dev/zero | tr '\\0' o"}, false);
+  EXPECT_EQ(whole.standardOutput, std::string(1048576, 'o'));
+}
+
+// A helper that writes without end, or never ends, is stopped at the time limit with the end of
+// what it wrote; one that ends while a child of its own keeps the pipes open ends the run.
+TEST(Spawn, TheRunEndsWithTheHelperOrAtTheTimeLimit) {
+  const auto limit = std::chrono::milliseconds(1500);
+  const auto started = std::chrono::steady_clock::now();
+  const zelvo::HelperOutput forever = zelvo::SpawnAndDrain("/bin/sh", {"-c", "yes ab"}, false, limit);
+  EXPECT_TRUE(forever.timedOut);
+  EXPECT_EQ(forever.status, 128 + 9);
+  EXPECT_TRUE(forever.standardOutput.starts_with("[The first ")) << forever.standardOutput.substr(0, 80);
+  EXPECT_LE(forever.standardOutput.size(), 1048576u + 100u);
+
+  const zelvo::HelperOutput silent = zelvo::SpawnAndDrain("/bin/sh", {"-c", "exec sleep 60"}, false, limit);
+  EXPECT_TRUE(silent.timedOut);
+
+  const zelvo::HelperOutput leftChild =
+      zelvo::SpawnAndDrain("/bin/sh", {"-c", "sleep 20 & echo done; exit 2"}, false, std::chrono::seconds(30));
+  EXPECT_FALSE(leftChild.timedOut);
+  EXPECT_EQ(leftChild.status, 2);
+  EXPECT_EQ(leftChild.standardOutput, "done\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 TEST(Spawn, ArgumentsStayWholeAndStandardInputIsEmpty) {

@@ -23,6 +23,19 @@ run_tool ""
 expect_status 0
 expect_output "alert informational: No current-user Zelvo files were found"
 
+uninstaller_case "report of Unicode spaces only"
+helper cleanup 'printf "\343\200\200\342\200\200\342\200\212\n"'
+run_tool ""
+expect_status 0
+expect_output "alert informational: No current-user Zelvo files were found"
+
+uninstaller_case "report in Latin-1"
+helper cleanup 'printf "/home/u/caf\351/.zelvo\n"'
+run_tool $'Cancel\n'
+expect_status 0
+expect_output "alert warning: Uninstall Zelvo for this user?"
+expect_output "/home/u/caf"$'\xEF\xBF\xBD'"/.zelvo"
+
 uninstaller_case "cancelled"
 run_tool $'Cancel\n'
 expect_status 0

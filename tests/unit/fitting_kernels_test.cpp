@@ -1,10 +1,13 @@
 // The kernels that fit text by its font sizes, in DejaVu Sans (12 pt unless a run says otherwise):
 // "aaa bbb ccc" is 72 pt wide, so a frame 60 pt wide sets it on two lines; lines need 13.97 pt.
+#include <new>
 #include <string>
 #include <vector>
 
 #include "AIATETextUtil.h"
 #include "AITextFrame.h"
+#include "ATETextLines.h"
+#include "ATETextRuns.h"
 #include "art/ArtEnumeration.h"
 #include "art/TextRanges.h"
 #include "model/text/Story.h"
@@ -12,6 +15,7 @@
 #include "plugin_document_fixture.h"
 #include "runtime/Faults.h"
 #include "text/AutoSizeCheck.h"
+#include "text/FrameFitting.h"
 #include "text/ParagraphFitting.h"
 #include "text/TextScaling.h"
 
@@ -206,6 +210,56 @@ TEST_F(FittingKernelsTest, AutoSizeIsTestedOnACopyThatIsDisposedOf) {
   EXPECT_EQ(GetAllObjects(true).size(), objects);
   EXPECT_EQ(Saved(), saved);
   EXPECT_TRUE(DisposeTemporaryTextStory(nullptr, {}));
+}
+
+// Suite tables whose one function throws what no text engine throws, in place of the host's.
+template <typename Suite>
+class ThrowingSuite {
+ public:
+  ThrowingSuite(const Suite*& global, Suite changed) : global_(global), host_(global), changed_(changed) {
+    global_ = &changed_;
+  }
+  ~ThrowingSuite() { global_ = host_; }
+  ThrowingSuite(const ThrowingSuite&) = delete;
+  ThrowingSuite& operator=(const ThrowingSuite&) = delete;
+
+ private:
+  const Suite*& global_;
+  const Suite* host_;
+  Suite changed_;
+};
+
+[[noreturn]] void Throw() { throw std::bad_alloc(); }
+
+// The kernels answer false for any exception, and the autosize check's copy goes all the same.
+TEST_F(FittingKernelsTest, AnyExceptionIsAFailedKernelAndLeavesNoCopy) {
+  const size_t objects = GetAllObjects(true).size();
+  double smallest = 0, largest = 0;
+  int32_t lines = 0;
+  bool allVisible = false, autoSize = false;
+  std::vector<AIArtHandle> frames;
+  const ATE::ITextRange sized = Story("sized");
+  {
+    ATETextRunsSuite runs = *sATETextRuns;
+    runs.CountRuns = [](ATE::TextRangeRef, int32_t*) -> AIErr { Throw(); };
+    const ThrowingSuite throwing(sATETextRuns, runs);
+    EXPECT_FALSE(GetMinMaxFontSize(sized, smallest, largest));
+    EXPECT_FALSE(ScaleTextRange(sized, 2.0));
+  }
+  {
+    ATETextLinesSuite textLines = *sATETextLines;
+    textLines.CountLines = [](ATE::TextFrameRef, int32_t*) -> AIErr { Throw(); };
+    const ThrowingSuite throwing(sATETextLines, textLines);
+    EXPECT_FALSE(CountLines(Story("two"), lines, allVisible));
+  }
+  {
+    AITextFrameSuite textFrames = *sAITextFrame;
+    textFrames.GetTextEngineFrame = [](AIArtHandle, ATE::TextFrameRef*) -> AIErr { Throw(); };
+    const ThrowingSuite throwing(sAITextFrame, textFrames);
+    EXPECT_FALSE(GetTextStoryFrames(Named("two"), frames));
+    EXPECT_FALSE(CheckTextForAutoSize(Named("grows"), autoSize));
+  }
+  EXPECT_EQ(GetAllObjects(true).size(), objects);
 }
 
 }  // namespace

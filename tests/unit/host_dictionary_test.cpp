@@ -228,6 +228,30 @@ TEST_F(Dictionaries, ADictionaryOrWalkReleasedRightAfterUseIsRefused) {
   EXPECT_EQ(dictionary_->Release(other), kNoErr);
 }
 
+// A call that hands the caller a reference of its own counts it; a release without one (the
+// host's own reference, or one lent for a call) would free what the host still uses, so it is
+// refused and counted, and the dictionary stays as it was.
+TEST_F(Dictionaries, AReleaseWithoutAReferenceOfTheCallersIsRefusedAndCounted) {
+  Open(kDictionaryFixture);
+  AIDictionaryRef held = DictionaryOf("p");
+  AIDictionaryRef again = DictionaryOf("p");
+  ASSERT_EQ(held, again);
+  ASSERT_EQ(dictionary_->SetIntegerEntry(held, Key("count"), 7), kNoErr);
+  EXPECT_EQ(host::LentReferences::Outstanding(), 2);
+  EXPECT_EQ(dictionary_->Release(held), kNoErr);
+  EXPECT_EQ(dictionary_->Release(again), kNoErr);
+  EXPECT_EQ(host::LentReferences::Outstanding(), 0);
+  EXPECT_EQ(dictionary_->Release(held), kBadParameterErr);
+  EXPECT_EQ(host::LentReferences::OverReleases(), 1);
+
+  AIDictionaryRef kept = DictionaryOf("p");
+  bool found = false;
+  EXPECT_EQ(dictionary_->IsKnown(kept, Key("count"), &found), kNoErr);
+  EXPECT_TRUE(found) << "the art's dictionary outlived the refused release";
+  EXPECT_EQ(dictionary_->Release(kept), kNoErr);
+  host::LentReferences::OverReleases() = 0;  // the one made on purpose
+}
+
 TEST_F(Dictionaries, FillAndStrokeStyleEntriesKeepTheirValuesAndRefuseWhatTheHostCantHold) {
   auto entries = Acquire<AIEntrySuite>(kAIEntrySuite);
   AIFillStyle fill;

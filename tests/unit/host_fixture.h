@@ -18,13 +18,20 @@
 #include "AIUUID.h"
 #include "AIUndo.h"
 #include "io/NativeFormat.h"
+#include "lent_references.h"
 #include "runtime/Application.h"
 #include "test_documents.h"
 
 class HostDocumentTest : public ::testing::Test {
  protected:
-  void SetUp() override { host::ResetApp(); }
-  void TearDown() override { EXPECT_EQ(host::App().memory.Outstanding(), 0u) << "matching-art blocks not disposed"; }
+  void SetUp() override {
+    host::ResetApp();
+    ForgetLentReferences();
+  }
+  void TearDown() override {
+    EXPECT_EQ(host::App().memory.Outstanding(), 0u) << "matching-art blocks not disposed";
+    ExpectReferencesGivenBack();
+  }
 
   template <typename Suite>
   const Suite* Acquire(SuiteId id) {

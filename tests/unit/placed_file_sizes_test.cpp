@@ -71,10 +71,36 @@ TEST(PlacedFileSizes, FilesThatDoNotReadWholeAreRefused) {
       {R"({"format": "tolv-document", "version": 1})", host::io::ReadNativeDocumentSize},  // no artboard
       {"{", host::io::ReadNativeDocumentSize},
       {"", host::io::ReadPngSize},
+      {FixtureBytes("not-zlib.png"), host::io::ReadPngSize},      // image data that is no zlib stream
+      {FixtureBytes("no-data.png"), host::io::ReadPngSize},       // no image data at all
+      {FixtureBytes("garbage-lzw.tif"), host::io::ReadTiffSize},  // a strip that does not decode
   };
   for (size_t index = 0; index < std::size(cases); ++index) {
     SCOPED_TRACE(index);
     EXPECT_THROW(cases[index].read(cases[index].bytes), std::runtime_error);
+  }
+}
+
+// A small file whose header asks for more than is worth reading is refused before its data is
+// decoded: a progressive JPEG of 16384 x 16384 pixels would keep 1.5 GB of coefficients, and SVGZ
+// of 36 KB expands to 36 MiB of elements.
+TEST(PlacedFileSizes, HeadersThatAskForTooMuchAreRefusedEarly) {
+  const struct {
+    const char* file;
+    PlacedSize (*read)(std::string_view);
+    const char* fault;
+  } cases[] = {
+      {"bomb.jpg", host::io::ReadJpegSize, "not a readable JPEG file: Backing store not supported"},
+      {"bomb.svgz", host::io::ReadSvgSize, "not a readable SVG file: it expands to more than 32 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      c.read(FixtureBytes(c.file));
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), c.fault);
+    }
   }
 }
 
@@ -84,6 +110,17 @@ TEST(PlacedFileSizes, TextIsUtf8OrUtf16WithAMark) {
   EXPECT_EQ(host::io::ReadPlacedText(std::string("\xFE\xFF\x00H", 4)), u"H");
   for (const std::string& bad : {std::string("\xC3"), FixtureBytes("odd16.txt"), std::string("\xFF\xFE\x00\xD8", 4)})
     EXPECT_THROW(host::io::ReadPlacedText(bad), std::runtime_error);
+}
+
+// Text is bounded by what laying it out costs: 2097152 UTF-16 units, counted before decoding.
+TEST(PlacedFileSizes, TextLongerThanCanBeLaidOutIsRefused) {
+  const size_t most = size_t{1} << 21;
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two units
+  EXPECT_EQ(host::io::ReadPlacedText(std::string(most, 'a')).size(), most);
+  EXPECT_EQ(host::io::ReadPlacedText(std::string(most - 2, 'a') + emoji).size(), most);
+  for (const std::string& longer :
+       {std::string(most + 1, 'a'), std::string(most - 1, 'a') + emoji, "\xFF\xFE" + std::string(2 * most + 2, 'a')})
+    EXPECT_THROW(host::io::ReadPlacedText(longer), std::runtime_error);
 }
 
 TEST(PlacedFiles, KindsComeFromTheExtensionAndTextKeepsCarriageReturns) {

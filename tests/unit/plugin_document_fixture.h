@@ -9,6 +9,7 @@
 #include "AIDocument.h"
 #include "Suites.h"
 #include "io/NativeFormat.h"
+#include "lent_references.h"
 #include "model/Tree.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
@@ -18,6 +19,7 @@ class PluginDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host::ResetApp();
+    ForgetLentReferences();
     sSPBasic = &host::BasicSuite();
     ASSERT_EQ(sdk::AcquireSuites(gImportSuites), kNoErr);
   }
@@ -26,6 +28,7 @@ class PluginDocumentTest : public ::testing::Test {
     sdk::ReleaseSuites(gImportSuites);
     sSPBasic = nullptr;
     host::ResetApp();
+    ExpectReferencesGivenBack();
   }
 
   // Opens the layers (a JSON list) and any further document keys as the current document.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <numeric>
 #include <variant>
+#include <vector>
 
 #include "AIDictionary.h"
 #include "AIRasterExport.h"
@@ -28,15 +29,26 @@ std::string RasterLayers(int colorSpace, int channels) {
          host::io::EncodeBase64(samples) + R"("}}, {"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])";
 }
 
+// The dictionaries of options a test made, released when it ends.
+std::vector<AIDictionaryRef>& MadeOptions() {
+  static std::vector<AIDictionaryRef> made;
+  return made;
+}
+
 class RasterExportTest : public PluginFolderTest {
  protected:
+  void TearDown() override {
+    for (AIDictionaryRef options : MadeOptions()) EXPECT_EQ(sAIDictionary->Release(options), kNoErr);
+    MadeOptions().clear();
+    PluginFolderTest::TearDown();
+  }
   static AIErr Export(AIArtHandle art, const std::string& path, int32_t format, AIDictionaryRef options = nullptr) {
     const ai::FilePath file(ai::UnicodeString(path), true, false);
     return sAIRasterExport->ExportRaster(art, &file, format, options);
   }
 };
 
-// A dictionary of options, released with the test's document.
+// A dictionary of options, released when the test ends.
 AIDictionaryRef Options(const std::vector<std::pair<const char*, std::variant<int32_t, bool, double>>>& entries) {
   AIDictionaryRef options = nullptr;
   EXPECT_EQ(sAIDictionary->CreateDictionary(&options), kNoErr);
@@ -47,6 +59,7 @@ AIDictionaryRef Options(const std::vector<std::pair<const char*, std::variant<in
     if (const auto* boolean = std::get_if<bool>(&value)) sAIDictionary->SetBooleanEntry(options, key, *boolean);
     if (const auto* real = std::get_if<double>(&value)) sAIDictionary->SetRealEntry(options, key, *real);
   }
+  MadeOptions().push_back(options);
   return options;
 }
 

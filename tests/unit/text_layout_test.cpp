@@ -144,6 +144,35 @@ TEST_F(TextLayoutTest, AnAutoSizedFrameGrowsAndShrinksWithItsTextAndSavesUnchang
        "doc.json: layer 1, art 1: only area text has \"autoSize\""}});
 }
 
+// The last frame of a thread grows with the text; when the frames before it hold all of the text,
+// it keeps the height of one empty line, through any number of layouts. A frame that was saved
+// with no height lays its text out from its top and keeps its place.
+TEST_F(TextLayoutTest, AGrowingLastFrameWithoutTextKeepsOneEmptyLine) {
+  const struct {
+    const char* text;
+    const char* tailFrame;
+    const char* frames;
+    double bottom;
+  } cases[] = {
+      {"fish", "[0, 50, 100, 30]", "hhhh", 50 - 11.14 - 2.83},
+      {"fish", "[0, 50, 100, 50]", "hhhh", 50},
+      {"aa\\rbb", "[0, 50, 100, 30]", "hhhtt", 50 - 11.14 - 2.83},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tailFrame);
+    Open(std::string(R"([{"art": [{"type": "text", "name": "h", "uuid": "head", "text": ")") + c.text +
+         R"(", "frame": [0, 100, 100, 86]}, {"type": "text", "name": "t", "threadAfter": "head", "frame": )" +
+         c.tailFrame + R"(, "autoSize": true}]}])");
+    EXPECT_EQ(FramesOf("h"), c.frames);
+    const std::string saved = Saved();
+    host::ResetApp();
+    host::App().documents.Adopt(host::io::ReadDocument(saved, "saved.json"));
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(saved.find("null"), std::string::npos) << saved;
+    EXPECT_NEAR(host::ObjectOf(Named("t"))->As<host::TextContent>().area.bottom, c.bottom, 0.01);
+  }
+}
+
 }  // namespace
 
 namespace {

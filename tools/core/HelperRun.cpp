@@ -2,10 +2,16 @@
 
 #include <utf8.h>
 
+#include <iterator>
+
 namespace zelvo {
 
+// Text in another encoding is still something the helper said: dropping it would make a report
+// of files found look empty.
 std::string DecodedUtf8(const std::string& bytes) {
-  return utf8::is_valid(bytes.begin(), bytes.end()) ? bytes : std::string();
+  std::string text;
+  utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(text));
+  return text;
 }
 
 std::string HelperWords(const HelperOutput& run) {
@@ -19,6 +25,7 @@ std::string HelperWords(const HelperOutput& run) {
 std::string HelperMessage(const HelperOutput& run, const std::string& executable) {
   if (!run.started)
     return run.launchError.empty() ? "Unable to start the bundled Zelvo tool." : run.launchError;
+  if (run.timedOut) return "The bundled tool did not finish in time and was stopped.\nTool: " + executable;
   if (run.status == 0) return DecodedUtf8(run.standardOutput);
   std::string words = HelperWords(run);
   if (!words.empty()) return words;

@@ -21,7 +21,7 @@ std::string HelperMessage(const HelperOutput& run, const std::string& executable
 // A helper's own words: both outputs decoded as UTF-8, joined when both say something.
 std::string HelperWords(const HelperOutput& run);
 
-// The bytes as text when they are valid UTF-8, else the empty text.
+// The bytes as UTF-8 text, each invalid sequence replaced by U+FFFD.
 std::string DecodedUtf8(const std::string& bytes);
 
 }  // namespace zelvo

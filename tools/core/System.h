@@ -17,14 +17,15 @@ struct Alert {
   std::vector<std::string> buttons;
 };
 
-// What one helper run left behind: its exit status and both outputs as raw bytes, or why it could
-// not be started.
+// What one helper run left behind: its exit status and both outputs as raw bytes (the end of each,
+// when it was long), or why it could not be started.
 struct HelperOutput {
   bool started = false;
   std::string launchError;  // the system's description; may be empty
   int status = -1;
   std::string standardOutput;
   std::string standardError;
+  bool timedOut = false;  // stopped at the time limit
 };
 
 struct AdministratorRun {

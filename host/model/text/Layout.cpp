@@ -109,35 +109,49 @@ AreaShape ShapeOf(const TextContent& text) {
   return shape;
 }
 
-// A growing frame's shape: the stretch across its top, reaching down without end.
-AreaShape TallShape(const AreaShape& shape) {
-  double left = kInfinity, right = -kInfinity;
+// A growing frame's shape: the stretch across its top, reaching down without end. A frame path
+// without area (all its anchors on one line) has no flattened shape, so its anchors give the
+// stretch; a path without anchors gives an empty shape, which takes no text.
+AreaShape TallShape(const TextContent& text) {
+  const AreaShape shape = ShapeOf(text);
+  double left = kInfinity, right = -kInfinity, top = shape.top;
   for (const Polygon& polygon : shape.polygons)
     for (const AIRealPoint& p : polygon) {
       left = std::min(left, p.h);
       right = std::max(right, p.h);
     }
+  if (shape.polygons.empty() && text.path != nullptr)
+    for (const Segment& segment : text.path->As<PathContent>().segments) {
+      left = std::min(left, double(segment.anchor.h));
+      right = std::max(right, double(segment.anchor.h));
+      top = std::max(top, double(segment.anchor.v));
+    }
+  if (!(left < right) || !std::isfinite(top)) return {};
   constexpr double kDepth = 1e15;
   AreaShape tall;
-  tall.polygons = {{{left, shape.top}, {right, shape.top}, {right, shape.top - kDepth}, {left, shape.top - kDepth}}};
-  tall.top = shape.top;
-  tall.bottom = shape.top - kDepth;
+  tall.polygons = {{{left, top}, {right, top}, {right, top - kDepth}, {left, top - kDepth}}};
+  tall.top = top;
+  tall.bottom = top - kDepth;
   return tall;
 }
 
 // Moves the anchors on the frame path's lowest edge, with their handles, to the new bottom. The
 // lowest edge is found on the anchors themselves: the shape layout reads is flattened, and its
 // bottom may differ from theirs in the last digits. The bottom follows the text, which undo and
-// redo bring back, so it is set directly, not recorded.
+// redo bring back, so it is set directly, not recorded. A path whose anchors all lie on one line
+// has no lowest edge of its own and is left as it is.
 void MoveBottom(ArtObject& frame, double bottom) {
   TextContent& text = frame.As<TextContent>();
   if (text.path == nullptr) return;
   std::vector<Segment>& segments = text.path->As<PathContent>().segments;
   if (segments.empty()) return;
-  double lowest = kInfinity;
-  for (const Segment& segment : segments) lowest = std::min(lowest, double(segment.anchor.v));
+  double lowest = kInfinity, highest = -kInfinity;
+  for (const Segment& segment : segments) {
+    lowest = std::min(lowest, double(segment.anchor.v));
+    highest = std::max(highest, double(segment.anchor.v));
+  }
   const double shift = bottom - lowest;
-  if (std::fabs(shift) < 1e-9) return;
+  if (highest - lowest < 1e-9 || !std::isfinite(shift) || std::fabs(shift) < 1e-9) return;
   for (Segment& segment : segments) {
     if (std::fabs(segment.anchor.v - lowest) > 1e-9) continue;
     segment.anchor.v += shift;
@@ -189,11 +203,13 @@ class Composer {
     if (first.kind != TextContent::Kind::Area) return ComposeLine(first);
     StartFrame(0);
     const std::vector<std::pair<int32_t, int32_t>> paragraphs = Paragraphs();
+    double emptyLineHeight = 0;
     for (size_t i = 0; i < paragraphs.size(); ++i) {
       const ShapedParagraph shaped = ShapeParagraph(story_.text, paragraphs[i].first, paragraphs[i].second, runs_.runs);
+      emptyLineHeight = shaped.emptyAscent + shaped.emptyDescent;
       if (!ComposeArea(shaped, LookOf(i))) break;
     }
-    FollowText();
+    FollowText(emptyLineHeight);
   }
 
  private:
@@ -218,8 +234,8 @@ class Composer {
 
   void StartFrame(size_t index) {
     frame_ = index;
-    shape_ = ShapeOf(layout_.frames[index]->As<TextContent>());
-    if (GrowsWithText(index)) shape_ = TallShape(shape_);
+    const TextContent& text = layout_.frames[index]->As<TextContent>();
+    shape_ = GrowsWithText(index) ? TallShape(text) : ShapeOf(text);
     baseline_.reset();
   }
 
@@ -229,12 +245,15 @@ class Composer {
     return index + 1 == layout_.frames.size() && text.kind == TextContent::Kind::Area && text.autoSize;
   }
 
-  // Brings the bottom of a growing frame to its last line (or, without lines, its top).
-  void FollowText() {
+  // Brings the bottom of a growing frame to its last line. A frame that holds no line (the text
+  // ended in the frames before it) keeps the height of one empty line of the story's end, so
+  // that it never closes to a path without area.
+  void FollowText(double emptyLineHeight) {
     if (layout_.frames.empty() || !GrowsWithText(layout_.frames.size() - 1)) return;
     ArtObject& frame = *layout_.frames.back();
-    const AreaShape shape = ShapeOf(frame.As<TextContent>());
-    double bottom = shape.top;
+    const AreaShape shape = TallShape(frame.As<TextContent>());
+    if (shape.polygons.empty()) return;
+    double bottom = shape.top - emptyLineHeight;
     for (const LaidLine& line : layout_.lines)
       if (line.frame + 1 == layout_.frames.size()) bottom = line.baseline - line.descent;
     MoveBottom(frame, bottom);

@@ -1,0 +1,25 @@
+#include "RunFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+RunFolder::RunFolder() {
+  std::string pattern = (fs::temp_directory_path() / "tolv-host-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("can't make a temporary folder in " + pattern);
+  path_ = pattern;
+  listed_ = std::make_unique<io::RemovedOnInterrupt>(path_);
+}
+
+RunFolder::~RunFolder() {
+  listed_.reset();
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace host

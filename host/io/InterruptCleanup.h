@@ -1,0 +1,31 @@
+// Files and folders that a run must not leave behind when it is interrupted (SIGINT, SIGTERM):
+// the temporary file a write is filling, the run's temporary folder. Each is listed while it
+// exists; the signal handler removes what is listed with calls safe in a handler only.
+#pragma once
+
+#include <string>
+
+namespace host::io {
+
+// Lists the path for removal on an interruption while it lives (a folder with all it holds).
+// Paths beyond the list's room, or too long for it, are not listed.
+class RemovedOnInterrupt {
+ public:
+  explicit RemovedOnInterrupt(const std::string& path);
+  ~RemovedOnInterrupt();
+  RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+  RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+
+ private:
+  int slot_ = -1;
+};
+
+// Removes every listed path; safe to call from a signal handler.
+void RemoveListedPaths();
+
+// Installs handlers for SIGINT and SIGTERM that remove the listed paths and then end the process
+// by the signal, as its default action would; and ignores SIGXFSZ, so that a write past a file-size
+// limit fails with an error (and cleans up after itself) instead of killing the process.
+void HandleInterruptions();
+
+}  // namespace host::io
