@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "AIAppContext.h"
 #include "AIDocument.h"
 #include "AIFilePath.h"
+#include "core/TolvUtilsPlugin.h"
 #include "export/ExportRaster.h"
 #include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"
@@ -36,6 +38,11 @@ bench::SessionDocuments& Setup() {
   static bench::SessionDocuments* documents = [] {
     bench::SessionDocuments* made = bench::OpenSessionDocuments({1}, Grid);
     sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+    // The writers rasterize inside a context of the plug-in's own.
+    sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
+                           reinterpret_cast<const void**>(&sAIAppContext));
+    static TolvUtilsPlugin plugin{nullptr};
+    gPlugin = &plugin;
     return made;
   }();
   documents->On(1);
