@@ -1,12 +1,14 @@
 // The JPEG and PNG writers of the export on a 2,000 x 2,000-pixel artboard beside the encoder
-// alone on the same pixels: what a job spends around the encoding (rasterizing the document,
-// reading and trimming the pixels, writing the file).
+// alone on the same pixels and the rasterizing alone: what a job spends around the encoding
+// (rasterizing the document, reading and trimming the pixels, writing the file).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "AIAppContext.h"
 #include "AIDocument.h"
 #include "AIFilePath.h"
+#include "core/TolvUtilsPlugin.h"
 #include "export/ExportRaster.h"
 #include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"
@@ -36,6 +38,11 @@ bench::SessionDocuments& Setup() {
   static bench::SessionDocuments* documents = [] {
     bench::SessionDocuments* made = bench::OpenSessionDocuments({1}, Grid);
     sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+    // The writers rasterize inside a context of the plug-in's own.
+    sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
+                           reinterpret_cast<const void**>(&sAIAppContext));
+    static TolvUtilsPlugin plugin{nullptr};
+    gPlugin = &plugin;
     return made;
   }();
   documents->On(1);
@@ -79,6 +86,11 @@ void RunWriter(benchmark::State& state, const char* extension, Writer writer) {
 }
 
 void BM_PngWriter2000(benchmark::State& state) { RunWriter(state, "png", ExportPng); }
+// The host rasterizing the artboard and the pixels read back, trimmed: the writers' share that is
+// not encoding.
+void BM_RasterizeAlone2000(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ArtboardPixels());
+}
 void BM_PngEncoderAlone2000(benchmark::State& state) {
   const RasterBuffer pixels = ArtboardPixels();
   for (auto _ : state) benchmark::DoNotOptimize(EncodePng(pixels, 2835));
@@ -90,6 +102,7 @@ void BM_JpegEncoderAlone2000(benchmark::State& state) {
 }
 BENCHMARK(BM_PngWriter2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngEncoderAlone2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterizeAlone2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegWriter2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegEncoderAlone2000)->Unit(benchmark::kMillisecond);
 

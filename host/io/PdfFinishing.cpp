@@ -84,6 +84,8 @@ std::string FinishPdf(const std::string& drawn, const PdfFinish& finish) {
   session.Check(qpdf_read_memory(qpdf, "drawn.pdf", drawn.data(), drawn.size(), nullptr));
   const int pages = qpdf_get_num_pages(qpdf);
   session.Check(QPDF_SUCCESS);
+  for (size_t i = 0; i < static_cast<size_t>(pages) && i < finish.mediaBoxes.size(); ++i)
+    qpdf_oh_replace_key(qpdf, qpdf_get_page_n(qpdf, i), "/MediaBox", Box(qpdf, finish.mediaBoxes[i]));
   for (size_t i = 0; i < static_cast<size_t>(pages) && i < finish.trimBoxes.size(); ++i)
     qpdf_oh_replace_key(qpdf, qpdf_get_page_n(qpdf, i), "/TrimBox", Box(qpdf, finish.trimBoxes[i]));
   AddMetadata(qpdf, finish.xmp);

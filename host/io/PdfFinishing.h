@@ -30,6 +30,8 @@ struct PdfSecurity {
 
 struct PdfFinish {
   std::string version = "1.6";  // "1.3" .. "1.7"
+  // Each page's media box, exact where the drawn page was grown to whole points.
+  std::vector<AIRealRect> mediaBoxes;
   // Each page's trim box, in the page's own space (origin at the media box's lower left).
   std::vector<AIRealRect> trimBoxes;
   std::string xmp;  // empty: no metadata stream

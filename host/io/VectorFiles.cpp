@@ -5,6 +5,9 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "io/VectorDrawing.h"
@@ -29,11 +32,24 @@ AIRealRect Widened(const AIRealRect& rect, const Bleeds& bleeds) {
 double Width(const AIRealRect& rect) { return rect.right - rect.left; }
 double Height(const AIRealRect& rect) { return rect.top - rect.bottom; }
 
-// One page showing the area of the page space: page points, y up, onto the surface's y down.
+// Cairo clips a page to its size cut to whole points and flips it about its top: pages are made
+// whole points wide and high (this sheet, grown right and up from the area's lower left corner) and
+// the file's boxes then say the exact size.
+AIRealRect WholePointSheet(const AIRealRect& area) {
+  return {area.left, area.bottom + std::ceil(Height(area)), area.left + std::ceil(Width(area)), area.bottom};
+}
+
+// One page showing the area of the page space, at the lower left of its whole-point sheet and
+// clipped to the area: page points, y up, onto the surface's y down.
 void DrawPage(cairo_surface_t* surface, const AIRealRect& area, const DocumentObject& document, ColorConverter& colors) {
+  const AIRealRect sheet = WholePointSheet(area);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, 1, -1);
-  cairo_translate(cr, -area.left, -area.top);
+  cairo_translate(cr, -sheet.left, -sheet.top);
+  if (sheet.top != area.top || sheet.right != area.right) {
+    cairo_rectangle(cr, area.left, area.bottom, Width(area), Height(area));
+    cairo_clip(cr);
+  }
   DrawDocumentVectors(cr, document, colors);
   cairo_show_page(cr);
   cairo_destroy(cr);
@@ -48,6 +64,43 @@ std::string Finished(cairo_surface_t* surface, const std::string& bytes) {
   return bytes;
 }
 
+// The header comment "%%NAME: ..." replaced by the line, or added at the header's end.
+void SetHeaderComment(std::string& eps, const std::string& name, const std::string& line) {
+  const size_t end = eps.find("\n%%EndComments");
+  if (end == std::string::npos) throw std::runtime_error("cairo wrote no EPS header");
+  const size_t found = eps.find("\n%%" + name + ":");
+  if (found < end) {
+    eps.replace(found + 1, eps.find('\n', found + 1) - found - 1, line);
+    return;
+  }
+  eps.insert(end + 1, line + "\n");
+}
+
+// The page's drawing clipped to the exact box: cairo clips an EPS page to whole points only.
+void ClipPage(std::string& eps, double width, double height) {
+  const std::string setup = "%%EndPageSetup\n";
+  const size_t drawing = eps.find(setup);
+  const size_t shown = eps.rfind("\nshowpage");
+  if (drawing == std::string::npos || shown == std::string::npos || shown < drawing)
+    throw std::runtime_error("cairo wrote no EPS page");
+  std::array<char, 96> clip{};
+  std::snprintf(clip.data(), clip.size(), "q 0 0 %.4f %.4f rectclip\n", width, height);
+  eps.insert(shown + 1, "Q\n");
+  eps.insert(drawing + setup.size(), clip.data());
+}
+
+// Cairo bounds an EPS by its ink, in whole points; the box is the artboard's, the whole-point box
+// holding the exact one.
+std::string WithArtboardBoxes(std::string eps, double width, double height) {
+  std::array<char, 96> line{};
+  std::snprintf(line.data(), line.size(), "%%%%BoundingBox: 0 0 %.0f %.0f", std::ceil(width), std::ceil(height));
+  SetHeaderComment(eps, "BoundingBox", line.data());
+  std::snprintf(line.data(), line.size(), "%%%%HiResBoundingBox: 0 0 %.4f %.4f", width, height);
+  SetHeaderComment(eps, "HiResBoundingBox", line.data());
+  ClipPage(eps, width, height);
+  return eps;
+}
+
 }  // namespace
 
 std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish,
@@ -57,10 +110,13 @@ std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const 
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Collect, &bytes, 1, 1);
   PdfFinish finished = finish;
   finished.trimBoxes.clear();
+  finished.mediaBoxes.clear();
   for (const Artboard& board : document.artboards) {
     const AIRealRect media = Widened(board.rect, bleeds);
-    cairo_pdf_surface_set_size(surface, Width(media), Height(media));
+    const AIRealRect sheet = WholePointSheet(media);
+    cairo_pdf_surface_set_size(surface, Width(sheet), Height(sheet));
     DrawPage(surface, media, document, colors);
+    finished.mediaBoxes.push_back({0, Height(media), Width(media), 0});
     finished.trimBoxes.push_back({bleeds.left, bleeds.bottom + Height(board.rect), bleeds.left + Width(board.rect),
                                   bleeds.bottom});
   }
@@ -70,11 +126,12 @@ std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const 
 std::string EpsFile(const DocumentObject& document, ColorConverter& colors) {
   const AIRealRect area = FirstArtboard(document).rect;
   if (document.artboards.size() > 1) throw std::runtime_error("an EPS file holds one artboard");
+  const AIRealRect sheet = WholePointSheet(area);
   std::string bytes;
-  cairo_surface_t* surface = cairo_ps_surface_create_for_stream(Collect, &bytes, Width(area), Height(area));
+  cairo_surface_t* surface = cairo_ps_surface_create_for_stream(Collect, &bytes, Width(sheet), Height(sheet));
   cairo_ps_surface_set_eps(surface, 1);
   DrawPage(surface, area, document, colors);
-  return Finished(surface, bytes);
+  return WithArtboardBoxes(Finished(surface, bytes), Width(area), Height(area));
 }
 
 std::string SvgFile(const DocumentObject& document, ColorConverter& colors) {

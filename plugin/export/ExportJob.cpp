@@ -4,6 +4,7 @@
 
 #include "AIUndo.h"
 #include "ExportRaster.h"
+#include "ExportRasterImage.h"
 #include "ExportVector.h"
 #include "JobExpansion.h"
 #include "PrepareRasterExport.h"
@@ -92,7 +93,8 @@ bool ExportRasterJob(json& job, const ArtList& selectedArt, const std::string& p
   const bool written = WriteRasterFile(job, paths.format, HostPath(paths.tempPath), bounds, error);
   // Lets the host settle its context after the writer.
   SuspendedContext().Resume();
-  if (!written) error = CantExport(paths.format);
+  // An image too large to make keeps its own sentence; any other failure names the format.
+  if (!written && error != kImageTooLarge) error = CantExport(paths.format);
   return written;
 }
 

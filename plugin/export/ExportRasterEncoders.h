@@ -2,21 +2,76 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "RasterBuffer.h"
 
+// The rows of an image an encoder takes: full width, the image's channels, no more than its height.
+struct RowCount {
+  std::uint64_t width = 0;
+  std::uint64_t height = 0;
+  std::uint64_t channels = 0;
+  std::uint64_t taken = 0;
+
+  // Counts the rows in; false for rows that don't fit what is left of the image.
+  bool Take(const RasterBuffer& rows);
+  bool Complete() const { return taken == height; }
+};
+
 // The largest side a JPEG file holds.
 inline constexpr std::uint64_t kLargestJpegSide = 65500;
 
-// A baseline JPEG of a greyscale or RGB buffer (1 or 3 channels) at the quality (1 to 100), every
-// component at full resolution, no comment, and a JFIF header declaring the density in dots per
-// inch. Nullopt when the buffer doesn't fit or the encoder fails; the encoder never ends the
-// process.
+// A baseline JPEG encoded with libjpeg-turbo as its rows come: greyscale or RGB (1 or 3 channels)
+// at the quality (1 to 100), every component at full resolution, no comment, and a JFIF header
+// declaring the density in dots per inch. The encoder never ends the process.
+class JpegRows {
+ public:
+  JpegRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, int quality, std::uint16_t density);
+  ~JpegRows();
+  JpegRows(const JpegRows&) = delete;
+  JpegRows& operator=(const JpegRows&) = delete;
+
+  // The next rows, full width and the channels of the image; false once anything failed or for
+  // rows that don't fit.
+  bool Add(const RasterBuffer& rows);
+  // The JPEG bytes once every row was added; nullopt otherwise.
+  std::optional<std::string> Finish();
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// A JPEG of a whole buffer, as JpegRows writes it. Nullopt when the buffer doesn't fit or the
+// encoder fails.
 std::optional<std::string> EncodeJpeg(const RasterBuffer& image, int quality, std::uint16_t density);
 
-// A PNG of a buffer of grey, grey and alpha, RGB or RGBA samples (alpha last), 8 bits a sample,
-// the colour type chosen from the content, with pHYs at the density in pixels per metre, sRGB
-// (absolute colorimetric), gAMA and cHRM. Nullopt when the buffer doesn't fit or encoding fails.
+// A PNG encoded with libpng as its rows come: 8 bits a sample, grey, grey and alpha, RGB or RGBA
+// by the channels (1 to 4), the rows' alpha first in each pixel as the host keeps it (PNG stores
+// it last); pHYs at the density in pixels per metre, sRGB (absolute colorimetric), gAMA and cHRM.
+// The encoder never ends the process.
+class PngRows {
+ public:
+  PngRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, std::uint32_t pixelsPerMetre);
+  ~PngRows();
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+
+  // The next rows, full width and the channels of the image; false once anything failed or for
+  // rows that don't fit.
+  bool Add(const RasterBuffer& rows);
+  // The PNG bytes once every row was added; nullopt otherwise.
+  std::optional<std::string> Finish();
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+// A PNG of a whole buffer, as PngRows writes it. Nullopt when the buffer doesn't fit or encoding
+// fails.
 std::optional<std::string> EncodePng(const RasterBuffer& image, std::uint32_t pixelsPerMetre);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ExportRaster.h"
+#include "ExportRasterEncoders.h"
 #include "core/JsonReaders.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::uint64_t ChannelsOfOptions(const ImageOptions& options) {
 }
 
 bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std::uint64_t largestSide,
-                    std::string& error) {
+                    std::uint64_t sampleBudget, std::string& error) {
   if (!(options.resolution > 0)) return true;
   const std::uint64_t width = PixelsAlong(bounds.right - bounds.left, options.resolution);
   const std::uint64_t height = PixelsAlong(bounds.top - bounds.bottom, options.resolution);
@@ -45,9 +46,17 @@ bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std
   const auto sideFits = [largestSide](std::uint64_t side) {
     return side <= 2 * kRasterMargin || side - 2 * kRasterMargin <= largestSide;
   };
-  const bool fits = FitsRasterBudget(width, height, ChannelsOfOptions(options)) && sideFits(width) && sideFits(height);
+  const std::uint64_t channels = ChannelsOfOptions(options);
+  const bool fits = width <= sampleBudget / channels / height && sideFits(width) && sideFits(height);
   if (!fits) error = kImageTooLarge;
   return fits;
+}
+
+bool RowCount::Take(const RasterBuffer& rows) {
+  if (!rows.Consistent() || rows.width != width || rows.channels != channels || rows.height > height - taken)
+    return false;
+  taken += rows.height;
+  return true;
 }
 
 bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution) {

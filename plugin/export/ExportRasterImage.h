@@ -25,12 +25,12 @@ std::optional<ImageOptions> ReadExportOptions(const nlohmann::json& job, std::st
 // Samples per pixel of the raster the options ask the host for.
 std::uint64_t ChannelsOfOptions(const ImageOptions& options);
 
-// Whether the raster of the bounds at the options' resolution stays within the buffer budget and
-// the image left after the margin within `largestSide` pixels a side; false, with "Image size is
-// too large", before anything is rasterized or allocated. Bounds without an area pass: the host
+// Whether the raster of the bounds at the options' resolution stays within `sampleBudget` samples
+// and the image left after the margin within `largestSide` pixels a side; false, with "Image size
+// is too large", before anything is rasterized or allocated. Bounds without an area pass: the host
 // refuses them.
 bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std::uint64_t largestSide,
-                    std::string& error);
+                    std::uint64_t sampleBudget, std::string& error);
 
 // "fileResolution" as an integer (a fraction cut); false when it is missing or not a number.
 bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution);

@@ -1,5 +1,6 @@
-// JPEG export with libjpeg-turbo: the encoder's errors return here through a jump, never ending
-// the process, and the file is written whole or not at all.
+// JPEG export with libjpeg-turbo, band by band as the image is rasterized: the encoder's errors
+// return here through a jump, never ending the process, and the file is written whole or not at
+// all.
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,19 @@
 #include "ExportRaster.h"
 #include "ExportRasterEncoders.h"
 #include "ExportRasterImage.h"
+#include "RasterBands.h"
 #include "core/RequestKeys.h"
 #include "document/FileHelpers.h"
+
+struct JpegRows::State {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr manager{};
+  std::jmp_buf escape{};
+  unsigned char* bytes = nullptr;  // the encoder's memory
+  unsigned long size = 0;
+  RowCount rows;
+  bool failed = false;
+};
 
 namespace {
 
@@ -23,36 +35,23 @@ constexpr std::int32_t kLargestJpegDensity = std::numeric_limits<std::uint16_t>:
 // Fewer bytes than this can't be a JPEG file.
 constexpr unsigned long kSmallestJpegSize = 20;
 
-struct JpegErrors {
-  jpeg_error_mgr manager;
-  std::jmp_buf escape;
-};
-
 [[noreturn]] void ReturnToEncoder(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+  std::longjmp(reinterpret_cast<JpegRows::State*>(info->client_data)->escape, 1);
 }
 
 void KeepQuiet(j_common_ptr) {}
 
-// Only trivially destructible objects live in this frame, so the jump back from an encoder error
-// skips no destructor. The bytes are the encoder's memory, freed by the caller.
-bool Compress(const RasterBuffer& image, int quality, std::uint16_t density, unsigned char** bytes,
-              unsigned long* size) {
-  jpeg_compress_struct info{};
-  JpegErrors errors{};
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = ReturnToEncoder;
-  errors.manager.output_message = KeepQuiet;
-  if (setjmp(errors.escape) != 0) {
-    jpeg_destroy_compress(&info);
-    return false;
-  }
+// Each of these calls the encoder behind its own jump target; only trivially destructible objects
+// live in their frames, so the jump back from an encoder error skips no destructor.
+bool StartCompress(JpegRows::State& state, int quality, std::uint16_t density) {
+  jpeg_compress_struct& info = state.info;
+  if (setjmp(state.escape) != 0) return false;
   jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, bytes, size);
-  info.image_width = static_cast<JDIMENSION>(image.width);
-  info.image_height = static_cast<JDIMENSION>(image.height);
-  info.input_components = static_cast<int>(image.channels);
-  info.in_color_space = image.channels == 3 ? JCS_RGB : JCS_GRAYSCALE;
+  jpeg_mem_dest(&info, &state.bytes, &state.size);
+  info.image_width = static_cast<JDIMENSION>(state.rows.width);
+  info.image_height = static_cast<JDIMENSION>(state.rows.height);
+  info.input_components = static_cast<int>(state.rows.channels);
+  info.in_color_space = state.rows.channels == 3 ? JCS_RGB : JCS_GRAYSCALE;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   for (int component = 0; component < info.num_components; ++component) {
@@ -64,14 +63,23 @@ bool Compress(const RasterBuffer& image, int quality, std::uint16_t density, uns
   info.X_density = density;
   info.Y_density = density;
   jpeg_start_compress(&info, TRUE);
-  const std::uint64_t rowSize = image.width * image.channels;
-  while (info.next_scanline < info.image_height) {
+  return true;
+}
+
+bool WriteRows(JpegRows::State& state, const RasterBuffer& rows) {
+  if (setjmp(state.escape) != 0) return false;
+  const std::uint64_t rowSize = rows.width * rows.channels;
+  for (std::uint64_t row = 0; row < rows.height; ++row) {
     // The encoder only reads the rows it is handed.
-    JSAMPROW row = const_cast<JSAMPLE*>(image.data.data() + info.next_scanline * rowSize);
-    jpeg_write_scanlines(&info, &row, 1);
+    JSAMPROW samples = const_cast<JSAMPLE*>(rows.data.data() + row * rowSize);
+    jpeg_write_scanlines(&state.info, &samples, 1);
   }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
+  return true;
+}
+
+bool FinishCompress(JpegRows::State& state) {
+  if (setjmp(state.escape) != 0) return false;
+  jpeg_finish_compress(&state.info);
   return true;
 }
 
@@ -86,18 +94,43 @@ int QualityOf(const nlohmann::json& job) {
 
 }  // namespace
 
+JpegRows::JpegRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, int quality,
+                   std::uint16_t density)
+    : state_(std::make_unique<State>()) {
+  State& state = *state_;
+  state.rows = {width, height, channels};
+  state.info.err = jpeg_std_error(&state.manager);
+  state.info.client_data = &state;
+  state.manager.error_exit = ReturnToEncoder;
+  state.manager.output_message = KeepQuiet;
+  state.failed = (channels != 1 && channels != 3) || width == 0 || height == 0 || width > kLargestJpegSide ||
+                 height > kLargestJpegSide || !StartCompress(state, quality, density);
+}
+
+JpegRows::~JpegRows() {
+  jpeg_destroy_compress(&state_->info);
+  std::free(state_->bytes);
+}
+
+bool JpegRows::Add(const RasterBuffer& rows) {
+  State& state = *state_;
+  state.failed = state.failed || !state.rows.Take(rows) || !WriteRows(state, rows);
+  return !state.failed;
+}
+
+std::optional<std::string> JpegRows::Finish() {
+  State& state = *state_;
+  if (state.failed || !state.rows.Complete() || !FinishCompress(state)) return std::nullopt;
+  state.failed = true;  // nothing more can be added
+  if (state.bytes == nullptr || state.size < kSmallestJpegSize) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(state.bytes), state.size);
+}
+
 std::optional<std::string> EncodeJpeg(const RasterBuffer& image, int quality, std::uint16_t density) {
-  if (!image.Consistent() || (image.channels != 1 && image.channels != 3)) return std::nullopt;
-  if (image.width == 0 || image.height == 0 || image.width > kLargestJpegSide || image.height > kLargestJpegSide)
-    return std::nullopt;
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  const bool compressed = Compress(image, quality, density, &bytes, &size);
-  std::optional<std::string> encoded;
-  if (compressed && bytes != nullptr && size >= kSmallestJpegSize)
-    encoded.emplace(reinterpret_cast<const char*>(bytes), size);
-  std::free(bytes);
-  return encoded;
+  if (!image.Consistent()) return std::nullopt;
+  JpegRows jpeg(image.width, image.height, image.channels, quality, density);
+  if (!jpeg.Add(image)) return std::nullopt;
+  return jpeg.Finish();
 }
 
 bool ExportJpeg(const nlohmann::json& job, const ai::FilePath& path, const AIDoubleRect& bounds, std::string& error) {
@@ -110,12 +143,13 @@ bool ExportJpeg(const nlohmann::json& job, const ai::FilePath& path, const AIDou
   std::int32_t density = kDefaultJpegDensity;
   if (!ReadFileResolution(job, density)) return false;
   if (density < 1 || density > kLargestJpegDensity) density = kDefaultJpegDensity;
-  if (!CheckImageSize(*options, bounds, kLargestJpegSide, error)) return false;
+  if (!CheckImageSize(*options, bounds, kLargestJpegSide, kBandedImageBudget, error)) return false;
 
-  const AIArtHandle raster = options->RasteirzeCurentFile(bounds);
-  RasterBuffer image;
-  if (raster == nullptr || !ReadTrimmed(raster, image, error)) return false;
-  if (image.channels != 1 && image.channels != 3) return false;
-  const std::optional<std::string> encoded = EncodeJpeg(image, quality, static_cast<std::uint16_t>(density));
+  const std::optional<ImageSize> size = BandedImageSize(*options, bounds);
+  if (!size) return false;
+  JpegRows jpeg(size->width, size->height, ChannelsOfOptions(*options), quality, static_cast<std::uint16_t>(density));
+  const BandSink encode = [&jpeg](const RasterBuffer& rows) { return jpeg.Add(rows); };
+  if (!RasterizeInBands(*options, bounds, encode, error)) return false;
+  const std::optional<std::string> encoded = jpeg.Finish();
   return encoded && WriteFileAtomically(path.GetFullPath().as_UTF8(), *encoded);
 }

@@ -1,16 +1,26 @@
-// PNG export with lodepng; the file is written whole or not at all.
-#include <cmath>
-#include <limits>
-#include <vector>
+// PNG export with libpng, band by band as the image is rasterized; the file is written whole or
+// not at all.
+#include <png.h>
 
-#include <lodepng.h>
+#include <cmath>
+#include <csetjmp>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "ExportRaster.h"
 #include "ExportRasterEncoders.h"
 #include "ExportRasterImage.h"
+#include "RasterBands.h"
 #include "document/FileHelpers.h"
+
+struct PngRows::State {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::string bytes;
+  RowCount rows;
+  bool failed = false;
+};
 
 namespace {
 
@@ -18,34 +28,50 @@ constexpr double kInchesPerMetre = 39.37007874015748;
 constexpr std::int32_t kDefaultPngResolution = 72;
 // pHYs holds at most 2^31 - 1 pixels per metre.
 constexpr double kLargestPixelsPerMetre = std::numeric_limits<std::int32_t>::max();
-constexpr unsigned kSampleBits = 8;
-constexpr unsigned kGammaTimes100000 = 45455;
-constexpr unsigned kAbsoluteColorimetric = 3;
+constexpr int kSampleBits = 8;
 
-LodePNGColorType ColorTypeOf(std::uint64_t channels) {
+int ColorTypeOf(std::uint64_t channels) {
   switch (channels) {
-    case 1: return LCT_GREY;
-    case 2: return LCT_GREY_ALPHA;
-    case 3: return LCT_RGB;
-    default: return LCT_RGBA;
+    case 1: return PNG_COLOR_TYPE_GRAY;
+    case 2: return PNG_COLOR_TYPE_GRAY_ALPHA;
+    case 3: return PNG_COLOR_TYPE_RGB;
+    default: return PNG_COLOR_TYPE_RGB_ALPHA;
   }
 }
 
-// The sRGB colour space, as the chunks of a PNG describe it.
-void DescribeSrgb(LodePNGInfo& info) {
-  info.gama_defined = 1;
-  info.gama_gamma = kGammaTimes100000;
-  info.chrm_defined = 1;
-  info.chrm_white_x = 31270;
-  info.chrm_white_y = 32900;
-  info.chrm_red_x = 64000;
-  info.chrm_red_y = 33000;
-  info.chrm_green_x = 30000;
-  info.chrm_green_y = 60000;
-  info.chrm_blue_x = 15000;
-  info.chrm_blue_y = 6000;
-  info.srgb_defined = 1;
-  info.srgb_intent = kAbsoluteColorimetric;
+void Collect(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<PngRows::State*>(png_get_io_ptr(png))->bytes.append(reinterpret_cast<const char*>(data), length);
+}
+void FlushNothing(png_structp /*png*/) {}
+void KeepQuiet(png_structp /*png*/, png_const_charp /*message*/) {}
+[[noreturn]] void ReturnToEncoder(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+
+// Each of these calls libpng behind its own jump target; only trivially destructible objects live
+// in their frames, so the jump back from an error skips no destructor.
+bool WriteHeader(PngRows::State& state, std::uint32_t pixelsPerMetre) {
+  if (setjmp(png_jmpbuf(state.png)) != 0) return false;
+  png_set_write_fn(state.png, &state, Collect, FlushNothing);
+  png_set_IHDR(state.png, state.info, static_cast<png_uint_32>(state.rows.width),
+               static_cast<png_uint_32>(state.rows.height), kSampleBits, ColorTypeOf(state.rows.channels),
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_pHYs(state.png, state.info, pixelsPerMetre, pixelsPerMetre, PNG_RESOLUTION_METER);
+  png_set_sRGB_gAMA_and_cHRM(state.png, state.info, PNG_sRGB_INTENT_ABSOLUTE);
+  png_write_info(state.png, state.info);
+  if (state.rows.channels % 2 == 0) png_set_swap_alpha(state.png);
+  return true;
+}
+
+bool WriteRows(PngRows::State& state, const RasterBuffer& rows) {
+  if (setjmp(png_jmpbuf(state.png)) != 0) return false;
+  const std::uint64_t rowSize = rows.width * rows.channels;
+  for (std::uint64_t row = 0; row < rows.height; ++row) png_write_row(state.png, rows.data.data() + row * rowSize);
+  return true;
+}
+
+bool WriteEnd(PngRows::State& state) {
+  if (setjmp(png_jmpbuf(state.png)) != 0) return false;
+  png_write_end(state.png, nullptr);
+  return true;
 }
 
 // Pixels per metre of a resolution in pixels per inch, halves away from zero; the resolution falls
@@ -59,26 +85,38 @@ std::uint32_t PixelsPerMetre(std::int32_t resolution) {
 
 }  // namespace
 
+PngRows::PngRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, std::uint32_t pixelsPerMetre)
+    : state_(std::make_unique<State>()) {
+  State& state = *state_;
+  state.rows = {width, height, channels};
+  state.failed = true;
+  if (width == 0 || height == 0 || channels < 1 || channels > 4 || width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX)
+    return;
+  state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReturnToEncoder, KeepQuiet);
+  if (state.png != nullptr) state.info = png_create_info_struct(state.png);
+  state.failed = state.info == nullptr || !WriteHeader(state, pixelsPerMetre);
+}
+
+PngRows::~PngRows() { png_destroy_write_struct(&state_->png, &state_->info); }
+
+bool PngRows::Add(const RasterBuffer& rows) {
+  State& state = *state_;
+  state.failed = state.failed || !state.rows.Take(rows) || !WriteRows(state, rows);
+  return !state.failed;
+}
+
+std::optional<std::string> PngRows::Finish() {
+  State& state = *state_;
+  if (state.failed || !state.rows.Complete() || !WriteEnd(state)) return std::nullopt;
+  state.failed = true;  // nothing more can be added
+  return std::move(state.bytes);
+}
+
 std::optional<std::string> EncodePng(const RasterBuffer& image, std::uint32_t pixelsPerMetre) {
-  if (!image.Consistent() || image.channels < 1 || image.channels > 4 || image.data.empty()) return std::nullopt;
-  if (image.width > std::numeric_limits<unsigned>::max() || image.height > std::numeric_limits<unsigned>::max())
-    return std::nullopt;
-  lodepng::State state;
-  const LodePNGColorType type = ColorTypeOf(image.channels);
-  state.info_raw.colortype = type;
-  state.info_raw.bitdepth = kSampleBits;
-  state.info_png.color.colortype = type;
-  state.info_png.color.bitdepth = kSampleBits;
-  state.info_png.phys_defined = 1;
-  state.info_png.phys_x = pixelsPerMetre;
-  state.info_png.phys_y = pixelsPerMetre;
-  state.info_png.phys_unit = 1;
-  DescribeSrgb(state.info_png);
-  std::vector<unsigned char> png;
-  if (lodepng::encode(png, image.data, static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
-                      state) != 0)
-    return std::nullopt;
-  return std::string(png.begin(), png.end());
+  if (!image.Consistent()) return std::nullopt;
+  PngRows png(image.width, image.height, image.channels, pixelsPerMetre);
+  if (!png.Add(image)) return std::nullopt;
+  return png.Finish();
 }
 
 bool ExportPng(const nlohmann::json& job, const ai::FilePath& path, const AIDoubleRect& bounds, std::string& error) {
@@ -88,13 +126,13 @@ bool ExportPng(const nlohmann::json& job, const ai::FilePath& path, const AIDoub
   if (options->colorSpace != kGrayOption) options->colorSpace = kRgbOption;
   std::int32_t resolution = kDefaultPngResolution;
   if (!ReadFileResolution(job, resolution)) return false;
-  if (!CheckImageSize(*options, bounds, kNoSideLimit, error)) return false;
+  if (!CheckImageSize(*options, bounds, kNoSideLimit, kBandedImageBudget, error)) return false;
 
-  const AIArtHandle raster = options->RasteirzeCurentFile(bounds);
-  RasterBuffer image;
-  if (raster == nullptr || !ReadTrimmed(raster, image, error)) return false;
-  if (image.channels < 1 || image.channels > 4) return false;
-  if (image.channels % 2 == 0 && !image.MoveAlphaFromBeginToEnd(image)) return false;
-  const std::optional<std::string> encoded = EncodePng(image, PixelsPerMetre(resolution));
+  const std::optional<ImageSize> size = BandedImageSize(*options, bounds);
+  if (!size) return false;
+  PngRows png(size->width, size->height, ChannelsOfOptions(*options), PixelsPerMetre(resolution));
+  const BandSink encode = [&png](const RasterBuffer& rows) { return png.Add(rows); };
+  if (!RasterizeInBands(*options, bounds, encode, error)) return false;
+  const std::optional<std::string> encoded = png.Finish();
   return encoded && WriteFileAtomically(path.GetFullPath().as_UTF8(), *encoded);
 }

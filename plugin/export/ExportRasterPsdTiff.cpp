@@ -95,7 +95,7 @@ bool ExportPsdTiff(const nlohmann::json& job, const ai::FilePath& path, const st
   const bool psd = format == "psd";
   const std::optional<ImageOptions> options = ReadExportOptions(job, error);
   if (!options) return false;
-  if (!CheckImageSize(*options, bounds, kNoSideLimit, error)) return false;
+  if (!CheckImageSize(*options, bounds, kNoSideLimit, kRasterBufferBudget, error)) return false;
   ImageOptions image = *options;
   const AIArtHandle raster = image.RasteirzeCurentFile(bounds);
   if (raster == nullptr) return false;

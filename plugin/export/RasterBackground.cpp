@@ -10,14 +10,14 @@
 #include "ExportRectangles.h"
 #include "PaddingData.h"
 #include "art/ArtBounds.h"
-#include "art/LengthUnits.h"
 #include "core/JsonReaders.h"
 #include "styles/PFieldColor.h"
 
 namespace {
 
 constexpr double kDefaultBackgroundResolution = 72;
-// Three pixels at 72 pixels per inch, in points: the margin the writers cut off again.
+// Three pixels at 72 pixels per inch, in points: the margin the writers cut off again. The
+// resolution already holds the document's scale factor, so three pixels at it are 216 / resolution.
 constexpr double kMarginPointsAt72 = 216;
 
 struct BackgroundFrame {
@@ -35,7 +35,7 @@ AIDoubleRect Grown(const AIDoubleRect& rect, const PaddingData& edges, double fa
 // the bleed.
 BackgroundFrame FrameAround(const AIDoubleRect& measured, const PaddingData& bleed, const PaddingData& padding,
                             double factor, double resolution) {
-  const double margin = kMarginPointsAt72 / resolution / GetDocumentScale();
+  const double margin = kMarginPointsAt72 / resolution;
   PaddingData bleedMargins;
   PaddingData paddingMargins;
   for (double PaddingData::*edge : {&PaddingData::left, &PaddingData::right, &PaddingData::top, &PaddingData::bottom}) {

@@ -160,6 +160,8 @@ TEST_F(RasterExportJobsTest, FailedJobsNameTheirFailureLeaveNoFileAndTheRunGoesO
       {{{"tagSearch", "nothing"}}, "Can't find an art to export"},
       {{{"tagSearch", "logo"}, {"resolution", 0}}, "Can't add a clipping"},
       {{{"tagSearch", "logo"}, {"scale", -1}}, "Can't get an export scale"},
+      // 60000 pixels a side: the writer's own sentence stays.
+      {{{"tagSearch", "logo"}, {"scale", 3000}}, "Image size is too large"},
   };
   for (const Case& c : cases) {
     const json reply = Export({"png"}, c.request);

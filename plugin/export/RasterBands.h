@@ -1,0 +1,41 @@
+// The image of the export, rasterized in bands of rows from the top: each band is rasterized on
+// its own, read, cut free of the margin and handed on, and the host's raster taken back before the
+// next band, so that memory holds one band at a time however large the image.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "AITypes.h"
+#include "ImageOptions.h"
+#include "RasterBuffer.h"
+
+// Samples one band may hold: 16 MiB.
+inline constexpr std::uint64_t kBandSampleBudget = std::uint64_t{16} << 20U;
+// Samples an image made in bands may have (2 GiB): its encoded bytes stay in memory until the file
+// is written, and at worst they take about as much room as the samples.
+inline constexpr std::uint64_t kBandedImageBudget = std::uint64_t{2} << 30U;
+
+// The pixels of the image, without the margin.
+struct ImageSize {
+  std::uint64_t width = 0;
+  std::uint64_t height = 0;
+};
+
+// The size of the image RasterizeInBands hands over for the bounds (0 on a side the margin leaves
+// nothing of); nullopt when no resolution is set or the bounds cover no pixel.
+std::optional<ImageSize> BandedImageSize(const ImageOptions& options, const AIDoubleRect& bounds);
+
+// Takes the next rows of the image (full width, the host's sample order); false stops the export.
+using BandSink = std::function<bool(const RasterBuffer& rows)>;
+
+// Every layer of the document inside the bounds (grown by kRasterMargin pixels on every side, on
+// the pixel grid of the options' resolution), without that margin, band after band of at most
+// `budget` samples with the margin rows. An image within one band is rasterized at once, as
+// ImageOptions::RasteirzeCurentFile makes it; larger ones band by band on the same pixel grid, so
+// the pixels are the same. False, with the raster buffer's sentences where they apply, when a band
+// can't be rasterized or read, or the sink stops.
+bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const BandSink& sink, std::string& error,
+                      std::uint64_t budget = kBandSampleBudget);
