@@ -1,7 +1,12 @@
 #include "StyleReplacement.h"
 
+#include <map>
+#include <set>
+
+#include "AIArt.h"
 #include "EffectListEditing.h"
 #include "GStyle.h"
+#include "art/ArtKeys.h"
 
 namespace {
 
@@ -17,7 +22,49 @@ void SwapEffects(const EffectSlots& slots, const std::vector<Effect>& replacemen
   }
 }
 
+// The art's appearance passes HasFillOrStroke, asked once per art.
+bool PassesCached(AIArtHandle art, std::map<ArtKey, bool>& cache) {
+  const ArtKey key = ArtCRC(art);
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  return cache[key] = HasFillOrStroke(art);
+}
+
+AIArtHandle StyledFor(AIArtHandle art, const std::set<ArtKey>& candidates, std::map<ArtKey, bool>& cache) {
+  AIArtHandle result = art;
+  AIArtHandle passed = nullptr;
+  AIArtHandle parent = nullptr;
+  for (AIArtHandle child = art; sAIArt->GetArtParent(child, &parent) == kNoErr && parent != nullptr; child = parent) {
+    if (PassesCached(parent, cache)) passed = parent;
+    if (candidates.contains(ArtCRC(parent))) result = passed != nullptr ? passed : art;
+  }
+  return result;
+}
+
 }  // namespace
+
+bool HasFillOrStroke(AIArtHandle art) {
+  const GStyle style(art);
+  if (style.paintFields.size() != 2) return false;
+  const PField& first = style.paintFields[0];
+  const PField& second = style.paintFields[1];
+  const auto coloured = [](const PField& field) { return field.isFillSet && field.colorSet; };
+  if (!coloured(first) || !coloured(second) || first.isFill == second.isFill) return false;
+  return first.color.colorSpace != "None" || second.color.colorSpace != "None";
+}
+
+std::vector<AIArtHandle> FindStyled(const std::vector<AIArtHandle>& candidates, const std::vector<AIArtHandle>& arts) {
+  std::set<ArtKey> candidateKeys;
+  for (AIArtHandle candidate : candidates) candidateKeys.insert(ArtCRC(candidate));
+  std::map<ArtKey, bool> cache;
+  std::set<ArtKey> listed;
+  std::vector<AIArtHandle> styled;
+  for (AIArtHandle art : arts) {
+    AIArtHandle result = StyledFor(art, candidateKeys, cache);
+    if (listed.insert(ArtCRC(result)).second) styled.push_back(result);
+  }
+  return styled;
+}
 
 bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParser parser, bool* edited) {
   if (edited != nullptr) *edited = false;

@@ -17,3 +17,11 @@ bool ReplaceGstyle(const PField& search, const PField& replacement, AIStyleParse
 // they hold every effect name of `search`; true when a list was swapped.
 bool ReplaceParserEffects(const std::vector<Effect>& search, const std::vector<Effect>& replacement,
                           AIStyleParser parser);
+
+// Whether the art's appearance is one fill and one stroke (either order), each of a known kind
+// with a colour, not both "None". False when the style can't be read.
+bool HasFillOrStroke(AIArtHandle art);
+// For each art, in order and each object once: the art itself, or, when one of its parents is
+// among the candidates, the highest parent below or at that candidate whose appearance passes
+// HasFillOrStroke (the art itself when none passed on the way up).
+std::vector<AIArtHandle> FindStyled(const std::vector<AIArtHandle>& candidates, const std::vector<AIArtHandle>& arts);
