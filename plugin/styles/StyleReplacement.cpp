@@ -1,11 +1,15 @@
 #include "StyleReplacement.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 
 #include "AIArt.h"
+#include "AILiveEffect.h"
+#include "DictionaryRefGuard.h"
 #include "EffectListEditing.h"
 #include "GStyle.h"
+#include "StyleParserHelpers.h"
 #include "art/ArtKeys.h"
 
 namespace {
@@ -41,7 +45,69 @@ AIArtHandle StyledFor(AIArtHandle art, const std::set<ArtKey>& candidates, std::
   return result;
 }
 
+constexpr const char* kStrokeOffset = "Adobe Stroke Offset";
+
+bool IsStroke(AIParserPaintField field) {
+  bool stroke = false;
+  return sAIArtStyleParser->IsStroke(field, &stroke) == kNoErr && stroke;
+}
+
+// Calls `update` with the position, paint field, parameters and effect of each stroke of the
+// art whose parameters can be read, then sets the parser's style on the art.
+template <typename Update>
+void UpdateStrokes(AIArtHandle art, size_t fieldsExpected, Update update) {
+  StyleParserGuard parser;
+  int32_t count = 0;
+  if (!ParseArtStyle(art, parser) || sAIArtStyleParser->CountPaintFields(parser.Handle(), &count) != kNoErr) return;
+  if (fieldsExpected != SIZE_MAX && static_cast<size_t>(count) != fieldsExpected) return;
+  for (int32_t n = 0; n < count; ++n) {
+    AIParserPaintField field = nullptr;
+    AIDictionaryRef params = nullptr;
+    AILiveEffectHandle effect = nullptr;
+    if (sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) != kNoErr || !IsStroke(field) ||
+        sAIArtStyleParser->GetStrokeParams(field, &params, &effect) != kNoErr)
+      continue;
+    const DictionaryRefGuard held(params);
+    update(static_cast<size_t>(n), field, params, effect);
+  }
+  ParserToArt(parser.Handle(), art);
+}
+
+bool IsStrokeOffset(AILiveEffectHandle effect) {
+  ai::UnicodeString name;
+  return effect != nullptr && sAILiveEffect->GetLiveEffectName(effect, &name) == kNoErr &&
+         name.as_UTF8() == kStrokeOffset;
+}
+
 }  // namespace
+
+void UpdateStrokeEffects(AIArtHandle art, const GStyle& style) {
+  UpdateStrokes(
+      art, style.paintFields.size(),
+      [&style](size_t n, AIParserPaintField field, AIDictionaryRef, AILiveEffectHandle effect) {
+        const PField& record = style.paintFields[n];
+        if (effect != nullptr || record.isFill || record.pFieldStroke.strokeAlign.empty()) return;
+        AILiveEffectHandle offset = FindHostLiveEffect(kStrokeOffset);
+        AIStrokeStyle stroke;
+        if (offset == nullptr || sAIArtStyleParser->GetStroke(field, &stroke, nullptr) != kNoErr) return;
+        const DictionaryRefGuard params(NewDictionary());
+        AIStrokeStyle filled = stroke;
+        if (!record.pFieldStroke.SetStrokeParams(filled, params.Get()) || !StoreStrokeStyle(params.Get(), stroke))
+          return;
+        sAIArtStyleParser->SetStrokeParams(field, params.Get(), offset);
+      });
+}
+
+void UpdateStrokeEffects(AIArtHandle art) {
+  UpdateStrokes(art, SIZE_MAX, [](size_t, AIParserPaintField field, AIDictionaryRef params, AILiveEffectHandle effect) {
+    bool aligned = false;
+    if (params == nullptr || IsStrokeOffset(effect) ||
+        sAIDictionary->IsKnown(params, DictionaryKey("StrokeOffsetInside"), &aligned) != kNoErr || !aligned)
+      return;
+    if (AILiveEffectHandle offset = FindHostLiveEffect(kStrokeOffset))
+      sAIArtStyleParser->SetStrokeParams(field, params, offset);
+  });
+}
 
 bool HasFillOrStroke(AIArtHandle art) {
   const GStyle style(art);

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "AIArtStyleParser.h"
+#include "AILiveEffect.h"
+#include "styles/DictionaryRefGuard.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
 #include "styles/StyleReplacement.h"
@@ -469,6 +471,56 @@ TEST_F(StyleEditing, FindStyledClimbsToTheHighestStyledParentBelowACandidate) {
     return arts;
   };
   for (const auto& c : cases) EXPECT_EQ(FindStyled(handles(c.candidates), handles(c.arts)), handles(c.styled));
+}
+
+// The name of the effect that draws the art's n-th paint field, a stroke, and whether its
+// parameters say it is inside; "-" when it can't be read.
+std::string StrokeEffectOf(const char* art, int32_t n) {
+  StyleParserGuard parser;
+  AIParserPaintField field = nullptr;
+  AIDictionaryRef params = nullptr;
+  AILiveEffectHandle effect = nullptr;
+  if (!ArtToParser(StyleEditing::Art(art), parser.Handle()) ||
+      sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) != kNoErr ||
+      sAIArtStyleParser->GetStrokeParams(field, &params, &effect) != kNoErr)
+    return "-";
+  const DictionaryRefGuard held(params);
+  ai::UnicodeString name;
+  if (effect != nullptr) sAILiveEffect->GetLiveEffectName(effect, &name);
+  bool inside = false;
+  if (params != nullptr) sAIDictionary->GetBooleanEntry(params, DictionaryKey("StrokeOffsetInside"), &inside);
+  return name.as_UTF8() + (inside ? " inside" : "");
+}
+
+TEST_F(StyleEditing, AlignedStrokesGetTheirOffsetEffect) {
+  const struct {
+    const char* style;
+    const char* stroke;
+  } cases[] = {
+      {R"({"paintFields": [{"isFill": true}, {"isFill": false, "pFieldStroke": {"strokeAlign": "Inside"}}]})",
+       "Adobe Stroke Offset inside"},
+      {R"({"paintFields": [{"isFill": true}, {"isFill": false, "pFieldStroke": {"strokeAlign": "Outside"}}]})",
+       "Adobe Stroke Offset"},
+      {R"({"paintFields": [{"isFill": true}, {"isFill": false, "pFieldStroke": {"width": 3}}]})", ""},
+      {R"({"paintFields": [{"isFill": true}, {"isFill": true}]})", ""},
+      {R"({"paintFields": [{"isFill": false, "pFieldStroke": {"strokeAlign": "Inside"}}]})", ""},  // counts differ
+  };
+  for (const auto& c : cases) {
+    Open(R"([{"art": [{"type": "path", "name": "a", "rect": [0, 1, 1, 0], "fill": {"rgb": [1, 0, 0]},
+                       "stroke": {"rgb": [0, 0, 1]}}]}])");
+    bool found = false;
+    const GStyle style(json::parse(c.style), found);
+    ASSERT_TRUE(found) << c.style;
+    UpdateStrokeEffects(Named("a"), style);
+    EXPECT_EQ(StrokeEffectOf("a", 1), c.stroke) << c.style;
+  }
+
+  Open(R"([{"art": [{"type": "path", "name": "b", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [
+        {"fill": {"rgb": [1, 0, 0]}}, {"stroke": {"rgb": [0, 0, 1]}, "params": {"StrokeOffsetInside": false}},
+        {"stroke": {"rgb": [0, 1, 0]}}]}}]}])");
+  UpdateStrokeEffects(Named("b"));
+  EXPECT_EQ(StrokeEffectOf("b", 1), "Adobe Stroke Offset") << "parameters that hold an alignment";
+  EXPECT_EQ(StrokeEffectOf("b", 2), "") << "a plain stroke";
 }
 
 TEST_F(StyleEditing, FirstSwatchColoursSkipReservedAndUnnamedColours) {
