@@ -50,15 +50,29 @@ const EanShape* FindEanShape(uint32_t number) {
   return found != kEanShapes.end() ? found : nullptr;
 }
 
-// EAN/UPC picks its symbol by the data's length, so short data is padded to the asked symbol's
-// length; data of the full length with a check digit goes to the symbology that verifies it.
+bool AllDigits(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// EAN/UPC picks its symbol by the main part's length, so a main part shorter than the asked
+// symbol is padded to its length, and one of the full length with a check digit goes to the
+// symbology that verifies it. An add-on after "+" passes through; what the library can't encode
+// (no data, letters, a wrong check digit) it refuses in its own words. A longer main part, or an
+// add-on to an add-on symbol, the library would draw as another symbol without complaint, so
+// those are refused here.
 Encoding EanEncoding(const EanShape& shape, const std::string& data) {
+  if (data.empty()) return {BARCODE_EANX, data, ""};
+  const size_t plus = data.find('+');
+  const std::string main = data.substr(0, plus);
+  const std::string addOn = plus == std::string::npos ? "" : data.substr(plus);
+  const std::string name = shape.name;
+  if (!addOn.empty() && shape.withCheckDigit == 0) return {kCode128, "", name + " data can't carry an add-on"};
   const size_t longest = std::max(shape.padTo, shape.withCheckDigit);
-  const bool digits = std::all_of(data.begin(), data.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (data.empty() || data.size() > longest || !digits)
-    return {kCode128, "", std::string(shape.name) + " data must be 1 to " + std::to_string(longest) + " digits"};
-  if (data.size() == shape.withCheckDigit) return {BARCODE_EANX_CHK, data, ""};
-  return {BARCODE_EANX, std::string(shape.padTo - data.size(), '0') + data, ""};
+  if (main.size() > longest)
+    return {kCode128, "", name + " data must have at most " + std::to_string(longest) + " digits before an add-on"};
+  if (!AllDigits(main)) return {BARCODE_EANX, data, ""};
+  if (main.size() == shape.withCheckDigit) return {BARCODE_EANX_CHK, data, ""};
+  return {BARCODE_EANX, std::string(shape.padTo - main.size(), '0') + main + addOn, ""};
 }
 
 std::string NameOfNumber(uint32_t number) {

@@ -19,8 +19,8 @@ class BarcodeSettings {
 
   // Applies the settings to the record and encodes. Writes "format", "variant" and "content" into
   // the reply, and the library's "warning" or "error" text, or an "error" sentence of our own for
-  // a symbology this build can't draw or data an EAN symbol can't hold. False when nothing was
-  // encoded (a null record writes nothing).
+  // a symbology this build can't draw or an EAN main part longer than its symbol. False when
+  // nothing was encoded (a null record writes nothing).
   bool AddToSymbol(zint_symbol* symbol, nlohmann::json& reply) const;
 
   // Symbology names as requests give them, to the library's numbers.

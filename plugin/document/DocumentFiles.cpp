@@ -83,9 +83,15 @@ std::optional<int16_t> ColorModelOfWord(const std::string& word) {
 }
 
 bool CloseDocumentHandle(AIDocumentHandle document) {
-  if (sAIDocumentList->Close(document) != kNoErr) return false;
-  ai::UnicodeString stillThere;
-  return sAIDocument->GetDocumentFilePath(document, &stillThere) != kNoErr;
+  // The host may keep a document open through a close call; a few more calls close it, and a
+  // bound keeps a host that never lets go from holding the request for ever.
+  constexpr int kCloseTries = 3;
+  for (int tries = 0; tries < kCloseTries; ++tries) {
+    if (sAIDocumentList->Close(document) != kNoErr) return false;
+    ai::UnicodeString stillThere;
+    if (sAIDocument->GetDocumentFilePath(document, &stillThere) != kNoErr) return true;
+  }
+  return false;
 }
 
 AIErr WriteDocumentQuietly(const std::string& path) {

@@ -45,10 +45,11 @@ std::optional<int16_t> ColorModelOfWord(const std::string& word);
 
 // Closes the open document with the file (empty: the current one), after saving it in place when
 // `save`; `filePath` becomes its file's full path. False when there is no such document or a step
-// fails; a document the host still holds after its close call counts as not closed.
+// fails; a document the host still holds after its close calls counts as not closed.
 bool CloseCurrentDocument(const std::string& path, std::string& filePath, bool save);
 
-// Closes the document; false when the host refuses or still holds it afterwards.
+// Closes the document, asking again (three calls at most) while the host still holds it; false
+// when the host refuses or still holds it after the last call.
 bool CloseDocumentHandle(AIDocumentHandle document);
 
 // Writes the current document to the file, dialogs off.

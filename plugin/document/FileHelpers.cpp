@@ -94,7 +94,9 @@ bool ReplaceThroughTemporary(const fs::path& target, const char* suffix, Make ma
 
 bool CreateNewDirectory(const std::string& path, ai::FilePath& out) {
   try {
-    if (ToUtf32(path).size() < 2 || HoldsNul(path)) return false;
+    // Decoding throws for a text that is not UTF-8, which names no folder either. A lone "~" is
+    // the home folder written short, never meant as a folder of that name in the working folder.
+    if (ToUtf32(path).empty() || path == "~" || HoldsNul(path)) return false;
     const ai::FilePath made(ai::UnicodeString(path), kNativeText, kKeepLinkText);
     const fs::path full(made.GetFullPath().as_UTF8());
     if (!ai::FilePath(ai::UnicodeString(TopLevelFolder(full).string()), kNativeText, kKeepLinkText).Exists(false))

@@ -44,16 +44,22 @@ void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const R
     AddSeriesTagToArt(released, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
 }
 
-Reply CombineRequestReply(const Request& request, const std::string& eventType,
-                          AIArtHandle (*combine)(const ArtList&), const char* failure) {
+Reply CombineRequestReply(const Request& request, const std::string& eventType, AIArtHandle (*combine)(const ArtList&),
+                          const char* failure, SeriesKeys seriesKeys) {
   const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
+  std::string seriesTag;
+  int32_t seriesStart = 1;
+  const auto readSeries = [&] {
+    seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");
+    seriesStart = ReadPresentInt(parsed, "seriesStart", 1);
+  };
+  if (seriesKeys == SeriesKeys::kBeforeSearch) readSeries();
   json reply = StartSearchReply(parsed, eventType, tagSearch);
   const ArtList found = FindOrReport(tagSearch, reply);
   if (found.empty()) return DumpReply(reply);
-  const std::string seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");
-  const int32_t seriesStart = ReadPresentInt(parsed, "seriesStart", 1);
+  if (seriesKeys == SeriesKeys::kAfterFinding) readSeries();
   AIArtHandle container = combine(found);
   if (container == nullptr) {
     reply["error"] = failure;

@@ -35,10 +35,14 @@ ArtList FindOrReport(const std::string& tagSearch, nlohmann::json& reply);
 // path.
 void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart);
 
+// When a combining request reads its series keys: a wrongly typed one surfaces only when they
+// are read.
+enum class SeriesKeys { kBeforeSearch, kAfterFinding };
+
 // The whole of a request that combines the art a search finds into one new container (`combine`
 // gives null on failure, answered with `failure`), which takes the request's tags and series tag.
-Reply CombineRequestReply(const Request& request, const std::string& eventType,
-                          AIArtHandle (*combine)(const ArtList&), const char* failure);
+Reply CombineRequestReply(const Request& request, const std::string& eventType, AIArtHandle (*combine)(const ArtList&),
+                          const char* failure, SeriesKeys seriesKeys);
 
 // Releases each found object that `releasable` accepts one level (UngroupArt), in search order,
 // and numbers the copies of all of them in document order when there is a series base text.

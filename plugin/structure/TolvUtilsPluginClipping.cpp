@@ -77,9 +77,11 @@ Reply TolvUtilsPlugin::MakeClipGroup(const Request& request) {
   const ClipRequest read = ReadClipRequest(parsed);
   json reply = StartSearchReply(parsed, "makeClipGroup", read.tagSearch);
   AIArtHandle clip = FindClipObject(read.clipObject);
-  // Clipping a whole layer answers nothing about its outcome: the layer keeps what could be done.
+  // A whole layer is clipped without a search; a layer that could not be clipped is a failure too,
+  // and keeps the steps already taken, as the search's road does.
   if (read.layer != nullptr) {
-    MakeLayerClipGroupArt(read.layer, clip, read.method, read.alignment, read.options);
+    if (MakeLayerClipGroupArt(read.layer, clip, read.method, read.alignment, read.options) == nullptr)
+      reply["error"] = "Can't make a clip group";
     return DumpReply(reply);
   }
   const ArtList found = FindOrReport(read.tagSearch, reply);

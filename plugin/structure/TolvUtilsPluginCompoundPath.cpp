@@ -18,7 +18,8 @@ Reply TolvUtilsPlugin::CompoundPath(const Request& request) {
 }
 
 Reply TolvUtilsPlugin::MakeCompoundPath(const Request& request) {
-  return CombineRequestReply(request, "makeCompoundPath", MakeCompoundPathArt, "Can't make a compound path");
+  return CombineRequestReply(request, "makeCompoundPath", MakeCompoundPathArt, "Can't make a compound path",
+                             SeriesKeys::kBeforeSearch);
 }
 
 Reply TolvUtilsPlugin::ReleaseCompoundPath(const Request& request) {

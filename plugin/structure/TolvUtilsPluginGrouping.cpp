@@ -18,7 +18,7 @@ bool IsOrdinaryGroup(AIArtHandle art) {
 }  // namespace
 
 Reply TolvUtilsPlugin::GroupObjects(const Request& request) {
-  return CombineRequestReply(request, "groupObjects", GroupArt, "Can't group objects");
+  return CombineRequestReply(request, "groupObjects", GroupArt, "Can't group objects", SeriesKeys::kAfterFinding);
 }
 
 Reply TolvUtilsPlugin::UngroupObjects(const Request& request) {

@@ -54,6 +54,11 @@ bool KeepsSwatch(const AIColor& used, const AIColor& swatch) {
   return sAIColor->EqualColors(&used, &swatch);
 }
 
+std::string SwatchName(AISwatchRef swatch) {
+  ai::UnicodeString name;
+  return sAISwatchList->GetSwatchName(swatch, &name) == kNoErr ? name.as_UTF8() : std::string();
+}
+
 bool SwatchIsUnused(AISwatchRef swatch, const std::vector<AIColor>& used) {
   ai::UnicodeString name;
   AIColor color;
@@ -61,6 +66,24 @@ bool SwatchIsUnused(AISwatchRef swatch, const std::vector<AIColor>& used) {
       sAISwatchList->GetSwatchColor(swatch, &color) != kNoErr)
     return false;
   return std::none_of(used.begin(), used.end(), [&](const AIColor& each) { return KeepsSwatch(each, color); });
+}
+
+// The colours the document's art uses; false when the host can't collect them.
+bool CollectUsedColors(CollectedColors& used) {
+  bool changed = false;
+  return sAIPathStyle->WalkColors(nullptr, CollectColors, &used, kWalkFlags, &changed) == kNoErr;
+}
+
+// Visits the document's swatches from the end, so that a removal doesn't move the swatches still
+// to be visited.
+template <typename Visit>
+void VisitSwatchesFromEnd(Visit visit) {
+  int32_t count = 0;
+  if (sAISwatchList->CountSwatches(&count) != kNoErr) return;
+  for (int32_t index = count - 1; index >= 0; --index) {
+    AISwatchRef swatch = nullptr;
+    if (sAISwatchList->GetNthSwatch(index, &swatch) == kNoErr && swatch != nullptr) visit(swatch);
+  }
 }
 
 // The symbol definitions the art uses; false when the host can't say.
@@ -79,16 +102,29 @@ bool SymbolsInUse(std::set<AISymbolHandle>& used) {
 
 bool CleanSwatches() {
   CollectedColors used;
-  bool changed = false;
-  if (sAIPathStyle->WalkColors(nullptr, CollectColors, &used, kWalkFlags, &changed) != kNoErr) return false;
-  int32_t count = 0;
-  if (sAISwatchList->CountSwatches(&count) != kNoErr) return true;
-  // From the end, so that a removal doesn't move the swatches still to be visited.
-  for (int32_t index = count - 1; index >= 0; --index) {
-    AISwatchRef swatch = nullptr;
-    if (sAISwatchList->GetNthSwatch(index, &swatch) != kNoErr || swatch == nullptr) continue;
+  if (!CollectUsedColors(used)) return false;
+  VisitSwatchesFromEnd([&used](AISwatchRef swatch) {
     if (SwatchIsUnused(swatch, used.colors)) sAISwatchList->RemoveSwatch(swatch);
-  }
+  });
+  return true;
+}
+
+std::set<std::string> GetSwatchesToClean() {
+  std::set<std::string> names;
+  CollectedColors used;
+  if (!CollectUsedColors(used)) return names;
+  VisitSwatchesFromEnd([&](AISwatchRef swatch) {
+    if (SwatchIsUnused(swatch, used.colors)) names.insert(SwatchName(swatch));
+  });
+  return names;
+}
+
+bool CleanSwatches(const std::set<std::string>& names) {
+  VisitSwatchesFromEnd([&names](AISwatchRef swatch) {
+    ai::UnicodeString name;
+    if (sAISwatchList->GetSwatchName(swatch, &name) == kNoErr && names.contains(name.as_UTF8()))
+      sAISwatchList->RemoveSwatch(swatch);
+  });
   return true;
 }
 

@@ -158,21 +158,6 @@ std::unordered_map<std::string, int32_t>& KnownEffectPlaces() {
   return places;
 }
 
-AILiveEffectHandle FindHostLiveEffect(const std::string& name) {
-  int32_t count = 0;
-  if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return nullptr;
-  const auto known = KnownEffectPlaces().find(name);
-  if (known != KnownEffectPlaces().end() && known->second < count)
-    if (AILiveEffectHandle effect = HostLiveEffectAt(known->second, name)) return effect;
-  for (int32_t i = 0; i < count; ++i) {
-    if (AILiveEffectHandle effect = HostLiveEffectAt(i, name)) {
-      KnownEffectPlaces()[name] = i;
-      return effect;
-    }
-  }
-  return nullptr;
-}
-
 // Lays the change's colours over the target's: a colour that fails its check deletes the key.
 void MergeColors(const std::map<std::string, PFieldColor>& change, std::map<std::string, PFieldColor>& target) {
   for (const auto& [key, color] : change) {
@@ -381,4 +366,19 @@ std::vector<Effect> NormalizeEffectsVector(const std::vector<Effect>& effects, i
     if (effect.mode.empty() || effect.mode == "addEdit")
       effect.mode = effect.effectIndexSet && effect.effectIndex < count ? "edit" : "add";
   return normalized;
+}
+
+AILiveEffectHandle FindHostLiveEffect(const std::string& name) {
+  int32_t count = 0;
+  if (sAILiveEffect->CountLiveEffects(&count) != kNoErr) return nullptr;
+  const auto known = KnownEffectPlaces().find(name);
+  if (known != KnownEffectPlaces().end() && known->second < count)
+    if (AILiveEffectHandle effect = HostLiveEffectAt(known->second, name)) return effect;
+  for (int32_t i = 0; i < count; ++i) {
+    if (AILiveEffectHandle effect = HostLiveEffectAt(i, name)) {
+      KnownEffectPlaces()[name] = i;
+      return effect;
+    }
+  }
+  return nullptr;
 }

@@ -54,6 +54,9 @@ struct Effect {
   static bool Remove(int32_t position, AIStyleParser parser, bool pre);
 };
 
+// The host's live effect of exactly that name; null when it has none.
+AILiveEffectHandle FindHostLiveEffect(const std::string& name);
+
 // A new parser effect like the given one: the same host effect, parameters and visibility; null
 // when the host can't make it.
 AIParserLiveEffect CopyParserEffect(AIParserLiveEffect effect);

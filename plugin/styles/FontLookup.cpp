@@ -6,8 +6,9 @@
 
 namespace {
 
-// The host writes a zero-terminated name into a buffer of this many bytes, terminator included.
-constexpr int32_t kFontNameBytes = 65535;
+// The host writes a zero-terminated name into a buffer of this many bytes, terminator included:
+// at most 32,767 characters.
+constexpr int32_t kFontNameBytes = 32768;
 
 using UnicodeFontNameQuery = AIErr (*const AIFontSuite::*)(AIFontKey, ai::UnicodeString*, bool);
 

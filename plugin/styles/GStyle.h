@@ -58,6 +58,8 @@ struct GStyle {
   // edited, each with its final place in `pfIndex`.
   void AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects,
                    std::vector<PField>& applied) const;
+  // The same, for a caller that needs no account of the paint fields.
+  void AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects) const;
   // Gives the art's strokes among the applied paint fields their alignments.
   static void AddStrokeProperties(AIArtHandle art, const std::vector<PField>& applied);
 };

@@ -91,24 +91,6 @@ int32_t AddressedPlace(const PField& field, const FieldPlaces& places) {
 }
 
 // Puts a new paint field of the record, with its effects in their order, at `place` (-1: last).
-bool InsertField(const PField& field, AIStyleParser parser, int32_t place) {
-  AIParserPaintField made = nullptr;
-  if (!field.MakeAIPaintField(made) || made == nullptr ||
-      sAIArtStyleParser->InsertNthPaintField(parser, place, made) != kNoErr)
-    return false;
-  for (auto effect = field.pfEffects.rbegin(); effect != field.pfEffects.rend(); ++effect) {
-    AIParserLiveEffect hostEffect = nullptr;
-    if (effect->MakeAIParserEffect(hostEffect)) sAIArtStyleParser->InsertNthEffectOfPaintField(made, 0, hostEffect);
-  }
-  return true;
-}
-
-bool RemoveFieldAt(AIStyleParser parser, int32_t place) {
-  AIParserPaintField field = nullptr;
-  return sAIArtStyleParser->GetNthPaintField(parser, place, &field) == kNoErr &&
-         sAIArtStyleParser->RemovePaintField(parser, field, true) == kNoErr;
-}
-
 FieldPlace InsertedPlace(size_t styleIndex) {
   FieldPlace place;
   place.styleIndex = static_cast<int32_t>(styleIndex);
@@ -121,7 +103,7 @@ void ApplyField(const PField& field, size_t styleIndex, AIStyleParser parser, Fi
   const std::string mode = field.modeSet ? field.mode : "add";
   if (mode == "add") {
     const int32_t insertAt = place == kNoPlace ? -1 : place;
-    if (!InsertField(field, parser, insertAt)) return;
+    if (!field.Add(insertAt, parser)) return;
     places.insert(insertAt == -1 ? places.end() : places.begin() + insertAt, InsertedPlace(styleIndex));
     return;
   }
@@ -132,11 +114,11 @@ void ApplyField(const PField& field, size_t styleIndex, AIStyleParser parser, Fi
     places[place].addressed = true;
     places[place].styleIndex = static_cast<int32_t>(styleIndex);
   } else if (mode == "replace") {
-    if (!InsertField(field, parser, place)) return;
+    if (!field.Add(place, parser)) return;
     places.insert(places.begin() + place, InsertedPlace(styleIndex));
-    if (RemoveFieldAt(parser, place + 1)) places.erase(places.begin() + place + 1);
+    if (PField::Remove(place + 1, parser)) places.erase(places.begin() + place + 1);
   } else if (mode == "remove") {
-    if (RemoveFieldAt(parser, place)) places.erase(places.begin() + place);
+    if (PField::Remove(place, parser)) places.erase(places.begin() + place);
   }
 }
 
@@ -289,7 +271,7 @@ void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool rep
   for (size_t i = 0; i < paintFields.size(); ++i) ApplyField(paintFields[i], i, parser, places);
   if (replacePaintFields) {
     for (auto place = places.size(); place-- > 0;)
-      if (!places[place].addressed && RemoveFieldAt(parser, static_cast<int32_t>(place)))
+      if (!places[place].addressed && PField::Remove(static_cast<int32_t>(place), parser))
         places.erase(places.begin() + static_cast<std::ptrdiff_t>(place));
   }
   if (contentsPosition) sAIArtStyleParser->SetContentsPosition(parser, *contentsPosition);
@@ -302,6 +284,11 @@ void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool rep
     field.pfIndexSet = true;
     field.fillIndexSet = field.strokeIndexSet = false;
   }
+}
+
+void GStyle::AddToParser(AIStyleParser parser, bool replacePaintFields, bool replaceEffects) const {
+  std::vector<PField> applied;
+  AddToParser(parser, replacePaintFields, replaceEffects, applied);
 }
 
 void GStyle::AddStrokeProperties(AIArtHandle art, const std::vector<PField>& applied) {

@@ -313,6 +313,13 @@ bool PFieldColor::ApplyColorSimpleStyle(AIArtHandle& art, bool overprint) const 
 
 bool DocumentHasSwatch(const std::string& name) { return DocumentSwatchNamed(name) != nullptr; }
 
+bool GetSwatchColorByName(const std::string& name, AIColor& color) {
+  AIColor read;
+  if (!ReadSwatchColor(nullptr, name, read)) return false;
+  color = read;
+  return true;
+}
+
 bool ReplaceGlobalCustomColor(AISwatchRef swatch, AICustomColorHandle existing, const AICustomColor& definition,
                               const std::string& swatchName, AIReal tint, AIColor& out, std::string* error) {
   if (swatch == nullptr || existing == nullptr) return false;

@@ -29,6 +29,10 @@ void ReplaceCustomColorHandle(AIColor* color, void* userData, AIErr* result, boo
 // `name`, byte for byte.
 bool GetLibraryByName(const std::string& name, AISwatchListRef& list);
 
+// The colour of the document swatch of exactly that name; false (and `color` untouched) when
+// there is none or its colour can't be read.
+bool GetSwatchColorByName(const std::string& name, AIColor& color);
+
 // Whether the current document has a swatch of exactly that name.
 bool DocumentHasSwatch(const std::string& name);
 // The document swatch of the name, made at the end of the list when missing, holding the colour;

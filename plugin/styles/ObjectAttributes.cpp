@@ -1,5 +1,8 @@
 #include "ObjectAttributes.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <iomanip>
 #include <locale>
 #include <numbers>
@@ -31,11 +34,12 @@ std::string RotationText(double radians) {
   return stream.str();
 }
 
-std::optional<double> ParseRotation(const std::string& text) {
-  std::istringstream stream(text);
-  stream.imbue(std::locale::classic());
-  double radians = 0;
-  if (!(stream >> radians)) return std::nullopt;
+// The longest prefix that forms a number ("1e" is 1), after leading white space, in any locale.
+std::optional<double> ParseRotation(const char* text) {
+  static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  char* end = nullptr;
+  const double radians = classic != nullptr ? strtod_l(text, &end, classic) : strtod(text, &end);
+  if (end == text) return std::nullopt;
   return radians;
 }
 

@@ -73,6 +73,13 @@ struct PField {
   // Adds, edits, replaces and removes the paint field's effects as `pfEffects` say, each entry
   // naming an effect by its place when the run began.
   void AddEffects(AIParserPaintField field, bool removeOtherEffects) const;
+  // Inserts a new paint field made from the record at the position (-1: at the end), with its
+  // effects in list order, as they are (no defaults added). False when the record fails its check
+  // or the host makes or inserts no paint field.
+  bool Add(int32_t position, AIStyleParser parser) const;
+  // Takes the paint field at the position out of the parser; false when there is none or the host
+  // refuses.
+  static bool Remove(int32_t position, AIStyleParser parser);
 
  private:
   // The host colour an edit writes: the current one unless `partialColor` gives a key and makes

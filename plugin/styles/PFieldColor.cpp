@@ -6,6 +6,7 @@
 
 #include "AIColorConversion.h"
 #include "AIDocument.h"
+#include "PartialPFieldColor.h"
 #include "core/BadInput.h"
 #include "core/JsonReaders.h"
 #include "core/TextHelpers.h"
@@ -201,4 +202,12 @@ bool PFieldColor::ConvertColorSpace(const std::string& destination, PFieldColor&
   std::array<int32_t*, 4> outChannels = ChannelSlots(out);
   for (int i = 0; i < to->channels; ++i) *outChannels[i] = static_cast<int32_t>(std::round(to->out(result[i])));
   return true;
+}
+
+PFieldColor AddJsonToPFColor(const PFieldColor& base, const nlohmann::json& color) {
+  const PartialPFieldColor change(color);
+  PFieldColor copy = base;
+  if (PFieldColor converted; !change.colorSpace.empty() && base.ConvertColorSpace(change.colorSpace, converted))
+    copy = converted;
+  return change.MergeToPFieldColor(copy);
 }

@@ -66,6 +66,12 @@ struct PFieldColor {
   friend bool operator!=(const PFieldColor& a, const PFieldColor& b) { return !(a == b); }
 };
 
+// The record with the colour JSON object's keys laid over a copy of it; when the object names
+// another process colour space, the copy is converted into that space first (kept as it is when
+// that fails), so that channels not given keep the colour. Errors as the partial record's reading
+// (a colour space outside the record's is BadInput).
+PFieldColor AddJsonToPFColor(const PFieldColor& base, const nlohmann::json& color);
+
 // The canonical spelling of a colour-space name (any letter case, "gray" for "Grayscale"), also
 // "document" and "remove"; the empty text for an unknown name.
 std::string NormalizeColorSpaceName(const std::string& name);

@@ -111,3 +111,21 @@ bool PField::Edit(int32_t position, AIStyleParser parser, bool removeOtherEffect
 void PField::AddEffects(AIParserPaintField field, bool removeOtherEffects) const {
   ApplyEffectList(pfEffects, PaintFieldEffectSlots(field), removeOtherEffects);
 }
+
+bool PField::Add(int32_t position, AIStyleParser parser) const {
+  AIParserPaintField made = nullptr;
+  if (!MakeAIPaintField(made) || made == nullptr ||
+      sAIArtStyleParser->InsertNthPaintField(parser, position, made) != kNoErr)
+    return false;
+  for (auto effect = pfEffects.rbegin(); effect != pfEffects.rend(); ++effect) {
+    AIParserLiveEffect hostEffect = nullptr;
+    if (effect->MakeAIParserEffect(hostEffect)) sAIArtStyleParser->InsertNthEffectOfPaintField(made, 0, hostEffect);
+  }
+  return true;
+}
+
+bool PField::Remove(int32_t position, AIStyleParser parser) {
+  AIParserPaintField field = nullptr;
+  return sAIArtStyleParser->GetNthPaintField(parser, position, &field) == kNoErr &&
+         sAIArtStyleParser->RemovePaintField(parser, field, true) == kNoErr;
+}

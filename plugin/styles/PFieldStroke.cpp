@@ -116,15 +116,6 @@ void WriteDashes(const std::vector<double>& dashes, AIStrokeStyle& style) {
   for (size_t i = 0; i < count; ++i) style.dash.array[i] = static_cast<float>(dashes[i]);
 }
 
-// Keeps the finished stroke style in the stroke's parameters, under "StrokeStyle".
-bool StoreStrokeStyle(AIDictionaryRef params, const AIStrokeStyle& style) {
-  AIEntryRef entry = nullptr;
-  if (sAIEntry->FromStrokeStyle(&style, &entry) != kNoErr) return false;
-  const bool stored = sAIDictionary->SetEntry(params, DictionaryKey("StrokeStyle"), entry) == kNoErr;
-  sAIEntry->Release(entry);
-  return stored;
-}
-
 AISymbolHandle DocumentSymbol(const std::string& name) {
   int32_t count = 0;
   if (sAISymbol->CountSymbols(&count, true) != kNoErr) return nullptr;
@@ -323,4 +314,12 @@ AISymbolHandle NameToPattern(const std::string& name) {
   if (name.empty()) return nullptr;
   if (AISymbolHandle own = DocumentSymbol(name)) return own;
   return PresetSymbol(name);
+}
+
+bool StoreStrokeStyle(AIDictionaryRef params, const AIStrokeStyle& style) {
+  AIEntryRef entry = nullptr;
+  if (sAIEntry->FromStrokeStyle(&style, &entry) != kNoErr) return false;
+  const bool stored = sAIDictionary->SetEntry(params, DictionaryKey("StrokeStyle"), entry) == kNoErr;
+  sAIEntry->Release(entry);
+  return stored;
 }

@@ -59,3 +59,6 @@ struct PFieldStroke {
 // the symbol of that name in the host's arrowhead preset file, brought into the document. Null
 // when neither has one, and when any host step fails.
 AISymbolHandle NameToPattern(const std::string& name);
+
+// Keeps the finished stroke style in the stroke's parameters, under "StrokeStyle".
+bool StoreStrokeStyle(AIDictionaryRef params, const AIStrokeStyle& style);

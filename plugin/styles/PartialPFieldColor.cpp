@@ -30,6 +30,48 @@ PFieldColor PartialPFieldColor::ToPFieldColor(bool& found) const {
   return found ? read : PFieldColor();
 }
 
+PartialPFieldColor::PartialPFieldColor(const PFieldColor& color)
+    : swatchLibrary(color.swatchLibrary),
+      swatchName(color.swatchName),
+      spot(color.spot),
+      global(color.global),
+      colorSpace(color.colorSpace),
+      channels(color.SpaceChannels()),
+      customColorTint(color.customColorTint),
+      spotSet(true),
+      globalSet(true),
+      customColorTintSet(color.colorSpace == "Custom") {
+  const std::string& space = color.colorSpace;
+  const size_t given = space == "Grayscale" ? 1 : space == "RGB" || space == "Lab" ? 3 : space == "CMYK" ? 4 : 0;
+  for (size_t i = 0; i < given; ++i) channelSet[i] = true;
+}
+
+PartialPFieldColor::PartialPFieldColor(const AIColor& color) : PartialPFieldColor(PFieldColor(color)) {}
+
+AIColor PartialPFieldColor::IllustratorColor() const {
+  bool found = false;
+  const PFieldColor color = ToPFieldColor(found);
+  return found ? color.IllustratorColor(nullptr) : AIColor{};
+}
+
+bool PartialPFieldColor::Check() const {
+  bool found = false;
+  const PFieldColor color = ToPFieldColor(found);
+  return found && color.Check();
+}
+
+bool PartialPFieldColor::Found(const PFieldColor& other) const {
+  bool found = false;
+  const PFieldColor color = ToPFieldColor(found);
+  return found && color.Found(other);
+}
+
+bool PartialPFieldColor::ConvertColorSpace(const std::string& destination, PFieldColor& out) const {
+  bool found = false;
+  const PFieldColor color = ToPFieldColor(found);
+  return found && color.ConvertColorSpace(destination, out);
+}
+
 PartialPFieldColor::PartialPFieldColor(const nlohmann::json& json) {
   for (size_t i = 0; i < channels.size(); ++i) channelSet[i] = SafeReadFromJSON(json, kChannelKeys[i], channels[i]);
   colorSpace = SpaceNameAt(json, "colorSpace");

@@ -31,6 +31,11 @@ struct PartialPFieldColor {
   // "swatchName", "swatchLibrary" or "destColorSpace" of another type than text is the JSON
   // library's type error. Any value that is not an object gives nothing.
   explicit PartialPFieldColor(const nlohmann::json& json);
+  // Every key of the colour given: spot and global, the channels its space has and, for a custom
+  // colour, the tint; no destination space.
+  explicit PartialPFieldColor(const PFieldColor& color);
+  // As from the colour record of the host colour.
+  explicit PartialPFieldColor(const AIColor& color);
 
   // The colour the given keys describe on their own; the default record when they describe none.
   PFieldColor ToPFieldColor(bool& found) const;
@@ -40,6 +45,13 @@ struct PartialPFieldColor {
   bool ColorElementsPresent() const;
   // Whether the record gives any key at all.
   bool Present() const;
+  // The colour record's operations, on the colour the given keys describe on their own: the host
+  // colour (kind none when they describe no colour; may change swatches as the record's does),
+  // the range check, the comparison and the conversion, false when they describe no colour.
+  AIColor IllustratorColor() const;
+  bool Check() const;
+  bool Found(const PFieldColor& other) const;
+  bool ConvertColorSpace(const std::string& destination, PFieldColor& out) const;
   // The base with the given keys laid over it, a destination space converting the result. A
   // colour space outside the record's is BadInput.
   PFieldColor MergeToPFieldColor(const PFieldColor& base) const;

@@ -33,8 +33,10 @@ bool ReadFieldColor(AIParserPaintField field, bool& isFill, PFieldColor& color) 
   return true;
 }
 
-// Takes the art's swatch colours into the records still "None"; true once both are taken.
-bool TakeSwatchColors(AIArtHandle art, PFieldColor& fill, PFieldColor& stroke) {
+// Visits the fills and strokes of the art painted with a document swatch other than the reserved
+// ones, in paint order, until `take` answers true; true when it did.
+template <typename Take>
+bool VisitSwatchFields(AIArtHandle art, Take take) {
   StyleParserGuard parser;
   int32_t count = 0;
   if (!ParseArtStyle(art, parser) || sAIArtStyleParser->CountPaintFields(parser.Handle(), &count) != kNoErr)
@@ -48,11 +50,18 @@ bool TakeSwatchColors(AIArtHandle art, PFieldColor& fill, PFieldColor& stroke) {
       continue;
     const std::string& name = color.swatchName;
     if (name.empty() || IsReservedSwatch(name) || !DocumentHasSwatch(name)) continue;
-    PFieldColor& taken = isFill ? fill : stroke;
-    if (taken.colorSpace == "None") taken = color;
-    if (fill.colorSpace != "None" && stroke.colorSpace != "None") return true;
+    if (take(isFill, color)) return true;
   }
   return false;
+}
+
+// Takes the art's swatch colours into the records still "None"; true once both are taken.
+bool TakeSwatchColors(AIArtHandle art, PFieldColor& fill, PFieldColor& stroke) {
+  return VisitSwatchFields(art, [&](bool isFill, const PFieldColor& color) {
+    PFieldColor& taken = isFill ? fill : stroke;
+    if (taken.colorSpace == "None") taken = color;
+    return fill.colorSpace != "None" && stroke.colorSpace != "None";
+  });
 }
 
 }  // namespace
@@ -61,4 +70,16 @@ void FirstSwatchColors(const std::vector<AIArtHandle>& arts, PFieldColor& fill, 
   fill = stroke = PFieldColor();
   for (AIArtHandle art : arts)
     if (TakeSwatchColors(art, fill, stroke)) return;
+}
+
+std::string FirstSwatchName(const std::vector<AIArtHandle>& arts) {
+  std::string name;
+  for (AIArtHandle art : arts) {
+    const auto take = [&name](bool, const PFieldColor& color) {
+      name = color.swatchName;
+      return true;
+    };
+    if (VisitSwatchFields(art, take)) return name;
+  }
+  return name;
 }

@@ -42,12 +42,39 @@ AIArtStyleHandle SourceArtStyle(const std::string& search) {
   return style;
 }
 
+// The keys every road depends on, read before any of them is taken, so that a wrongly typed one
+// is found whatever the road.
+struct EditKeys {
+  std::string tagSearch;
+  std::string sourceTagSearch;
+  bool replace = false;
+  int32_t layerNumber = -1;
+  std::string layerName;
+  bool hasNewStyle = false;
+  std::optional<GStyle> newStyle;
+  ObjectAttributes attributes;
+};
+
+EditKeys ReadEditKeys(const json& request) {
+  EditKeys keys;
+  keys.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  keys.sourceTagSearch = ReadPresent<std::string>(request, "sourceTagSearch", "");
+  keys.replace = ReadPresent<bool>(request, "replace", false);
+  keys.layerNumber = ReadPresentInt(request, "layerNumber", -1);
+  keys.layerName = ReadPresent<std::string>(request, "layerName", "");
+  keys.hasNewStyle = request.contains("newStyle");
+  if (keys.hasNewStyle) {
+    keys.newStyle = ReadStyleRecord(request.at("newStyle"));
+    keys.attributes = ObjectAttributes(request.at("newStyle"));
+  }
+  return keys;
+}
+
 // The style a named style or a source object gives; none without either.
-std::optional<AIArtStyleHandle> SourceStyle(const json& request) {
+std::optional<AIArtStyleHandle> SourceStyle(const json& request, const std::string& sourceTagSearch) {
   if (request.contains("styleName")) return NamedSourceStyle(request.at("styleName").get<std::string>());
-  const auto search = ReadPresent<std::string>(request, "sourceTagSearch", "");
-  if (search.empty()) return std::nullopt;
-  return SourceArtStyle(search);
+  if (sourceTagSearch.empty()) return std::nullopt;
+  return SourceArtStyle(sourceTagSearch);
 }
 
 // The search ("search...") or replacement ("replace...") paint field of the request: only the
@@ -83,14 +110,12 @@ struct EditTargets {
   std::vector<AIArtHandle> members;  // what is edited with "uiMethod"; the targets without it
 };
 
-EditTargets FindTargets(const json& request, const std::string& tagSearch, bool uiMethod) {
-  const int32_t layerNumber = ReadPresentInt(request, "layerNumber", -1);
-  const auto layerName = ReadPresent<std::string>(request, "layerName", "");
+EditTargets FindTargets(const EditKeys& keys, bool uiMethod) {
   EditTargets found;
-  found.targets = SearchTaggedArt(tagSearch);
-  if (layerNumber >= 1 || !layerName.empty()) {
-    AILayerHandle layer = GetLayer(layerNumber, layerName);
-    if (!tagSearch.empty()) {
+  found.targets = SearchTaggedArt(keys.tagSearch);
+  if (keys.layerNumber >= 1 || !keys.layerName.empty()) {
+    AILayerHandle layer = GetLayer(keys.layerNumber, keys.layerName);
+    if (!keys.tagSearch.empty()) {
       found.targets = FilterByLayer(found.targets, layer);
     } else if (AIArtHandle layerArt = GetLayerArt(layer)) {
       found.targets = {layerArt};
@@ -200,33 +225,25 @@ void ApplyNewStyle(GStyle style, const ObjectAttributes& attributes, const EditT
 Reply TolvUtilsPlugin::EditGraphicStyle(const Request& requestText) {
   const json& request = ParseRequest(requestText);
   json reply = StartReply(request, "editGraphicStyle");
-  const auto tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
-  reply["tagSearch"] = tagSearch;
+  EditKeys keys = ReadEditKeys(request);
+  reply["tagSearch"] = keys.tagSearch;
   NewStyleOptions options;
-  options.replace = ReadPresent<bool>(request, "replace", false);
+  options.replace = keys.replace;
   try {
-    const std::optional<AIArtStyleHandle> source = SourceStyle(request);
-    GStyle newStyle;
-    ObjectAttributes attributes;
-    // A source style wins: the new style is then not looked at.
-    const bool hasNewStyle = request.contains("newStyle");
-    if (hasNewStyle && !source) {
-      std::optional<GStyle> read = ReadStyleRecord(request.at("newStyle"));
-      if (!read) throw StyleEditError{"Can't read the new style"};
-      newStyle = std::move(*read);
-      attributes = ObjectAttributes(request.at("newStyle"));
-    }
+    const std::optional<AIArtStyleHandle> source = SourceStyle(request, keys.sourceTagSearch);
+    // A source style wins: the new style is then not used.
+    if (keys.hasNewStyle && !source && !keys.newStyle) throw StyleEditError{"Can't read the new style"};
     SearchAndReplace change{PatternField(request, "search", false), PatternField(request, "replace", true),
                             EffectList(request, "searchPreAndPostEffects"),
                             EffectList(request, "replacePreAndPostEffects"),
                             request.contains("replacePreAndPostEffects")};
     options.uiMethod = ReadPresent<bool>(request, "uiMethod", true);
     options.effectsToMembers = ReadPresent<bool>(request, "applyEffectsToGroupMembers", false);
-    const EditTargets found = FindTargets(request, tagSearch, options.uiMethod);
+    const EditTargets found = FindTargets(keys, options.uiMethod);
     if (source)
       ApplySourceStyle(*source, options.replace, found.members);
-    else if (hasNewStyle)
-      ApplyNewStyle(std::move(newStyle), attributes, found, options);
+    else if (keys.newStyle)
+      ApplyNewStyle(std::move(*keys.newStyle), keys.attributes, found, options);
     else
       ApplySearchAndReplace(change, found.members);
   } catch (const StyleEditError& error) {

@@ -1,10 +1,17 @@
 // makeSwatch: creates a document swatch from a colour record, or changes an existing one by
 // merging the given colour keys into its colour, and can rename it afterwards.
 #include <limits>
+#include <map>
+#include <set>
+#include <string>
 
+#include "AIArt.h"
+#include "AIPathStyle.h"
+#include "AIShapeConstruction.h"
 #include "AISwatchList.h"
 #include "HostColors.h"
 #include "PartialPFieldColor.h"
+#include "SwatchList.h"
 #include "core/JsonReaders.h"
 #include "core/TolvUtilsPlugin.h"
 
@@ -85,4 +92,36 @@ Reply TolvUtilsPlugin::MakeSwatch(const Request& requestText) {
   }
   if (!newName.empty() && !RenameSwatch(name, newName)) reply["warning"] = "Can't rename a swatch";
   return DumpReply(reply);
+}
+
+std::map<std::string, AIColor> GetSwatchList() {
+  static const std::set<std::string> kReserved = {"[None]", "[Registration]", "White", "Black"};
+  std::map<std::string, AIColor> swatches;
+  int32_t count = 0;
+  if (sAISwatchList->CountSwatches(&count) != kNoErr) return swatches;
+  for (int32_t index = 0; index < count; ++index) {
+    AISwatchRef swatch = nullptr;
+    ai::UnicodeString name;
+    AIColor color;
+    if (sAISwatchList->GetNthSwatch(index, &swatch) != kNoErr || swatch == nullptr ||
+        sAISwatchList->GetSwatchName(swatch, &name) != kNoErr || kReserved.contains(name.as_UTF8()) ||
+        sAISwatchList->GetSwatchColor(swatch, &color) != kNoErr)
+      continue;
+    swatches.emplace(name.as_UTF8(), color);
+  }
+  return swatches;
+}
+
+void AddSwatches(const std::map<std::string, AIColor>& swatches) {
+  constexpr AIReal kSide = 10;
+  for (const auto& [name, color] : swatches) {
+    AIArtHandle square = nullptr;
+    if (sAIShapeConstruction->NewRect(kSide, 0, 0, kSide, false, &square) != kNoErr || square == nullptr) continue;
+    AIPathStyle style;
+    style.fillOn = true;
+    style.fillColor = color;
+    // Refused or not, the square goes again: it was never meant to stay.
+    sAIPathStyle->SetPathStyle(square, &style);
+    sAIArt->DisposeArt(square);
+  }
 }

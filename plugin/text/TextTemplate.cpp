@@ -62,9 +62,22 @@ bool TextTemplate::ModeSelects(uint64_t mode, uint64_t kind) {
   return mode <= 3 && (kind == 1 || kind == 2) && (mode & kind) != 0;
 }
 
+bool TextTemplate::PlaceholdersStandIn(const std::u32string& storyText) const {
+  bool anyPlaceholder = false;
+  size_t offset = 0;
+  for (const templateToken& token : tokens) {
+    if (token.kind != 0) {
+      if (offset > storyText.size() || storyText.compare(offset, token.raw.size(), token.raw) != 0) return false;
+      anyPlaceholder = true;
+    }
+    offset += token.raw.size();
+  }
+  return anyPlaceholder;
+}
+
 TextTemplate TextTemplate::StoredFor(AIArtHandle art, const std::u32string& storyText, bool& found) {
   TextTemplate stored(art, found);
-  found = found && stored.RawText() == storyText;
+  found = found && stored.PlaceholdersStandIn(storyText);
   return stored;
 }
 

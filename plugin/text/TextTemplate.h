@@ -26,9 +26,14 @@ class TextTemplate {
   explicit TextTemplate(const std::u32string& text);
   // The template stored on the art; `found` is true only when a valid one was read completely.
   TextTemplate(AIArtHandle art, bool& found);
-  // The stored template when it still describes the story's text (its raw texts, joined, equal
-  // it); a template left behind by an edit made elsewhere counts as missing.
+  // The stored template while its placeholders still stand where it puts them in the story's
+  // text (each raw text at the offset the raw texts before it give): an edit made elsewhere that
+  // leaves them in place keeps it, one that moves or changes them makes it count as missing. A
+  // template without placeholders counts as missing too: rebuilt, it loses nothing and finds
+  // placeholders written since.
   static TextTemplate StoredFor(AIArtHandle art, const std::u32string& storyText, bool& found);
+  // Whether the template has a placeholder and every one stands at its offset in the text.
+  bool PlaceholdersStandIn(const std::u32string& storyText) const;
 
   // Splits the text at placeholders written as two `open` characters, a name on one line and two
   // `close` characters.

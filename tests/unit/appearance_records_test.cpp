@@ -456,6 +456,26 @@ TEST_F(AppearanceRecords, ObjectAttributesRoundTripOnArt) {
   EXPECT_NE(saved.find(R"("BBAccumRotation": "0.523599")"), std::string::npos);
 }
 
+// The recorded rotation is the longest prefix of its text that forms a number, in radians.
+TEST_F(AppearanceRecords, RecordedRotationReadsTheLongestNumberPrefix) {
+  struct Case {
+    const char* text;
+    std::optional<double> radians;
+  };
+  const Case cases[] = {
+      {"1e", 1}, {"  0.5 turns", 0.5}, {"1.5e1x", 15}, {"-2", -2}, {"+.25", 0.25},
+      {"turned", std::nullopt}, {"", std::nullopt}, {"e1", std::nullopt},
+  };
+  AIArtHandle line = Named("line");
+  AIDictionaryRef dictionary = nullptr;
+  ASSERT_EQ(sAIArt->GetDictionary(line, &dictionary), kNoErr);
+  const DictionaryRefGuard held(dictionary);
+  for (const Case& c : cases) {
+    ASSERT_EQ(sAIDictionary->SetStringEntry(dictionary, DictionaryKey("BBAccumRotation"), c.text), kNoErr);
+    EXPECT_EQ(ObjectAttributes(line).rotation, c.radians) << c.text;
+  }
+}
+
 TEST_F(AppearanceRecords, AppliedAttributesChangeOnlyWhatTheySay) {
   AIArtHandle line = Named("line");
   AIArtHandle group = Named("group");

@@ -82,7 +82,7 @@ TEST_F(ArtSymbolsTest, TheSymbolIsNamedAfterTheFileWhenNoNameIsGiven) {
       {"Logo", brand, "Logo", true},
       {"", brand, "Brand Mark", true},
       {"", ai::FilePath(), "New Symbol", true},  // neither: the host's name stays
-      {"Star", brand, "New Symbol 1", false},    // taken: unnamed, the art stays
+      {"Star", brand, "New Symbol 1", true},     // taken: the host's free name stays
   };
   for (const auto& c : cases) {
     AIArtHandle art = nullptr;
@@ -105,6 +105,7 @@ TEST_F(ArtSymbolsTest, ArtThatCannotBeDisposedOfIsKept) {
   AIArtHandle art = Named("pinned");
   EXPECT_FALSE(CreateNewSymbol(art, "Pin", ai::FilePath()));
   EXPECT_EQ(art, Named("pinned"));
+  EXPECT_EQ(SymbolNames(), std::vector<std::string>{"Star"}) << "the new symbol is taken out again";
 }
 
 TEST_F(ArtSymbolsTest, RenamingASymbolRenamesItsInstances) {

@@ -30,8 +30,8 @@ Encoded Encode(const json& request) {
 std::string EncodedText(const Encoded& encoded) { return reinterpret_cast<const char*>(encoded.symbol->text); }
 
 // The symbology is the first of variant, "format variant" and format that the table knows; EAN
-// symbols go through EAN/UPC with their data padded to their length, or checked when it carries
-// its check digit.
+// symbols go through EAN/UPC with their main part padded to their length, or checked when it
+// carries its check digit, and an add-on passed on.
 TEST(BarcodeSettings, ChoosesTheSymbologyAndItsData) {
   struct Case {
     json request;
@@ -53,6 +53,11 @@ TEST(BarcodeSettings, ChoosesTheSymbologyAndItsData) {
       {{{"format", "EAN-8"}, {"data", "12345670"}}, BARCODE_EANX_CHK, "12345670"},
       {{{"format", "EAN-2"}, {"data", "5"}}, BARCODE_EANX, "05"},
       {{{"format", "EAN-5"}, {"data", "123"}}, BARCODE_EANX, "00123"},
+      {{{"format", "EAN-13"}, {"data", "400638133393+12"}}, BARCODE_EANX, "4006381333931+12"},
+      {{{"format", "EAN-13"}, {"data", "4006381333931+12345"}}, BARCODE_EANX_CHK, "4006381333931+12345"},
+      {{{"format", "EAN-13"}, {"data", "123+12"}}, BARCODE_EANX, "0000000001236+12"},
+      {{{"format", "EAN-8"}, {"data", "1234567+1"}}, BARCODE_EANX, "12345670+01"},
+      {{{"format", "EAN-8"}, {"data", "+12"}}, BARCODE_EANX, "00000000+12"},
       {{{"format", "Code 128"}, {"data", std::string("12\0" "34", 5)}}, BARCODE_CODE128, "12"},
   };
   for (const Case& c : cases) {
@@ -68,7 +73,8 @@ TEST(BarcodeSettings, ChoosesTheSymbologyAndItsData) {
   }
 }
 
-// Refusals give "error" and false; only a wrong check digit is the library's to find.
+// Refusals give "error" and false: the library's words for what it can't encode, ours for what it
+// would draw as another symbol.
 TEST(BarcodeSettings, RefusesWhatItCannotDraw) {
   const json refused[] = {
       {{"format", "DX Film Edge"}, {"data", "12"}},
@@ -77,6 +83,10 @@ TEST(BarcodeSettings, RefusesWhatItCannotDraw) {
       {{"format", "EAN-8"}, {"data", ""}},
       {{"format", "EAN-2"}, {"data", "123"}},
       {{"format", "EAN-8"}, {"data", "12345671"}},
+      {{"format", "EAN-8"}, {"data", "123456789+12"}},
+      {{"format", "EAN-5"}, {"data", "12+34"}},
+      {{"format", "EAN-13"}, {"data", "4006381333932+12"}},
+      {{"format", "EAN-13"}, {"data", "400638133393+1a"}},
       {{"format", "Code 39"}, {"data", std::string(86, 'A')}},
       {{"format", "QR Code"}, {"data", "abc"}, {"gs1", true}},
       {{"format", "Code 128"}},
@@ -90,7 +100,18 @@ TEST(BarcodeSettings, RefusesWhatItCannotDraw) {
   }
   EXPECT_EQ(Encode({{"format", "DX Film Edge"}, {"data", "12"}}).reply.at("error"),
             "DX Film Edge barcodes are not available in this build");
-  EXPECT_EQ(Encode({{"format", "EAN-13"}, {"data", "12a"}}).reply.at("error"), "EAN-13 data must be 1 to 13 digits");
+  struct Words {
+    json request;
+    const char* error;
+  };
+  const Words words[] = {
+      {{{"format", "EAN-13"}, {"data", "12a"}}, "Error 284: Invalid character in data (digits and \"+\" only)"},
+      {{{"format", "EAN-8"}, {"data", ""}}, "Error 778: No input data"},
+      {{{"format", "EAN-2"}, {"data", "123"}}, "EAN-2 data must have at most 2 digits before an add-on"},
+      {{{"format", "EAN-13"}, {"data", "12345678901234+12"}}, "EAN-13 data must have at most 13 digits before an add-on"},
+      {{{"format", "EAN-5"}, {"data", "12+34"}}, "EAN-5 data can't carry an add-on"},
+  };
+  for (const Words& w : words) EXPECT_EQ(Encode(w.request).reply.value("error", ""), w.error) << w.request.dump();
 }
 
 TEST(BarcodeSettings, AWarningStillEncodes) {

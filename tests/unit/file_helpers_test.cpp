@@ -65,11 +65,28 @@ TEST_F(FileHelpersTest, CreatesMissingFoldersWithoutMovingTheWorkingFolder) {
   EXPECT_EQ(Read(folder_ / "a" / "b" / "kept.txt"), "kept");
 
   ai::FilePath untouched;
-  EXPECT_FALSE(CreateNewDirectory("x", untouched)) << "one character";
+  EXPECT_FALSE(CreateNewDirectory("", untouched));
+  EXPECT_FALSE(CreateNewDirectory("~", untouched)) << "the home folder written short";
   EXPECT_FALSE(CreateNewDirectory("/tolv-no-such-top-folder/x", untouched));
   EXPECT_FALSE(fs::exists("/tolv-no-such-top-folder"));
   EXPECT_FALSE(CreateNewDirectory(Write("file", "") + "/below", untouched)) << "a file is in the way";
   EXPECT_TRUE(untouched.IsEmpty());
+}
+
+TEST_F(FileHelpersTest, AOneCharacterNameIsAFolderLikeAnyOther) {
+  const fs::path working = fs::current_path();
+  fs::create_directory(folder_ / "z");
+  Write("z/kept.txt", "kept");
+  fs::current_path(folder_);
+  ai::FilePath made;
+  const bool existing = CreateNewDirectory("z", made);
+  const bool created = CreateNewDirectory("y", made);
+  fs::current_path(working);
+  EXPECT_TRUE(existing);
+  EXPECT_TRUE(created);
+  EXPECT_EQ(made.GetFullPath().as_UTF8(), (folder_ / "y").string());
+  EXPECT_TRUE(fs::is_directory(folder_ / "y"));
+  EXPECT_EQ(Read(folder_ / "z" / "kept.txt"), "kept");
 }
 
 TEST_F(FileHelpersTest, ExtensionIsWhatFollowsTheLastDotOfTheName) {
@@ -242,6 +259,40 @@ TEST_F(FileHelpersTest, ClosingCountsADocumentStillHeldAsNotClosed) {
   EXPECT_EQ(closed, file);
   EXPECT_TRUE(host::App().documents.All().empty());
   EXPECT_FALSE(CloseCurrentDocument("", closed, false)) << "nothing left to close";
+}
+
+// A document list whose close call closes the document only from its n-th call on.
+AIDocumentListSuite gClosesLate;
+const AIDocumentListSuite* gHostList = nullptr;
+int gCloseCalls = 0;
+int gClosesFrom = 0;
+
+TEST_F(FileHelpersTest, ClosingAsksAgainWhileTheHostStillHoldsTheDocument) {
+  const struct {
+    int closesFrom;
+    bool closed;
+    int calls;
+  } cases[] = {{1, true, 1}, {2, true, 2}, {3, true, 3}, {4, false, 3}};
+  const std::string file = Write("card.ai", R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}]})");
+  gHostList = sAIDocumentList;
+  gClosesLate = *gHostList;
+  gClosesLate.Close = [](AIDocumentHandle document) {
+    return ++gCloseCalls >= gClosesFrom ? gHostList->Close(document) : kNoErr;
+  };
+  for (const auto& c : cases) {
+    host::OpenDocument(file);
+    gCloseCalls = 0;
+    gClosesFrom = c.closesFrom;
+    sAIDocumentList = &gClosesLate;
+    std::string closed;
+    EXPECT_EQ(CloseCurrentDocument(file, closed, false), c.closed) << c.closesFrom;
+    sAIDocumentList = gHostList;
+    EXPECT_EQ(gCloseCalls, c.calls) << c.closesFrom;
+    EXPECT_EQ(host::App().documents.All().empty(), c.closed) << c.closesFrom;
+    if (!c.closed) {
+      EXPECT_TRUE(CloseCurrentDocument(file, closed, false));
+    }
+  }
 }
 
 TEST_F(FileHelpersTest, PropertiesRecordReadsTheRasterResolutionWhenTheDocumentHasOne) {

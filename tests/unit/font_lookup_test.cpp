@@ -109,8 +109,8 @@ TEST_F(FontLookup, TheHostIsToldTheNameBuffersRealSize) {
   const std::optional<std::string> name = ReadByteFontName(FontNamed("DejaVuSans"), &AIFontSuite::GetFullFontName);
   sAIFont = installed;
   ASSERT_TRUE(name);
-  EXPECT_GT(told, 0);
-  EXPECT_EQ(name->size(), size_t(told) - 1);
+  EXPECT_EQ(told, 32768);
+  EXPECT_EQ(name->size(), 32767u);
 }
 
 // A story "Abc\rd": "A" in Liberation Serif, "b" in its bold face, the rest without a font of its own.

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "AIArtStyleParser.h"
+#include "AILiveEffect.h"
+#include "styles/DictionaryRefGuard.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
 #include "styles/StyleReplacement.h"
@@ -352,6 +354,175 @@ TEST_F(StyleEditing, ReplacementEditsEveryMatchingFieldAndSwapsWholeEffectLists)
   EXPECT_EQ(Summary("layered"), "[Roughen,Zigzag] fill255 stroke77 [Transform]");
 }
 
+// Whole paint fields put in and taken out at a place of the parser.
+TEST_F(StyleEditing, PaintFieldsAreAddedAndRemovedAtAPlace) {
+  const struct {
+    const char* record;
+    int32_t position;
+    bool added;
+    const char* summary;
+  } adds[] = {
+      {R"({"isFill": true, "color": {"colorSpace": "RGB", "channel_1": 9},
+           "pfEffects": [{"name": "Adobe Roughen"}, {"name": "Adobe Zigzag"}]})",
+       0, true, "[Roughen,Zigzag] fill9[Roughen,Zigzag] fill255 stroke0 [Drop Shadow,Inner Glow,Outer Glow]"},
+      {R"({"isFill": false, "color": {"colorSpace": "RGB", "channel_1": 7}})", -1, true,
+       "[Roughen,Zigzag] fill255 stroke0 stroke7 [Drop Shadow,Inner Glow,Outer Glow]"},
+      {R"({"color": {"colorSpace": "RGB", "channel_1": 300}})", 0, false,
+       "[Roughen,Zigzag] fill255 stroke0 [Drop Shadow,Inner Glow,Outer Glow]"},
+  };
+  for (const auto& c : adds) {
+    OpenDocument();
+    StyleParserGuard parser;
+    ASSERT_TRUE(ArtToParser(Named("layered"), parser.Handle()));
+    bool found = false;
+    EXPECT_EQ(PField(json::parse(c.record), found).Add(c.position, parser.Handle()), c.added) << c.record;
+    ASSERT_TRUE(ParserToArt(parser.Handle(), Named("layered")));
+    EXPECT_EQ(Summary("layered"), c.summary) << c.record;
+  }
+  const struct {
+    int32_t position;
+    bool removed;
+    const char* summary;
+  } removes[] = {
+      {0, true, "[Roughen,Zigzag] stroke0 [Drop Shadow,Inner Glow,Outer Glow]"},
+      {1, true, "[Roughen,Zigzag] fill255 [Drop Shadow,Inner Glow,Outer Glow]"},
+      {2, false, "[Roughen,Zigzag] fill255 stroke0 [Drop Shadow,Inner Glow,Outer Glow]"},
+      {-1, false, "[Roughen,Zigzag] fill255 stroke0 [Drop Shadow,Inner Glow,Outer Glow]"},
+  };
+  for (const auto& c : removes) {
+    OpenDocument();
+    StyleParserGuard parser;
+    ASSERT_TRUE(ArtToParser(Named("layered"), parser.Handle()));
+    EXPECT_EQ(PField::Remove(c.position, parser.Handle()), c.removed) << c.position;
+    ASSERT_TRUE(ParserToArt(parser.Handle(), Named("layered")));
+    EXPECT_EQ(Summary("layered"), c.summary) << c.position;
+  }
+}
+
+// Without an account of the applied paint fields a style changes the parser all the same.
+TEST_F(StyleEditing, AStyleIsAddedToAParserWithoutAnAccount) {
+  bool found = false;
+  GStyle style(json::parse(R"({"paintFields": [{"mode": "remove", "pfIndex": 0}, {"mode": "add", "isFill": false,
+      "color": {"colorSpace": "RGB", "channel_1": 4}}], "preEffects": [{"mode": "remove", "effectIndex": 1}]})"), found);
+  ASSERT_TRUE(found);
+  for (const bool account : {true, false}) {
+    OpenDocument();
+    StyleParserGuard parser;
+    ASSERT_TRUE(ArtToParser(Named("layered"), parser.Handle()));
+    GStyle normalized = style;
+    normalized.Normalize(parser.Handle());
+    std::vector<PField> applied;
+    if (account)
+      normalized.AddToParser(parser.Handle(), false, false, applied);
+    else
+      normalized.AddToParser(parser.Handle(), false, false);
+    ASSERT_TRUE(ParserToArt(parser.Handle(), Named("layered")));
+    EXPECT_EQ(Summary("layered"), "[Zigzag] stroke4 fill255 stroke0 [Drop Shadow,Inner Glow,Outer Glow]") << account;
+  }
+}
+
+// A path painted with a fill alone has a stroke of "None" beside it.
+TEST_F(StyleEditing, OneColouredFillAndOneColouredStrokeMakeAFillOrStrokeAppearance) {
+  Open(R"([{"art": [
+     {"type": "path", "name": "both", "rect": [0, 1, 1, 0], "fill": {"rgb": [1, 0, 0]}, "stroke": {"rgb": [0, 0, 1]}},
+     {"type": "path", "name": "strokeFirst", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [
+        {"stroke": {"rgb": [0, 0, 1]}}, {"fill": {"rgb": [1, 0, 0]}}]}},
+     {"type": "path", "name": "strokeOnly", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [
+        {"fill": null}, {"stroke": {"rgb": [0, 0, 1]}}]}},
+     {"type": "path", "name": "nothing", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [{"fill": null}, {"stroke": null}]}},
+     {"type": "path", "name": "twoFills", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [
+        {"fill": {"rgb": [1, 0, 0]}}, {"fill": {"rgb": [0, 1, 0]}}]}},
+     {"type": "path", "name": "three", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [
+        {"fill": {"rgb": [1, 0, 0]}}, {"stroke": {"rgb": [0, 1, 0]}}, {"stroke": {"rgb": [0, 0, 1]}}]}},
+     {"type": "path", "name": "fillOnly", "rect": [0, 1, 1, 0], "fill": {"rgb": [1, 0, 0]}},
+     {"type": "group", "name": "group", "children": [{"type": "path", "name": "inside", "rect": [0, 1, 1, 0]}]}]}])");
+  const struct {
+    const char* art;
+    bool passes;
+  } cases[] = {{"both", true},     {"strokeFirst", true}, {"strokeOnly", true}, {"nothing", false},
+               {"twoFills", false}, {"three", false},      {"fillOnly", true},    {"group", false}};
+  for (const auto& c : cases) EXPECT_EQ(HasFillOrStroke(Named(c.art)), c.passes) << c.art;
+}
+
+// "outer" holds "middle", a group with a fill and a stroke, which holds "inner" and "leaf".
+TEST_F(StyleEditing, FindStyledClimbsToTheHighestStyledParentBelowACandidate) {
+  Open(R"([{"art": [{"type": "group", "name": "outer", "uuid": "outer", "children": [
+     {"type": "group", "name": "middle", "uuid": "middle", "appearance": {"paintFields": [
+        {"fill": {"rgb": [1, 0, 0]}}, {"stroke": {"rgb": [0, 0, 1]}}]}, "children": [
+        {"type": "group", "name": "inner", "uuid": "inner", "children": [
+           {"type": "path", "name": "leaf", "uuid": "leaf", "rect": [0, 1, 1, 0]}]},
+        {"type": "path", "name": "twig", "uuid": "twig", "rect": [0, 1, 1, 0]}]}]},
+     {"type": "path", "name": "alone", "uuid": "alone", "rect": [0, 1, 1, 0]}]}])");
+  using Names = std::vector<const char*>;
+  const struct {
+    Names candidates;
+    Names arts;
+    Names styled;
+  } cases[] = {
+      {{"outer"}, {"leaf", "twig", "alone"}, {"middle", "alone"}},
+      {{"inner"}, {"leaf"}, {"leaf"}},          // no styled parent below the candidate
+      {{"inner", "outer"}, {"leaf"}, {"middle"}},
+      {{}, {"leaf", "twig"}, {"leaf", "twig"}},
+      {{"outer"}, {}, {}},
+  };
+  const auto handles = [](const Names& names) {
+    std::vector<AIArtHandle> arts;
+    for (const char* name : names) arts.push_back(Named(name));
+    return arts;
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindStyled(handles(c.candidates), handles(c.arts)), handles(c.styled));
+}
+
+// The name of the effect that draws the art's n-th paint field, a stroke, and whether its
+// parameters say it is inside; "-" when it can't be read.
+std::string StrokeEffectOf(const char* art, int32_t n) {
+  StyleParserGuard parser;
+  AIParserPaintField field = nullptr;
+  AIDictionaryRef params = nullptr;
+  AILiveEffectHandle effect = nullptr;
+  if (!ArtToParser(StyleEditing::Art(art), parser.Handle()) ||
+      sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) != kNoErr ||
+      sAIArtStyleParser->GetStrokeParams(field, &params, &effect) != kNoErr)
+    return "-";
+  const DictionaryRefGuard held(params);
+  ai::UnicodeString name;
+  if (effect != nullptr) sAILiveEffect->GetLiveEffectName(effect, &name);
+  bool inside = false;
+  if (params != nullptr) sAIDictionary->GetBooleanEntry(params, DictionaryKey("StrokeOffsetInside"), &inside);
+  return name.as_UTF8() + (inside ? " inside" : "");
+}
+
+TEST_F(StyleEditing, AlignedStrokesGetTheirOffsetEffect) {
+  const struct {
+    const char* style;
+    const char* stroke;
+  } cases[] = {
+      {R"({"paintFields": [{"isFill": true}, {"isFill": false, "pFieldStroke": {"strokeAlign": "Inside"}}]})",
+       "Adobe Stroke Offset inside"},
+      {R"({"paintFields": [{"isFill": true}, {"isFill": false, "pFieldStroke": {"strokeAlign": "Outside"}}]})",
+       "Adobe Stroke Offset"},
+      {R"({"paintFields": [{"isFill": true}, {"isFill": false, "pFieldStroke": {"width": 3}}]})", ""},
+      {R"({"paintFields": [{"isFill": true}, {"isFill": true}]})", ""},
+      {R"({"paintFields": [{"isFill": false, "pFieldStroke": {"strokeAlign": "Inside"}}]})", ""},  // counts differ
+  };
+  for (const auto& c : cases) {
+    Open(R"([{"art": [{"type": "path", "name": "a", "rect": [0, 1, 1, 0], "fill": {"rgb": [1, 0, 0]},
+                       "stroke": {"rgb": [0, 0, 1]}}]}])");
+    bool found = false;
+    const GStyle style(json::parse(c.style), found);
+    ASSERT_TRUE(found) << c.style;
+    UpdateStrokeEffects(Named("a"), style);
+    EXPECT_EQ(StrokeEffectOf("a", 1), c.stroke) << c.style;
+  }
+
+  Open(R"([{"art": [{"type": "path", "name": "b", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [
+        {"fill": {"rgb": [1, 0, 0]}}, {"stroke": {"rgb": [0, 0, 1]}, "params": {"StrokeOffsetInside": false}},
+        {"stroke": {"rgb": [0, 1, 0]}}]}}]}])");
+  UpdateStrokeEffects(Named("b"));
+  EXPECT_EQ(StrokeEffectOf("b", 1), "Adobe Stroke Offset") << "parameters that hold an alignment";
+  EXPECT_EQ(StrokeEffectOf("b", 2), "") << "a plain stroke";
+}
+
 TEST_F(StyleEditing, FirstSwatchColoursSkipReservedAndUnnamedColours) {
   Open(R"([{"art": [
              {"type": "path", "name": "black", "rect": [0, 1, 1, 0], "fill": {"rgb": [0, 0, 0]}, "stroke": {"rgb": [1, 1, 1]}},
@@ -369,6 +540,18 @@ TEST_F(StyleEditing, FirstSwatchColoursSkipReservedAndUnnamedColours) {
   FirstSwatchColors({Named("black")}, fill, stroke);
   EXPECT_EQ(fill.colorSpace, "None");
   EXPECT_EQ(stroke.colorSpace, "None");
+
+  // The first swatch of either kind.
+  const struct {
+    std::vector<AIArtHandle> arts;
+    const char* name;
+  } names[] = {
+      {{Named("black"), Named("loose"), Named("brand")}, "Sky"},  // its fill has Sky's colour, before the stroke
+      {{Named("black"), Named("sky"), Named("brand")}, "Sky"},
+      {{Named("black"), Named("loose")}, ""},
+      {{}, ""},
+  };
+  for (const auto& c : names) EXPECT_EQ(FirstSwatchName(c.arts), c.name) << c.arts.size();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "AIPathStyle.h"
 #include "AISwatchList.h"
 #include "core/BadInput.h"
+#include "styles/DocumentCleanUp.h"
+#include "styles/SwatchList.h"
 #include "styles/HostColors.h"
 #include "styles/PartialPFieldColor.h"
 
@@ -347,6 +349,166 @@ TEST_F(SwatchColors, PartialRecordsReadWriteAndMergeOnlyWhatIsGiven) {
               json::parse(c.written))
         << c.base << " + " << c.given;
   EXPECT_THROW(PartialPFieldColor(json::parse(R"({"colorSpace":"document"})")).MergeToPFieldColor(cmyk), BadInput);
+}
+
+TEST_F(SwatchColors, JsonLaidOverARecordConvertsItFirstToTheSpaceItNames) {
+  const PFieldColor red = Record(R"({"colorSpace":"RGB","channel_1":255})");
+  PFieldColor redInCmyk;
+  ASSERT_TRUE(red.ConvertColorSpace("CMYK", redInCmyk));
+  PFieldColor darker = redInCmyk;
+  darker.channel_4 = 50;
+  const struct {
+    const char* given;
+    PFieldColor expected;
+  } cases[] = {
+      {"{}", red},
+      {R"({"channel_2":10})", Record(R"({"colorSpace":"RGB","channel_1":255,"channel_2":10})")},
+      {R"({"colorSpace":"rgb","channel_3":7})", Record(R"({"colorSpace":"RGB","channel_1":255,"channel_3":7})")},
+      {R"({"colorSpace":"CMYK"})", redInCmyk},
+      {R"({"colorSpace":"CMYK","channel_4":50})", darker},
+      {R"({"colorSpace":"Custom","swatchName":"Brand"})", Record(R"({"colorSpace":"Custom","swatchName":"Brand"})")},
+      {R"({"colorSpace":"teal","channel_1":9})", Record(R"({"colorSpace":"RGB","channel_1":9})")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AddJsonToPFColor(red, json::parse(c.given)).WriteJson(), c.expected.WriteJson()) << c.given;
+  PFieldColor out;
+  const PFieldColor tooBright = Record(R"({"colorSpace":"RGB","channel_1":300})");
+  EXPECT_EQ(AddJsonToPFColor(tooBright, json::parse(R"({"colorSpace":"CMYK"})")).WriteJson()["channel_1"], 300)
+      << "a colour that can't be converted keeps its own";
+  EXPECT_THROW(AddJsonToPFColor(red, json::parse(R"({"colorSpace":"document"})")), BadInput);
+  EXPECT_THROW(AddJsonToPFColor(red, json::parse(R"({"swatchName":1})")), json::type_error);
+}
+
+TEST_F(SwatchColors, ASwatchColourIsReadByItsExactName) {
+  const AIColor untouched{kGrayColorKind, {0.25f, 0, 0, 0}};
+  const struct {
+    const char* name;
+    bool found;
+  } cases[] = {{"Paper", true}, {"Brand", true}, {"Dots", true}, {"paper", false}, {"", false}, {"Nope", false}};
+  for (const auto& c : cases) {
+    AIColor color = untouched;
+    EXPECT_EQ(GetSwatchColorByName(c.name, color), c.found) << c.name;
+    EXPECT_EQ(color, c.found ? Swatch(c.name) : untouched) << c.name;
+  }
+}
+
+TEST_F(SwatchColors, APartialRecordOfAColourGivesEveryKeyOfItsSpace) {
+  const struct {
+    const char* color;
+    const char* written;
+  } cases[] = {
+      {R"({"colorSpace":"None"})", R"({"colorSpace":"None","global":false,"spot":false})"},
+      {R"({"colorSpace":"Grayscale","channel_1":40})", R"({"colorSpace":"Grayscale","channel_1":40,"global":false,"spot":false})"},
+      {R"({"colorSpace":"RGB","channel_1":1,"channel_2":2,"channel_3":3})",
+       R"({"colorSpace":"RGB","channel_1":1,"channel_2":2,"channel_3":3,"global":false,"spot":false})"},
+      {R"({"colorSpace":"Lab","channel_1":50,"channel_2":-20,"channel_3":20,"swatchName":"L1"})",
+       R"({"colorSpace":"Lab","channel_1":50,"channel_2":-20,"channel_3":20,"global":false,"spot":false,"swatchName":"L1"})"},
+      {R"({"colorSpace":"CMYK","channel_1":1,"channel_2":2,"channel_3":3,"channel_4":4,"spot":true,"swatchName":"S"})",
+       R"({"colorSpace":"CMYK","channel_1":1,"channel_2":2,"channel_3":3,"channel_4":4,"global":false,"spot":true,"swatchName":"S"})"},
+      {R"({"swatchName":"Brand","customColorTint":30})",
+       R"({"colorSpace":"Custom","customColorTint":30,"global":false,"spot":false,"swatchName":"Brand"})"},
+  };
+  for (const auto& c : cases) {
+    const PFieldColor color = Record(c.color);
+    const PartialPFieldColor partial(color);
+    EXPECT_EQ(partial.WriteJson(), json::parse(c.written)) << c.color;
+    EXPECT_TRUE(partial.destColorSpace.empty());
+    bool found = false;
+    EXPECT_EQ(partial.ToPFieldColor(found).WriteJson(), color.WriteJson()) << c.color;
+    EXPECT_TRUE(found);
+  }
+  const PartialPFieldColor paper(Swatch("Paper"));
+  EXPECT_EQ(paper.WriteJson(), json::parse(R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,
+      "channel_4":40,"global":false,"spot":false,"swatchName":"Paper"})"));
+}
+
+TEST_F(SwatchColors, APartialRecordAnswersForTheColourItDescribes) {
+  const PFieldColor red = Record(R"({"colorSpace":"RGB","channel_1":255})");
+  PFieldColor redInCmyk;
+  ASSERT_TRUE(red.ConvertColorSpace("CMYK", redInCmyk));
+  const struct {
+    const char* given;
+    bool check;
+    bool foundRed;
+    bool converts;
+  } cases[] = {
+      {R"({"colorSpace":"RGB","channel_1":255})", true, true, true},
+      {R"({"colorSpace":"RGB","channel_1":254})", true, false, true},
+      {R"({"colorSpace":"RGB","channel_1":300})", false, false, false},
+      {R"({"channel_1":255})", false, false, false},  // no colour space, no swatch: no colour
+      {"{}", false, false, false},
+  };
+  for (const auto& c : cases) {
+    const PartialPFieldColor partial(json::parse(c.given));
+    EXPECT_EQ(partial.Check(), c.check) << c.given;
+    EXPECT_EQ(partial.Found(red), c.foundRed) << c.given;
+    PFieldColor out;
+    EXPECT_EQ(partial.ConvertColorSpace("CMYK", out), c.converts) << c.given;
+    bool found = false;
+    const PFieldColor described = partial.ToPFieldColor(found);
+    const AIColor expected = found ? described.IllustratorColor(nullptr) : AIColor{};
+    EXPECT_EQ(partial.IllustratorColor(), expected) << c.given;
+  }
+  PFieldColor out;
+  ASSERT_TRUE(PartialPFieldColor(red).ConvertColorSpace("CMYK", out));
+  EXPECT_EQ(out.WriteJson(), redInCmyk.WriteJson());
+  EXPECT_EQ(PartialPFieldColor(json::object()).IllustratorColor().kind, kNoColorKind);
+}
+
+std::vector<std::string> SwatchNames() {
+  std::vector<std::string> names;
+  int32_t count = 0;
+  EXPECT_EQ(sAISwatchList->CountSwatches(&count), kNoErr);
+  for (int32_t index = 0; index < count; ++index) {
+    AISwatchRef swatch = nullptr;
+    ai::UnicodeString name;
+    EXPECT_EQ(sAISwatchList->GetNthSwatch(index, &swatch), kNoErr);
+    EXPECT_EQ(sAISwatchList->GetSwatchName(swatch, &name), kNoErr);
+    names.push_back(name.as_UTF8());
+  }
+  return names;
+}
+
+// The art uses Brand (at two tints), a grey and a blue: every other swatch but the reserved
+// "[None]" is unused.
+TEST_F(SwatchColors, TheSwatchesToCleanAreNamedWithoutDeletingAndANamedSetIsDeleted) {
+  const std::vector<std::string> all = SwatchNames();
+  EXPECT_EQ(GetSwatchesToClean(), (std::set<std::string>{"Red", "Paper", "Paper too", "Dots", "Fade"}));
+  EXPECT_EQ(SwatchNames(), all);
+
+  const struct {
+    std::set<std::string> names;
+    std::vector<std::string> left;
+  } cases[] = {
+      {{}, all},
+      {{"Nope", "paper"}, all},
+      {{"Paper", "Brand", "Nope"}, {"[None]", "Red", "Paper too", "Dots", "Fade"}},
+  };
+  for (const auto& c : cases) {
+    Open(kLayers, kResources);
+    EXPECT_TRUE(CleanSwatches(c.names));
+    EXPECT_EQ(SwatchNames(), c.left) << c.names.size();
+  }
+  Fail("AI Path Style Suite", "WalkColors");
+  EXPECT_TRUE(GetSwatchesToClean().empty()) << "the colours in use can't be collected";
+}
+
+TEST_F(SwatchColors, TheSwatchListMapsNamesToColoursWithoutTheReservedOnes) {
+  const std::map<std::string, AIColor> swatches = GetSwatchList();
+  std::vector<std::string> names;
+  for (const auto& [name, color] : swatches) {
+    names.push_back(name);
+    EXPECT_EQ(color, Swatch(name)) << name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Brand", "Dots", "Fade", "Paper", "Paper too", "Red"}));
+
+  const std::string before = Saved();
+  std::map<std::string, AIColor> painted = swatches;
+  painted["Broken"] = AIColor{kRGBColorKind, {2, 0, 0, 0}};  // a value the host can't paint
+  AddSwatches(painted);
+  EXPECT_EQ(Saved(), before) << "every square is gone again";
+  Fail("AI Swatch List Suite", "CountSwatches");
+  EXPECT_TRUE(GetSwatchList().empty());
 }
 
 TEST_F(SwatchColors, AddingAChangeDecidesTheSwatchOfTheResult) {

@@ -156,14 +156,39 @@ TEST_F(StoredTextTemplate, MalformedStoredFormsReadAsMissing) {
   EXPECT_FALSE(found);
 }
 
-TEST_F(StoredTextTemplate, AStoredTemplateCountsOnlyWhileItDescribesTheText) {
+// Positions come from the raw lengths; the template counts while every placeholder's raw text
+// still stands at its position, whatever happened around it.
+TEST_F(StoredTextTemplate, AStoredTemplateCountsWhileItsPlaceholdersStandWhereItPutsThem) {
   const std::string stored = Stored(R"([{"unicode": "Dear "}, 0, {"unicode": "Dear "},
-                                       {"unicode": "name"}, 1, {"unicode": "Ann"}])");
-  bool found = false;
-  EXPECT_EQ(TextTemplate::StoredFor(Frame("Dear Ann", stored), U"Dear Ann", found).RawText(), U"Dear Ann");
-  EXPECT_TRUE(found);
-  // The text was edited elsewhere: its positions would no longer fit.
-  TextTemplate::StoredFor(Frame("Dear Anna", stored), U"Dear Anna", found);
+                                       {"unicode": "name"}, 1, {"unicode": "Ann"},
+                                       {"unicode": "!"}, 0, {"unicode": "!"}])");
+  const struct {
+    const char* story;
+    bool found;
+  } cases[] = {
+      {"Dear Ann!", true},
+      {"Dear Ann", true},              // the end after the last placeholder changed
+      {"Dear Ann, see you soon", true},
+      {"Hear Ann!", true},             // a literal changed in place
+      {"Dear Anna!", true},            // the placeholder's raw text still stands where it was
+      {"Dear Bob!", false},            // the placeholder itself changed
+      {"My dear Ann!", false},         // moved by an edit before it
+      {"Dear An", false},              // cut short
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    bool found = !c.found;
+    const std::u32string story(c.story, c.story + std::char_traits<char>::length(c.story));
+    const TextTemplate read = TextTemplate::StoredFor(Frame(c.story, stored), story, found);
+    EXPECT_EQ(found, c.found) << c.story;
+    if (c.found) {
+      EXPECT_EQ(read.RawText(), U"Dear Ann!") << "kept as stored";
+    }
+  }
+  // A template without placeholders holds nothing worth keeping: rebuilt, it finds new ones.
+  const std::string literal = Stored(R"([{"unicode": "Dear Ann"}, 0, {"unicode": "Dear Ann"}])");
+  bool found = true;
+  TextTemplate::StoredFor(Frame("Dear Ann", literal), U"Dear Ann", found);
   EXPECT_FALSE(found);
 }
 
