@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 const std::vector<std::string> kValueOptions = {"--plugin",      "--open", "--swatch-library", "--save",
-                                                "--render",      "--render-resolution",
+                                                "--render",      "--render-resolution", "--render-artboard",
                                                 "--fixed-clock", "--seed",           "--presets",
                                                 "--home",        "--cloud",          "--computer-name",
                                                 "--user-name",   "--action-log"};
@@ -40,17 +40,30 @@ double ParseResolution(const std::string& text) {
   return resolution;
 }
 
-uint32_t ParseSeed(const std::string& text) {
+// A whole number from 0 to 4294967295, written in digits (a sign "-" refused); nullopt otherwise.
+std::optional<uint32_t> ParseUint32(const std::string& text) {
   size_t used = 0;
-  unsigned long long seed = 0;
+  unsigned long long number = 0;
   try {
-    seed = std::stoull(text, &used);
+    number = std::stoull(text, &used);
   } catch (const std::exception&) {
-    used = 0;
+    return std::nullopt;
   }
-  if (used != text.size() || seed > UINT32_MAX || text.empty() || text[0] == '-')
-    throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"");
-  return static_cast<uint32_t>(seed);
+  if (used != text.size() || number > UINT32_MAX || text[0] == '-') return std::nullopt;
+  return static_cast<uint32_t>(number);
+}
+
+size_t ParseArtboardNumber(const std::string& text) {
+  const std::optional<uint32_t> number = ParseUint32(text);
+  if (!number || *number == 0)
+    throw std::invalid_argument("--render-artboard needs an artboard number from 1, not \"" + text + "\"");
+  return *number;
+}
+
+uint32_t ParseSeed(const std::string& text) {
+  const std::optional<uint32_t> seed = ParseUint32(text);
+  if (!seed) throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"");
+  return *seed;
 }
 
 template <typename T>
@@ -72,6 +85,7 @@ class CommandLineParser {
     ReadCommand();
     if (line_.render && line_.command != "call" && line_.command != "panel")
       throw std::invalid_argument("--render works with call and panel");
+    if (line_.renderArtboard && !line_.render) throw std::invalid_argument("--render-artboard works with --render");
     if (line_.actionLog && line_.command != "call" && line_.command != "panel")
       throw std::invalid_argument("--action-log works with call and panel");
     ReadCommandArguments();
@@ -125,6 +139,7 @@ class CommandLineParser {
     else if (option == "--render") SetOnce(line_.render, value, option);
     else if (option == "--action-log") SetOnce(line_.actionLog, value, option);
     else if (option == "--render-resolution") line_.renderResolution = ParseResolution(value);
+    else if (option == "--render-artboard") SetOnce(line_.renderArtboard, ParseArtboardNumber(value), option);
     else if (option == "--fixed-clock") SetOnce(line_.fixedClock, ParseIsoTime(value), option);
     else if (option == "--presets") SetOnce(line_.presets, value, option);
     else if (option == "--computer-name") SetOnce(line_.computerName, value, option);
@@ -139,7 +154,7 @@ class CommandLineParser {
     }
     if (AtEnd()) throw std::invalid_argument("no command given");
     line_.command = arguments_[next_++];
-    if (line_.command != "call" && line_.command != "panel" && line_.command != "run")
+    if (line_.command != "call" && line_.command != "panel" && line_.command != "run" && line_.command != "requests")
       throw std::invalid_argument("unknown command \"" + line_.command + "\"");
   }
 
@@ -177,6 +192,10 @@ class CommandLineParser {
       if (!given.empty()) throw std::invalid_argument("--version takes no command, not \"" + given.front() + "\"");
       if (!line_.open.empty() || !line_.swatchLibraries.empty() || line_.save || line_.fixedClock || line_.seed)
         throw std::invalid_argument("--version takes no option but --plugin");
+      return;
+    }
+    if (line_.command == "requests") {
+      if (!given.empty()) throw std::invalid_argument("requests takes no argument, not \"" + given.front() + "\"");
       return;
     }
     if (line_.command == "run") {
@@ -245,19 +264,23 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
-         "                 [--render PNG [--render-resolution PPI]] [--fixed-clock ISO] [--seed N] [--presets DIR]\n"
-         "                 [--home DIR] [--cloud DIR] [--computer-name NAME] [--user-name NAME]\n"
+         "                 [--render PNG [--render-resolution PPI] [--render-artboard N]] [--fixed-clock ISO] [--seed N]\n"
+         "                 [--presets DIR] [--home DIR] [--cloud DIR] [--computer-name NAME] [--user-name NAME]\n"
          "                 [--action-log FILE] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"
+         "       tolv-host requests\n"
          "       tolv-host -h | --help\n"
          "  call NAME [REQUEST]      one script message; prints the reply text and a newline\n"
          "  panel NAME [REQUEST]     one panel event \"com.zelvo.event.NAME\"; prints each event the plug-ins sent\n"
          "  run [--replies] SCENARIO runs a scenario file and reports its checks; --replies also prints each\n"
          "                           step's request and what it answered\n"
-         "--render draws the current document's active artboard after a call or panel command.\n"
+         "  requests                 lists every request with a line on what it does\n"
+         "--render draws the current document's active artboard (or artboard N) after a call or panel command.\n"
          "--action-log writes every action the plug-in played, one JSON line each, after a call or panel command.\n"
          "Options go before the command; --NAME=VALUE is --NAME VALUE; after \"--\" nothing is an option.\n"
          "REQUEST is JSON text, or \"-\" to read it from standard input.\n"
+         "Exit status: 0 done; 1 the host failed (or a scenario's check); 2 a bad command line; 3 the reply\n"
+         "holds an error (run --replies: a step answered an error it doesn't check for).\n"
          "Requests are described in docs/requests.md, the command line in docs/tolv-host.md.\n";
 }
 

@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> save;
   std::optional<std::string> render;  // a PNG of the active artboard after the command
   double renderResolution = 72;       // pixels per inch of that PNG
+  std::optional<size_t> renderArtboard;  // the artboard drawn, from 1, instead of the active one
   std::optional<std::string> actionLog;  // the actions played, one JSON line each, after the command
   std::optional<int64_t> fixedClock;  // microseconds since the epoch
   std::optional<uint32_t> seed;
@@ -21,7 +22,7 @@ struct CommandLine {
   std::optional<std::string> home;   // the user's home folder the plug-in is told
   std::optional<std::string> cloud;  // the folder that plays the cloud storage
   std::optional<std::string> computerName, userName;  // what the plug-in is told
-  std::string command;                // "call", "panel", "run", "help" or "version"
+  std::string command;                // "call", "panel", "run", "requests", "help" or "version"
   std::vector<std::string> arguments; // the command's own: NAME [REQUEST], or SCENARIO
   bool replies = false;               // run --replies
 };

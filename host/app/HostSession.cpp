@@ -30,10 +30,13 @@ void HostSession::WriteActionLog(const std::string& path) {
   io::WriteFileAtomically(path, lines);
 }
 
-void HostSession::RenderCurrent(const std::string& path, double resolution) {
+void HostSession::RenderCurrent(const std::string& path, double resolution, std::optional<size_t> artboard) {
   const DocumentObject* document = App().documents.Current();
   if (document == nullptr) throw std::runtime_error("no document to render to " + path);
-  const auto board = static_cast<size_t>(document->activeArtboard);
+  if (artboard && (*artboard == 0 || *artboard > document->artboards.size()))
+    throw std::runtime_error("no artboard " + std::to_string(*artboard) + " to render to " + path + " (the document has " +
+                             std::to_string(document->artboards.size()) + ")");
+  const size_t board = artboard ? *artboard - 1 : static_cast<size_t>(document->activeArtboard);
   if (board >= document->artboards.size()) throw std::runtime_error("no artboard to render to " + path);
   io::RenderSettings settings;
   settings.area = document->artboards[board].rect;

@@ -2,6 +2,7 @@
 // delivered on the script and panel roads, notifications and timer ticks, and an orderly end.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ class HostSession {
   void Open(const std::string& path);
   // Saves the current document; throws when there is none or it can't be written.
   void SaveCurrent(const std::string& path);
-  // Writes a PNG (RGB on white, anti-aliased) of the current document's active artboard at the
-  // resolution; throws when there is no document or board, or it can't be drawn or written.
-  void RenderCurrent(const std::string& path, double resolution);
+  // Writes a PNG (RGB on white, anti-aliased) of the current document's active artboard, or of the
+  // artboard numbered from 1, at the resolution; throws when there is no document or such board,
+  // or it can't be drawn or written.
+  void RenderCurrent(const std::string& path, double resolution, std::optional<size_t> artboard = std::nullopt);
   // Writes every action played so far, one JSON line each (runtime/ActionPlays.h), atomically;
   // throws when it can't be written.
   static void WriteActionLog(const std::string& path);

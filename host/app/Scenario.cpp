@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "CommandLine.h"
 #include "DocumentChecks.h"
 #include "HostSession.h"
+#include "ReplyStatus.h"
+#include "RequestCheck.h"
 #include "ScenarioReplies.h"
 #include "ScenarioSchema.h"
 #include "WorkFolder.h"
@@ -81,7 +84,7 @@ class Runner {
   Runner(const fs::path& path, const ScenarioOptions& options, std::ostream& out)
       : scenario_(ReadScenarioFile(path)), folder_(fs::absolute(path).parent_path()), options_(options), out_(out) {}
 
-  bool Run() {
+  ScenarioOutcome Run() {
     ResetApp();
     App().world = options_.world;
     if (scenario_.contains("workFolder"))
@@ -105,7 +108,8 @@ class Runner {
     session_.Stop();
     out_ << (failures_ == 0 ? "ok" : "FAILED") << ": " << scenario_.value("description", folder_.string()) << " ("
          << steps.size() << " steps, " << failures_ << " failed checks)\n";
-    return failures_ == 0;
+    if (failures_ != 0) return ScenarioOutcome::ChecksFailed;
+    return unexpectedErrors_ == 0 ? ScenarioOutcome::Held : ScenarioOutcome::UnexpectedErrors;
   }
 
  private:
@@ -180,14 +184,41 @@ class Runner {
   }
 
   void RunStep(const json& step) {
+    WarnAboutKeys(step);
     const StepOutput output = Act(step);
-    if (options_.replies) PrintStepOutput(out_, step_, step, output);
+    if (options_.replies) {
+      PrintStepOutput(out_, step_, step, output);
+      if (output.reply) NoteUnexpectedError(step, output.reply->output);
+    }
     if (output.reply) CheckScript(step, *output.reply);
     if (step.contains("results")) CheckResults(output.results, step["results"]);
     if (step.contains("events")) CheckEvents(output.events, step["events"]);
     if (step.contains("expect")) CheckState(step["expect"]);
     if (step.contains("expect") && step["expect"].contains("expandCalls"))
       CheckExpandCalls(output.expandCalls, step["expect"]["expandCalls"]);
+  }
+
+  // The keys of a script or panel step's request that the request doesn't read.
+  void WarnAboutKeys(const json& step) const {
+    const char* road = step.contains("script") ? "script" : step.contains("panel") ? "panel" : nullptr;
+    if (road == nullptr || !step.contains("request") || !step["request"].is_object()) return;
+    for (const std::string& warning : UnreadKeyWarnings(step[road].get<std::string>(), step["request"].dump()))
+      std::cerr << "tolv-host: step " << step_ << ": " << warning << "\n";
+  }
+
+  // A list of requests printed with --replies shows what failed; a script can tell by the status.
+  void NoteUnexpectedError(const json& step, const std::string& reply) {
+    if (!ReplyHoldsError(reply) || ExpectsError(step)) return;
+    ++unexpectedErrors_;
+    std::cerr << "tolv-host: step " << step_ << ": the reply holds an error that the step doesn't check for\n";
+  }
+
+  // A step expects an error when its reply check holds one.
+  static bool ExpectsError(const json& step) {
+    if (step.contains("replyKeys") && HoldsError(step["replyKeys"])) return true;
+    if (!step.contains("reply")) return false;
+    const json& reply = step["reply"];
+    return reply.is_string() ? ReplyHoldsError(reply.get<std::string>()) : HoldsError(reply);
   }
 
   // The expand calls of the step, each [UUID, flags, steps], in call order.
@@ -390,11 +421,12 @@ class Runner {
   HostSession session_;
   size_t step_ = 0;
   int failures_ = 0;
+  int unexpectedErrors_ = 0;
 };
 
 }  // namespace
 
-bool RunScenario(const std::string& path, const ScenarioOptions& options, std::ostream& out) {
+ScenarioOutcome RunScenario(const std::string& path, const ScenarioOptions& options, std::ostream& out) {
   try {
     return Runner(path, options, out).Run();
   } catch (const nlohmann::json::exception& error) {

@@ -19,9 +19,16 @@ struct ScenarioOptions {
   World world;                       // the clock and seed of the command line; the scenario's own win
 };
 
-// Runs the scenario; prints one line per failed check and a summary to the stream. Returns true
-// when every check held. Throws std::runtime_error for a file that can't be read or is not a
-// scenario (ScenarioSchema.h), before anything runs.
-bool RunScenario(const std::string& path, const ScenarioOptions& options, std::ostream& out);
+enum class ScenarioOutcome {
+  Held,              // every check held
+  ChecksFailed,      // a check failed
+  UnexpectedErrors,  // with replies: every check held, but a step answered an error it doesn't check for
+};
+
+// Runs the scenario; prints one line per failed check and a summary to the stream, and with
+// `replies` a line on standard error for each step that answered an error its checks don't
+// expect. Throws std::runtime_error for a file that can't be read or is not a scenario
+// (ScenarioSchema.h), before anything runs.
+ScenarioOutcome RunScenario(const std::string& path, const ScenarioOptions& options, std::ostream& out);
 
 }  // namespace host

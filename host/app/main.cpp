@@ -9,6 +9,8 @@
 
 #include "CommandLine.h"
 #include "HostSession.h"
+#include "ReplyStatus.h"
+#include "RequestCheck.h"
 #include "RunFolder.h"
 #include "Scenario.h"
 #include "io/InterruptCleanup.h"
@@ -70,17 +72,26 @@ void StartSession(host::HostSession& session, const CommandLine& line) {
 // What the options ask for after a call or panel command.
 void FinishCommand(host::HostSession& session, const CommandLine& line) {
   if (line.save) session.SaveCurrent(*line.save);
-  if (line.render) session.RenderCurrent(*line.render, line.renderResolution);
+  if (line.render) session.RenderCurrent(*line.render, line.renderResolution, line.renderArtboard);
   if (line.actionLog) host::HostSession::WriteActionLog(*line.actionLog);
+}
+
+// What tolv-host can tell of the request before it goes: an unknown name, keys it doesn't read.
+void WarnAbout(const std::string& name, const std::string& request) {
+  if (const std::string hint = host::NearestNamesHint(name); !hint.empty())
+    std::cerr << "tolv-host: unknown request \"" << name << "\": " << hint << "\n";
+  for (const std::string& warning : host::UnreadKeyWarnings(name, request)) std::cerr << "tolv-host: " << warning << "\n";
 }
 
 int Call(const CommandLine& line) {
   host::HostSession session;
   StartSession(session, line);
-  host::ScriptReply reply = session.Script(line.arguments[0], ReadRequest(line, ""));
+  const std::string request = ReadRequest(line, "");
+  WarnAbout(line.arguments[0], request);
+  host::ScriptReply reply = session.Script(line.arguments[0], request);
   std::cout << reply.output << "\n";
   FinishCommand(session, line);
-  return 0;
+  return host::ReplyHoldsError(reply.output) ? host::kErrorReplyStatus : 0;
 }
 
 int Panel(const CommandLine& line) {
@@ -90,6 +101,7 @@ int Panel(const CommandLine& line) {
   // A panel gets no answer then; say why rather than print nothing.
   if (host::App().panel.ListenerCount(type) == 0) std::cerr << "tolv-host: no plug-in listens to " << type << "\n";
   const std::string request = ReadRequest(line, "{}");
+  WarnAbout(line.arguments[0], request);
   for (const host::PanelEvent& event : session.Panel(line.arguments[0], &request, "com.zelvo.panel")) {
     std::cout << event.type << " " << event.extensionId.value_or("(none)") << " " << event.data.value_or("") << "\n";
   }
@@ -105,7 +117,12 @@ int Run(const CommandLine& line) {
   options.save = line.save;
   options.replies = line.replies;
   options.world = WorldOf(line);
-  return host::RunScenario(line.arguments[0], options, std::cout) ? 0 : 1;
+  switch (host::RunScenario(line.arguments[0], options, std::cout)) {
+    case host::ScenarioOutcome::Held: return 0;
+    case host::ScenarioOutcome::ChecksFailed: return 1;
+    case host::ScenarioOutcome::UnexpectedErrors: return host::kErrorReplyStatus;
+  }
+  return 1;
 }
 
 // The host's build, then each started copy's answer to the version request.
@@ -134,6 +151,10 @@ int Dispatch(const CommandLine& line) {
     return 0;
   }
   if (line.command == "version") return Version(line);
+  if (line.command == "requests") {
+    std::cout << host::RequestList();
+    return 0;
+  }
   if (line.command == "call") return Call(line);
   if (line.command == "panel") return Panel(line);
   return Run(line);

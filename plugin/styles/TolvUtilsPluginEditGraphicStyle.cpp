@@ -77,25 +77,33 @@ std::optional<AIArtStyleHandle> SourceStyle(const json& request, const std::stri
   return SourceArtStyle(sourceTagSearch);
 }
 
-// The search ("search...") or replacement ("replace...") paint field of the request: only the
-// keys given.
-PField PatternField(const json& request, const std::string& prefix, bool replacement) {
+// The keys of the search or of the replacement paint field, each named whole.
+struct PatternKeys {
+  const char* fill;
+  const char* color;
+  const char* stroke;
+  const char* effects;
+};
+constexpr PatternKeys kSearchKeys{"searchFill", "searchColor", "searchStroke", "searchEffects"};
+constexpr PatternKeys kReplaceKeys{"replaceFill", "replaceColor", "replaceStroke", "replaceEffects"};
+
+// The search or replacement paint field of the request: only the keys given.
+PField PatternField(const json& request, const PatternKeys& keys, bool replacement) {
   PField field;
-  field.isFillSet = SafeReadFromJSON(request, prefix + "Fill", field.isFill);
-  if (request.contains(prefix + "Color")) {
-    const json& color = request.at(prefix + "Color");
+  field.isFillSet = SafeReadFromJSON(request, keys.fill, field.isFill);
+  if (request.contains(keys.color)) {
+    const json& color = request.at(keys.color);
     field.color = PFieldColor(color, field.colorSet);
     // An edit changes colours through the partial record alone: any key it gives is a change.
     field.partialColor = PartialPFieldColor(color);
     if (replacement) field.colorSet = field.partialColor.Present();
   }
-  if (request.contains(prefix + "Stroke")) {
-    field.pFieldStroke = PFieldStroke(request.at(prefix + "Stroke"));
+  if (request.contains(keys.stroke)) {
+    field.pFieldStroke = PFieldStroke(request.at(keys.stroke));
     field.pFieldStrokeSet = field.pFieldStroke.Present();
   }
-  const std::string effectsKey = prefix + "Effects";
-  if (request.contains(effectsKey)) JsonToEffectsVector(request.at(effectsKey), field.pfEffects);
-  field.pfEffectsSet = replacement ? request.contains(effectsKey) : !field.pfEffects.empty();
+  if (request.contains(keys.effects)) JsonToEffectsVector(request.at(keys.effects), field.pfEffects);
+  field.pfEffectsSet = replacement ? request.contains(keys.effects) : !field.pfEffects.empty();
   return field;
 }
 
@@ -233,7 +241,7 @@ Reply TolvUtilsPlugin::EditGraphicStyle(const Request& requestText) {
     const std::optional<AIArtStyleHandle> source = SourceStyle(request, keys.sourceTagSearch);
     // A source style wins: the new style is then not used.
     if (keys.hasNewStyle && !source && !keys.newStyle) throw StyleEditError{"Can't read the new style"};
-    SearchAndReplace change{PatternField(request, "search", false), PatternField(request, "replace", true),
+    SearchAndReplace change{PatternField(request, kSearchKeys, false), PatternField(request, kReplaceKeys, true),
                             EffectList(request, "searchPreAndPostEffects"),
                             EffectList(request, "replacePreAndPostEffects"),
                             request.contains("replacePreAndPostEffects")};
