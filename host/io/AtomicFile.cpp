@@ -14,6 +14,8 @@
 namespace host::io {
 namespace {
 
+constexpr size_t kBufferBytes = 256 * 1024;
+
 [[noreturn]] void FailToWrite(const std::string& path, int error) {
   throw std::runtime_error(path + ": cannot be written: " + std::strerror(error));
 }
@@ -34,27 +36,18 @@ Attributes AttributesFor(const std::string& path) {
   return {0666 & ~mask};
 }
 
-// 0 or the errno of the first failing step.
-int WriteAll(int fd, const std::string& contents) {
-  for (size_t written = 0; written < contents.size();) {
-    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    written += size_t(n);
-  }
-  return 0;
-}
-
-// The owner is given back where this user may (a group of its own at least); the permissions always.
-int FillAndClose(int fd, const std::string& contents, const Attributes& attributes) {
-  int error = WriteAll(fd, contents);
+// The owner is given back where this user may (a group of its own at least); the permissions
+// always. 0 or the errno of the failure.
+int GiveAttributes(int fd, const Attributes& attributes) {
   const bool owned = ::fchown(fd, attributes.owner, attributes.group) == 0 ||
                      ::fchown(fd, static_cast<uid_t>(-1), attributes.group) == 0;
   static_cast<void>(owned);  // not owned: the file stays this user's, as any file it writes
-  if (error == 0 && ::fchmod(fd, attributes.permissions) != 0) error = errno;
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
+  return ::fchmod(fd, attributes.permissions) == 0 ? 0 : errno;
+}
+
+std::filesystem::path FolderOf(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? "." : folder;
 }
 
 // The rename is durable once the folder itself is flushed.
@@ -67,22 +60,62 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, const std::string& contents) {
-  const std::filesystem::path target(path);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const Attributes attributes = AttributesFor(path);
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) FailToWrite(path, errno);
-  const RemovedOnInterrupt pending(temporary);
-  int error = FillAndClose(fd, contents, attributes);
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    FailToWrite(path, error);
+AtomicFile::AtomicFile(const std::string& path)
+    : path_(path),
+      temporary_((FolderOf(path) / ("." + std::filesystem::path(path).filename().string() + ".XXXXXX")).string()) {
+  fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+  if (fd_ < 0) FailToWrite(path_, errno);
+  pending_ = std::make_unique<RemovedOnInterrupt>(temporary_);
+  buffer_.reserve(kBufferBytes);
+}
+
+AtomicFile::~AtomicFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temporary_.c_str());
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+  if (error_ != 0) return;
+  if (buffer_.size() + bytes.size() > kBufferBytes) Flush();
+  // A piece as large as the buffer goes out as it is, without being copied.
+  if (bytes.size() >= kBufferBytes) return WriteOut(bytes);
+  buffer_.append(bytes);
+}
+
+void AtomicFile::Flush() {
+  WriteOut(buffer_);
+  buffer_.clear();
+}
+
+void AtomicFile::WriteOut(std::string_view bytes) {
+  for (size_t written = 0; error_ == 0 && written < bytes.size();) {
+    const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error_ = errno;
+    else written += size_t(n);
   }
-  SyncFolder(folder);
+}
+
+void AtomicFile::Commit() {
+  if (error_ == 0) Flush();
+  if (error_ == 0) error_ = GiveAttributes(fd_, AttributesFor(path_));
+  if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
+  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
+  fd_ = -1;
+  if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error_ = errno;
+  if (error_ != 0) {
+    ::unlink(temporary_.c_str());
+    FailToWrite(path_, error_);
+  }
+  pending_.reset();
+  SyncFolder(FolderOf(path_));
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view contents) {
+  AtomicFile file(path);
+  file.Write(contents);
+  file.Commit();
 }
 
 }  // namespace host::io

@@ -14,6 +14,9 @@ namespace {
 
 class Writer {
  public:
+  Writer() = default;
+  explicit Writer(JsonWriter::Sink sink) : json_(std::move(sink)) {}
+
   std::string Write(const DocumentObject& document);
 
  private:
@@ -503,5 +506,9 @@ std::string Writer::Write(const DocumentObject& document) {
 }  // namespace
 
 std::string WriteDocument(const DocumentObject& document) { return Writer().Write(document); }
+
+void WriteDocument(const DocumentObject& document, const std::function<void(std::string_view)>& sink) {
+  Writer(sink).Write(document);
+}
 
 }  // namespace host::io

@@ -6,7 +6,21 @@
 
 namespace host::io {
 
+std::string JsonWriter::Take() {
+  out_ += '\n';
+  if (sink_) {
+    sink_(out_);
+    out_.clear();
+  }
+  return std::move(out_);
+}
+
+// Every item starts here, so a chunk handed on here never splits one.
 void JsonWriter::BeginItem() {
+  if (sink_ && out_.size() >= kChunkBytes) {
+    sink_(out_);
+    out_.clear();
+  }
   if (afterKey_) {
     afterKey_ = false;
     return;

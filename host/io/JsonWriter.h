@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ namespace host::io {
 
 class JsonWriter {
  public:
+  // Takes the text in pieces as it is written.
+  using Sink = std::function<void(std::string_view)>;
+
+  JsonWriter() = default;
+  // The text goes to `sink` a chunk at a time, never held whole.
+  explicit JsonWriter(Sink sink) : sink_(std::move(sink)) {}
+
   void BeginObject();
   // An object written on one line, whatever it holds.
   void BeginOneLineObject();
@@ -37,14 +45,15 @@ class JsonWriter {
   // JSON text written as it is (compact JSON kept verbatim in the model).
   void Verbatim(std::string_view json);
 
-  // Makes room for this many bytes of text, so that the text is written without being moved.
-  void Reserve(size_t bytes) { out_.reserve(bytes); }
-  std::string Take() {
-    out_ += '\n';
-    return std::move(out_);
-  }
+  // Makes room for this many bytes of text, so that the text is written without being moved; a
+  // writer with a sink holds no more than a chunk.
+  void Reserve(size_t bytes) { out_.reserve(sink_ ? kChunkBytes + 4096 : bytes); }
+  // Ends the text: the whole of it, or nothing once the rest went to the sink.
+  std::string Take();
 
  private:
+  static constexpr size_t kChunkBytes = 64 * 1024;
+
   void BeginItem();
   void Open(char bracket, bool oneLine);
   void Close(char bracket);
@@ -55,6 +64,7 @@ class JsonWriter {
     bool empty = true;
     bool oneLine = false;
   };
+  Sink sink_;
   std::string out_;
   std::vector<Level> levels_;
   bool afterKey_ = false;

@@ -30,7 +30,9 @@ std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path) {
 }
 
 void SaveDocument(const DocumentObject& document, const std::string& path) {
-  WriteFileAtomically(path, WriteDocument(document));
+  AtomicFile file(path);
+  WriteDocument(document, [&file](std::string_view text) { file.Write(text); });
+  file.Commit();
 }
 
 std::vector<PendingTags> FindPendingTags(DocumentObject& document) {

@@ -2,9 +2,11 @@
 // is described in docs/document-format.md.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Document.h"
@@ -25,12 +27,14 @@ std::unique_ptr<DocumentObject> ReadDocument(const std::string& text, const std:
 std::unique_ptr<DocumentObject> ReadDocument(std::istream& input, const std::string& sourceName);
 // Every field in a fixed order: writing the same document twice gives the same text.
 std::string WriteDocument(const DocumentObject& document);
+// The same text handed to `sink` in pieces as it is written: never held whole.
+void WriteDocument(const DocumentObject& document, const std::function<void(std::string_view)>& sink);
 
 // Reads the file as a document whose file path is the file's absolute path; throws as
 // ReadDocument, or when the file cannot be read.
 std::unique_ptr<DocumentObject> ReadDocumentFile(const std::string& path);
-// Writes the document to the file, atomically (AtomicFile.h): a failed save leaves the old file as
-// it was. The document's own path and modified flag stay as they are.
+// Writes the document to the file as its text is made, atomically (AtomicFile.h): a failed save
+// leaves the old file as it was. The document's own path and modified flag stay as they are.
 void SaveDocument(const DocumentObject& document, const std::string& path);
 
 // A fixture's "tags" of one art object (JSON text), kept until tolv-host applies them through

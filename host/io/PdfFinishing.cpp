@@ -78,7 +78,7 @@ void Encrypt(qpdf_data qpdf, const std::string& version, const PdfSecurity& secu
 
 }  // namespace
 
-std::string FinishPdf(const std::string& drawn, const PdfFinish& finish) {
+void FinishPdf(const std::string& drawn, const PdfFinish& finish, AtomicFile& file) {
   QpdfSession session;
   qpdf_data qpdf = session.get();
   session.Check(qpdf_read_memory(qpdf, "drawn.pdf", drawn.data(), drawn.size(), nullptr));
@@ -94,7 +94,7 @@ std::string FinishPdf(const std::string& drawn, const PdfFinish& finish) {
   qpdf_force_pdf_version(qpdf, finish.version.c_str());
   Encrypt(qpdf, finish.version, finish.security);
   session.Check(qpdf_write(qpdf));
-  return {reinterpret_cast<const char*>(qpdf_get_buffer(qpdf)), qpdf_get_buffer_length(qpdf)};
+  file.Write({reinterpret_cast<const char*>(qpdf_get_buffer(qpdf)), qpdf_get_buffer_length(qpdf)});
 }
 
 }  // namespace host::io

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AITypes.h"
+#include "io/AtomicFile.h"
 
 namespace host::io {
 
@@ -38,9 +39,9 @@ struct PdfFinish {
   PdfSecurity security;
 };
 
-// The finished file. Passwords need at least version 1.3 encryption: RC4 40-bit for 1.3, RC4
-// 128-bit for 1.4 and 1.5 (all those versions can read), AES 128-bit from 1.6 on. Throws
+// Writes the finished file. Passwords need at least version 1.3 encryption: RC4 40-bit for 1.3,
+// RC4 128-bit for 1.4 and 1.5 (all those versions can read), AES 128-bit from 1.6 on. Throws
 // std::runtime_error when qpdf can't read or write the file.
-std::string FinishPdf(const std::string& drawn, const PdfFinish& finish);
+void FinishPdf(const std::string& drawn, const PdfFinish& finish, AtomicFile& file);
 
 }  // namespace host::io

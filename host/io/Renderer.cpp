@@ -124,25 +124,66 @@ int DrawnDashes(const StrokeStyle& stroke) {
 
 cairo_matrix_t CairoMatrix(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
+bool SamePoint(const AIRealPoint& a, const AIRealPoint& b) { return a.h == b.h && a.v == b.v; }
+
+// A piece whose control points lie on its anchors is a line: written as one, it is smaller in a
+// vector file and quicker to draw.
+void AppendPiece(cairo_t* cr, const Segment& from, const Segment& to) {
+  if (SamePoint(from.out, from.anchor) && SamePoint(to.in, to.anchor)) cairo_line_to(cr, to.anchor.h, to.anchor.v);
+  else cairo_curve_to(cr, from.out.h, from.out.v, to.in.h, to.in.v, to.anchor.h, to.anchor.v);
+}
+
 void AppendSegments(cairo_t* cr, const std::vector<Segment>& segments, bool closed) {
   if (segments.empty()) return;
   cairo_move_to(cr, segments[0].anchor.h, segments[0].anchor.v);
-  for (size_t i = 1; i < segments.size(); ++i)
-    cairo_curve_to(cr, segments[i - 1].out.h, segments[i - 1].out.v, segments[i].in.h, segments[i].in.v,
-                   segments[i].anchor.h, segments[i].anchor.v);
+  for (size_t i = 1; i < segments.size(); ++i) AppendPiece(cr, segments[i - 1], segments[i]);
   if (!closed) return;
-  const Segment& last = segments.back();
-  cairo_curve_to(cr, last.out.h, last.out.v, segments[0].in.h, segments[0].in.v, segments[0].anchor.h,
-                 segments[0].anchor.v);
+  AppendPiece(cr, segments.back(), segments[0]);
   cairo_close_path(cr);
 }
+
+// A vector surface keeps one region of everything drawn on its page and adds each operation to
+// it at a cost that grows with the region: shapes that don't touch never merge, so a page of many
+// small shapes costs the square of their number. Drawn in groups of a few hundred operations,
+// the page adds each group's extents once. Groups open and close only between top-level objects
+// outside any clip, where the drawing state is the page's own.
+class PageGroups {
+ public:
+  explicit PageGroups(cairo_t* cr) : cr_(cr) { cairo_push_group(cr_); }
+
+  // `drawn` counts the operations drawn on the page so far.
+  void Between(int drawn) {
+    if (drawn - opened_ < kOperationsPerGroup) return;
+    End(drawn);
+    cairo_push_group(cr_);
+    opened_ = drawn;
+  }
+
+  // Closes the last group; an empty one is dropped, so that a page without art stays as it was.
+  void End(int drawn) {
+    if (drawn == opened_) return cairo_pattern_destroy(cairo_pop_group(cr_));
+    cairo_pop_group_to_source(cr_);
+    cairo_paint(cr_);
+  }
+
+ private:
+  static constexpr int kOperationsPerGroup = 256;
+
+  cairo_t* cr_;
+  int opened_ = 0;
+};
 
 // One pass draws up to three channels of the target space into the red, green and blue of an
 // ARGB surface: cairo composes each colour channel on its own, so every ink is composed alone.
 class PassDrawer {
  public:
-  PassDrawer(cairo_t* cr, const RenderSettings& settings, int pass, ColorConverter& colors)
-      : cr_(cr), base_(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)), pass_(pass), colors_(colors) {}
+  PassDrawer(cairo_t* cr, const RenderSettings& settings, int pass, ColorConverter& colors,
+             PageGroups* pageGroups = nullptr)
+      : cr_(cr),
+        base_(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)),
+        pass_(pass),
+        colors_(colors),
+        pageGroups_(pageGroups) {}
 
   void Draw(const ArtObject& art) {
     if ((art.flags & kArtHidden) != 0 || (art.IsLayerGroup() && !art.layer->visible)) return;
@@ -155,7 +196,10 @@ class PassDrawer {
       case ArtKind::Symbol: DrawSymbol(art); break;
       case ArtKind::Placed: DrawPlaced(art.As<PlacedContent>()); break;
     }
+    ++drawn_;
   }
+
+  int Drawn() const { return drawn_; }
 
   void SetSource(const Channels& channels, double opacity = 1) {
     const Channels pass = PassChannels(channels);
@@ -171,8 +215,11 @@ class PassDrawer {
   }
 
   void DrawChildren(const ArtObject& group, bool skipMasks) {
-    for (const ArtObject* child = group.lastChild; child != nullptr; child = child->prev)
-      if (!skipMasks || (child->flags & kArtIsClipMask) == 0) Draw(*child);
+    for (const ArtObject* child = group.lastChild; child != nullptr; child = child->prev) {
+      if (skipMasks && (child->flags & kArtIsClipMask) != 0) continue;
+      Draw(*child);
+      if (group.IsLayerGroup() && clipDepth_ == 0 && pageGroups_ != nullptr) pageGroups_->Between(drawn_);
+    }
   }
 
   void DrawGroup(const ArtObject& group) {
@@ -182,7 +229,9 @@ class PassDrawer {
     for (const ArtObject* child = group.firstChild; child != nullptr; child = child->next)
       if ((child->flags & kArtIsClipMask) != 0) AppendOutline(*child);
     cairo_clip(cr_);
+    ++clipDepth_;
     DrawChildren(group, true);
+    --clipDepth_;
     cairo_restore(cr_);
   }
 
@@ -419,7 +468,10 @@ class PassDrawer {
   int16_t base_;
   int pass_;
   ColorConverter& colors_;
+  PageGroups* pageGroups_;
   int symbolDepth_ = 0;
+  int clipDepth_ = 0;
+  int drawn_ = 0;  // objects drawn
 };
 
 // Whether anything above the art hides it: a hidden group or a hidden layer.
@@ -511,11 +563,14 @@ AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& heig
   return kNoErr;
 }
 
-void DrawDocumentVectors(cairo_t* cr, const DocumentObject& document, ColorConverter& colors) {
+void DrawDocumentVectors(cairo_t* cr, const DocumentObject& document, ColorConverter& colors, bool inGroups) {
   RenderSettings settings;
   settings.space = kRasterRGB;
-  PassDrawer drawer(cr, settings, 0, colors);
+  std::optional<PageGroups> groups;
+  if (inGroups) groups.emplace(cr);
+  PassDrawer drawer(cr, settings, 0, colors, groups ? &*groups : nullptr);
   for (const ArtObject* layer = document.Root().lastChild; layer != nullptr; layer = layer->prev) drawer.Draw(*layer);
+  if (groups) groups->End(drawer.Drawn());
 }
 
 AIErr RenderDocument(const DocumentObject& document, const RenderSettings& settings, ColorConverter& colors,

@@ -20,6 +20,11 @@ cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int le
   return CAIRO_STATUS_SUCCESS;
 }
 
+cairo_status_t Pass(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<AtomicFile*>(closure)->Write({reinterpret_cast<const char*>(data), length});
+  return CAIRO_STATUS_SUCCESS;
+}
+
 const Artboard& FirstArtboard(const DocumentObject& document) {
   if (document.artboards.empty()) throw std::runtime_error("the document has no artboard");
   return document.artboards.front();
@@ -32,17 +37,17 @@ AIRealRect Widened(const AIRealRect& rect, const Bleeds& bleeds) {
 double Width(const AIRealRect& rect) { return rect.right - rect.left; }
 double Height(const AIRealRect& rect) { return rect.top - rect.bottom; }
 
-// Cairo clips a page to its size cut to whole points and flips it about its top: pages are made
-// whole points wide and high (this sheet, grown right and up from the area's lower left corner) and
-// the file's boxes then say the exact size.
+// Cairo clips a PDF or EPS page to its size cut to whole points and flips it about its top: such
+// pages are made whole points wide and high (this sheet, grown right and up from the area's lower
+// left corner) and the file's boxes then say the exact size.
 AIRealRect WholePointSheet(const AIRealRect& area) {
   return {area.left, area.bottom + std::ceil(Height(area)), area.left + std::ceil(Width(area)), area.bottom};
 }
 
-// One page showing the area of the page space, at the lower left of its whole-point sheet and
-// clipped to the area: page points, y up, onto the surface's y down.
-void DrawPage(cairo_surface_t* surface, const AIRealRect& area, const DocumentObject& document, ColorConverter& colors) {
-  const AIRealRect sheet = WholePointSheet(area);
+// One page showing the area of the page space, at the lower left of the sheet and clipped to the
+// area: page points, y up, onto the surface's y down.
+void DrawPage(cairo_surface_t* surface, const AIRealRect& area, const AIRealRect& sheet, const DocumentObject& document,
+              ColorConverter& colors, bool inGroups) {
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, 1, -1);
   cairo_translate(cr, -sheet.left, -sheet.top);
@@ -50,18 +55,17 @@ void DrawPage(cairo_surface_t* surface, const AIRealRect& area, const DocumentOb
     cairo_rectangle(cr, area.left, area.bottom, Width(area), Height(area));
     cairo_clip(cr);
   }
-  DrawDocumentVectors(cr, document, colors);
+  DrawDocumentVectors(cr, document, colors, inGroups);
   cairo_show_page(cr);
   cairo_destroy(cr);
 }
 
-// Finishes the surface and hands back what it wrote.
-std::string Finished(cairo_surface_t* surface, const std::string& bytes) {
+// Finishes the surface: everything it drew is written.
+void Finish(cairo_surface_t* surface) {
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
-  return bytes;
 }
 
 // The header comment "%%NAME: ..." replaced by the line, or added at the header's end.
@@ -103,8 +107,9 @@ std::string WithArtboardBoxes(std::string eps, double width, double height) {
 
 }  // namespace
 
-std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish,
-                    ColorConverter& colors) {
+// The drawn file is read back whole for its finishing, so it is collected first.
+void PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish, ColorConverter& colors,
+             AtomicFile& file) {
   FirstArtboard(document);
   std::string bytes;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Collect, &bytes, 1, 1);
@@ -115,31 +120,33 @@ std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const 
     const AIRealRect media = Widened(board.rect, bleeds);
     const AIRealRect sheet = WholePointSheet(media);
     cairo_pdf_surface_set_size(surface, Width(sheet), Height(sheet));
-    DrawPage(surface, media, document, colors);
+    DrawPage(surface, media, sheet, document, colors, true);
     finished.mediaBoxes.push_back({0, Height(media), Width(media), 0});
     finished.trimBoxes.push_back({bleeds.left, bleeds.bottom + Height(board.rect), bleeds.left + Width(board.rect),
                                   bleeds.bottom});
   }
-  return FinishPdf(Finished(surface, bytes), finished);
+  Finish(surface);
+  FinishPdf(bytes, finished, file);
 }
 
-std::string EpsFile(const DocumentObject& document, ColorConverter& colors) {
+void EpsFile(const DocumentObject& document, ColorConverter& colors, AtomicFile& file) {
   const AIRealRect area = FirstArtboard(document).rect;
   if (document.artboards.size() > 1) throw std::runtime_error("an EPS file holds one artboard");
   const AIRealRect sheet = WholePointSheet(area);
+  // The header and the page are mended once cairo is done, so the drawn file is collected first.
   std::string bytes;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(Collect, &bytes, Width(sheet), Height(sheet));
   cairo_ps_surface_set_eps(surface, 1);
-  DrawPage(surface, area, document, colors);
-  return WithArtboardBoxes(Finished(surface, bytes), Width(area), Height(area));
+  DrawPage(surface, area, sheet, document, colors, true);
+  Finish(surface);
+  file.Write(WithArtboardBoxes(std::move(bytes), Width(area), Height(area)));
 }
 
-std::string SvgFile(const DocumentObject& document, ColorConverter& colors) {
+void SvgFile(const DocumentObject& document, ColorConverter& colors, AtomicFile& file) {
   const AIRealRect area = FirstArtboard(document).rect;
-  std::string bytes;
-  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(Collect, &bytes, Width(area), Height(area));
-  DrawPage(surface, area, document, colors);
-  return Finished(surface, bytes);
+  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(Pass, &file, Width(area), Height(area));
+  DrawPage(surface, area, area, document, colors, false);
+  Finish(surface);
 }
 
 }  // namespace host::io

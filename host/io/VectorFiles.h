@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "io/AtomicFile.h"
 #include "io/ColorTransforms.h"
 #include "io/PdfFinishing.h"
 #include "model/Document.h"
@@ -15,11 +16,11 @@ struct Bleeds {
   double top = 0, bottom = 0, left = 0, right = 0;
 };
 
-// Each returns the file's bytes; std::runtime_error when the document has no artboard (for EPS,
-// more than one: no artboard is left out unseen) or cairo or qpdf fails.
-std::string PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish,
-                    ColorConverter& colors);
-std::string EpsFile(const DocumentObject& document, ColorConverter& colors);
-std::string SvgFile(const DocumentObject& document, ColorConverter& colors);
+// Each writes the file's bytes to `file` as they are made; std::runtime_error when the document
+// has no artboard (for EPS, more than one: no artboard is left out unseen) or cairo or qpdf fails.
+void PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFinish& finish, ColorConverter& colors,
+             AtomicFile& file);
+void EpsFile(const DocumentObject& document, ColorConverter& colors, AtomicFile& file);
+void SvgFile(const DocumentObject& document, ColorConverter& colors, AtomicFile& file);
 
 }  // namespace host::io

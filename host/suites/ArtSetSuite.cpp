@@ -1,6 +1,5 @@
 // "AI Art Set Suite": lists of art objects. The sets live until disposed; a handle of a disposed
 // set is refused, never followed.
-#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -55,7 +54,7 @@ AIErr AddArtToArtSet(AIArtSet artSet, AIArtHandle art) {
   if (set == nullptr) return kBadParameterErr;
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
-  if (std::find(set->arts.begin(), set->arts.end(), live) == set->arts.end()) set->arts.push_back(live);
+  if (set->held.insert(live).second) set->arts.push_back(live);
   return kNoErr;
 }
 

@@ -1,6 +1,7 @@
 // The art sets the art-set suite hands out, for the suites that take them.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "AIArtSet.h"
@@ -11,7 +12,8 @@ struct AIArtSetOpaque {};
 namespace host {
 
 struct ArtSetObject : AIArtSetOpaque {
-  std::vector<ArtObject*> arts;  // in the order added
+  std::vector<ArtObject*> arts;               // in the order added
+  std::unordered_set<const ArtObject*> held;  // the same art, to refuse a second add at once
 };
 
 // The set behind a handle while it is live, else null.

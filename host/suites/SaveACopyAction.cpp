@@ -1,6 +1,8 @@
 #include "suites/SaveACopyAction.h"
 
 #include <cmath>
+#include <functional>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 
@@ -86,7 +88,10 @@ io::PdfSecurity SecurityOf(const std::vector<ActionParameter>& parameters) {
   return security;
 }
 
-std::optional<std::string> PdfBytes(const DocumentObject& document, const std::vector<ActionParameter>& parameters) {
+// Writes the file's bytes as they are made.
+using FileWriter = std::function<void(io::AtomicFile&)>;
+
+std::optional<FileWriter> PdfWriter(const DocumentObject& document, const std::vector<ActionParameter>& parameters) {
   const auto top = BleedOf(parameters, "btop");
   const auto bottom = BleedOf(parameters, "bbtm");
   const auto left = BleedOf(parameters, "blft");
@@ -97,16 +102,24 @@ std::optional<std::string> PdfBytes(const DocumentObject& document, const std::v
   finish.version = *version;
   finish.xmp = document.xmp;
   finish.security = SecurityOf(parameters);
-  return io::PdfFile(document, {*top, *bottom, *left, *right}, finish, App().colors);
+  const io::Bleeds bleeds{*top, *bottom, *left, *right};
+  return
+      [&document, bleeds, finish](io::AtomicFile& file) { io::PdfFile(document, bleeds, finish, App().colors, file); };
 }
 
-// The file's bytes in the named format; nothing for a format the host doesn't know or a bad value.
-std::optional<std::string> FileBytes(const DocumentObject& document, const std::string& format,
-                                     const std::vector<ActionParameter>& parameters) {
-  if (format == "PDF File Format") return PdfBytes(document, parameters);
-  if (format == "Adobe Illustrator EPSF") return io::EpsFile(document, App().colors);
-  if (format == "svg file format") return io::SvgFile(document, App().colors);
-  if (format == "Adobe Illustrator Any Format Writer") return io::WriteDocument(document);
+// The writer of the named format; nothing for a format the host doesn't know or a bad value.
+std::optional<FileWriter> WriterFor(const DocumentObject& document, const std::string& format,
+                                    const std::vector<ActionParameter>& parameters) {
+  if (format == "PDF File Format") return PdfWriter(document, parameters);
+  if (format == "Adobe Illustrator EPSF")
+    return [&document](io::AtomicFile& file) { io::EpsFile(document, App().colors, file); };
+  if (format == "svg file format")
+    return [&document](io::AtomicFile& file) { io::SvgFile(document, App().colors, file); };
+  if (format == "Adobe Illustrator Any Format Writer") {
+    return [&document](io::AtomicFile& file) {
+      io::WriteDocument(document, [&file](std::string_view text) { file.Write(text); });
+    };
+  }
   return std::nullopt;
 }
 
@@ -118,11 +131,15 @@ AIErr PlaySaveACopy(const std::vector<ActionParameter>& parameters) {
   const std::string path = TextOf(parameters, "name", ActionValueType::Unicode);
   if (path.empty()) return kBadParameterErr;
   try {
-    const std::optional<std::string> bytes =
-        FileBytes(*document, TextOf(parameters, "frmt", ActionValueType::String), parameters);
-    if (!bytes) return kBadParameterErr;
-    io::WriteFileAtomically(path, *bytes);
-  } catch (const std::runtime_error&) {
+    const std::optional<FileWriter> writer =
+        WriterFor(*document, TextOf(parameters, "frmt", ActionValueType::String), parameters);
+    if (!writer) return kBadParameterErr;
+    io::AtomicFile file(path);
+    (*writer)(file);
+    file.Commit();
+  } catch (const std::runtime_error& error) {
+    // The action answers only with a code: the reason goes to the log.
+    std::cerr << "tolv-host: can't save a copy to " << path << ": " << error.what() << "\n";
     return kActionWriteErr;
   }
   return kNoErr;

@@ -111,6 +111,26 @@ TEST_F(RasterizeArtTest, CurrentFileIsRasterizedAboveAllWithoutHiddenLayers) {
   EXPECT_EQ(above, nullptr);
 }
 
+// An art set holds each object once, in the order first added.
+TEST_F(RasterizeArtTest, HostArtSetKeepsFirstAddsInOrder) {
+  Open(R"([{"art": [{"type": "path", "name": "a", "rect": [0, 2, 2, 0]},
+                    {"type": "path", "name": "b", "rect": [0, 2, 2, 0]},
+                    {"type": "path", "name": "c", "rect": [0, 2, 2, 0]}]}])");
+  AIArtSet set = nullptr;
+  ASSERT_EQ(sAIArtSet->NewArtSet(&set), kNoErr);
+  for (const char* name : {"b", "a", "b", "c", "a"}) ASSERT_EQ(sAIArtSet->AddArtToArtSet(set, Named(name)), kNoErr);
+  size_t count = 0;
+  ASSERT_EQ(sAIArtSet->CountArtSet(set, &count), kNoErr);
+  ASSERT_EQ(count, 3U);
+  const char* const expected[] = {"b", "a", "c"};
+  for (size_t i = 0; i < count; ++i) {
+    AIArtHandle art = nullptr;
+    ASSERT_EQ(sAIArtSet->IndexArtSet(set, i, &art), kNoErr);
+    EXPECT_EQ(art, Named(expected[i])) << i;
+  }
+  EXPECT_EQ(sAIArtSet->DisposeArtSet(&set), kNoErr);
+}
+
 TEST_F(RasterizeArtTest, HostRefusesBadResolutionsAndRastersPastItsBudget) {
   Open(R"([{"art": [{"type": "path", "name": "a", "rect": [0, 2, 2, 0], "fill": {"gray": 0}}]}])");
   const std::string before = Saved();

@@ -390,6 +390,23 @@ TEST_F(VectorWriterParamsTest, AWronglyTypedOptionRaisesAndLeavesNoBlock) {
   }
 }
 
+// A file the host can't write fails the action with a write error, and its reason is logged.
+TEST_F(VectorWriterParamsTest, AnUnwritableFileFailsWithItsReasonOnStandardError) {
+  const std::string unwritable = target_ + "/missing/out";
+  for (const VectorWriter& writer : {kSvgWriter, kAiWriter, kEpsWriter, kPdfWriter}) {
+    json job = json::object();
+    std::string error;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writer(job, ai::FilePath(ai::UnicodeString(unwritable), true, false), error));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(error, "Can't play an action event");
+    ASSERT_EQ(host::App().actionPlays.size(), 1u);
+    EXPECT_EQ(host::App().actionPlays.back().result, kActionWriteErr);
+    EXPECT_NE(logged.find(unwritable + ": cannot be written: No such file or directory"), std::string::npos) << logged;
+    host::App().actionPlays.clear();
+  }
+}
+
 TEST(ActionLogLine, NamesEachValueByTypeAndLeavesPasswordsOut) {
   host::ActionPlay play{"adobe_saveACopyAs", 3, {}, kNoErr};
   play.parameters = {{ActionKey("crtr"), host::ActionValueType::Enum, 24, 0, ""},
