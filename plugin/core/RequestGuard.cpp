@@ -1,5 +1,6 @@
 #include "RequestGuard.h"
 
+#include <memory>
 #include <new>
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ namespace {
 class MemoryReserve {
  public:
   MemoryReserve() {
-    if (held_ == nullptr) held_ = new (std::nothrow) char[kBytes];
+    if (held_ == nullptr) held_.reset(new (std::nothrow) char[kBytes]);
     if (held_ == nullptr || armed_) return;
     armed_ = owner_ = true;
     previous_ = std::set_new_handler(Release);
@@ -39,12 +40,12 @@ class MemoryReserve {
 
   // The new-handler: called by a failed allocation, on the request's own thread.
   static void Release() {
-    delete[] held_;
-    held_ = nullptr;
+    held_.reset();
     throw std::bad_alloc();
   }
 
-  static inline char* held_ = nullptr;
+  // Owned, so that it goes with the module when the host unloads it.
+  static inline std::unique_ptr<char[]> held_;
   static inline bool armed_ = false;
   static inline std::new_handler previous_ = nullptr;
   bool owner_ = false;
