@@ -14,6 +14,7 @@
 
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
+#include "fixture_tags.h"
 #include "plugin_document_fixture.h"
 
 namespace {
@@ -49,6 +50,17 @@ void operator delete(void* block) noexcept { Free(block); }
 void operator delete[](void* block) noexcept { Free(block); }
 void operator delete(void* block, size_t) noexcept { Free(block); }
 void operator delete[](void* block, size_t) noexcept { Free(block); }
+// The forms that answer null instead of throwing, so that every block meets the same pair.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Free(block); }
 
 namespace {
 
@@ -69,21 +81,29 @@ Operation Find(std::string_view name) {
 
 class RequestMemoryTest : public PluginDocumentTest {
  protected:
+  // One tagged object, afresh: the copies a run made before it ran short stay in its document.
+  static void OpenLogo() {
+    Open(R"([{"name": "L", "art": [{"type": "path", "uuid": "logo", "tags": ["logo"], "rect": [0, 10, 10, 0]}]}])");
+    WriteFixtureTags();
+  }
+
   TolvUtilsPlugin plugin_{nullptr};
 };
 
 TEST_F(RequestMemoryTest, ARequestThatRunsOutOfMemoryIsAnsweredAndTheNextOneRuns) {
-  Open(R"([{"name": "L", "art": [{"type": "path", "uuid": "logo", "tags": ["logo"], "rect": [0, 10, 10, 0]}]}])");
   const Operation duplicate = Find("duplicate");
   ASSERT_NE(duplicate, nullptr);
   const auto getByTags = [&] {
     return GuardedCall(Find("getByTags"), "getByTags", plugin_, Request(R"({"tagSearch":"logo"})")).text;
   };
+  OpenLogo();
   getByTags();  // the first request sets memory aside, before any budget
   // Enough copies to run past every budget below, within the copies one request may make.
   const std::string request = R"({"tagSearch":"logo","numberOfCopies":90000,"tags":["copy"],"seriesTag":"n-"})";
-  for (const size_t budget : {size_t{1} << 16, size_t{1} << 18, size_t{1} << 20, size_t{4} << 20, size_t{16} << 20}) {
+  // Budgets below the memory the guard sets aside are answered without running the request.
+  for (const size_t budget : {size_t{1} << 16, size_t{2} << 20, size_t{4} << 20, size_t{8} << 20, size_t{16} << 20}) {
     SCOPED_TRACE(budget);
+    OpenLogo();
     std::string text;
     {
       const MemoryBudget limit(budget);

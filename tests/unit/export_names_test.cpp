@@ -261,7 +261,7 @@ TEST_F(ExportNamesTest, DelimitersGrowANameOnlyAsFarAsAPathReaches) {
   job["fileNameDelimiter"] = delimiter + "+";
   EXPECT_THROW(FilePathNameToString(job, out), BadInput);
   const json part = {{"command", "artboard_name"}, {"delimiter", std::string(20000, '-')}};
-  EXPECT_THROW(Resolve({part}, {{"artboardName", std::string(20000, ' ')}}), BadInput);
+  EXPECT_THROW(Resolve(json::array({part}), {{"artboardName", std::string(20000, ' ')}}), BadInput);
 }
 
 TEST_F(ExportNamesTest, NameStepFiresTheStandardTriggers) {

@@ -12,6 +12,7 @@
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
 #include "io/NativeFormat.h"
+#include "fixture_tags.h"
 #include "plugin_document_fixture.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,7 @@ class FaultSweep : public PluginDocumentTest {
     PluginDocumentTest::TearDown();
     PluginDocumentTest::SetUp();
     host::App().documents.Adopt(host::io::ReadDocumentFile(std::string(TOLV_SOURCE_DIR) + "/examples/poster.json"));
+    WriteFixtureTags();
   }
 
   // The calls the request made with the k-th failing; the reply checked.

@@ -280,7 +280,8 @@ TEST_F(ReplacingFormattedText, FormattingThatFailsAfterAnEditLeavesTheEditCounte
   formatting.clearOverridesChar = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const AIArtHandle art = Story(c.text, "[]", "[]");
+    const std::string characters = R"([{"length": )" + std::to_string(std::string(c.text).size()) + R"(, "size": 10}])";
+    const AIArtHandle art = Story(c.text, characters, "[]");
     Fail("ATE TextRange Suite", "ClearLocalCharFeatures");
     std::set<int> done;
     FindAndReplaceTextArt(art, ToUtf32(c.search), ToUtf32(c.replacement), c.mode, "", formatting, done);

@@ -21,6 +21,7 @@
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
 #include "io/NativeFormat.h"
+#include "fixture_tags.h"
 #include "plugin_document_fixture.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +108,7 @@ class KeySweep : public PluginDocumentTest {
     const fs::path copy = deep_ / "poster.json";
     fs::copy_file(fs::path(TOLV_SOURCE_DIR) / "examples" / "poster.json", copy, fs::copy_options::overwrite_existing);
     host::App().documents.Adopt(host::io::ReadDocumentFile(copy.string()));
+    WriteFixtureTags();
   }
 
   fs::path root_, deep_, before_;
