@@ -11,6 +11,7 @@ void Faults::FailNthCall(int64_t k) {
   if (countdown_ > 0) --armed_;
   countdown_ = k > 0 ? k : 0;
   counted_ = 0;
+  sweptFunction_.clear();
   if (countdown_ > 0) ++armed_;
 }
 
@@ -28,6 +29,7 @@ AIErr Faults::Check(const char* suite, const char* function) {
     ++counted_;
     if (--countdown_ == 0) {
       --armed_;
+      sweptFunction_ = function;
       return kCantHappenErr;
     }
   }

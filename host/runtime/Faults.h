@@ -31,6 +31,8 @@ class Faults {
   // over k stops where a run no longer reaches k calls.
   void FailNthCall(int64_t k);
   int64_t CallsCounted() const { return counted_; }
+  // The function of the call the sweep failed; empty while none failed.
+  const std::string& SweptFunction() const { return sweptFunction_; }
   // A withheld suite can't be acquired; a suite served as null is acquired, but as a null table,
   // which a plug-in reads as a suite the host doesn't have.
   void Withhold(const std::string& suite) { withheld_.insert(suite); }
@@ -49,6 +51,7 @@ class Faults {
   std::vector<FaultRule> rules_;
   int64_t countdown_ = 0;  // calls left until the one that fails; 0: none armed
   int64_t counted_ = 0;
+  std::string sweptFunction_;
   std::set<std::string> withheld_;
   std::set<std::string> servedNull_;
 };

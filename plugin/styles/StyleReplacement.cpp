@@ -53,7 +53,8 @@ bool IsStroke(AIParserPaintField field) {
 }
 
 // Calls `update` with the position, paint field, parameters and effect of each stroke of the
-// art whose parameters can be read, then sets the parser's style on the art.
+// art whose parameters can be read, then sets the parser's style on the art. The parameters are
+// the parser's, lent for the call.
 template <typename Update>
 void UpdateStrokes(AIArtHandle art, size_t fieldsExpected, Update update) {
   StyleParserGuard parser;
@@ -67,7 +68,6 @@ void UpdateStrokes(AIArtHandle art, size_t fieldsExpected, Update update) {
     if (sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) != kNoErr || !IsStroke(field) ||
         sAIArtStyleParser->GetStrokeParams(field, &params, &effect) != kNoErr)
       continue;
-    const DictionaryRefGuard held(params);
     update(static_cast<size_t>(n), field, params, effect);
   }
   ParserToArt(parser.Handle(), art);

@@ -33,13 +33,15 @@ expect() {
   got=$(pixel "$1" "$2")
   [[ $got == "$3" ]] || fail "$what: pixel at ($1, $2): $got, expected $3 ($4)"
 }
-# Each channel within 2 of the colour expected: blends, gradients and decoded images.
+# Each channel within 2 (or the fifth argument) of the colour expected: blends, gradients and
+# decoded images.
 expect_near() {
-  local got want
+  local got want within=${5:-2}
   read -ra got <<<"$(pixel "$1" "$2")"
   read -ra want <<<"$3"
   for i in 0 1 2; do
-    ((got[i] - want[i] <= 2 && want[i] - got[i] <= 2)) || fail "$what: pixel at ($1, $2): ${got[*]}, expected $3 ($4)"
+    ((got[i] - want[i] <= within && want[i] - got[i] <= within)) ||
+      fail "$what: pixel at ($1, $2): ${got[*]}, expected $3 ($4)"
   done
 }
 check_pixels() {
@@ -52,8 +54,9 @@ check_pixels() {
   expect 2 8 "255 0 0" "raster art"
   expect 5 4 "0 0 0" "a stroke"
   expect 5 6 "255 255 255" "beside the stroke"
-  expect_near 41 15 "32 32 32" "a gradient's start, left"
-  expect_near 49 15 "236 236 236" "a gradient's end, right"
+  # The gradient steps 12.75 a pixel; a PDF reader may take a shading's colour half a pixel off.
+  expect_near 41 15 "32 32 32" "a gradient's start, left" 8
+  expect_near 49 15 "236 236 236" "a gradient's end, right" 8
   expect 55 15 "0 255 0" "a second fill multiplied over the first"
   expect_near 65 15 "128 0 127" "a second fill at half opacity"
   expect 85 15 "0 0 255" "a second, narrower stroke over the first"

@@ -26,6 +26,10 @@ constexpr int64_t kMostCalls = 20000;
 // request making thousands of calls (text fitting lays out again and again) is swept in minutes.
 constexpr int64_t kEveryCallUpTo = 300;
 
+bool GivesBack(std::string_view function) {
+  return function.starts_with("Release") || function.starts_with("Dispose");
+}
+
 Operation Find(std::string_view name) {
   for (const OperationRow& row : operation_table::kRows)
     if (row.name == name) return row.operation;
@@ -60,6 +64,9 @@ class FaultSweep : public PluginDocumentTest {
     host::App().faults.FailNthCall(k);
     const std::string reply = GuardedCall(Find(name), name, plugin, Request(request)).text;
     const int64_t calls = host::App().faults.CallsCounted();
+    // A release or dispose that fails keeps the reference it was to give back: that is the
+    // failure itself, not a leak of the plug-in's. Any other failure must leave none held.
+    if (GivesBack(host::App().faults.SweptFunction())) ForgetLentReferences();
     host::App().faults.FailNthCall(0);
     gPlugin = nullptr;
     const json parsed = json::parse(reply, nullptr, false);

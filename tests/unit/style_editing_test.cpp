@@ -484,7 +484,7 @@ std::string StrokeEffectOf(const char* art, int32_t n) {
       sAIArtStyleParser->GetNthPaintField(parser.Handle(), n, &field) != kNoErr ||
       sAIArtStyleParser->GetStrokeParams(field, &params, &effect) != kNoErr)
     return "-";
-  const DictionaryRefGuard held(params);
+  // The parameters are the parser's, lent for this read.
   ai::UnicodeString name;
   if (effect != nullptr) sAILiveEffect->GetLiveEffectName(effect, &name);
   bool inside = false;
