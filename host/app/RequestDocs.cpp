@@ -113,7 +113,7 @@ std::string PlainText(std::string_view markdown) {
 // A paragraph's first sentence up to its first colon or semicolon outside brackets: a line of a
 // listing.
 std::string Summary(std::string_view paragraph) {
-  const std::string plain = PlainText(paragraph);
+  std::string plain = PlainText(paragraph);
   int depth = 0;
   for (size_t i = 0; i + 1 < plain.size(); ++i) {
     if (plain[i] == '(') ++depth;

@@ -14,7 +14,7 @@
 namespace host::io {
 namespace {
 
-constexpr size_t kBufferBytes = 256 * 1024;
+constexpr size_t kBufferBytes = size_t{256} * 1024;
 
 [[noreturn]] void FailToWrite(const std::string& path, int error) {
   throw std::runtime_error(path + ": cannot be written: " + std::strerror(error));

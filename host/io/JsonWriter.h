@@ -52,7 +52,7 @@ class JsonWriter {
   std::string Take();
 
  private:
-  static constexpr size_t kChunkBytes = 64 * 1024;
+  static constexpr size_t kChunkBytes = size_t{64} * 1024;
 
   void BeginItem();
   void Open(char bracket, bool oneLine);

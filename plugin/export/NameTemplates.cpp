@@ -137,7 +137,7 @@ std::string JsonToArtboardName(const json& job) { return ReadPresent<std::string
 
 std::string ArtboardNumberText(int64_t number, int64_t width) {
   // Unsigned from 0 up, so that the largest number's successor does not overflow.
-  const std::string digits = number < 0 ? std::to_string(number + 1) : std::to_string(static_cast<uint64_t>(number) + 1);
+  std::string digits = number < 0 ? std::to_string(number + 1) : std::to_string(static_cast<uint64_t>(number) + 1);
   const size_t bounded = static_cast<size_t>(BoundedWidth(static_cast<double>(width)));
   if (digits.size() >= bounded) return digits;
   return std::string(bounded - digits.size(), '0') + digits;
