@@ -74,9 +74,8 @@ class MemoryBudget {
 };
 
 Operation Find(std::string_view name) {
-  for (const OperationRow& row : operation_table::kRows)
-    if (row.name == name) return row.operation;
-  return nullptr;
+  const OperationRow* row = FindOperationRow(name);
+  return row != nullptr ? row->operation : nullptr;
 }
 
 class RequestMemoryTest : public PluginDocumentTest {

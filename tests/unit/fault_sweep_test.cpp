@@ -31,9 +31,8 @@ bool GivesBack(std::string_view function) {
 }
 
 Operation Find(std::string_view name) {
-  for (const OperationRow& row : operation_table::kRows)
-    if (row.name == name) return row.operation;
-  return nullptr;
+  const OperationRow* row = FindOperationRow(name);
+  return row != nullptr ? row->operation : nullptr;
 }
 
 class FaultSweep : public PluginDocumentTest {
