@@ -5,7 +5,7 @@
 #include "ArtboardList.h"
 #include "ClippingMasks.h"
 #include "LayerLookups.h"
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "tags/TagSearch.h"
 
 namespace {

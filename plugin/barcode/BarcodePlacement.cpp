@@ -10,7 +10,7 @@
 #include "art/ArtKeys.h"
 #include "art/LengthUnits.h"
 #include "art/LockScopes.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "document/FitAndRotate.h"
 #include "styles/ObjectAttributes.h"
 #include "tags/TagEntries.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "BadInput.h"
+#include "base/BadInput.h"
 
 namespace {
 

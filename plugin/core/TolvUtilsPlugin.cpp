@@ -1,8 +1,8 @@
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 #include <new>
 
-#include "InstanceElection.h"
+#include "base/InstanceElection.h"
 #include "TolvPanelController.h"
 
 TolvUtilsPlugin* gPlugin = nullptr;

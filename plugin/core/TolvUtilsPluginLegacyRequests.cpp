@@ -9,7 +9,7 @@
 #include "AITag.h"
 #include "LegacyPaint.h"
 #include "LegacyXml.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "art/ArtEnumeration.h"
 #include "art/StyleParsing.h"
 

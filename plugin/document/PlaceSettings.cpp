@@ -6,7 +6,7 @@
 #include "FileType.h"
 #include "art/AnchorPoints.h"
 #include "art/HostFilePaths.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
 #include "tags/TagNames.h"
 

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -18,8 +18,8 @@
 #include "art/ClipGroupMaking.h"
 #include "art/ClipGroups.h"
 #include "art/LengthUnits.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagEntries.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "ArtboardList.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -6,10 +6,10 @@
 #include "NameTemplates.h"
 #include "TimeStamps.h"
 #include "art/ArtboardHelpers.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

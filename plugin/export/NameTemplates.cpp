@@ -13,11 +13,11 @@
 #include "Platform.h"
 #include "art/ArtBounds.h"
 #include "art/LengthUnits.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TextWidth.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TextWidth.h"
+#include "base/TolvUtilsPlugin.h"
 #include "styles/PFieldColor.h"
 
 using nlohmann::json;

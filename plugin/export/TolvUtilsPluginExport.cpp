@@ -12,10 +12,10 @@
 #include "SourceDocument.h"
 #include "art/ArtOrdering.h"
 #include "art/ArtSelection.h"
-#include "core/ContextScopes.h"
-#include "core/JsonReaders.h"
+#include "base/ContextScopes.h"
+#include "base/JsonReaders.h"
 #include "core/RequestGuard.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "document/DocumentFiles.h"
 
 using nlohmann::json;

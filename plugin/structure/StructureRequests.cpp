@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "art/Ungrouping.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagNames.h"
 #include "tags/TagSearch.h"
 

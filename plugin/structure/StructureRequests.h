@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "art/ArtTrees.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagEntries.h"
 
 inline constexpr const char* kNoArtworkFound = "No artwork found";

@@ -9,9 +9,9 @@
 #include "art/ArtBounds.h"
 #include "art/ArtTransforms.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

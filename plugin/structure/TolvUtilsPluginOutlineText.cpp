@@ -4,7 +4,7 @@
 
 #include "StructureRequests.h"
 #include "TextOutlining.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "tags/TagEntries.h"
 
 using nlohmann::json;

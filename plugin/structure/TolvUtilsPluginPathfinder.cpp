@@ -4,8 +4,8 @@
 
 #include "StructureRequests.h"
 #include "art/PathOperations.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagEntries.h"
 #include "tags/TagNames.h"
 #include "tags/TagSearch.h"

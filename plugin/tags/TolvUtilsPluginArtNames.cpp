@@ -9,8 +9,8 @@
 #include "art/ArtNameParts.h"
 #include "art/ArtSelection.h"
 #include "art/UnicodeText.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -7,8 +7,8 @@
 #include "art/ArtEnumeration.h"
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -15,7 +15,7 @@
 #include "ArtboardList.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "counter_counts.h"
 #include "export/ExportArtSelection.h"
 #include "export/ExportTestJob.h"

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/BadInput.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/BadInput.h"
+#include "base/TolvUtilsPlugin.h"
 #include "counter_counts.h"
 #include "export/JobNaming.h"
 #include "export/NameTemplates.h"
