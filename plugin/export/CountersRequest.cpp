@@ -154,5 +154,5 @@ Reply ProcessCountersRequest(Counters& counters, const Request& requestText) {
 }
 
 Reply TolvUtilsPlugin::ProcessCounters(const Request& request) {
-  return ProcessCountersRequest(counters, request);
+  return ProcessCountersRequest(*counters, request);
 }

@@ -11,13 +11,13 @@
 #include "ArtboardList.h"
 #include "ExportArtSelection.h"
 #include "Platform.h"
+#include "PluginCounters.h"
 #include "art/ArtBounds.h"
 #include "art/LengthUnits.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
 #include "base/TextHelpers.h"
 #include "base/TextWidth.h"
-#include "base/TolvUtilsPlugin.h"
 #include "styles/PFieldColor.h"
 
 using nlohmann::json;
@@ -170,11 +170,11 @@ std::string JsonToResolution(const json& part, const json& job) {
 }
 
 std::string JsonToCounter(const json& part, const json& job) {
-  if (gPlugin == nullptr) return "";
-  Counters& counters = gPlugin->counters;
-  const int64_t position = OverriddenCounter(counters, part);
+  Counters* counters = PluginCounters();
+  if (counters == nullptr) return "";
+  const int64_t position = OverriddenCounter(*counters, part);
   if (position < 0) return "";
-  Counter copy = counters.At(static_cast<uint64_t>(position));
+  Counter copy = counters->At(static_cast<uint64_t>(position));
   if (ExistsInJSON(part, "plus")) {
     const json& plus = part.at("plus");
     int32_t quantity = 0;

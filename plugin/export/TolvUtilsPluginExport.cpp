@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AIUndo.h"
+#include "Counters.h"
 #include "ExportJob.h"
 #include "ExportTestJob.h"
 #include "JobExpansion.h"
@@ -13,8 +14,8 @@
 #include "art/ArtOrdering.h"
 #include "art/ArtSelection.h"
 #include "base/ContextScopes.h"
+#include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
-#include "core/RequestGuard.h"
 #include "base/TolvUtilsPlugin.h"
 #include "document/DocumentFiles.h"
 
@@ -119,7 +120,7 @@ Reply TolvUtilsPlugin::ExportFile(const Request& request) {
     results.push_back(RunJob(named, selected, tempFolder));
   }
   reply["Results"] = std::move(results);
-  if (expanded.triggerStandards) counters.Increment(std::string("export"));
+  if (expanded.triggerStandards) counters->Increment(std::string("export"));
   ReopenSource(parsed, sourcePath, colorModel, reply);
   return DumpReply(reply);
 }

@@ -12,6 +12,7 @@
 #include "base/RequestKeys.h"
 #include "base/TextHelpers.h"
 #include "base/TolvUtilsPlugin.h"
+#include "tags/TagSearch.h"
 
 using nlohmann::json;
 

@@ -6,6 +6,7 @@
 #include "art/ArtBounds.h"
 #include "plugin_document_fixture.h"
 #include "tags/TagEntries.h"
+#include "tags/TagSearch.h"
 
 namespace {
 
