@@ -13,7 +13,7 @@
 #include "base/JsonReaders.h"
 #include "document/FitAndRotate.h"
 #include "styles/ObjectAttributes.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 using nlohmann::json;
 

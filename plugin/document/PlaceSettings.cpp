@@ -8,7 +8,7 @@
 #include "art/HostFilePaths.h"
 #include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
-#include "tags/TagNames.h"
+#include "art/TagNames.h"
 
 namespace {
 

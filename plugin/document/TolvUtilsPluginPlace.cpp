@@ -15,8 +15,8 @@
 #include "art/TextRanges.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
-#include "tags/TagEntries.h"
-#include "tags/TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -20,7 +20,7 @@
 #include "art/LengthUnits.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

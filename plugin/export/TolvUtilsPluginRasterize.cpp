@@ -9,8 +9,8 @@
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
-#include "tags/TagEntries.h"
-#include "tags/TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -5,7 +5,7 @@
 #include "art/Ungrouping.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
-#include "tags/TagNames.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -9,7 +9,7 @@
 
 #include "art/ArtTrees.h"
 #include "base/TolvUtilsPlugin.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 inline constexpr const char* kNoArtworkFound = "No artwork found";
 

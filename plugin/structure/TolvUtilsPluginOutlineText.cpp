@@ -5,7 +5,7 @@
 #include "StructureRequests.h"
 #include "TextOutlining.h"
 #include "base/JsonReaders.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 using nlohmann::json;
 

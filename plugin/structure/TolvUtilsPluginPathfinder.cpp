@@ -6,8 +6,8 @@
 #include "art/PathOperations.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
-#include "tags/TagEntries.h"
-#include "tags/TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "AIArt.h"
-#include "TagEntries.h"
+#include "art/TagEntries.h"
 #include "TagSearchEvaluation.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtBounds.h"

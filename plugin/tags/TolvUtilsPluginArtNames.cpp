@@ -2,8 +2,8 @@
 // and the comma-separated parts of its name stored as tags.
 #include "AIArt.h"
 #include "AITag.h"
-#include "TagEntries.h"
-#include "TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "TagSearch.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtNameParts.h"

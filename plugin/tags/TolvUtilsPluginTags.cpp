@@ -2,7 +2,7 @@
 // removeTags and removeTagsSelected. The entries themselves are TagEntries.h's business.
 #include <cctype>
 
-#include "TagEntries.h"
+#include "art/TagEntries.h"
 #include "TagSearch.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtSelection.h"

@@ -22,7 +22,7 @@
 #include "export/JobExpansion.h"
 #include "export/PrivateTempFolder.h"
 #include "plugin_file_path_fixture.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 using nlohmann::json;
 
