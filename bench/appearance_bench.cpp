@@ -17,7 +17,7 @@
 #include "model/SwatchLibrary.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
 

@@ -8,7 +8,7 @@
 #include "AIAppContext.h"
 #include "AIDocument.h"
 #include "AIFilePath.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "export/ExportRaster.h"
 #include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"

@@ -20,7 +20,7 @@
 #include "art/UnicodeText.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 

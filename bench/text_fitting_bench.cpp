@@ -17,7 +17,7 @@
 #include "ATEText.h"
 #include "Suites.h"
 #include "art/TextRanges.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "io/NativeFormat.h"
 #include "model/Tree.h"
 #include "model/UndoHistory.h"

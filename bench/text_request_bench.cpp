@@ -12,7 +12,7 @@
 #include "Suites.h"
 #include "art/ArtEnumeration.h"
 #include "art/TextRanges.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "io/NativeFormat.h"
 #include "model/Tree.h"
 #include "model/text/Layout.h"

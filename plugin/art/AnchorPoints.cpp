@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ArtBounds.h"
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 #include "ArtboardList.h"
 #include "ClippingMasks.h"
 #include "LayerLookups.h"
-#include "core/TextHelpers.h"
-#include "tags/TagSearch.h"
+#include "base/TextHelpers.h"
 
 namespace {
 
@@ -80,12 +79,6 @@ bool GetArtVectorBounds(const ArtList& arts, AIDoubleRect& bounds, bool previewB
 
 bool GetArtBoundsWithClipping(AIArtHandle art, AIDoubleRect& bounds, bool previewBounds) {
   return Answer(MeasureWithClipping(art, previewBounds), bounds);
-}
-
-bool SearchStringToBoundingBox(const std::string& tagSearch, AIDoubleRect& bounds, bool previewBounds,
-                               bool clippingBounds) {
-  if (tagSearch.empty()) return false;
-  return GetArtVectorBounds(SearchTaggedArt(tagSearch), bounds, previewBounds, clippingBounds);
 }
 
 bool GetArtBoardBounds(int index, const std::string& name, AIDoubleRect& bounds) {

@@ -22,10 +22,6 @@ bool GetArtVectorBounds(const ArtList& arts, AIDoubleRect& bounds, bool previewB
 // way, any other object by its own bounds. False when nothing in it can be measured.
 bool GetArtBoundsWithClipping(AIArtHandle art, AIDoubleRect& bounds, bool previewBounds);
 
-// The bounds of everything the tag search finds; false for an empty text or when nothing is found.
-bool SearchStringToBoundingBox(const std::string& tagSearch, AIDoubleRect& bounds, bool previewBounds,
-                               bool clippingBounds);
-
 // The rectangle of the artboard at the index (from 0); for a negative index, of the artboard of
 // the name, or of the active artboard when the name is empty or no artboard has it.
 bool GetArtBoardBounds(int index, const std::string& name, AIDoubleRect& bounds);

@@ -8,7 +8,7 @@
 #include "AILayer.h"
 #include "ArtTrees.h"
 #include "LayerLookups.h"
-#include "MatchingArtStoreGuard.h"
+#include "MatchingArt.h"
 
 uint8_t gUseLiveArtTraversal = 0;
 
@@ -123,16 +123,6 @@ AIArtHandle CommonParent(const std::vector<AIArtHandle>& arts) {
     highest = std::max(highest, depthFromBottom.at(ancestor));
   }
   return chain[highest];
-}
-
-std::vector<AIArtHandle> QueryMatchingArt(const AIMatchingArtSpec& spec, AIArtHandle within) {
-  AIArtHandle* store = nullptr;
-  MatchingArtStoreGuard guard(&store);
-  int32_t count = 0;
-  const AIErr error = within == nullptr ? sAIMatchingArt->GetMatchingArt(&spec, 1, &store, &count)
-                                        : sAIMatchingArt->GetMatchingArtFromArt(within, &spec, 1, &store, &count);
-  if (error != kNoErr || count < 1 || store == nullptr) return {};
-  return std::vector<AIArtHandle>(store, store + count);
 }
 
 AIArtHandle GetRootArt() {

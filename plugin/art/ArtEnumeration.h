@@ -1,10 +1,9 @@
-// Enumeration of the current document's art, and the host's matching-art queries.
+// Enumeration of the current document's art.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "AIMatchingArt.h"
 #include "AITypes.h"
 
 // 1: GetAllObjects walks layers and art trees live; anything else: it asks the matching-art
@@ -36,11 +35,3 @@ AIArtHandle CommonParent(const std::vector<AIArtHandle>& arts);
 // The art above the layers: the parent of the first layer's layer group (this host's document
 // root, which is no layer group and is not enumerated). Null without layers or on a host error.
 AIArtHandle GetRootArt();
-
-// The handles of one matching-art query over the document, or within the tree of `within` (the
-// object itself included), in the host's order; empty on failure.
-std::vector<AIArtHandle> QueryMatchingArt(const AIMatchingArtSpec& spec, AIArtHandle within = nullptr);
-
-inline constexpr AIMatchingArtSpec kAllArtSpec{-1, 0, 0};
-inline constexpr AIMatchingArtSpec kSelectedArtSpec{-1, 1, 1};
-inline constexpr AIMatchingArtSpec kFullySelectedArtSpec{-1, 8, 8};

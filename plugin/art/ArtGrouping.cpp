@@ -4,8 +4,8 @@
 
 #include "AIArt.h"
 #include "AIRealMath.h"
-#include "ArtEnumeration.h"
 #include "ArtOrdering.h"
+#include "MatchingArt.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "AITypes.h"
 #include "AIUUID.h"
-#include "tags/TagSearchValues.h"
+#include "ArtKeySet.h"
 
 // The object's key; kNoArtKey when it has no UUID or the host cannot tell it.
 ArtKey ArtCRC(AIArtHandle art);

@@ -1,6 +1,6 @@
 #include "ArtNameParts.h"
 
-#include "tags/TagNames.h"
+#include "TagNames.h"
 
 std::vector<std::u32string> Tokenize(const std::u32string& text, const std::u32string& separators) {
   if (text.empty() || separators.empty()) return {std::u32string()};

@@ -4,8 +4,8 @@
 #include <map>
 #include <set>
 
+#include "ArtKeySet.h"
 #include "ArtTrees.h"
-#include "tags/TagSearchValues.h"
 
 // The listed objects in the order of GetAllObjects without layer groups (reversed on request);
 // objects that enumeration does not list are dropped, repeats collapse.

@@ -5,10 +5,10 @@
 #include "AIArt.h"
 #include "AIIsolationMode.h"
 #include "AIPattern.h"
-#include "ArtEnumeration.h"
 #include "ArtGrouping.h"
 #include "ArtKeys.h"
 #include "Envelopes.h"
+#include "MatchingArt.h"
 
 namespace {
 

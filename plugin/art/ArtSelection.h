@@ -4,8 +4,8 @@
 
 #include <unordered_set>
 
+#include "ArtKeySet.h"
 #include "ArtTrees.h"
-#include "tags/TagSearchValues.h"
 
 // The fully selected objects in the host's order, layer groups only when asked for.
 ArtList GetAllSelectedObjects(bool includeLayerGroups);

@@ -3,8 +3,8 @@
 #include "AIArt.h"
 #include "AIGroup.h"
 #include "AIIntertwine.h"
-#include "ArtEnumeration.h"
 #include "Envelopes.h"
+#include "MatchingArt.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ArtGrouping.h"
 #include "PathOperations.h"
 #include "StyleParsing.h"
-#include "tags/TagEntries.h"
+#include "TagEntries.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "AIArt.h"
 #include "AILayer.h"
-#include "ArtEnumeration.h"
 #include "ArtboardList.h"
+#include "MatchingArt.h"
 
 namespace {
 

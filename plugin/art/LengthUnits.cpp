@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "AIDocument.h"
-#include "core/TextWidth.h"
+#include "base/TextWidth.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "AIArt.h"
 #include "AILayer.h"
-#include "ArtEnumeration.h"
 #include "LayerLookups.h"
+#include "MatchingArt.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ArtEnumeration.h"
 #include "ArtOrdering.h"
 #include "PathfinderRecord.h"
-#include "tags/TagEntries.h"
+#include "TagEntries.h"
 
 namespace {
 

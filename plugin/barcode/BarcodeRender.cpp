@@ -11,8 +11,8 @@
 #include "AIArt.h"
 #include "AIShapeConstruction.h"
 #include "art/LockScopes.h"
-#include "core/JsonReaders.h"
-#include "core/TextHelpers.h"
+#include "base/JsonReaders.h"
+#include "base/TextHelpers.h"
 #include "structure/TextOutlining.h"
 #include "styles/ObjectAttributes.h"
 

@@ -12,7 +12,7 @@
 #include "AITypes.h"
 #include "styles/PFieldColor.h"
 #include "styles/TextFeatures.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 struct zint_symbol;
 

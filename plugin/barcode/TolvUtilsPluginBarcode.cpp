@@ -8,8 +8,8 @@
 #include "BarcodeRender.h"
 #include "BarcodeSettings.h"
 #include "SymbolRecord.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

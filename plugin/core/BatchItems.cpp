@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "JsonReaders.h"
+#include "base/JsonReaders.h"
 
 using nlohmann::json;
 

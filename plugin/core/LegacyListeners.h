@@ -3,7 +3,7 @@
 // legacy reply. None of them sets the undo kind.
 #pragma once
 
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "UnicodeString.h"
 
 // applyPaint of the data's "payload" parameter.

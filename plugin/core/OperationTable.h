@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "LegacyListeners.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "UnicodeString.h"
 
 using Operation = Reply (*)(TolvUtilsPlugin& plugin, const Request& request);

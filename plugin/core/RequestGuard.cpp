@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "BadInput.h"
-
 namespace {
 
 // Memory set aside for requests, taken at the first one (and again by the next one after one
@@ -62,18 +60,6 @@ Reply ErrorReply(std::string_view name, const char* sentence) {
 }
 
 }  // namespace
-
-const char* FailureSentence() {
-  try {
-    throw;
-  } catch (const nlohmann::json::exception&) {
-    return kCantReadRequest;
-  } catch (const BadInput&) {
-    return kCantReadRequest;
-  } catch (...) {
-    return kCantCompleteRequest;
-  }
-}
 
 Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
                   const Request& request) {

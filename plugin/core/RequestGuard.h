@@ -4,12 +4,7 @@
 #include <string>
 
 #include "OperationTable.h"
-
-inline constexpr const char* kCantReadRequest = "Can't read the request";
-inline constexpr const char* kCantCompleteRequest = "Can't complete the request";
-
-// Inside a catch block: the sentence for the exception being handled.
-const char* FailureSentence();
+#include "base/FailureSentence.h"
 
 // The operation's reply; when it throws, a reply with the short name as "eventType" and an
 // "error": kCantReadRequest for a request that is not JSON, holds a wrongly typed key or input

@@ -10,7 +10,7 @@
 #include "LegacyXml.h"
 #include "OperationTable.h"
 #include "RequestRunner.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "AILayer.h"
 #include "AppContext.h"
 #include "BatchItems.h"
-#include "JsonOut.h"
-#include "JsonReaders.h"
+#include "base/JsonOut.h"
+#include "base/JsonReaders.h"
 #include "OperationTable.h"
 #include "RequestGuard.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "art/ArtEnumeration.h"
 
 namespace {

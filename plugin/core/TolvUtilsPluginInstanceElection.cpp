@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "AITimer.h"
-#include "InstanceElection.h"
+#include "base/InstanceElection.h"
 #include "TolvPanelController.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 namespace election = zelvo::instance_election;
 

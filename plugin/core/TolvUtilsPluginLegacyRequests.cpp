@@ -9,9 +9,9 @@
 #include "AITag.h"
 #include "LegacyPaint.h"
 #include "LegacyXml.h"
-#include "TolvUtilsPlugin.h"
-#include "art/ArtEnumeration.h"
+#include "art/MatchingArt.h"
 #include "art/StyleParsing.h"
+#include "base/TolvUtilsPlugin.h"
 
 // ---- applyPaint: paints the stroke and fill of the art carrying given host tags. Every value is
 // read and checked before anything is painted: a request that can't be carried out in full changes

@@ -8,7 +8,7 @@
 #include "Platform.h"
 #include "Suites.h"
 #include "TolvPanelController.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 extern ImportSuite gPostStartupSuites[];
 

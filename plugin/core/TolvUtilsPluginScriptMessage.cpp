@@ -7,7 +7,7 @@
 
 #include "OperationTable.h"
 #include "RequestRunner.h"
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "AIDictionary.h"
 #include "AIDocument.h"
 #include "AIUndo.h"
-#include "JsonReaders.h"
-#include "TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 namespace {
 

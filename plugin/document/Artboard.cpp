@@ -8,7 +8,7 @@
 #include "art/AnchorPoints.h"
 #include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 
 using nlohmann::json;
 

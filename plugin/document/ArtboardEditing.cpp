@@ -8,7 +8,7 @@
 #include "art/ArtBounds.h"
 #include "art/LayerLookups.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 
 using nlohmann::json;
 

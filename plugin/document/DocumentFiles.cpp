@@ -8,7 +8,7 @@
 #include "FilePath.h"
 #include "UnicodeString.h"
 #include "art/DocumentLookup.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "structure/PreferenceHelpers.h"
 
 namespace {

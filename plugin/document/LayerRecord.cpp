@@ -4,7 +4,7 @@
 
 #include "AIArt.h"
 #include "AILayer.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

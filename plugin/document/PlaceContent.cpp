@@ -13,8 +13,8 @@
 #include "art/MaskShapes.h"
 #include "styles/GStyle.h"
 #include "styles/PFieldStroke.h"
-#include "tags/TagEntries.h"
-#include "tags/TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 
 namespace {
 

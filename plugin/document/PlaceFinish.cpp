@@ -2,7 +2,7 @@
 
 #include "AIDocument.h"
 #include "AIMatchingArt.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 void FinishPlacement(const PlaceSettings& settings) {
   sAIDocument->RedrawDocument();

@@ -6,7 +6,7 @@
 #include "AccumulatedRotation.h"
 #include "PlaceFinish.h"
 #include "SwapPlaced.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

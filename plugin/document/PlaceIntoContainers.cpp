@@ -12,8 +12,8 @@
 #include "art/Appearance.h"
 #include "art/ClipGroups.h"
 #include "art/PathConversion.h"
-#include "tags/TagEntries.h"
-#include "tags/TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "FileType.h"
 #include "art/AnchorPoints.h"
 #include "art/HostFilePaths.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
-#include "tags/TagNames.h"
+#include "art/TagNames.h"
 
 namespace {
 

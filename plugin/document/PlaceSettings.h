@@ -12,7 +12,7 @@
 #include "FilePath.h"
 #include "PlaceOptions.h"
 #include "styles/TextFeatures.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 // Place methods by their "fittingMethod" words. Fitting treats kPlaceOther like kPlaceUnscaled
 // (no scaling); the image swap hands the number to the host as it is.

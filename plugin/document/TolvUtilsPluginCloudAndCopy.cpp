@@ -7,8 +7,8 @@
 #include "AIDocument.h"
 #include "DocumentFiles.h"
 #include "FileHelpers.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

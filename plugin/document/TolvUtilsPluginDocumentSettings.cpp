@@ -4,8 +4,8 @@
 #include "AIDocument.h"
 #include "DocumentFiles.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 Reply TolvUtilsPlugin::GetDocumentUnits(const Request& request) {
   nlohmann::json reply = StartReply(ParseRequest(request), "getDocumentUnits");

@@ -12,8 +12,8 @@
 #include "art/ArtSelection.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -6,8 +6,8 @@
 #include "AILayer.h"
 #include "LayerRecord.h"
 #include "art/LayerLookups.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -16,8 +16,8 @@
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

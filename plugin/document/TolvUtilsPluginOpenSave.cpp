@@ -9,9 +9,9 @@
 #include "FilePath.h"
 #include "art/DocumentLookup.h"
 #include "art/HostFilePaths.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -13,10 +13,10 @@
 #include "art/LockScopes.h"
 #include "art/PathOperations.h"
 #include "art/TextRanges.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
-#include "tags/TagEntries.h"
-#include "tags/TagNames.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

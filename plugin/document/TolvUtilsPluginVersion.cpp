@@ -1,9 +1,9 @@
 // The version request: build, SDK, where the plug-in was loaded from and this run's extension id.
 #include <nlohmann/json.hpp>
 
-#include "core/InstanceElection.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/InstanceElection.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 #include "document/FileHelpers.h"
 
 Reply TolvUtilsPlugin::Version(const Request& request) {

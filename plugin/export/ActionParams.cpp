@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UnicodeString.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 using nlohmann::json;
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
-#include "core/TextHelpers.h"
-#include "core/TextWidth.h"
+#include "base/JsonReaders.h"
+#include "base/TextHelpers.h"
+#include "base/TextWidth.h"
 
 using nlohmann::json;
 

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 
@@ -154,5 +154,5 @@ Reply ProcessCountersRequest(Counters& counters, const Request& requestText) {
 }
 
 Reply TolvUtilsPlugin::ProcessCounters(const Request& request) {
-  return ProcessCountersRequest(counters, request);
+  return ProcessCountersRequest(*counters, request);
 }

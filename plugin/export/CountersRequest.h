@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Counters.h"
-#include "core/Reply.h"
-#include "core/Request.h"
+#include "base/Reply.h"
+#include "base/Request.h"
 
 // Request JSON text in, reply JSON text out. Throws the JSON library's exception for text that
 // is not JSON, a "uid" or "method" that is not text, or a "counters" element that is not text.

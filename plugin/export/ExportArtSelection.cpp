@@ -17,8 +17,8 @@
 #include "art/ArtboardHelpers.h"
 #include "art/LayerLookups.h"
 #include "art/LockScopes.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "PrepareVectorExport.h"
 #include "PrivateTempFolder.h"
 #include "XmpMetadata.h"
-#include "core/ContextScopes.h"
-#include "core/JsonReaders.h"
-#include "core/RequestGuard.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
+#include "base/ContextScopes.h"
+#include "base/FailureSentence.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
 #include "document/FileHelpers.h"
 
 using nlohmann::json;

@@ -6,7 +6,7 @@
 
 #include "ExportRaster.h"
 #include "ExportRasterEncoders.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

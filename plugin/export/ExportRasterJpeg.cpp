@@ -14,7 +14,7 @@
 #include "ExportRasterEncoders.h"
 #include "ExportRasterImage.h"
 #include "RasterBands.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
 
 struct JpegRows::State {

@@ -11,7 +11,7 @@
 #include "ResolutionPatching.h"
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
-#include "core/ContextScopes.h"
+#include "base/ContextScopes.h"
 #include "styles/DictionaryRefGuard.h"
 
 namespace {

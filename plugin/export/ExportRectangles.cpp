@@ -6,7 +6,7 @@
 #include "ArtboardList.h"
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "document/Artboard.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "FilePath.h"
 #include "JobExpansion.h"
 #include "PrivateTempFolder.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The AI and EPS writers' options.
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "export/ActionSaveACopy.h"
 #include "export/ExportVector.h"
 

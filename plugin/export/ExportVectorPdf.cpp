@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "export/ActionSaveACopy.h"
 #include "export/ExportVector.h"
 

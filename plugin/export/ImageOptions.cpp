@@ -18,9 +18,9 @@
 #include "art/ClipGroupMaking.h"
 #include "art/ClipGroups.h"
 #include "art/LengthUnits.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "tags/TagEntries.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "art/TagEntries.h"
 
 namespace {
 

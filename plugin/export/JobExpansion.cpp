@@ -3,10 +3,10 @@
 #include <set>
 
 #include "ArtboardList.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "PluginCounters.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
 
 using nlohmann::json;
 
@@ -186,7 +186,8 @@ ExpandedRequest ExpandExportRequest(const json& request) {
   ExportJobs requestJobs;
   if (!InheritJobs(request, requestJobs) || requestJobs.empty()) return {{}, true, "Can't read jobs"};
   expanded.triggerStandards = StandardTriggersUsed(requestJobs);
-  if (expanded.triggerStandards) gPlugin->counters.Reset("export");
+  Counters* counters = PluginCounters();
+  if (expanded.triggerStandards && counters != nullptr) counters->Reset("export");
   ExportJobs formatJobs;
   ExportJobs artboardJobs;
   ExportJobs namedJobs;

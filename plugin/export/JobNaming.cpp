@@ -4,12 +4,12 @@
 
 #include "ArtboardList.h"
 #include "NameTemplates.h"
+#include "PluginCounters.h"
 #include "TimeStamps.h"
 #include "art/ArtboardHelpers.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
 
 using nlohmann::json;
 
@@ -63,6 +63,16 @@ void FireFileTriggers(Counters& counters, const json& job) {
   for (int64_t i = 0; i < artboards; ++i) counters.ResetAndIncrement("artboard");
 }
 
+// The counting of one named job: the request job's own counters when it ends one, then the
+// standard triggers.
+void FireJobTriggers(Counters& counters, const json& job, bool endsRequestJob, bool triggerStandards) {
+  if (endsRequestJob) {
+    if (triggerStandards) counters.ResetAndIncrement("job");
+    counters.Increment(job);
+  }
+  if (triggerStandards) FireFileTriggers(counters, job);
+}
+
 bool EndsWithDelimiter(const std::string& name) {
   const std::vector<std::string_view> characters = SplitCharacters(name);
   if (characters.empty()) return false;
@@ -75,18 +85,14 @@ bool EndsWithDelimiter(const std::string& name) {
 }  // namespace
 
 bool ProcessFilePathsNames(const ExportJobs& jobs, ExportJobs& named) {
-  Counters& counters = gPlugin->counters;
+  Counters* counters = PluginCounters();
   for (size_t index = 0; index < jobs.size(); ++index) {
     std::optional<json> job = WithResolvedNames(jobs[index]);
     if (!job) continue;
     const bool triggerStandards = ReadPresent<bool>(*job, "triggerStandards", true);
     const std::optional<bool> endsRequestJob = EndsRequestJob(jobs, index);
     if (!endsRequestJob) continue;
-    if (*endsRequestJob) {
-      if (triggerStandards) counters.ResetAndIncrement("job");
-      counters.Increment(*job);
-    }
-    if (triggerStandards) FireFileTriggers(counters, *job);
+    if (counters != nullptr) FireJobTriggers(*counters, *job, *endsRequestJob, triggerStandards);
     named.push_back(std::move(*job));
   }
   return !named.empty();

@@ -11,13 +11,13 @@
 #include "ArtboardList.h"
 #include "ExportArtSelection.h"
 #include "Platform.h"
+#include "PluginCounters.h"
 #include "art/ArtBounds.h"
 #include "art/LengthUnits.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TextWidth.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TextWidth.h"
 #include "styles/PFieldColor.h"
 
 using nlohmann::json;
@@ -69,10 +69,10 @@ const std::map<std::string, NameCommand>& Commands() {
   static const std::map<std::string, NameCommand> commands = {
       {"artboard_name", {[](const json&, const json& job) { return JsonToArtboardName(job); }, true}},
       {"artboard_number", {JsonToArtboardNumber, false}},
-      {"artboard_width", {[](const json& p, const json& j) { return ArtboardLength(p, j, true); }, false}},
-      {"artboard_height", {[](const json& p, const json& j) { return ArtboardLength(p, j, false); }, false}},
-      {"art_width", {[](const json& p, const json& j) { return ArtLength(p, j, true); }, false}},
-      {"art_height", {[](const json& p, const json& j) { return ArtLength(p, j, false); }, false}},
+      {"artboard_width", {JsonToArtboardSizeProperty, false}},
+      {"artboard_height", {JsonToArtboardSizeProperty, false}},
+      {"art_width", {JsonToArtSizeProperty, false}},
+      {"art_height", {JsonToArtSizeProperty, false}},
       {"resolution", {JsonToResolution, false}},
       {"ruler_unit", {[](const json&, const json&) { return GetDocumentLenUnits(); }, true}},
       {"color_space", {[](const json&, const json&) { return GetCurDocumentColorSpace(); }, true}},
@@ -170,11 +170,11 @@ std::string JsonToResolution(const json& part, const json& job) {
 }
 
 std::string JsonToCounter(const json& part, const json& job) {
-  if (gPlugin == nullptr) return "";
-  Counters& counters = gPlugin->counters;
-  const int64_t position = OverriddenCounter(counters, part);
+  Counters* counters = PluginCounters();
+  if (counters == nullptr) return "";
+  const int64_t position = OverriddenCounter(*counters, part);
   if (position < 0) return "";
-  Counter copy = counters.At(static_cast<uint64_t>(position));
+  Counter copy = counters->At(static_cast<uint64_t>(position));
   if (ExistsInJSON(part, "plus")) {
     const json& plus = part.at("plus");
     int32_t quantity = 0;

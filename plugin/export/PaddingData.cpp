@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/LengthUnits.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 PaddingData::PaddingData(double resolution) {
   if (resolution == 0) return;

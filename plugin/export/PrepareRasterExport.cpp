@@ -11,8 +11,8 @@
 #include "RasterResolution.h"
 #include "art/ArtBounds.h"
 #include "art/LayerLookups.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "text/FitText.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ExportArtSelection.h"
-#include "core/ContextScopes.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/ContextScopes.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "structure/TextOutlining.h"
 #include "styles/DocumentCleanUp.h"
 #include "text/FitText.h"

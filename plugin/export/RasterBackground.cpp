@@ -10,7 +10,7 @@
 #include "ExportRectangles.h"
 #include "PaddingData.h"
 #include "art/ArtBounds.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "styles/PFieldColor.h"
 
 namespace {

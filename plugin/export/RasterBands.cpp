@@ -6,7 +6,7 @@
 #include "AIUndo.h"
 #include "ExportRaster.h"
 #include "ExportRasterImage.h"
-#include "core/ContextScopes.h"
+#include "base/ContextScopes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "ImageOptions.h"
 #include "art/LengthUnits.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "AIDocument.h"
 #include "AIDocumentList.h"
 #include "FilePath.h"
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 #include "document/DocumentFiles.h"
 #include "document/FileHelpers.h"
 

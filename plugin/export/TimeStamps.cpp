@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform.h"
-#include "core/JsonReaders.h"
-#include "core/TextHelpers.h"
+#include "base/JsonReaders.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AIUndo.h"
+#include "Counters.h"
 #include "ExportJob.h"
 #include "ExportTestJob.h"
 #include "JobExpansion.h"
@@ -12,10 +13,10 @@
 #include "SourceDocument.h"
 #include "art/ArtOrdering.h"
 #include "art/ArtSelection.h"
-#include "core/ContextScopes.h"
-#include "core/JsonReaders.h"
-#include "core/RequestGuard.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/ContextScopes.h"
+#include "base/FailureSentence.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 #include "document/DocumentFiles.h"
 
 using nlohmann::json;
@@ -119,7 +120,7 @@ Reply TolvUtilsPlugin::ExportFile(const Request& request) {
     results.push_back(RunJob(named, selected, tempFolder));
   }
   reply["Results"] = std::move(results);
-  if (expanded.triggerStandards) counters.Increment(std::string("export"));
+  if (expanded.triggerStandards) counters->Increment(std::string("export"));
   ReopenSource(parsed, sourcePath, colorModel, reply);
   return DumpReply(reply);
 }

@@ -5,7 +5,7 @@
 #include "PreferenceHelpers.h"
 #include "art/ArtBounds.h"
 #include "art/ArtOrdering.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 double DegreesToRadians(double degrees) { return degrees / 180 * 3.141592653589793; }

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "art/Ungrouping.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
-#include "tags/TagNames.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -8,8 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "art/ArtTrees.h"
-#include "core/TolvUtilsPlugin.h"
-#include "tags/TagEntries.h"
+#include "base/TolvUtilsPlugin.h"
+#include "art/TagEntries.h"
 
 inline constexpr const char* kNoArtworkFound = "No artwork found";
 

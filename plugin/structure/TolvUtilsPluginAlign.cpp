@@ -9,9 +9,10 @@
 #include "art/ArtBounds.h"
 #include "art/ArtTransforms.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TolvUtilsPlugin.h"
+#include "tags/TagSearch.h"
 
 using nlohmann::json;
 

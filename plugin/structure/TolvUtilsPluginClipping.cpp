@@ -7,8 +7,8 @@
 #include "art/AnchorPoints.h"
 #include "art/ClipGroupMaking.h"
 #include "art/LayerLookups.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

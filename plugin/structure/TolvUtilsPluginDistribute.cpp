@@ -12,8 +12,8 @@
 #include "art/ArtOrdering.h"
 #include "art/ArtTransforms.h"
 #include "art/LengthUnits.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -9,7 +9,7 @@
 #include "art/ArtEnumeration.h"
 #include "art/ArtOrdering.h"
 #include "art/PathOperations.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 using nlohmann::json;
 

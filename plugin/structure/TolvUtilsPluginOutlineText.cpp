@@ -4,8 +4,8 @@
 
 #include "StructureRequests.h"
 #include "TextOutlining.h"
-#include "core/JsonReaders.h"
-#include "tags/TagEntries.h"
+#include "base/JsonReaders.h"
+#include "art/TagEntries.h"
 
 using nlohmann::json;
 

@@ -11,8 +11,8 @@
 #include "art/ArtEnumeration.h"
 #include "art/ArtGrouping.h"
 #include "art/LayerLookups.h"
-#include "core/JsonReaders.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -11,8 +11,8 @@
 #include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "art/ScaleMatrices.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

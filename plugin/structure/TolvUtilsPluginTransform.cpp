@@ -16,9 +16,9 @@
 #include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "art/ScaleMatrices.h"
-#include "core/RequestKeys.h"
-#include "core/TextHelpers.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TextHelpers.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -7,7 +7,7 @@
 #include "DictionaryInfo.h"
 #include "DictionaryRefGuard.h"
 #include "NameTables.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

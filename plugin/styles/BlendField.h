@@ -13,7 +13,7 @@
 
 #include "AIArtStyleParser.h"
 #include "AIDictionary.h"
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 
 // The blend's JSON keys, in byte order.
 inline constexpr std::array<std::string_view, 6> kBlendKeyNames = {

@@ -13,8 +13,8 @@
 #include "AILiveEffect.h"
 #include "DictionaryRefGuard.h"
 #include "EffectDefaults.h"
-#include "core/JsonReaders.h"
-#include "core/TextHelpers.h"
+#include "base/JsonReaders.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "AIArtStyleParser.h"
 #include "PFieldColor.h"
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 
 struct Effect {
   std::string name;  // the host's effect name; empty: unknown

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StyleParserHelpers.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

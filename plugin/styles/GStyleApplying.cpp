@@ -12,7 +12,7 @@
 #include "StyleParserHelpers.h"
 #include "StyleTextFeatures.h"
 #include "art/TextRanges.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

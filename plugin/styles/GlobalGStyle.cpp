@@ -7,7 +7,7 @@
 #include "StyleParserHelpers.h"
 #include "TextFeatures.h"
 #include "art/TextRanges.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

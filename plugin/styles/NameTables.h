@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 
 // The index of the name (exact, letter case counts), or -1.
 template <size_t N>

@@ -12,7 +12,7 @@
 #include "AILayer.h"
 #include "AIPath.h"
 #include "DictionaryRefGuard.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

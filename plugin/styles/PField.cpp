@@ -5,7 +5,7 @@
 #include <set>
 
 #include "NameTables.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "AIColorConversion.h"
 #include "AIDocument.h"
 #include "PartialPFieldColor.h"
-#include "core/BadInput.h"
-#include "core/JsonReaders.h"
-#include "core/TextHelpers.h"
+#include "base/BadInput.h"
+#include "base/JsonReaders.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AIColor.h"
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 
 struct PFieldColor {
   std::string swatchLibrary;  // an open swatch library holding the swatch; empty: the document

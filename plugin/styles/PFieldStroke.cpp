@@ -11,7 +11,7 @@
 #include "FilePath.h"
 #include "DictionaryRefGuard.h"
 #include "NameTables.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "AIArtStyleParser.h"
 #include "AIDictionary.h"
 #include "AISymbol.h"
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 
 struct PFieldStroke {
   std::optional<double> width;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "HostColors.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "TextFeatures.h"
 
 #include "NameTables.h"
-#include "core/JsonReaders.h"
-#include "core/TextHelpers.h"
+#include "base/JsonReaders.h"
+#include "base/TextHelpers.h"
 
 const std::array<const char*, 63> kLanguageNames = {
     "English: US",        "Finnish",           "French",

@@ -6,7 +6,7 @@
 #include "NameTables.h"
 #include "TextFeatures.h"
 #include "art/TextUnits.h"
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

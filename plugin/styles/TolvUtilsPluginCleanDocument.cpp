@@ -1,7 +1,7 @@
 // cleanDocument: removes the swatches and symbol definitions that the document's art doesn't use.
 #include "DocumentCleanUp.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -9,8 +9,8 @@
 #include "GStyle.h"
 #include "StyleParserHelpers.h"
 #include "art/LockScopes.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

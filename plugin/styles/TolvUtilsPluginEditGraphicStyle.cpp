@@ -12,8 +12,8 @@
 #include "SwatchColors.h"
 #include "art/ArtToRecolor.h"
 #include "art/LayerLookups.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -6,9 +6,9 @@
 #include "GStyle.h"
 #include "StyleParserHelpers.h"
 #include "art/LayerLookups.h"
-#include "core/JsonOut.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonOut.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

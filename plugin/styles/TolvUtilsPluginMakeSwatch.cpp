@@ -12,8 +12,8 @@
 #include "HostColors.h"
 #include "PartialPFieldColor.h"
 #include "SwatchList.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

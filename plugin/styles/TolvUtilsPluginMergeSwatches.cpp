@@ -6,8 +6,8 @@
 
 #include "AIPathStyle.h"
 #include "AISwatchList.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

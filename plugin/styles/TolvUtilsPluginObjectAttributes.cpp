@@ -4,8 +4,8 @@
 #include "GlobalGStyle.h"
 #include "ObjectAttributes.h"
 #include "art/LayerLookups.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

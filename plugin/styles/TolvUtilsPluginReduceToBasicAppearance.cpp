@@ -1,8 +1,8 @@
 // reduceToBasicAppearance: every art a tag search finds loses its effects, keeping its fills and
 // strokes.
 #include "art/Appearance.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

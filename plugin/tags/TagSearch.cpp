@@ -8,9 +8,10 @@
 #include <utility>
 
 #include "AIArt.h"
-#include "TagEntries.h"
+#include "art/TagEntries.h"
 #include "TagSearchEvaluation.h"
 #include "art/ArtEnumeration.h"
+#include "art/ArtBounds.h"
 #include "art/ArtKeys.h"
 
 namespace {
@@ -254,6 +255,12 @@ bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids)
   uuids.reserve(found.size());
   for (const NodeId node : found) uuids.emplace_back(indexes.UUIDText(node));
   return true;
+}
+
+bool SearchStringToBoundingBox(const std::string& tagSearch, AIDoubleRect& bounds, bool previewBounds,
+                               bool clippingBounds) {
+  if (tagSearch.empty()) return false;
+  return GetArtVectorBounds(SearchTaggedArt(tagSearch), bounds, previewBounds, clippingBounds);
 }
 
 std::vector<TagSearchCheck> CheckTagSearches(const std::vector<std::string>& texts) {

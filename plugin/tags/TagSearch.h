@@ -20,6 +20,10 @@ bool SearchTaggedArt(const std::string& text, std::vector<AIArtHandle>& arts);
 // The UUID texts of the art SearchTaggedArt finds, in its order; false as SearchTaggedArt.
 bool SearchTaggedUUIDs(const std::string& text, std::vector<std::string>& uuids);
 
+// The bounds of everything the tag search finds; false for an empty text or when nothing is found.
+bool SearchStringToBoundingBox(const std::string& tagSearch, AIDoubleRect& bounds, bool previewBounds,
+                               bool clippingBounds);
+
 // Whether a search can be read (as SearchTaggedArt answers) and whether it finds art.
 struct TagSearchCheck {
   bool readable = false;

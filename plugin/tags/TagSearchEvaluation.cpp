@@ -110,12 +110,6 @@ void InitTokenSet(tokenSet& value, const TagIndex& tagIndex) {
   if (tag != tagIndex.end()) value.ids = tag->second;
 }
 
-std::vector<AIArtHandle> MergeTokenSet(const tokenSet& value, const ArtIndex& artIndex) {
-  std::vector<AIArtHandle> arts;
-  for (NodeId owner : artIndex.Owners(value.ids)) arts.push_back(artIndex.Node(owner).art);
-  return arts;
-}
-
 bool ReadsArtTree(const Tokens& tokens) {
   return std::ranges::any_of(tokens, [](const std::u32string& token) {
     const UnaryOperation* unary = FindOperation(kUnaryOperations, token);

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "art/UnicodeText.h"
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

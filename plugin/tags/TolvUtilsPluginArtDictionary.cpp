@@ -5,8 +5,8 @@
 #include "TagSearch.h"
 #include "art/LayerLookups.h"
 #include "art/LockScopes.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -2,15 +2,15 @@
 // and the comma-separated parts of its name stored as tags.
 #include "AIArt.h"
 #include "AITag.h"
-#include "TagEntries.h"
-#include "TagNames.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "TagSearch.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtNameParts.h"
 #include "art/ArtSelection.h"
 #include "art/UnicodeText.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -3,8 +3,8 @@
 #include "AIMatchingArt.h"
 #include "TagSearch.h"
 #include "art/ArtSelection.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

@@ -2,13 +2,13 @@
 // removeTags and removeTagsSelected. The entries themselves are TagEntries.h's business.
 #include <cctype>
 
-#include "TagEntries.h"
+#include "art/TagEntries.h"
 #include "TagSearch.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
 

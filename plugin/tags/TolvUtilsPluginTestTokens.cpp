@@ -3,8 +3,8 @@
 
 #include "TagSearchFunctions.h"
 #include "art/UnicodeText.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 Reply TolvUtilsPlugin::TestTokens(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);

@@ -13,7 +13,7 @@
 #include "art/TextRanges.h"
 #include "art/TextUnits.h"
 #include "art/UnicodeText.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // replaced in the text art a tag search finds, or whole stories replaced, deleted or formatted.
 #pragma once
 
-#include "core/Reply.h"
-#include "core/Request.h"
+#include "base/Reply.h"
+#include "base/Request.h"
 
 // The error of a request that names neither art nor text; fitting the text afterwards drops it.
 inline constexpr const char* kNoSearchStringError = "No search string and no search text found";

@@ -14,7 +14,7 @@
 #include "art/ArtEnumeration.h"
 #include "art/LockScopes.h"
 #include "art/TextRanges.h"
-#include "core/RequestKeys.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 namespace {

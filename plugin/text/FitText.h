@@ -2,8 +2,8 @@
 // export ask for it: a request's JSON text in, the reply's JSON text out (event "text").
 #pragma once
 
-#include "core/Reply.h"
-#include "core/Request.h"
+#include "base/Reply.h"
+#include "base/Request.h"
 
 // Keys: "tagSearch" (empty: all art), "searchText", "regExFlag", "fittingMethod" ("fitToFrame",
 // "shrinkToFrame" or "fitFrameToText"), "allText", "minFontSize", "maxFontSize", "lines" and

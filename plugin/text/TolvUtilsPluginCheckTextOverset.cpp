@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtEnumeration.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 #include "text/TextOverset.h"
 

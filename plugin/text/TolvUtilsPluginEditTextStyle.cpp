@@ -7,8 +7,8 @@
 
 #include "art/ArtEnumeration.h"
 #include "art/TextUnits.h"
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "styles/TextFeatures.h"
 #include "text/TextOverset.h"
 #include "text/TextRangeFinders.h"

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AIFont.h"
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 #include "styles/FontLookup.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // current document, or of the first character where a text is first found. It changes nothing.
 #include <nlohmann/json.hpp>
 
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "styles/TextFeatures.h"
 #include "text/TextRangeFinders.h"
 

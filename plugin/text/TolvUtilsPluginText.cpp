@@ -2,8 +2,8 @@
 // names a fitting method, fitting that text to its frames (or the frames to it).
 #include <nlohmann/json.hpp>
 
-#include "core/RequestKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "text/FindReplaceText.h"
 #include "text/FitText.h"
 

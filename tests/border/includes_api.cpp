@@ -1,5 +1,5 @@
 // Compiles as a plug-in source: the host's api is all a plug-in needs to include.
 #include "AIArt.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 AIArtHandle BorderCheckHandle() { return nullptr; }

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BatchItems.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 
 using nlohmann::json;
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 #include "export/JobNaming.h"
 #include "export/NameTemplates.h"
 #include "fuzz_host.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "fuzz_host.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz_host.h"
-#include "core/JsonOut.h"
-#include "core/JsonReaders.h"
+#include "base/JsonOut.h"
+#include "base/JsonReaders.h"
 #include "styles/GStyle.h"
 #include "styles/ObjectAttributes.h"
 

@@ -10,7 +10,7 @@
 
 #include "AIFilePath.h"
 #include "Suites.h"
-#include "core/JsonReaders.h"
+#include "base/JsonReaders.h"
 #include "export/ExportVector.h"
 #include "fuzz_host.h"
 #include "runtime/SuiteRegistry.h"

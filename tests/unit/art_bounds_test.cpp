@@ -5,7 +5,8 @@
 #include "art/AnchorPoints.h"
 #include "art/ArtBounds.h"
 #include "plugin_document_fixture.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
+#include "tags/TagSearch.h"
 
 namespace {
 

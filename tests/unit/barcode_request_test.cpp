@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "barcode/SymbolRecord.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "model/Bounds.h"
 #include "model/Handles.h"
 #include "plugin_document_fixture.h"

@@ -2,7 +2,7 @@
 // host, with the document rule that turns unnamed spot, global and Lab colours into process ones.
 #include "plugin_document_fixture.h"
 
-#include "core/BadInput.h"
+#include "base/BadInput.h"
 #include "core/RequestGuard.h"
 #include "styles/PFieldColor.h"
 

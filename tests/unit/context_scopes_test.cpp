@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ContextScopes.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/ContextScopes.h"
+#include "base/TolvUtilsPlugin.h"
 #include "plugin_document_fixture.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -17,30 +16,37 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-TEST(Counters, StartWithTheSevenBuiltins) {
-  const Counters counters;
-  const char* const expected[][3] = {
-      {"artboard", "artboard", "export"},
-      {"file", "file", "manual"},
-      {"row_file", "file", "export"},
-      {"running_file", "file", "manual"},
-      {"template_file", "template_file", "manual"},
-      {"job", "job", "export"},
-      {"export", "export", "manual"},
+// The built-ins by what they do: each trigger moves exactly the counters that listen to it.
+TEST(Counters, BuiltinsFollowTheirTriggers) {
+  struct Case {
+    const char* trigger;
+    const char* counts;
   };
-  ASSERT_EQ(counters.Size(), std::size(expected));
-  for (std::uint64_t position = 0; position < counters.Size(); ++position) {
-    SCOPED_TRACE(position);
-    EXPECT_EQ(counters.At(position).WriteJson(), json({{"name", expected[position][0]},
-                                                       {"start", 1},
-                                                       {"incrementBy", 1},
-                                                       {"count", 1},
-                                                       {"incrementTrigger", expected[position][1]},
-                                                       {"resetTrigger", expected[position][2]},
-                                                       {"padding", 1},
-                                                       {"standard", true},
-                                                       {"builtin", true},
-                                                       {"erasable", false}}));
+  const Case increments[] = {
+      {"artboard", "artboard:2 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1"},
+      {"file", "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:1"},
+      {"template_file", "artboard:1 file:1 row_file:1 running_file:1 template_file:2 job:1 export:1"},
+      {"job", "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:2 export:1"},
+      {"export", "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:2"},
+  };
+  for (const Case& c : increments) {
+    SCOPED_TRACE(c.trigger);
+    Counters counters;
+    EXPECT_EQ(Counts(counters), kFreshCounts);
+    counters.Increment(std::string(c.trigger));
+    EXPECT_EQ(Counts(counters), c.counts);
+  }
+  // Resets from a list where every built-in has counted once.
+  const Case resets[] = {
+      {"export", "artboard:1 file:2 row_file:1 running_file:2 template_file:2 job:1 export:2"},
+      {"manual", "artboard:2 file:1 row_file:2 running_file:1 template_file:1 job:2 export:1"},
+  };
+  for (const Case& c : resets) {
+    SCOPED_TRACE(c.trigger);
+    Counters counters;
+    for (const Case& increment : increments) counters.Increment(std::string(increment.trigger));
+    counters.Reset(std::string(c.trigger));
+    EXPECT_EQ(Counts(counters), c.counts);
   }
 }
 

@@ -15,14 +15,14 @@
 #include "ArtboardList.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "counter_counts.h"
 #include "export/ExportArtSelection.h"
 #include "export/ExportTestJob.h"
 #include "export/JobExpansion.h"
 #include "export/PrivateTempFolder.h"
 #include "plugin_file_path_fixture.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 using nlohmann::json;
 
@@ -166,12 +166,12 @@ TEST_F(ExportJobsTest, WronglyTypedStrictKeysEndTheRequest) {
 }
 
 TEST_F(ExportJobsTest, StandardTriggersOffInOneRequestJobKeepTheExportTriggerOff) {
-  plugin_.counters.Increment(std::string("job"));  // "job" resets on "export"
-  plugin_.counters.Increment(std::string("export"));
+  plugin_.counters->Increment(std::string("job"));  // "job" resets on "export"
+  plugin_.counters->Increment(std::string("export"));
   ExpandExportRequest({{"formats", {"pdf"}}, {"folderPath", "o"}, {"fileName", {"f"}},
                        {"jobs", {json::object(), {{"triggerStandards", false}}, json::object()}}});
   // No "export" reset: "job" went on from 2, and fired for request jobs 1 and 3 alone.
-  EXPECT_EQ(Counts(plugin_.counters), "artboard:7 file:3 row_file:3 running_file:3 template_file:1 job:4 export:2");
+  EXPECT_EQ(Counts(*plugin_.counters), "artboard:7 file:3 row_file:3 running_file:3 template_file:1 job:4 export:2");
 }
 
 TEST_F(ExportJobsTest, NoDocumentMeansNoArtboards) {

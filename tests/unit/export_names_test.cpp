@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/BadInput.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/BadInput.h"
+#include "base/TolvUtilsPlugin.h"
 #include "counter_counts.h"
 #include "export/JobNaming.h"
 #include "export/NameTemplates.h"
@@ -133,7 +133,7 @@ TEST_F(ExportNamesTest, CommandsResolveToTheirTexts) {
       {{{"command", "artboard_width"}, {"unit", "pt"}, {"decimalPlaces", 1e308}}, "72." + std::string(255, '0')},
   };
   for (const Case& c : cases) EXPECT_EQ(Resolve(json::array({c.part}), job), json::array({c.resolved})) << c.part;
-  EXPECT_EQ(Counts(plugin_.counters), kFreshCounts);  // reading a counter never moves it
+  EXPECT_EQ(Counts(*plugin_.counters), kFreshCounts);  // reading a counter never moves it
 }
 
 TEST_F(ExportNamesTest, ArtSizeCommandsMeasureTheJobsArt) {
@@ -181,13 +181,13 @@ TEST_F(ExportNamesTest, CounterOverridesStay) {
   EXPECT_EQ(Resolve({{{"command", "counter"}, {"name", "job"}, {"overrides", {{"count", 7}}}}}), json::array({"7"}));
   EXPECT_EQ(Resolve({{{"command", "counter"}, {"overrides", {{"name", "Sheet"}, {"start", 5}, {"count", 5}}}}}),
             json::array({"5"}));
-  EXPECT_EQ(plugin_.counters.At(static_cast<uint64_t>(plugin_.counters.Find("job"))).count, 7);
-  EXPECT_GE(plugin_.counters.Find("sheet"), 0);
+  EXPECT_EQ(plugin_.counters->At(static_cast<uint64_t>(plugin_.counters->Find("job"))).count, 7);
+  EXPECT_GE(plugin_.counters->Find("sheet"), 0);
 }
 
 // The name step, the suffix step and path formation over jobs as the expansion gives them.
 std::vector<std::string> FinalNames(const ExportJobs& jobs) {
-  gPlugin->counters.HardReset();
+  gPlugin->counters->HardReset();
   ExportJobs named;
   ExportJobs suffixed;
   if (!ProcessFilePathsNames(jobs, named) || !AppendArtboardNumbers(named, suffixed)) return {"(dropped)"};
@@ -272,16 +272,16 @@ TEST_F(ExportNamesTest, NameStepFiresTheStandardTriggers) {
   ASSERT_TRUE(ProcessFilePathsNames(jobs, out));
   EXPECT_EQ(out[0]["finalFileName"], json::array({"1"}));
   EXPECT_EQ(out[2]["finalFileName"], json::array({"3"}));
-  EXPECT_EQ(Counts(plugin_.counters),
+  EXPECT_EQ(Counts(*plugin_.counters),
             "artboard:6 file:4 row_file:4 running_file:4 template_file:1 job:2 export:1");
 
-  plugin_.counters.HardReset();
+  plugin_.counters->HardReset();
   out.clear();
   json quiet = named;
   quiet["triggerStandards"] = false;
   quiet["counters"] = {"template_file"};
   ASSERT_TRUE(ProcessFilePathsNames(ThreeArtboardJobs(quiet), out));
-  EXPECT_EQ(Counts(plugin_.counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:2 job:1 export:1");
+  EXPECT_EQ(Counts(*plugin_.counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:2 job:1 export:1");
 }
 
 }  // namespace

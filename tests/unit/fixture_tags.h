@@ -8,7 +8,7 @@
 
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 inline void WriteFixtureTags() {
   DocumentObject& document = *host::App().documents.Current();

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/InstanceElection.h"
+#include "base/InstanceElection.h"
 
 namespace election = zelvo::instance_election;
 

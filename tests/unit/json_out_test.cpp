@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonOut.h"
+#include "base/JsonOut.h"
 #include "styles/GStyle.h"
 
 using nlohmann::json;

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonReaders.h"
-#include "core/PlainJson.h"
-#include "core/RequestKeys.h"
+#include "base/JsonReaders.h"
+#include "base/PlainJson.h"
+#include "base/RequestKeys.h"
 
 using nlohmann::json;
 

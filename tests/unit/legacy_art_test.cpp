@@ -7,7 +7,7 @@
 #include "AIArtStyleParser.h"
 #include "AITag.h"
 #include "core/TolvPanelController.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "plugin_document_fixture.h"
 #include "runtime/Application.h"
 

@@ -1,5 +1,7 @@
 // Converting art to plain paths and copying converted art into a group, checked on the tree and
 // the geometry left behind.
+#include <optional>
+
 #include "art/PathConversion.h"
 #include "art_structure_fixture.h"
 
@@ -25,21 +27,28 @@ TEST_F(PathConversionTest, PlacedArtBecomesARectangleOfItsBounds) {
   EXPECT_EQ(Layer().substr(Layer().size() - 2), " ?");  // where the image was, at the bottom
 }
 
-TEST_F(PathConversionTest, NestedClipGroupsGiveUpTheirMasks) {
-  const AIArtHandle pdf = Named("pdf");
-  AIArtHandle art = pdf;
-  ASSERT_TRUE(ConvertToPath(art));
-  EXPECT_FALSE(Alive(pdf));
-  EXPECT_EQ(Tree(art), "pdf(m)");
-}
-
-TEST_F(PathConversionTest, AClipGroupItselfIsReplacedByItsMask) {
-  const AIArtHandle clip = Named("clip");
-  AIArtHandle art = clip;
-  ASSERT_TRUE(ConvertToPath(art));
-  EXPECT_FALSE(Alive(clip));
-  EXPECT_EQ(Tree(art), "mask");
-  EXPECT_TRUE(Bounds(art) == (AIRealRect{0, 50, 50, 0}));
+// A clip group gives up its masks: nested ones inside a group, its own when it is the art itself.
+TEST_F(PathConversionTest, ClipGroupsGiveUpTheirMasks) {
+  struct Case {
+    const char* name;
+    const char* tree;
+    std::optional<AIRealRect> bounds;
+  };
+  const Case cases[] = {
+      {"pdf", "pdf(m)", std::nullopt},
+      {"clip", "mask", AIRealRect{0, 50, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AIArtHandle original = Named(c.name);
+    AIArtHandle art = original;
+    ASSERT_TRUE(ConvertToPath(art));
+    EXPECT_FALSE(Alive(original));
+    EXPECT_EQ(Tree(art), c.tree);
+    if (c.bounds) {
+      EXPECT_TRUE(Bounds(art) == *c.bounds);
+    }
+  }
 }
 
 TEST_F(PathConversionTest, NothingChangesWhenTheCopyFails) {

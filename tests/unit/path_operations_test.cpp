@@ -7,7 +7,7 @@
 #include "art/PathOperations.h"
 #include "art_structure_fixture.h"
 #include "shape_geometry.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

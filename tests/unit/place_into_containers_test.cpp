@@ -13,7 +13,7 @@
 #include "document/PlaceIntoContainers.h"
 #include "near_geometry.h"
 #include "styles/DictionaryRefGuard.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

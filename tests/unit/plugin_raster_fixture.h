@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AIAppContext.h"
-#include "core/TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 #include "plugin_file_path_fixture.h"
 
 class PluginRasterTest : public PluginFolderTest {

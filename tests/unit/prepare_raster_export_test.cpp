@@ -17,7 +17,7 @@
 #include "export/PrepareRasterExport.h"
 #include "near_geometry.h"
 #include "plugin_document_fixture.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "outside_reader.h"
 #include "plugin_raster_fixture.h"
 #include "runtime/Application.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

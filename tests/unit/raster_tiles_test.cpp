@@ -114,32 +114,34 @@ TEST_F(RasterTilesTest, BadSlicesAndTilesAreRefusedBeforeAnySampleMoves) {
   EXPECT_EQ(sAIRaster->GetRasterTile(nullptr, &whole, &tile, &whole), kInvalidHandleErr);
 }
 
-TEST_F(RasterTilesTest, WrittenTileChangesOnlyItsSlicesAndUndoes) {
-  Open(RasterLayers());
-  std::vector<uint8_t> written{200, 201};
-  AIRasterTile tile = TileOver(written, 2, 1);
-  const AIRasterSlice blue{1, 0, 2, 2, 2, 3};
-  const AIRasterSlice work{0, 0, 1, 2, 0, 1};
-  ExpectUndoAndRedo([&] { ASSERT_EQ(sAIRaster->SetRasterTile(Named("r"), &blue, &tile, &work), kNoErr); });
-  std::vector<uint8_t> read(18);
-  const AIRasterTile whole = TileOver(read, 3, 3);
-  const AIRasterSlice all{0, 0, 2, 3, 0, 3};
-  ASSERT_EQ(sAIRaster->GetRasterTile(Named("r"), &all, &whole, &all), kNoErr);
-  EXPECT_EQ(read, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 200, 12, 13, 201, 15, 16, 17}));
-}
-
-TEST_F(RasterTilesTest, InterleavedRowsWrittenWholeReadBackTheSame) {
-  Open(RasterLayers());
-  std::vector<uint8_t> written{90, 91, 92, 93, 94, 95};
-  const AIRasterTile tile = TileOver(written, 2, 3);
-  const AIRasterSlice lastRowLastTwo{1, 1, 2, 3, 0, 3};
-  const AIRasterSlice work{0, 0, 1, 2, 0, 3};
-  ASSERT_EQ(sAIRaster->SetRasterTile(Named("r"), &lastRowLastTwo, &tile, &work), kNoErr);
-  std::vector<uint8_t> read(18);
-  const AIRasterTile whole = TileOver(read, 3, 3);
-  const AIRasterSlice all{0, 0, 2, 3, 0, 3};
-  ASSERT_EQ(sAIRaster->GetRasterTile(Named("r"), &all, &whole, &all), kNoErr);
-  EXPECT_EQ(read, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 90, 91, 92, 93, 94, 95}));
+// A tile written into the raster changes only the samples its slice names, as one undoable step;
+// the whole raster is read back after the redo.
+TEST_F(RasterTilesTest, WrittenTilesChangeOnlyTheirSlicesAndUndo) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> written;
+    int32_t columns, channels;
+    AIRasterSlice slice, work;
+    std::vector<uint8_t> expected;
+  };
+  const Case cases[] = {
+      {"one plane of two pixels", {200, 201}, 2, 1, {1, 0, 2, 2, 2, 3}, {0, 0, 1, 2, 0, 1},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 200, 12, 13, 201, 15, 16, 17}},
+      {"interleaved rows written whole", {90, 91, 92, 93, 94, 95}, 2, 3, {1, 1, 2, 3, 0, 3}, {0, 0, 1, 2, 0, 3},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 90, 91, 92, 93, 94, 95}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(RasterLayers());
+    std::vector<uint8_t> written = c.written;
+    const AIRasterTile tile = TileOver(written, c.columns, c.channels);
+    ExpectUndoAndRedo([&] { ASSERT_EQ(sAIRaster->SetRasterTile(Named("r"), &c.slice, &tile, &c.work), kNoErr); });
+    std::vector<uint8_t> read(18);
+    const AIRasterTile whole = TileOver(read, 3, 3);
+    const AIRasterSlice all{0, 0, 2, 3, 0, 3};
+    ASSERT_EQ(sAIRaster->GetRasterTile(Named("r"), &all, &whole, &all), kNoErr);
+    EXPECT_EQ(read, c.expected);
+  }
 }
 
 TEST_F(RasterTilesTest, NewRasterGetsZeroedPixelsOfTheRecordOnePointEach) {

@@ -9,7 +9,7 @@
 #include "AICustomColor.h"
 #include "AIPathStyle.h"
 #include "AISwatchList.h"
-#include "core/BadInput.h"
+#include "base/BadInput.h"
 #include "styles/DocumentCleanUp.h"
 #include "styles/SwatchList.h"
 #include "styles/HostColors.h"

@@ -2,7 +2,7 @@
 
 #include "AITag.h"
 #include "tag_host_fixture.h"
-#include "tags/TagNames.h"
+#include "art/TagNames.h"
 
 namespace {
 

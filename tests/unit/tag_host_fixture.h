@@ -10,7 +10,7 @@
 #include "AILayer.h"
 #include "art/ArtEnumeration.h"
 #include "plugin_document_fixture.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 class TagHostTest : public PluginDocumentTest {
  protected:

@@ -4,7 +4,7 @@
 #include "AITag.h"
 #include "art/ArtKeys.h"
 #include "tag_host_fixture.h"
-#include "tags/TagNames.h"
+#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 

@@ -5,7 +5,7 @@
 
 #include <utf8.h>
 
-#include "tags/TagNames.h"
+#include "art/TagNames.h"
 
 namespace {
 

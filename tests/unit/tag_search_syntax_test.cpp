@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/TagNames.h"
 #include "art/UnicodeText.h"
 #include "tags/TagSearchSyntax.h"
 
@@ -30,6 +31,13 @@ TEST(TagSearchSyntax, TablesHaveTheLanguagesShape) {
     for (const TokenToCheck& row : vTokensToCheck) rows += row.tokens.find(tokenClass) != std::u32string::npos;
     EXPECT_EQ(rows, 1) << char(tokenClass);
   }
+}
+
+// A tag must not start a token: a token added to the language whose first character tags may
+// still keep would make stored tags unreachable by search.
+TEST(TagSearchSyntax, EveryTokenStartsWithACharacterTagsMayNotKeep) {
+  for (const vpToken& row : vpTokens)
+    EXPECT_NE(searchTokenStarts.find(row.text.front()), std::u32string::npos) << ToUtf8(row.text);
 }
 
 TEST(TagSearchSyntax, GetTokenTypeClassifiesTokens) {

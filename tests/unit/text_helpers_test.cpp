@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/TextHelpers.h"
+#include "base/TextHelpers.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // Outlining the text of found art or of the whole document: what is collected for the series
 // tags, and that an entry disposed with its outlined group is never handed to the host again.
 // Uniting art for the barcodes through the same pathfinder path.
+#include "AIMatchingArt.h"
 #include "art/ArtEnumeration.h"
 #include "art_structure_fixture.h"
 #include "model/Documents.h"
 #include "model/Handles.h"
 #include "structure/TextOutlining.h"
-#include "tags/TagEntries.h"
+#include "art/TagEntries.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "Reply.h"
 #include "Request.h"
 #include "UnicodeString.h"
-#include "export/Counters.h"
 
+class Counters;
 class TolvPanelController;
 
 class TolvUtilsPlugin : public Plugin {
@@ -176,7 +176,8 @@ class TolvUtilsPlugin : public Plugin {
   bool tagNotifyEnabled = true;
   bool undoContextOpen = false;
   uint64_t extensionUID = 0;
-  Counters counters;
+  // Export code reaches them through PluginCounters (export/PluginCounters.h).
+  std::unique_ptr<Counters> counters;
   AITimerHandle electionTimer = nullptr;
   bool activeInstance = true;
   std::string instanceUUID;

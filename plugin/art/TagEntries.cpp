@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "AITag.h"
+#include "ArtEnumeration.h"
+#include "ArtOrdering.h"
 #include "TagNames.h"
-#include "art/ArtEnumeration.h"
-#include "art/ArtOrdering.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "TolvUtilsPlugin.h"
+#include "base/TolvUtilsPlugin.h"
 
 #include <new>
 
-#include "InstanceElection.h"
+#include "base/InstanceElection.h"
 #include "TolvPanelController.h"
+#include "export/Counters.h"
 
 TolvUtilsPlugin* gPlugin = nullptr;
 
@@ -12,7 +13,9 @@ Plugin* AllocatePlugin(SPPluginRef pluginRef) { return new TolvUtilsPlugin(plugi
 void FixupReload(Plugin* plugin) { static_cast<TolvUtilsPlugin*>(plugin)->ResetForReload(); }
 
 TolvUtilsPlugin::TolvUtilsPlugin(SPPluginRef pluginRef)
-    : Plugin(pluginRef), instanceUUID(zelvo::instance_election::GenerateInstanceUuid()) {
+    : Plugin(pluginRef),
+      counters(std::make_unique<Counters>()),
+      instanceUUID(zelvo::instance_election::GenerateInstanceUuid()) {
   SetPluginName(kPluginName);
 }
 
@@ -21,7 +24,7 @@ TolvUtilsPlugin::~TolvUtilsPlugin() = default;
 void TolvUtilsPlugin::ResetForReload() {
   fApplicationStartedNotifier = nullptr;
   fApplicationShutdownNotifier = nullptr;
-  counters = Counters();
+  *counters = Counters();
   instanceUUID.clear();
 }
 

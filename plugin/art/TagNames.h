@@ -12,6 +12,10 @@ inline constexpr std::string_view PluginIdTag = "_t_tag_";
 // The characters that a tag text may not keep, beside the first character of every token of
 // the search language: space and "{},:+*".
 extern const std::u32string notAllowedInTags;
+// The first character of every token of the search language, which tags may not keep either.
+// Stored tags are named by their normal form, so the set is fixed; the search's token table is
+// held to it by its tests.
+extern const std::u32string searchTokenStarts;
 
 // The entry name of a tag text, taken over its bytes as given (no normalising).
 std::string TagName(const std::string& tag);

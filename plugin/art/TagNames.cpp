@@ -3,23 +3,18 @@
 #include <array>
 #include <cstdio>
 
-#include "TagSearchSyntax.h"
-#include "art/Crc32.h"
-#include "art/UnicodeText.h"
+#include "Crc32.h"
+#include "UnicodeText.h"
 
 const std::u32string notAllowedInTags = U" {},:+*";
+const std::u32string searchTokenStarts = U"(),|&~<>!^$:";
 
 namespace {
 
 constexpr size_t kHexDigits = 8;
 
-// Follows the token table: a token added to the language makes its first character unfit for tags.
 const std::u32string& ReplacedCharacters() {
-  static const std::u32string characters = [] {
-    std::u32string all = notAllowedInTags;
-    for (const vpToken& row : vpTokens) all += row.text.front();
-    return all;
-  }();
+  static const std::u32string characters = notAllowedInTags + searchTokenStarts;
   return characters;
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "art/ArtTrees.h"
+#include "ArtTrees.h"
 
 using TagSet = std::set<std::string>;
 
