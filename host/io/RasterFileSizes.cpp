@@ -360,15 +360,43 @@ void DecodePng(std::string_view bytes, lodepng::State& state, unsigned width, un
     Refuse("PNG", lodepng_error_text(error));
 }
 
+// The size the header and the pHYs chunk give, every chunk walked; the header goes into the state.
+PlacedSize InspectPng(std::string_view bytes, lodepng::State& state, unsigned& width, unsigned& height) {
+  if (unsigned error = lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size()))
+    Refuse("PNG", lodepng_error_text(error));
+  const auto [ppiX, ppiY] = WalkPngChunks(bytes);
+  return SizeAt("PNG", width, height, ppiX, ppiY);
+}
+
+GifHandle OpenGif(GifSource& source) {
+  int error = 0;
+  GifHandle gif(DGifOpen(&source, GifRead, &error));
+  if (!gif) RefuseGif(error);
+  return gif;
+}
+
+// Reads every record to the end, each image through `readImage` with the transparent colour index
+// the extension before it gives (-1 for none).
+void ReadGifRecords(GifFileType* gif, const std::function<void(int transparent)>& readImage) {
+  int transparent = -1;
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &record) != GIF_OK) RefuseGif(gif->Error);
+    if (record == TERMINATE_RECORD_TYPE) return;
+    if (record == IMAGE_DESC_RECORD_TYPE) readImage(transparent);
+    else if (record == EXTENSION_RECORD_TYPE) transparent = ReadGifExtension(gif);
+    else Refuse("GIF", "an unknown record");
+  }
+}
+
+uint64_t GifScreenSide(int side) { return static_cast<uint64_t>(std::max(side, 0)); }
+
 }  // namespace
 
 PlacedSize ReadPngSize(std::string_view bytes) {
   unsigned width = 0, height = 0;
   lodepng::State state;
-  if (unsigned error = lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size()))
-    Refuse("PNG", lodepng_error_text(error));
-  const auto [ppiX, ppiY] = WalkPngChunks(bytes);
-  const PlacedSize size = SizeAt("PNG", width, height, ppiX, ppiY);
+  const PlacedSize size = InspectPng(bytes, state, width, height);
   DecodePng(bytes, state, width, height);
   return size;
 }
@@ -391,26 +419,18 @@ PlacedSize ReadTiffSize(std::string_view bytes) {
 
 PlacedSize ReadGifSize(std::string_view bytes) {
   GifSource source{bytes, 0};
-  int error = 0;
-  const GifHandle gif(DGifOpen(&source, GifRead, &error));
-  if (!gif) RefuseGif(error);
-  const PlacedSize size = SizeAt("GIF", static_cast<uint64_t>(std::max(gif->SWidth, 0)),
-                                 static_cast<uint64_t>(std::max(gif->SHeight, 0)), 0, 0);
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif.get(), &record) != GIF_OK) RefuseGif(gif->Error);
-    if (record == TERMINATE_RECORD_TYPE) return size;
-    if (record == IMAGE_DESC_RECORD_TYPE) ReadGifImage(gif.get());
-    else if (record == EXTENSION_RECORD_TYPE) ReadGifExtension(gif.get());
-    else Refuse("GIF", "an unknown record");
-  }
+  const GifHandle gif = OpenGif(source);
+  const PlacedSize size = SizeAt("GIF", GifScreenSide(gif->SWidth), GifScreenSide(gif->SHeight), 0, 0);
+  ReadGifRecords(gif.get(), [&gif](int /*transparent*/) { ReadGifImage(gif.get()); });
+  return size;
 }
 
+// The pixel readers check what the size readers check (the drawn size is the smaller bound) while
+// they decode, each file decoded once.
 PlacedPixels ReadPngPixels(std::string_view bytes) {
-  ReadPngSize(bytes);
   unsigned width = 0, height = 0;
   lodepng::State state;
-  lodepng_inspect(&width, &height, &state, Bytes(bytes), bytes.size());
+  InspectPng(bytes, state, width, height);
   CheckDrawnSize("PNG", width, height);
   std::vector<unsigned char> rgba;
   if (unsigned error = lodepng::decode(rgba, width, height, Bytes(bytes), bytes.size(), LCT_RGBA, 8))
@@ -444,11 +464,11 @@ PlacedPixels ReadJpegPixels(std::string_view bytes) {
 }
 
 PlacedPixels ReadTiffPixels(std::string_view bytes) {
-  ReadTiffSize(bytes);
   TiffSource source{bytes, 0, {}};
   const PlacedTiff tiff = OpenTiff(source);
   const auto [width, height] = TiffImageSize(tiff.get(), source);
   CheckDrawnSize("TIFF", width, height);
+  // Every strip or tile is decoded here, and one that is missing or broken stops the read.
   std::vector<uint32_t> abgr(size_t{width} * height);
   if (TIFFReadRGBAImageOriented(tiff.get(), width, height, abgr.data(), ORIENTATION_TOPLEFT, 1) != 1)
     Refuse("TIFF", "the image does not read " + source.messages);
@@ -461,27 +481,19 @@ PlacedPixels ReadTiffPixels(std::string_view bytes) {
 }
 
 PlacedPixels ReadGifPixels(std::string_view bytes) {
-  ReadGifSize(bytes);
   GifSource source{bytes, 0};
-  int error = 0;
-  const GifHandle gif(DGifOpen(&source, GifRead, &error));
-  if (!gif) RefuseGif(error);
-  CheckDrawnSize("GIF", static_cast<uint64_t>(std::max(gif->SWidth, 0)),
-                 static_cast<uint64_t>(std::max(gif->SHeight, 0)));
+  const GifHandle gif = OpenGif(source);
+  CheckDrawnSize("GIF", GifScreenSide(gif->SWidth), GifScreenSide(gif->SHeight));
   PlacedPixels pixels{static_cast<uint32_t>(gif->SWidth), static_cast<uint32_t>(gif->SHeight), {}};
   pixels.argb.assign(size_t{pixels.width} * pixels.height, 0);
-  int transparent = -1;
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif.get(), &record) != GIF_OK) RefuseGif(gif->Error);
-    if (record == TERMINATE_RECORD_TYPE) return pixels;
-    if (record == IMAGE_DESC_RECORD_TYPE) {
-      PaintGifImage(gif.get(), transparent, pixels);
-      return pixels;
-    }
-    if (record == EXTENSION_RECORD_TYPE) transparent = ReadGifExtension(gif.get());
-    else Refuse("GIF", "an unknown record");
-  }
+  // The first image is drawn; the others are read through, so that the whole file is checked.
+  bool painted = false;
+  ReadGifRecords(gif.get(), [&](int transparent) {
+    if (painted) ReadGifImage(gif.get());
+    else PaintGifImage(gif.get(), transparent, pixels);
+    painted = true;
+  });
+  return pixels;
 }
 
 }  // namespace host::io

@@ -170,6 +170,28 @@ std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mo
   return error;
 }
 
+namespace {
+
+// Creates a file that must not exist yet, as WriteNewFile does, and has `fill` write it; then
+// flushes it to the disk and closes it. The first step's error that failed.
+std::error_code FillNewFile(const std::string& path, const FileFiller& fill, mode_t mode) {
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (descriptor < 0) return LastError();
+  std::FILE* file = ::fdopen(descriptor, "w+b");
+  if (file == nullptr) {
+    const std::error_code error = LastError();
+    ::close(descriptor);
+    return error;
+  }
+  std::error_code error;
+  if (!fill(file) || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
+    error = std::make_error_code(std::errc::io_error);
+  if (std::fclose(file) != 0 && !error) error = LastError();
+  return error;
+}
+
+}  // namespace
+
 bool CanCreateFileBeside(const std::string& path) {
   if (HoldsNul(path)) return false;
   std::error_code error;
@@ -193,6 +215,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (HoldsNul(path)) return false;
   return ReplaceThroughTemporary(path, ".writing-", [bytes](const fs::path& temporary) {
     return WriteNewFile(temporary.string(), bytes, kEveryone);
+  });
+}
+
+bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
+  if (HoldsNul(path)) return false;
+  return ReplaceThroughTemporary(path, ".writing-", [&fill](const fs::path& temporary) {
+    return FillNewFile(temporary.string(), fill, kEveryone);
   });
 }
 

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -61,3 +63,8 @@ bool ReplaceFileByCopy(const std::string& source, const std::string& destination
 // path: the file at the path is either wholly replaced or left as it was. False when any step
 // fails.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Writes a new file beside the path through `fill`, which gets it open for reading and writing,
+// empty, and answers whether it wrote everything; the file is then flushed to the disk and renamed
+// over the path as WriteFileAtomically does. False when any step fails, the path left as it was.
+using FileFiller = std::function<bool(std::FILE* file)>;
+bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill);

@@ -1,11 +1,14 @@
-// JPEG and PNG bytes of raster buffers, encoded in memory.
+// Encoders of the rows of one image into an open file, as the rows come: JPEG, PNG, PSD and TIFF.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "ImageOptions.h"
 #include "RasterBuffer.h"
 
 // The rows of an image an encoder takes: full width, the image's channels, no more than its height.
@@ -20,24 +23,43 @@ struct RowCount {
   bool Complete() const { return taken == height; }
 };
 
+// Takes the rows of one image from the top and writes them into its file. No encoder ends the
+// process.
+class RowEncoder {
+ public:
+  RowEncoder() = default;
+  virtual ~RowEncoder() = default;
+  RowEncoder(const RowEncoder&) = delete;
+  RowEncoder& operator=(const RowEncoder&) = delete;
+
+  // The next rows, full width and the channels of the image; false once anything failed or for
+  // rows that don't fit.
+  virtual bool Add(const RasterBuffer& rows) = 0;
+  // Ends the file once every row was added; false otherwise or when the file can't be written.
+  virtual bool Finish() = 0;
+};
+
+// The encoder of the rows into the open file.
+using RowEncoderFor = std::function<std::unique_ptr<RowEncoder>(std::FILE* file)>;
+
+// The bytes the encoder writes for a whole buffer, made in memory; nullopt when the buffer doesn't
+// fit or the encoder fails.
+std::optional<std::string> EncodeInMemory(const RasterBuffer& image, const RowEncoderFor& encoderFor);
+
 // The largest side a JPEG file holds.
 inline constexpr std::uint64_t kLargestJpegSide = 65500;
 
 // A baseline JPEG encoded with libjpeg-turbo as its rows come: greyscale or RGB (1 or 3 channels)
 // at the quality (1 to 100), every component at full resolution, no comment, and a JFIF header
-// declaring the density in dots per inch. The encoder never ends the process.
-class JpegRows {
+// declaring the density in dots per inch.
+class JpegRows : public RowEncoder {
  public:
-  JpegRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, int quality, std::uint16_t density);
-  ~JpegRows();
-  JpegRows(const JpegRows&) = delete;
-  JpegRows& operator=(const JpegRows&) = delete;
+  JpegRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, int quality, std::uint16_t density,
+           std::FILE* file);
+  ~JpegRows() override;
 
-  // The next rows, full width and the channels of the image; false once anything failed or for
-  // rows that don't fit.
-  bool Add(const RasterBuffer& rows);
-  // The JPEG bytes once every row was added; nullopt otherwise.
-  std::optional<std::string> Finish();
+  bool Add(const RasterBuffer& rows) override;
+  bool Finish() override;
 
   struct State;
 
@@ -52,19 +74,14 @@ std::optional<std::string> EncodeJpeg(const RasterBuffer& image, int quality, st
 // A PNG encoded with libpng as its rows come: 8 bits a sample, grey, grey and alpha, RGB or RGBA
 // by the channels (1 to 4), the rows' alpha first in each pixel as the host keeps it (PNG stores
 // it last); pHYs at the density in pixels per metre, sRGB (absolute colorimetric), gAMA and cHRM.
-// The encoder never ends the process.
-class PngRows {
+class PngRows : public RowEncoder {
  public:
-  PngRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, std::uint32_t pixelsPerMetre);
-  ~PngRows();
-  PngRows(const PngRows&) = delete;
-  PngRows& operator=(const PngRows&) = delete;
+  PngRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, std::uint32_t pixelsPerMetre,
+          std::FILE* file);
+  ~PngRows() override;
 
-  // The next rows, full width and the channels of the image; false once anything failed or for
-  // rows that don't fit.
-  bool Add(const RasterBuffer& rows);
-  // The PNG bytes once every row was added; nullopt otherwise.
-  std::optional<std::string> Finish();
+  bool Add(const RasterBuffer& rows) override;
+  bool Finish() override;
 
   struct State;
 
@@ -75,3 +92,48 @@ class PngRows {
 // A PNG of a whole buffer, as PngRows writes it. Nullopt when the buffer doesn't fit or encoding
 // fails.
 std::optional<std::string> EncodePng(const RasterBuffer& image, std::uint32_t pixelsPerMetre);
+
+// The largest side a PSD file holds.
+inline constexpr std::uint64_t kLargestPsdSide = 30000;
+
+// A PSD file of the pixels the options' colour space and background give (grey, RGB or CMYK, an
+// alpha channel for a transparent background): the header, no colour mode data, two image
+// resources (ResolutionInfo at the options' resolution and the XMP packet), no layers, and the
+// flat image as raw planes, the colour channels first and the alpha last. CMYK samples are stored
+// inverted (0 is full ink), as the format wants. The planes are written band by band, each at its
+// place in the file.
+class PsdRows : public RowEncoder {
+ public:
+  PsdRows(std::uint64_t width, std::uint64_t height, const ImageOptions& options, const std::string& xmp,
+          std::FILE* file);
+
+  bool Add(const RasterBuffer& rows) override;
+  bool Finish() override;
+
+ private:
+  bool WritePlanes(const RasterBuffer& rows, std::uint64_t first);
+
+  std::FILE* file_;
+  RowCount rows_;
+  bool cmyk_ = false;
+  bool alpha_ = false;
+  std::uint64_t planesStart_ = 0;
+  bool failed_ = false;
+};
+
+// A TIFF file with libtiff of the pixels the options' colour space and background give (grey, RGB
+// or CMYK, 8 bits a sample, an unassociated alpha sample last), the options' resolution in pixels
+// per inch, strips raw or LZW-compressed as the options ask. libtiff's messages are not printed.
+class TiffRows : public RowEncoder {
+ public:
+  TiffRows(std::uint64_t width, std::uint64_t height, const ImageOptions& options, std::FILE* file);
+  ~TiffRows() override;
+
+  bool Add(const RasterBuffer& rows) override;
+  bool Finish() override;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};

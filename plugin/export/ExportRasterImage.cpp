@@ -1,6 +1,8 @@
 #include "ExportRasterImage.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +59,25 @@ bool RowCount::Take(const RasterBuffer& rows) {
     return false;
   taken += rows.height;
   return true;
+}
+
+std::optional<std::string> EncodeInMemory(const RasterBuffer& image, const RowEncoderFor& encoderFor) {
+  if (!image.Consistent()) return std::nullopt;
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = ::open_memstream(&bytes, &size);
+  if (memory == nullptr) return std::nullopt;
+  bool encoded = false;
+  {
+    const std::unique_ptr<RowEncoder> encoder = encoderFor(memory);
+    encoded = encoder->Add(image) && encoder->Finish();
+  }
+  // The bytes are there once the stream is closed.
+  encoded = std::fclose(memory) == 0 && encoded;
+  std::optional<std::string> result;
+  if (encoded) result.emplace(bytes, size);
+  std::free(bytes);
+  return result;
 }
 
 bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution) {

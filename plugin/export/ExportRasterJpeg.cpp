@@ -1,9 +1,8 @@
-// JPEG export with libjpeg-turbo, band by band as the image is rasterized: the encoder's errors
-// return here through a jump, never ending the process, and the file is written whole or not at
-// all.
+// JPEG export with libjpeg-turbo, band by band as the image is rasterized and straight into the
+// file: the encoder's errors return here through a jump, never ending the process, and the file is
+// written whole or not at all.
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include <jpeglib.h>
@@ -15,14 +14,11 @@
 #include "ExportRasterImage.h"
 #include "RasterBands.h"
 #include "base/RequestKeys.h"
-#include "document/FileHelpers.h"
 
 struct JpegRows::State {
   jpeg_compress_struct info{};
   jpeg_error_mgr manager{};
   std::jmp_buf escape{};
-  unsigned char* bytes = nullptr;  // the encoder's memory
-  unsigned long size = 0;
   RowCount rows;
   bool failed = false;
 };
@@ -32,8 +28,6 @@ namespace {
 constexpr int kJfifDotsPerInch = 1;
 constexpr std::int32_t kDefaultJpegDensity = 72;
 constexpr std::int32_t kLargestJpegDensity = std::numeric_limits<std::uint16_t>::max();
-// Fewer bytes than this can't be a JPEG file.
-constexpr unsigned long kSmallestJpegSize = 20;
 
 [[noreturn]] void ReturnToEncoder(j_common_ptr info) {
   std::longjmp(reinterpret_cast<JpegRows::State*>(info->client_data)->escape, 1);
@@ -43,11 +37,11 @@ void KeepQuiet(j_common_ptr) {}
 
 // Each of these calls the encoder behind its own jump target; only trivially destructible objects
 // live in their frames, so the jump back from an encoder error skips no destructor.
-bool StartCompress(JpegRows::State& state, int quality, std::uint16_t density) {
+bool StartCompress(JpegRows::State& state, int quality, std::uint16_t density, std::FILE* file) {
   jpeg_compress_struct& info = state.info;
   if (setjmp(state.escape) != 0) return false;
   jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &state.bytes, &state.size);
+  jpeg_stdio_dest(&info, file);
   info.image_width = static_cast<JDIMENSION>(state.rows.width);
   info.image_height = static_cast<JDIMENSION>(state.rows.height);
   info.input_components = static_cast<int>(state.rows.channels);
@@ -95,7 +89,7 @@ int QualityOf(const nlohmann::json& job) {
 }  // namespace
 
 JpegRows::JpegRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, int quality,
-                   std::uint16_t density)
+                   std::uint16_t density, std::FILE* file)
     : state_(std::make_unique<State>()) {
   State& state = *state_;
   state.rows = {width, height, channels};
@@ -104,13 +98,10 @@ JpegRows::JpegRows(std::uint64_t width, std::uint64_t height, std::uint64_t chan
   state.manager.error_exit = ReturnToEncoder;
   state.manager.output_message = KeepQuiet;
   state.failed = (channels != 1 && channels != 3) || width == 0 || height == 0 || width > kLargestJpegSide ||
-                 height > kLargestJpegSide || !StartCompress(state, quality, density);
+                 height > kLargestJpegSide || !StartCompress(state, quality, density, file);
 }
 
-JpegRows::~JpegRows() {
-  jpeg_destroy_compress(&state_->info);
-  std::free(state_->bytes);
-}
+JpegRows::~JpegRows() { jpeg_destroy_compress(&state_->info); }
 
 bool JpegRows::Add(const RasterBuffer& rows) {
   State& state = *state_;
@@ -118,19 +109,17 @@ bool JpegRows::Add(const RasterBuffer& rows) {
   return !state.failed;
 }
 
-std::optional<std::string> JpegRows::Finish() {
+bool JpegRows::Finish() {
   State& state = *state_;
-  if (state.failed || !state.rows.Complete() || !FinishCompress(state)) return std::nullopt;
+  if (state.failed || !state.rows.Complete() || !FinishCompress(state)) return false;
   state.failed = true;  // nothing more can be added
-  if (state.bytes == nullptr || state.size < kSmallestJpegSize) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(state.bytes), state.size);
+  return true;
 }
 
 std::optional<std::string> EncodeJpeg(const RasterBuffer& image, int quality, std::uint16_t density) {
-  if (!image.Consistent()) return std::nullopt;
-  JpegRows jpeg(image.width, image.height, image.channels, quality, density);
-  if (!jpeg.Add(image)) return std::nullopt;
-  return jpeg.Finish();
+  return EncodeInMemory(image, [&image, quality, density](std::FILE* file) {
+    return std::make_unique<JpegRows>(image.width, image.height, image.channels, quality, density, file);
+  });
 }
 
 bool ExportJpeg(const nlohmann::json& job, const ai::FilePath& path, const AIDoubleRect& bounds, std::string& error) {
@@ -144,12 +133,10 @@ bool ExportJpeg(const nlohmann::json& job, const ai::FilePath& path, const AIDou
   if (!ReadFileResolution(job, density)) return false;
   if (density < 1 || density > kLargestJpegDensity) density = kDefaultJpegDensity;
   if (!CheckImageSize(*options, bounds, kLargestJpegSide, kBandedImageBudget, error)) return false;
-
-  const std::optional<ImageSize> size = BandedImageSize(*options, bounds);
-  if (!size) return false;
-  JpegRows jpeg(size->width, size->height, ChannelsOfOptions(*options), quality, static_cast<std::uint16_t>(density));
-  const BandSink encode = [&jpeg](const RasterBuffer& rows) { return jpeg.Add(rows); };
-  if (!RasterizeInBands(*options, bounds, encode, error)) return false;
-  const std::optional<std::string> encoded = jpeg.Finish();
-  return encoded && WriteFileAtomically(path.GetFullPath().as_UTF8(), *encoded);
+  const std::uint64_t channels = ChannelsOfOptions(*options);
+  const auto fileDensity = static_cast<std::uint16_t>(density);
+  return WriteBandedImage(
+      *options, bounds, path, error, [channels, quality, fileDensity](const ImageSize& size, std::FILE* file) {
+        return std::make_unique<JpegRows>(size.width, size.height, channels, quality, fileDensity, file);
+      });
 }

@@ -1,9 +1,10 @@
-// PNG export with libpng, band by band as the image is rasterized; the file is written whole or
-// not at all.
+// PNG export with libpng, band by band as the image is rasterized and straight into the file,
+// which is written whole or not at all.
 #include <png.h>
 
 #include <cmath>
 #include <csetjmp>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -12,12 +13,11 @@
 #include "ExportRasterEncoders.h"
 #include "ExportRasterImage.h"
 #include "RasterBands.h"
-#include "document/FileHelpers.h"
 
 struct PngRows::State {
   png_structp png = nullptr;
   png_infop info = nullptr;
-  std::string bytes;
+  std::FILE* file = nullptr;
   RowCount rows;
   bool failed = false;
 };
@@ -39,9 +39,11 @@ int ColorTypeOf(std::uint64_t channels) {
   }
 }
 
-void Collect(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<PngRows::State*>(png_get_io_ptr(png))->bytes.append(reinterpret_cast<const char*>(data), length);
+void WriteToFile(png_structp png, png_bytep data, png_size_t length) {
+  if (std::fwrite(data, 1, length, static_cast<PngRows::State*>(png_get_io_ptr(png))->file) != length)
+    png_error(png, "can't write the file");
 }
+// The file is flushed once it is whole.
 void FlushNothing(png_structp /*png*/) {}
 void KeepQuiet(png_structp /*png*/, png_const_charp /*message*/) {}
 [[noreturn]] void ReturnToEncoder(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
@@ -50,7 +52,7 @@ void KeepQuiet(png_structp /*png*/, png_const_charp /*message*/) {}
 // in their frames, so the jump back from an error skips no destructor.
 bool WriteHeader(PngRows::State& state, std::uint32_t pixelsPerMetre) {
   if (setjmp(png_jmpbuf(state.png)) != 0) return false;
-  png_set_write_fn(state.png, &state, Collect, FlushNothing);
+  png_set_write_fn(state.png, &state, WriteToFile, FlushNothing);
   png_set_IHDR(state.png, state.info, static_cast<png_uint_32>(state.rows.width),
                static_cast<png_uint_32>(state.rows.height), kSampleBits, ColorTypeOf(state.rows.channels),
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -85,10 +87,12 @@ std::uint32_t PixelsPerMetre(std::int32_t resolution) {
 
 }  // namespace
 
-PngRows::PngRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, std::uint32_t pixelsPerMetre)
+PngRows::PngRows(std::uint64_t width, std::uint64_t height, std::uint64_t channels, std::uint32_t pixelsPerMetre,
+                 std::FILE* file)
     : state_(std::make_unique<State>()) {
   State& state = *state_;
   state.rows = {width, height, channels};
+  state.file = file;
   state.failed = true;
   if (width == 0 || height == 0 || channels < 1 || channels > 4 || width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX)
     return;
@@ -105,18 +109,17 @@ bool PngRows::Add(const RasterBuffer& rows) {
   return !state.failed;
 }
 
-std::optional<std::string> PngRows::Finish() {
+bool PngRows::Finish() {
   State& state = *state_;
-  if (state.failed || !state.rows.Complete() || !WriteEnd(state)) return std::nullopt;
+  if (state.failed || !state.rows.Complete() || !WriteEnd(state)) return false;
   state.failed = true;  // nothing more can be added
-  return std::move(state.bytes);
+  return true;
 }
 
 std::optional<std::string> EncodePng(const RasterBuffer& image, std::uint32_t pixelsPerMetre) {
-  if (!image.Consistent()) return std::nullopt;
-  PngRows png(image.width, image.height, image.channels, pixelsPerMetre);
-  if (!png.Add(image)) return std::nullopt;
-  return png.Finish();
+  return EncodeInMemory(image, [&image, pixelsPerMetre](std::FILE* file) {
+    return std::make_unique<PngRows>(image.width, image.height, image.channels, pixelsPerMetre, file);
+  });
 }
 
 bool ExportPng(const nlohmann::json& job, const ai::FilePath& path, const AIDoubleRect& bounds, std::string& error) {
@@ -127,12 +130,10 @@ bool ExportPng(const nlohmann::json& job, const ai::FilePath& path, const AIDoub
   std::int32_t resolution = kDefaultPngResolution;
   if (!ReadFileResolution(job, resolution)) return false;
   if (!CheckImageSize(*options, bounds, kNoSideLimit, kBandedImageBudget, error)) return false;
-
-  const std::optional<ImageSize> size = BandedImageSize(*options, bounds);
-  if (!size) return false;
-  PngRows png(size->width, size->height, ChannelsOfOptions(*options), PixelsPerMetre(resolution));
-  const BandSink encode = [&png](const RasterBuffer& rows) { return png.Add(rows); };
-  if (!RasterizeInBands(*options, bounds, encode, error)) return false;
-  const std::optional<std::string> encoded = png.Finish();
-  return encoded && WriteFileAtomically(path.GetFullPath().as_UTF8(), *encoded);
+  const std::uint64_t channels = ChannelsOfOptions(*options);
+  const std::uint32_t pixelsPerMetre = PixelsPerMetre(resolution);
+  return WriteBandedImage(*options, bounds, path, error,
+                          [channels, pixelsPerMetre](const ImageSize& size, std::FILE* file) {
+                            return std::make_unique<PngRows>(size.width, size.height, channels, pixelsPerMetre, file);
+                          });
 }

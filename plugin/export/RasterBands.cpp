@@ -7,6 +7,7 @@
 #include "ExportRaster.h"
 #include "ExportRasterImage.h"
 #include "base/ContextScopes.h"
+#include "document/FileHelpers.h"
 
 namespace {
 
@@ -94,4 +95,15 @@ bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const B
       return false;
   }
   return true;
+}
+
+bool WriteBandedImage(ImageOptions& options, const AIDoubleRect& bounds, const ai::FilePath& path, std::string& error,
+                      const ImageEncoderFor& encoderFor) {
+  const std::optional<ImageSize> size = BandedImageSize(options, bounds);
+  if (!size) return false;
+  return WriteFileAtomicallyWith(path.GetFullPath().as_UTF8(), [&](std::FILE* file) {
+    const std::unique_ptr<RowEncoder> encoder = encoderFor(*size, file);
+    const BandSink encode = [&encoder](const RasterBuffer& rows) { return encoder->Add(rows); };
+    return RasterizeInBands(options, bounds, encode, error) && encoder->Finish();
+  });
 }

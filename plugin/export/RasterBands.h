@@ -4,18 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "AITypes.h"
+#include "ExportRasterEncoders.h"
+#include "FilePath.h"
 #include "ImageOptions.h"
 #include "RasterBuffer.h"
 
 // Samples one band may hold: 16 MiB.
 inline constexpr std::uint64_t kBandSampleBudget = std::uint64_t{16} << 20U;
-// Samples an image made in bands may have (2 GiB): its encoded bytes stay in memory until the file
-// is written, and at worst they take about as much room as the samples.
+// Samples an image made in bands may have (2 GiB), well past the largest image the export's cap
+// on the longer side allows: its file, at worst somewhat larger than the samples, stays within
+// the 4 GiB a TIFF file addresses.
 inline constexpr std::uint64_t kBandedImageBudget = std::uint64_t{2} << 30U;
 
 // The pixels of the image, without the margin.
@@ -39,3 +44,12 @@ using BandSink = std::function<bool(const RasterBuffer& rows)>;
 // can't be rasterized or read, or the sink stops.
 bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const BandSink& sink, std::string& error,
                       std::uint64_t budget = kBandSampleBudget);
+
+// The encoder of an image of the size into the open file.
+using ImageEncoderFor = std::function<std::unique_ptr<RowEncoder>(const ImageSize& size, std::FILE* file)>;
+
+// The image RasterizeInBands makes of the bounds, each band encoded into the file as it comes; the
+// file is written atomically, whole or not at all. False as RasterizeInBands, or when the encoder
+// or the file fails.
+bool WriteBandedImage(ImageOptions& options, const AIDoubleRect& bounds, const ai::FilePath& path, std::string& error,
+                      const ImageEncoderFor& encoderFor);

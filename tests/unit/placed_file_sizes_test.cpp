@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "io/PlacedFilePixels.h"
 #include "io/PlacedFileSizes.h"
 #include "suites/PlacedFiles.h"
 
@@ -79,6 +80,29 @@ TEST(PlacedFileSizes, FilesThatDoNotReadWholeAreRefused) {
     SCOPED_TRACE(index);
     EXPECT_THROW(cases[index].read(cases[index].bytes), std::runtime_error);
   }
+  // The pixel readers, which decode each file once without the size readers, refuse the same
+  // raster files, and a GIF that breaks off at its end.
+  const std::string gif = FixtureBytes("plain.gif");
+  const struct {
+    std::string bytes;
+    host::io::PlacedPixels (*read)(std::string_view);
+  } pixelCases[] = {
+      {FixtureBytes("truncated.png"), host::io::ReadPngPixels},
+      {badChecksum, host::io::ReadPngPixels},
+      {"", host::io::ReadPngPixels},
+      {FixtureBytes("not-zlib.png"), host::io::ReadPngPixels},
+      {FixtureBytes("no-data.png"), host::io::ReadPngPixels},
+      {FixtureBytes("dense.tif").substr(0, 200), host::io::ReadTiffPixels},
+      {FixtureBytes("garbage-lzw.tif"), host::io::ReadTiffPixels},
+      {gif.substr(0, 30), host::io::ReadGifPixels},
+      {gif.substr(0, gif.size() - 3), host::io::ReadGifPixels},
+  };
+  for (size_t index = 0; index < std::size(pixelCases); ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_THROW(pixelCases[index].read(pixelCases[index].bytes), std::runtime_error);
+  }
+  EXPECT_NO_THROW(host::io::ReadGifPixels(gif));
+  EXPECT_THROW(host::io::ReadGifSize(gif.substr(0, gif.size() - 3)), std::runtime_error);
 }
 
 // A small file whose header asks for more than is worth reading is refused before its data is

@@ -1,15 +1,21 @@
 // The raster writers of the export on small documents: files read back by outside readers (file,
 // exiftool, tiffinfo) and PNG pixels decoded; the margin cut off, colour spaces, transparency, the
 // resolution each format declares, the metadata in PSD files, and the failures the writers name.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "AIRaster.h"
+#include "document/FileHelpers.h"
 #include "export/ExportRaster.h"
+#include "export/ExportRasterEncoders.h"
+#include "export/ExportRasterImage.h"
 #include "export/RasterBuffer.h"
 #include "export/XmpMetadata.h"
+#include "io/PsdWriter.h"
+#include "io/TiffWriter.h"
 #include "model/Art.h"
 #include "outside_reader.h"
 #include "plugin_raster_fixture.h"
@@ -241,6 +247,76 @@ TEST_F(RasterWritersTest, HostFailuresAndUnwritableFilesLeaveOldFilesAsTheyWere)
   std::string error;
   EXPECT_FALSE(Write("psd", {{"resolution", 96}}, PathOf("unpatched.psd"), error));
   EXPECT_EQ(RunOutsideReader("exiftool", {"-s3", "-XResolution", PathOf("unpatched.psd")}), "96\n");
+}
+
+// Pixels of the image the options ask for, each sample a different number.
+RasterBuffer Pattern(const ImageOptions& options, std::uint64_t width, std::uint64_t height) {
+  RasterBuffer image;
+  image.width = width;
+  image.height = height;
+  image.channels = ChannelsOfOptions(options);
+  for (std::uint64_t i = 0; i < width * height * image.channels; ++i)
+    image.data.push_back(static_cast<std::uint8_t>(i * 37 + 11));
+  return image;
+}
+
+// The image handed to the encoder in bands of `bandRows` rows, as the export hands them on.
+bool EncodeInBands(RowEncoder& encoder, const RasterBuffer& image, std::uint64_t bandRows) {
+  const std::uint64_t rowSize = image.width * image.channels;
+  for (std::uint64_t first = 0; first < image.height; first += bandRows) {
+    RasterBuffer band;
+    band.width = image.width;
+    band.height = std::min(bandRows, image.height - first);
+    band.channels = image.channels;
+    const auto start = image.data.begin() + static_cast<std::ptrdiff_t>(first * rowSize);
+    band.data.assign(start, start + static_cast<std::ptrdiff_t>(band.height * rowSize));
+    if (!encoder.Add(band)) return false;
+  }
+  return encoder.Finish();
+}
+
+// The PSD and TIFF encoders take the image in bands and write what the host's raster export
+// writes of the whole image: the very PSD bytes, and TIFF images tiffcmp finds the same.
+TEST_F(RasterWritersTest, PsdAndTiffMadeInBandsHoldWhatTheHostWritesOfTheWholeImage) {
+  const std::string xmp = "<x:xmpmeta>odd</x:xmpmeta>";
+  struct Case {
+    const char* space;
+    bool transparent;
+    int hostSpace;
+  };
+  using host::kRasterAlphaFlag;
+  const Case cases[] = {
+      {"RGB", false, host::kRasterRGB},        {"RGB", true, host::kRasterRGB | kRasterAlphaFlag},
+      {"CMYK", false, host::kRasterCMYK},      {"CMYK", true, host::kRasterCMYK | kRasterAlphaFlag},
+      {"Grayscale", false, host::kRasterGray}, {"Grayscale", true, host::kRasterGray | kRasterAlphaFlag}};
+  for (const Case& c : cases) {
+    bool ok = false;
+    const ImageOptions options({{"colorSpace", c.space},
+                                {"transparentBackground", c.transparent},
+                                {"resolution", 150},
+                                {"lzwCompression", true}},
+                               ok);
+    ASSERT_TRUE(ok) << c.space;
+    const RasterBuffer image = Pattern(options, 7, 5);
+    const std::string psd = PathOf("bands.psd");
+    const std::string tif = PathOf("bands.tif");
+    ASSERT_TRUE(WriteFileAtomicallyWith(psd, [&](std::FILE* file) {
+      PsdRows encoder(7, 5, options, xmp, file);
+      return EncodeInBands(encoder, image, 2);
+    })) << c.space;
+    ASSERT_TRUE(WriteFileAtomicallyWith(tif, [&](std::FILE* file) {
+      TiffRows encoder(7, 5, options, file);
+      return EncodeInBands(encoder, image, 2);
+    })) << c.space;
+
+    const host::RasterPixels whole{static_cast<int16_t>(c.hostSpace), 7, 5,
+                                   std::make_shared<std::vector<std::uint8_t>>(image.data)};
+    EXPECT_EQ(Read(psd), host::io::EncodePsd(whole, 150, xmp)) << c.space << " " << c.transparent;
+    const std::string reference = PathOf("whole.tif");
+    { std::ofstream(reference, std::ios::binary) << host::io::EncodeTiff(whole, {150, true, xmp}); }
+    EXPECT_EQ(RunOutsideReaderFully("tiffcmp", {tif, reference}).status, 0) << c.space << " " << c.transparent;
+    EXPECT_NE(RunOutsideReader("tiffinfo", {tif}).find("Resolution: 150, 150 pixels/inch"), std::string::npos);
+  }
 }
 
 using RasterBufferTest = PluginDocumentTest;
