@@ -40,13 +40,13 @@ nlohmann::json RowOfBoards(int boards) {
 }
 
 bench::SessionDocuments& Setup() {
-  static bench::SessionDocuments* documents = [] {
-    bench::SessionDocuments* opened = bench::OpenSessionDocuments({kBoards}, RowOfBoards);
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    auto opened = bench::OpenSessionDocuments({kBoards}, RowOfBoards);
     sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
     return opened;
-  }();
-  documents->On(kBoards);
-  return *documents;
+  });
+  documents.On(kBoards);
+  return documents;
 }
 
 fs::path OutputFolder() { return fs::temp_directory_path() / "tolv-bench-raster-export"; }

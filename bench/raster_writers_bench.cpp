@@ -35,8 +35,8 @@ nlohmann::json Grid(int) {
 }
 
 bench::SessionDocuments& Setup() {
-  static bench::SessionDocuments* documents = [] {
-    bench::SessionDocuments* made = bench::OpenSessionDocuments({1}, Grid);
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    auto made = bench::OpenSessionDocuments({1}, Grid);
     sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
     // The writers rasterize inside a context of the plug-in's own.
     sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
@@ -44,9 +44,9 @@ bench::SessionDocuments& Setup() {
     static TolvUtilsPlugin plugin{nullptr};
     gPlugin = &plugin;
     return made;
-  }();
-  documents->On(1);
-  return *documents;
+  });
+  documents.On(1);
+  return documents;
 }
 
 std::string OutputPath(const char* extension) {

@@ -32,12 +32,12 @@ nlohmann::json BoardsWithSquares(int boards) {
 }
 
 DocumentObject& Boards() {
-  static bench::SessionDocuments* documents = [] {
-    bench::SessionDocuments* opened = bench::OpenSessionDocuments({kBoards}, BoardsWithSquares);
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    auto opened = bench::OpenSessionDocuments({kBoards}, BoardsWithSquares);
     sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
     return opened;
-  }();
-  return documents->On(kBoards);
+  });
+  return documents.On(kBoards);
 }
 
 ai::FilePath Temporary(const std::string& name) {
