@@ -11,6 +11,7 @@
 #include "AIDocument.h"
 #include "AIFilePath.h"
 #include "export/ExportRaster.h"
+#include "export_suites.h"
 #include "session_documents.h"
 
 namespace {
@@ -42,7 +43,7 @@ nlohmann::json RowOfBoards(int boards) {
 bench::SessionDocuments& Setup() {
   bench::SessionDocuments& documents = bench::HostTenant([] {
     auto opened = bench::OpenSessionDocuments({kBoards}, RowOfBoards);
-    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+    bench::AcquireExportSuites();
     return opened;
   });
   documents.On(kBoards);

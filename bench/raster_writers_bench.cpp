@@ -5,13 +5,11 @@
 
 #include <filesystem>
 
-#include "AIAppContext.h"
 #include "AIDocument.h"
-#include "AIFilePath.h"
-#include "core/TolvUtilsPlugin.h"
 #include "export/ExportRaster.h"
 #include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"
+#include "export_suites.h"
 #include "session_documents.h"
 
 namespace {
@@ -37,12 +35,7 @@ nlohmann::json Grid(int) {
 bench::SessionDocuments& Setup() {
   bench::SessionDocuments& documents = bench::HostTenant([] {
     auto made = bench::OpenSessionDocuments({1}, Grid);
-    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
-    // The writers rasterize inside a context of the plug-in's own.
-    sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
-                           reinterpret_cast<const void**>(&sAIAppContext));
-    static TolvUtilsPlugin plugin{nullptr};
-    gPlugin = &plugin;
+    bench::AcquireExportSuites();
     return made;
   });
   documents.On(1);

@@ -8,6 +8,7 @@
 
 #include "AIFilePath.h"
 #include "export/ExportVector.h"
+#include "export_suites.h"
 #include "session_documents.h"
 
 namespace {
@@ -34,7 +35,7 @@ nlohmann::json BoardsWithSquares(int boards) {
 DocumentObject& Boards() {
   bench::SessionDocuments& documents = bench::HostTenant([] {
     auto opened = bench::OpenSessionDocuments({kBoards}, BoardsWithSquares);
-    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+    bench::AcquireExportSuites();
     return opened;
   });
   return documents.On(kBoards);
