@@ -20,6 +20,7 @@
 #include "base/JsonOut.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::string LibraryDocument(const std::string& prefix, int offset) {
 
 // The document's paths, with the plug-in's suites acquired and two libraries open.
 std::vector<AIArtHandle> OpenAppearanceDocument(int objects) {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(AppearanceDocument(objects), "appearances.json"));
   for (const auto& [name, offset] : {std::pair{"Brand", 3}, std::pair{"Extra", 11}}) {
     auto library = std::make_unique<SwatchLibraryObject>();

@@ -13,13 +13,14 @@
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
 #include "styles/PFieldColor.h"
+#include "shared_host.h"
 
 namespace {
 
 constexpr int kConversions = 100000;
 
 void BM_ConvertColorSpace(benchmark::State& state) {
-  host::ResetApp();
+  bench::FreshHost();
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);
   PFieldColor color;
@@ -62,7 +63,7 @@ void EmptyWalker(AIColor*, void*, AIErr* result, bool* changed) {
 }
 
 void BM_BareColourWalk(benchmark::State& state) {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(bench::PaintedDocument(), "bench.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

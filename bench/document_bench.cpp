@@ -20,6 +20,7 @@
 #include "io/AtomicFile.h"
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ const std::string& DocumentFile(int count) {
   if (path.empty()) {
     const std::string generated = TemporaryFile(std::to_string(count) + "-generated.json");
     std::ofstream(generated) << GeneratedDocument(count);
-    host::ResetApp();
+    bench::FreshHost();
     path = TemporaryFile(std::to_string(count) + ".json");
     host::io::SaveDocument(host::OpenDocument(generated), path);
-    host::ResetApp();
+    bench::FreshHost();
     std::filesystem::remove(generated);
   }
   return path;
@@ -82,13 +83,13 @@ const Suite* Acquire(SuiteId id) {
 }
 
 DocumentObject& OpenFresh(int count) {
-  host::ResetApp();
+  bench::FreshHost();
   return host::OpenDocument(DocumentFile(count));
 }
 
 void BM_Open(benchmark::State& state) {
   const std::string& file = DocumentFile(int(state.range(0)));
-  host::ResetApp();
+  bench::FreshHost();
   for (auto _ : state) {
     DocumentObject& document = host::OpenDocument(file);
     state.PauseTiming();

@@ -26,8 +26,7 @@ nlohmann::json Boards(int count) {
 }
 
 bench::SessionDocuments& Setup() {
-  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({250, 500, 1000}, Boards);
-  return *documents;
+  return bench::HostTenant([] { return bench::OpenSessionDocuments({250, 500, 1000}, Boards); });
 }
 
 void BM_TestExportOfEveryArtboard(benchmark::State& state) {

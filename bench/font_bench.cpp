@@ -14,6 +14,7 @@
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
 #include "styles/TextFeatures.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string AlternatingStoryDocument(int characters) {
 // acquired; the story is let go before they are released.
 template <typename Run>
 void OnStory(benchmark::State& state, Run run) {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(AlternatingStoryDocument(kCharacters), "story.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

@@ -30,9 +30,10 @@ nlohmann::json Tiles(int count) {
 
 // One host with both documents open, their tags applied by the started plug-in.
 host::HostSession& SessionOn(int count) {
-  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({1000, 10000}, Tiles);
-  documents->On(count);
-  return documents->session;
+  bench::SessionDocuments& documents =
+      bench::HostTenant([] { return bench::OpenSessionDocuments({1000, 10000}, Tiles); });
+  documents.On(count);
+  return documents.session;
 }
 
 void BM_BareMeasureAndMove(benchmark::State& state) {

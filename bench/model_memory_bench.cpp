@@ -20,6 +20,7 @@
 #include "io/NativeFormat.h"
 #include "model/NodeStore.h"
 #include "runtime/Application.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -90,11 +91,11 @@ void BM_BytesPerTaggedRectangle(benchmark::State& state) {
   double kept = 0;
   double peak = 0;
   for (auto _ : state) {
-    host::ResetApp();
+    bench::FreshHost();
     const size_t before = HeapInUse();
     host::OpenDocument(file);
     kept = double(HeapInUse() - before);
-    host::ResetApp();
+    bench::FreshHost();
     peak = PeakResidentBytes(file) - PeakResidentBytes(empty);
   }
   state.counters["model_bytes_per_object"] = kept / count;

@@ -28,8 +28,7 @@ nlohmann::json Squares(int count) {
 }
 
 bench::SessionDocuments& Setup() {
-  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({1000, 10000}, Squares);
-  return *documents;
+  return bench::HostTenant([] { return bench::OpenSessionDocuments({1000, 10000}, Squares); });
 }
 
 const DocumentObject& CurrentOf(int count) { return Setup().On(count); }

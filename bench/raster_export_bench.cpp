@@ -11,6 +11,7 @@
 #include "AIDocument.h"
 #include "AIFilePath.h"
 #include "export/ExportRaster.h"
+#include "export_suites.h"
 #include "session_documents.h"
 
 namespace {
@@ -40,13 +41,13 @@ nlohmann::json RowOfBoards(int boards) {
 }
 
 bench::SessionDocuments& Setup() {
-  static bench::SessionDocuments* documents = [] {
-    bench::SessionDocuments* opened = bench::OpenSessionDocuments({kBoards}, RowOfBoards);
-    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    auto opened = bench::OpenSessionDocuments({kBoards}, RowOfBoards);
+    bench::AcquireExportSuites();
     return opened;
-  }();
-  documents->On(kBoards);
-  return *documents;
+  });
+  documents.On(kBoards);
+  return documents;
 }
 
 fs::path OutputFolder() { return fs::temp_directory_path() / "tolv-bench-raster-export"; }

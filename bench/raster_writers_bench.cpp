@@ -5,13 +5,12 @@
 
 #include <filesystem>
 
-#include "AIAppContext.h"
 #include "AIDocument.h"
 #include "AIFilePath.h"
-#include "base/TolvUtilsPlugin.h"
 #include "export/ExportRaster.h"
 #include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"
+#include "export_suites.h"
 #include "session_documents.h"
 
 namespace {
@@ -35,18 +34,13 @@ nlohmann::json Grid(int) {
 }
 
 bench::SessionDocuments& Setup() {
-  static bench::SessionDocuments* documents = [] {
-    bench::SessionDocuments* made = bench::OpenSessionDocuments({1}, Grid);
-    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
-    // The writers rasterize inside a context of the plug-in's own.
-    sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
-                           reinterpret_cast<const void**>(&sAIAppContext));
-    static TolvUtilsPlugin plugin{nullptr};
-    gPlugin = &plugin;
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    auto made = bench::OpenSessionDocuments({1}, Grid);
+    bench::AcquireExportSuites();
     return made;
-  }();
-  documents->On(1);
-  return *documents;
+  });
+  documents.On(1);
+  return documents;
 }
 
 std::string OutputPath(const char* extension) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "app/HostSession.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
+#include "shared_host.h"
 
 namespace bench {
 
@@ -39,11 +41,10 @@ struct SessionDocuments {
 };
 
 // Opens the document `make(size)` gives for every size (through a temporary file), then loads
-// and starts the plug-in.
+// and starts the plug-in; made as a host tenant (shared_host.h).
 template <typename Make>
-SessionDocuments* OpenSessionDocuments(std::initializer_list<int> sizes, Make make) {
-  host::ResetApp();
-  auto* made = new SessionDocuments();
+std::unique_ptr<SessionDocuments> OpenSessionDocuments(std::initializer_list<int> sizes, Make make) {
+  auto made = std::make_unique<SessionDocuments>();
   for (int size : sizes) {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("tolv-bench-" + std::to_string(size) + ".json");

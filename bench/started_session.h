@@ -2,21 +2,21 @@
 // that sends requests without documents of its own.
 #pragma once
 
+#include <memory>
+
 #include "app/CommandLine.h"
 #include "app/HostSession.h"
-#include "runtime/Application.h"
+#include "shared_host.h"
 
 namespace bench {
 
 inline host::HostSession& StartedSession() {
-  static host::HostSession* session = [] {
-    host::ResetApp();
-    auto* started = new host::HostSession();
+  return HostTenant([] {
+    auto started = std::make_unique<host::HostSession>();
     started->Load(host::DefaultPluginPath());
     started->Start();
     return started;
-  }();
-  return *session;
+  });
 }
 
 }  // namespace bench

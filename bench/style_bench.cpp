@@ -17,6 +17,7 @@
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string StyledDocument(int objects) {
 }
 
 void OpenStyled(int objects) {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(StyledDocument(objects), "bench.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

@@ -37,9 +37,10 @@ nlohmann::json Paths(int count) {
 }
 
 host::HostSession& SessionOn(int count) {
-  static bench::SessionDocuments* documents = bench::OpenSessionDocuments({10000, 100000}, Paths);
-  documents->On(count);
-  return documents->session;
+  bench::SessionDocuments& documents =
+      bench::HostTenant([] { return bench::OpenSessionDocuments({10000, 100000}, Paths); });
+  documents.On(count);
+  return documents.session;
 }
 
 ArtList PathsOfCurrentDocument() {

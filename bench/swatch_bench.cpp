@@ -13,11 +13,12 @@
 #include "runtime/SuiteRegistry.h"
 #include "styles/DocumentCleanUp.h"
 #include "styles/PFieldColor.h"
+#include "shared_host.h"
 
 namespace {
 
 void OpenSwatchDocument() {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(bench::PaintedDocument(true, 300), "swatches.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

@@ -23,6 +23,7 @@
 #include "art/TagEntries.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -137,13 +138,13 @@ struct HostSink {
   }
 };
 
+// The documents made so far in the host, by size; each made when first asked for.
 DocumentObject& HostDocument(int objects) {
-  static std::map<int, DocumentObject*> documents;
-  if (documents.empty()) {
-    host::ResetApp();
+  auto& documents = bench::HostTenant([] {
     sSPBasic = &host::BasicSuite();
     sdk::AcquireSuites(gImportSuites);
-  }
+    return std::make_unique<std::map<int, DocumentObject*>>();
+  });
   DocumentObject*& document = documents[objects];
   if (document == nullptr) {
     document = &host::App().documents.New(host::ColorModel::RGB, 1000, 1000);

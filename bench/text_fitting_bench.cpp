@@ -26,6 +26,7 @@
 #include "runtime/SuiteRegistry.h"
 #include "text/FrameFitting.h"
 #include "text/ParagraphFitting.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::string ParagraphDocument() {
 }
 
 AIArtHandle OpenParagraph() {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(ParagraphDocument(), "paragraph.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

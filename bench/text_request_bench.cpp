@@ -19,6 +19,7 @@
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
 #include "undone_change.h"
+#include "shared_host.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string FramesDocument(int64_t count) {
 }
 
 void OpenFrames(int64_t count) {
-  host::ResetApp();
+  bench::FreshHost();
   host::App().documents.Adopt(host::io::ReadDocument(FramesDocument(count), "frames.json"));
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

@@ -8,6 +8,7 @@
 
 #include "AIFilePath.h"
 #include "export/ExportVector.h"
+#include "export_suites.h"
 #include "session_documents.h"
 
 namespace {
@@ -32,12 +33,12 @@ nlohmann::json BoardsWithSquares(int boards) {
 }
 
 DocumentObject& Boards() {
-  static bench::SessionDocuments* documents = [] {
-    bench::SessionDocuments* opened = bench::OpenSessionDocuments({kBoards}, BoardsWithSquares);
-    sSPBasic->AcquireSuite(kAIFilePathSuite.name, kAIFilePathSuite.version, reinterpret_cast<const void**>(&sAIFilePath));
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    auto opened = bench::OpenSessionDocuments({kBoards}, BoardsWithSquares);
+    bench::AcquireExportSuites();
     return opened;
-  }();
-  return documents->On(kBoards);
+  });
+  return documents.On(kBoards);
 }
 
 ai::FilePath Temporary(const std::string& name) {
