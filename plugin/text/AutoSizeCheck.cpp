@@ -76,8 +76,11 @@ bool DisposeTemporaryTextStory(AIArtHandle frame, const std::vector<AIArtHandle>
   const std::vector<AIArtHandle> frames = StoryFramesWith(frame);
   bool disposed = true;
   for (auto art = frames.rbegin(); art != frames.rend(); ++art) {
+    if (Holds(keep, *art)) continue;
+    // The frame itself is the caller's own copy and goes even when the host can't tell whether
+    // art is valid; the other frames of its story are disposed of only while they are there.
     bool valid = false;
-    if (Holds(keep, *art) || sAIArt->ValidArt(*art, true, &valid) != kNoErr || !valid) continue;
+    if (*art != frame && (sAIArt->ValidArt(*art, true, &valid) != kNoErr || !valid)) continue;
     sAIArt->SetArtUserAttr(*art, kArtLocked, 0);
     disposed = sAIArt->DisposeArt(*art) == kNoErr && disposed;
   }

@@ -11,6 +11,7 @@
 // disposed of; the document is left as it was. False for other art and on any failure.
 bool CheckTextForAutoSize(AIArtHandle art, bool& autoSize);
 
-// Disposes of the frames of the temporary frame's story (the frame itself included), last first,
-// except those listed in `keep`; true when every disposal succeeded (a null frame: at once).
+// Disposes of the frames of the temporary frame's story (the frame itself included, which must be
+// valid art), last first, except those listed in `keep`; true when every disposal succeeded (a
+// null frame: at once).
 bool DisposeTemporaryTextStory(AIArtHandle frame, const std::vector<AIArtHandle>& keep);

@@ -84,27 +84,22 @@ bool WithinSizeLimits(const ATE::ITextRange& range, const FitLimits& limits) {
   return limits.maxFontSize <= 0 || largest <= limits.maxFontSize;
 }
 
-// Scales the range so that its largest size is the one it had before fitting; every character is
-// scaled alike, so the others return to their sizes too.
-void RestoreLargestSize(const ATE::ITextRange& range, double largestBefore) {
+// Fits one range; the error text of its failure, empty when it fitted within the limits. A range
+// that left the limits gets its local character features from before back, exactly as they were.
+std::string FitRange(const ATE::ITextRange& range, const FitLimits& limits, const FittingRoad& road) {
   double smallest = 0;
   double largest = 0;
-  if (GetMinMaxFontSize(range, smallest, largest) && largest != 0) ScaleTextRange(range, largestBefore / largest);
-}
-
-// Fits one range; the error text of its failure, empty when it fitted within the limits.
-std::string FitRange(const ATE::ITextRange& range, const FitLimits& limits, const FittingRoad& road) {
-  double smallestBefore = 0;
-  double largestBefore = 0;
-  if (!GetMinMaxFontSize(range, smallestBefore, largestBefore)) return road.sizeError;
+  if (!GetMinMaxFontSize(range, smallest, largest)) return road.sizeError;
   std::string error;
-  if (!FitToLines(range, limits)) {
-    if (!road.checkSizesAfterFailedFit) return kCantFitParagraph;
-    error = kCantFitParagraph;
-  }
-  if (WithinSizeLimits(range, limits)) return error;
-  RestoreLargestSize(range, largestBefore);
-  return road.sizeError;
+  // Whether the sizes may stand: a paragraph fitting that failed gave its sizes back itself.
+  const bool sizesStand = RestoringOnFailure(range, [&] {
+    if (!FitToLines(range, limits)) {
+      error = kCantFitParagraph;
+      if (!road.checkSizesAfterFailedFit) return true;
+    }
+    return WithinSizeLimits(range, limits);
+  });
+  return sizesStand ? error : road.sizeError;
 }
 
 void FitRanges(const std::vector<ATE::ITextRange>& ranges, const FitLimits& limits, const FittingRoad& road,

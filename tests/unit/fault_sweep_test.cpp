@@ -1,19 +1,23 @@
 // Fault simulation over requests that change the document: for k = 1, 2, ... the k-th host call a
 // request makes fails, until a run no longer reaches k calls. Every run must answer a reply that
-// is JSON with its event type, without a crash or a hang, and leave the host able to go on.
+// is JSON with its event type, without a crash or a hang, and leave the host able to go on; where
+// the requests page promises that a failure leaves the document as it was, the saved document
+// must be the same before and after.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "AIAppContext.h"
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
-#include "io/NativeFormat.h"
 #include "fixture_tags.h"
-#include "plugin_document_fixture.h"
+#include "io/NativeFormat.h"
+#include "plugin_file_path_fixture.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -26,8 +30,60 @@ constexpr int64_t kMostCalls = 20000;
 // request making thousands of calls (text fitting lays out again and again) is swept in minutes.
 constexpr int64_t kEveryCallUpTo = 300;
 
-bool GivesBack(std::string_view function) {
-  return function.starts_with("Release") || function.starts_with("Dispose");
+bool GivesBack(std::string_view function) { return function.starts_with("Release") || function.starts_with("Dispose"); }
+
+// The calls by which a request takes back what it changed: the art it made, the layers and art it
+// unlocked or showed, the text features it changed, the document context a raster export worked
+// in. When the host fails one of these, that change stays; no request can keep its promise of an
+// unchanged document then.
+bool TakesBack(std::string_view function) {
+  for (const std::string_view giveBack :
+       {"ValidArt", "DisposeArt", "SetLayerEditable", "SetLayerVisible", "SetArtUserAttr", "SetLocalCharFeatures",
+        "PopAppContext", "ResumeDocumentContext"})
+    if (function == giveBack) return true;
+  return false;
+}
+
+// Whether the reply is one after which the requests page promises the document as it was.
+using Unchanged = bool (*)(const json& reply);
+
+bool Never(const json&) { return false; }
+
+bool HasError(const json& reply, std::string_view sentence) {
+  return reply.contains("error") && reply["error"] == sentence;
+}
+
+// A fit that fails on a story's sizes gives the story its sizes back (one story is fitted here).
+bool FitFailed(const json& reply) { return HasError(reply, "Can't fit a text range"); }
+
+// Nothing changes when the search or the file is not found; a lone container that can't be filled
+// stays as it was, with what was made for it removed.
+bool NothingPlaced(const json& reply) {
+  return HasError(reply, "Can't find an art specified by search string") || HasError(reply, "filePath not found") ||
+         (!reply.contains("error") && reply.contains("warning") &&
+          reply["warning"] == "Can't duplicate a container art");
+}
+
+bool NoRaster(const json& reply) { return HasError(reply, "Can't rasterize artwork"); }
+
+// An export takes its changes back, also when a job fails, unless the restoring itself failed.
+bool Restored(const json& reply) {
+  if (!reply.contains("Results")) return true;
+  for (const json& result : reply["Results"])
+    if (HasError(result, "Can't restore the document after export") ||
+        HasError(result, "Can't restore the document after bitmap export"))
+      return false;
+  return true;
+}
+
+// A barcode that fails leaves nothing in the document.
+bool NoBarcode(const json& reply) { return reply.contains("OK") && reply["OK"] == false; }
+
+// Where two saved documents first differ, with some text around it.
+std::string FirstDifference(const std::string& before, const std::string& after) {
+  const auto [at, ignored] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+  const size_t from = static_cast<size_t>(at - before.begin()) - std::min<size_t>(at - before.begin(), 200);
+  return "before: ..." + before.substr(from, 400) + "\nafter:  ..." + after.substr(from, 400);
 }
 
 Operation Find(std::string_view name) {
@@ -35,41 +91,68 @@ Operation Find(std::string_view name) {
   return row != nullptr ? row->operation : nullptr;
 }
 
-class FaultSweep : public PluginDocumentTest {
+class FaultSweep : public PluginFilePathTest {
  protected:
   void SetUp() override {
-    PluginDocumentTest::SetUp();
+    Start();
     folder_ = fs::temp_directory_path() / ("tolv-fault-sweep-" + std::to_string(getpid()));
     fs::create_directories(folder_);
   }
   void TearDown() override {
     fs::remove_all(folder_);
-    PluginDocumentTest::TearDown();
+    Stop();
   }
 
-  // A fresh host with the poster open, so that every run starts from the same document.
+  // A host with the suites the module holds: its own table and the framework's.
+  void Start() {
+    PluginFilePathTest::SetUp();
+    ASSERT_EQ(sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
+                                     reinterpret_cast<const void**>(&sAIAppContext)),
+              kNoErr);
+  }
+  void Stop() {
+    sSPBasic->ReleaseSuite(kAIAppContextSuite.name, kAIAppContextSuite.version);
+    sAIAppContext = nullptr;
+    PluginFilePathTest::TearDown();
+  }
+
+  // A fresh host with the poster open, so that every run starts from the same document; files
+  // the requests write go to the test's folder.
   void Fresh() {
-    PluginDocumentTest::TearDown();
-    PluginDocumentTest::SetUp();
+    Stop();
+    Start();
+    host::App().world.homeFolder = folder_.string();
+    host::App().world.temporaryFolder = folder_.string();
     host::App().documents.Adopt(host::io::ReadDocumentFile(std::string(TOLV_SOURCE_DIR) + "/examples/poster.json"));
     WriteFixtureTags();
   }
 
-  // The calls the request made with the k-th failing; the reply checked.
-  int64_t RunFailing(std::string_view name, const std::string& request, int64_t k) {
+  // The calls the request made with the k-th failing; the reply and, where promised, the document
+  // checked.
+  int64_t RunFailing(std::string_view name, const std::string& request, Unchanged unchanged, int64_t k) {
     Fresh();
+    const std::string before = Saved();
     TolvUtilsPlugin plugin(nullptr);
     gPlugin = &plugin;
     host::App().faults.FailNthCall(k);
+    // One request is one undo step of the host, as tolv-host runs it.
+    host::App().documents.BeginRequest();
     const std::string reply = GuardedCall(Find(name), name, plugin, Request(request)).text;
+    host::App().documents.EndRequest();
     const int64_t calls = host::App().faults.CallsCounted();
+    const std::string failed = host::App().faults.SweptFunction();
     // A release or dispose that fails keeps the reference it was to give back: that is the
     // failure itself, not a leak of the plug-in's. Any other failure must leave none held.
-    if (GivesBack(host::App().faults.SweptFunction())) ForgetLentReferences();
+    if (GivesBack(failed)) ForgetLentReferences();
     host::App().faults.FailNthCall(0);
     gPlugin = nullptr;
     const json parsed = json::parse(reply, nullptr, false);
     EXPECT_TRUE(parsed.is_object() && parsed.contains("eventType")) << "call " << k << ": " << reply;
+    if (parsed.is_object() && unchanged(parsed) && !TakesBack(failed)) {
+      const std::string after = Saved();
+      EXPECT_TRUE(after == before) << "call " << k << " (" << failed << "): " << reply << " changed the document\n"
+                                   << FirstDifference(before, after);
+    }
     return calls;
   }
 
@@ -79,25 +162,33 @@ class FaultSweep : public PluginDocumentTest {
 TEST_F(FaultSweep, EveryFailingHostCallIsAnswered) {
   const std::string source = TOLV_SOURCE_DIR;
   const std::string out = folder_.string();
-  const std::pair<const char*, std::string> requests[] = {
-      {"text", R"({"tagSearch":"title","searchText":"Summer","replaceText":"Winter","mode":0})"},
-      {"text", R"({"tagSearch":"title","fittingMethod":"fitToFrame","maxFontSize":40})"},
-      {"editGraphicStyle", R"({"tagSearch":"badge","searchFill":false,"replaceStroke":{"width":1}})"},
-      {"makeSwatch",
-       R"({"color":{"swatchName":"Sky","colorSpace":"RGB","channel_1":51,"channel_2":153,"channel_3":255}})"},
-      {"duplicate", R"({"tagSearch":"logo","numberOfCopies":2,"seriesTag":"logo-"})"},
-      {"editArtboards", R"({"mode":"add","newName":"Back","numberOfArtboards":2})"},
-      {"place", R"({"tagSearch":"background","filePath":")" + source +
-                    R"(/examples/logo.png","mode":"mask","fittingMethod":"fill","tags":["photo"]})"},
-      {"rasterize", R"({"tagSearch":"logo","resolution":72,"seriesTag":"photo"})"},
-      {"exportFile", R"({"formats":["png"],"folderPath":")" + out + R"(/","fileName":"poster","scale":0.1})"},
-      {"barcode", R"({"format":"QR Code","data":"https://example.org","tagSearch":"logo"})"},
+  struct Swept {
+    const char* name;
+    std::string request;
+    Unchanged unchanged;
   };
-  for (const auto& [name, request] : requests) {
+  const Swept requests[] = {
+      {"text", R"({"tagSearch":"title","searchText":"Summer","replaceText":"Winter","mode":0})", Never},
+      {"text", R"({"tagSearch":"title","fittingMethod":"fitToFrame","maxFontSize":40})", FitFailed},
+      {"editGraphicStyle", R"({"tagSearch":"badge","searchFill":false,"replaceStroke":{"width":1}})", Never},
+      {"makeSwatch",
+       R"({"color":{"swatchName":"Sky","colorSpace":"RGB","channel_1":51,"channel_2":153,"channel_3":255}})", Never},
+      {"duplicate", R"({"tagSearch":"logo","numberOfCopies":2,"seriesTag":"logo-"})", Never},
+      {"editArtboards", R"({"mode":"add","newName":"Back","numberOfArtboards":2})", Never},
+      {"place",
+       R"({"tagSearch":"background","filePath":")" + source +
+           R"(/examples/logo.png","mode":"mask","fittingMethod":"fill","tags":["photo"]})",
+       NothingPlaced},
+      {"rasterize", R"({"tagSearch":"logo","resolution":72,"seriesTag":"photo"})", NoRaster},
+      {"exportFile", R"({"formats":["png"],"folderPath":")" + out + R"(/","fileName":"poster","scale":0.1})", Restored},
+      {"exportFile", R"({"formats":["svg"],"folderPath":")" + out + R"(/","fileName":"poster"})", Restored},
+      {"barcode", R"({"format":"QR Code","data":"https://example.org","tagSearch":"logo"})", NoBarcode},
+  };
+  for (const auto& [name, request, unchanged] : requests) {
     SCOPED_TRACE(name);
     ASSERT_NE(Find(name), nullptr);
     int64_t k = 1;
-    while (RunFailing(name, request, k) >= k) {
+    while (RunFailing(name, request, unchanged, k) >= k) {
       ASSERT_LT(k, kMostCalls) << "a run that never ends";
       k += k < kEveryCallUpTo ? 1 : k / 100;
     }
