@@ -160,8 +160,8 @@ struct TagEntry {
 
 }  // namespace host
 
-// A text frame is its art object, seen by the text engine as a frame.
-struct ArtObject : AIArtOpaque, ATETextFrameOpaque {
+// A text frame is its art object: the text engine's frame handles name art objects (Handles.h).
+struct ArtObject {
   ArtObject(DocumentObject& owner, host::ArtKind k, const host::InternedUUID* id);
 
   // The small fields first, packed together: a document holds hundreds of thousands of objects.

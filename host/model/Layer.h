@@ -20,7 +20,7 @@ struct LayerColor {
 
 }  // namespace host
 
-struct LayerObject : AILayerOpaque {
+struct LayerObject {
   LayerObject(DocumentObject& owner, ArtObject& layerGroup) : document(&owner), group(&layerGroup) {}
 
   DocumentObject* const document;

@@ -1,8 +1,10 @@
-// Where a document keeps its art objects and layers. Nodes sit in chunks of address space that
-// are never handed out again, not even after their document closes: a handle a plug-in kept from
-// a closed document can then never name a newer object at the same address. Telling whether an
-// address is a node of an open document is one hash lookup and a bounds check, whatever the
-// number of open documents or objects. The model is used from one thread.
+// Where a document keeps its art objects and layers. Nodes sit in chunks of address space; a chunk
+// whose document closed is given to a later store, one generation on. A handle is a node's
+// address with its chunk's generation in the bits above the address, so a handle a plug-in kept
+// from a closed document never names a newer object in the same memory, while closed documents'
+// memory is used again. Telling whether an address or a handle is a node of an open document is
+// one hash lookup and a bounds check, whatever the number of open documents or objects. The
+// model is used from one thread.
 #pragma once
 
 #include <cstddef>
@@ -19,12 +21,27 @@ namespace node_space {
 
 inline constexpr size_t kChunkBytes = size_t{64} * 1024;
 
-// A chunk of never-used address space, kChunkBytes long and aligned to it, readable and writable.
-void* TakeChunk();
-// Gives the chunk's memory back to the system; its addresses stay reserved for the process.
-void RetireChunk(void* chunk);
+// Handles keep the generation above the address bits every user-space address fits in.
+static_assert(sizeof(uintptr_t) == 8, "handles need 64-bit addresses");
+inline constexpr unsigned kGenerationShift = 48;
+inline constexpr uintptr_t kAddressBits = (uintptr_t{1} << kGenerationShift) - 1;
+inline constexpr uint32_t kLastGeneration = 0xFFFF;
+
+struct Chunk {
+  std::byte* base = nullptr;
+  uint32_t generation = 0;  // 1 for fresh address space, one more each time the chunk is taken again
+};
+
+// A chunk kChunkBytes long and aligned to it, readable, writable and zeroed: the last one retired
+// when there is one, else fresh address space.
+Chunk TakeChunk();
+// Gives the chunk's memory back to the system and keeps its addresses for the next chunk taken;
+// a chunk whose generations are spent is never taken again.
+void RetireChunk(Chunk chunk);
 // The bytes of the chunks taken and not retired, for measuring what the model keeps.
 size_t BytesInUse();
+// The address space reserved for chunks so far.
+size_t BytesReserved();
 
 }  // namespace node_space
 
@@ -38,7 +55,7 @@ class NodeStore {
     for (const auto& chunk : chunks_) {
       for (size_t i = 0; i < chunk->used; ++i) At(*chunk, i)->~T();
       Registry().erase(Key(chunk->base));
-      node_space::RetireChunk(chunk->base);
+      node_space::RetireChunk(*chunk);
     }
   }
   NodeStore(const NodeStore&) = delete;
@@ -58,13 +75,26 @@ class NodeStore {
 
   // The node at the address when it is one of a live store, else null. Any address may be asked.
   static T* Find(const void* address) {
-    const auto value = reinterpret_cast<uintptr_t>(address);
-    const uintptr_t base = value & ~(uintptr_t{node_space::kChunkBytes} - 1);
-    const Chunk* chunk = ChunkAt(base);
-    if (chunk == nullptr) return nullptr;
-    const uintptr_t offset = value - base;
-    if (offset % sizeof(T) != 0 || offset / sizeof(T) >= chunk->used) return nullptr;
-    return At(*chunk, offset / sizeof(T));
+    const Chunk* chunk = nullptr;
+    return Locate(reinterpret_cast<uintptr_t>(address), chunk);
+  }
+
+  // The node a handle names when it is one of a live store and the handle was made for it (not
+  // for a node of a closed document in the same memory), else null. Any value may be asked.
+  static T* FromHandle(const void* handle) {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    const Chunk* chunk = nullptr;
+    T* node = Locate(value & node_space::kAddressBits, chunk);
+    return node != nullptr && chunk->generation == value >> node_space::kGenerationShift ? node : nullptr;
+  }
+
+  // The handle of a node of a live store.
+  static const void* HandleOf(const T* node) {
+    if (node == nullptr) return nullptr;
+    const auto value = reinterpret_cast<uintptr_t>(node);
+    const Chunk* chunk = ChunkAt(BaseOf(value));
+    const uintptr_t generation = chunk != nullptr ? chunk->generation : 0;
+    return reinterpret_cast<const void*>(value | generation << node_space::kGenerationShift);
   }
 
   // Every node, in the order they were made.
@@ -78,11 +108,19 @@ class NodeStore {
   static_assert(sizeof(T) <= node_space::kChunkBytes && alignof(T) <= alignof(std::max_align_t));
   static constexpr size_t kPerChunk = node_space::kChunkBytes / sizeof(T);
 
-  struct Chunk {
-    std::byte* base = nullptr;
+  struct Chunk : node_space::Chunk {
     size_t used = 0;
   };
 
+  static uintptr_t BaseOf(uintptr_t address) { return address & ~(uintptr_t{node_space::kChunkBytes} - 1); }
+  static T* Locate(uintptr_t address, const Chunk*& chunk) {
+    const uintptr_t base = BaseOf(address);
+    chunk = ChunkAt(base);
+    if (chunk == nullptr) return nullptr;
+    const uintptr_t offset = address - base;
+    if (offset % sizeof(T) != 0 || offset / sizeof(T) >= chunk->used) return nullptr;
+    return At(*chunk, offset / sizeof(T));
+  }
   static uintptr_t Key(const std::byte* base) { return reinterpret_cast<uintptr_t>(base); }
   static T* At(const Chunk& chunk, size_t index) {
     return std::launder(reinterpret_cast<T*>(chunk.base + index * sizeof(T)));
@@ -114,7 +152,7 @@ class NodeStore {
 
   void AddChunk() {
     auto chunk = std::make_unique<Chunk>();
-    chunk->base = static_cast<std::byte*>(node_space::TakeChunk());
+    static_cast<node_space::Chunk&>(*chunk) = node_space::TakeChunk();
     Registry().emplace(Key(chunk->base), chunk.get());
     chunks_.push_back(std::move(chunk));
   }

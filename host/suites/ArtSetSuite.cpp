@@ -52,9 +52,8 @@ AIErr AddArtToArtSet(AIArtSet artSet, AIArtHandle art) {
   if (AIErr err = Fault(kAIArtSetSuite.name, "AddArtToArtSet")) return err;
   ArtSetObject* set = LiveArtSet(artSet);
   if (set == nullptr) return kBadParameterErr;
-  ArtObject* live = LiveArt(art);
-  if (live == nullptr) return kInvalidHandleErr;
-  if (set->held.insert(live).second) set->arts.push_back(live);
+  if (LiveArt(art) == nullptr) return kInvalidHandleErr;
+  if (set->held.insert(art).second) set->arts.push_back(art);
   return kNoErr;
 }
 
@@ -69,8 +68,10 @@ ArtSetObject* LiveArtSet(AIArtSet artSet) {
 
 std::vector<ArtObject*> LiveArtOfSet(const ArtSetObject& set, DocumentObject& document) {
   std::vector<ArtObject*> live;
-  for (ArtObject* art : set.arts)
-    if (Documents::FindArt(art) == art && document.Owns(art) && art->attached) live.push_back(art);
+  for (AIArtHandle handle : set.arts) {
+    ArtObject* art = LiveArt(handle);
+    if (art != nullptr && document.Owns(art)) live.push_back(art);
+  }
   document.SortInDocumentOrder(live);
   return live;
 }

@@ -11,9 +11,11 @@ struct AIArtSetOpaque {};
 
 namespace host {
 
+// A set keeps the handles it was given: it may outlive their document, and only a handle tells
+// its art from a newer object in the same memory.
 struct ArtSetObject : AIArtSetOpaque {
-  std::vector<ArtObject*> arts;               // in the order added
-  std::unordered_set<const ArtObject*> held;  // the same art, to refuse a second add at once
+  std::vector<AIArtHandle> arts;         // in the order added
+  std::unordered_set<AIArtHandle> held;  // the same art, to refuse a second add at once
 };
 
 // The set behind a handle while it is live, else null.

@@ -99,7 +99,7 @@ AIErr GetFirstArtOfLayer(AILayerHandle layer, AIArtHandle* art) {
     found = CurrentLayer(*document);
   }
   if (found == nullptr) return layer ? kInvalidHandleErr : kNotFoundErr;
-  *art = found->group;
+  *art = Handed(found->group);
   return kNoErr;
 }
 
@@ -110,7 +110,7 @@ AIErr Query(const char* function, AIArtHandle art, Out* out, Read read) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (out == nullptr) return kBadParameterErr;
-  *out = read(*live);
+  *out = Handed(read(*live));
   return kNoErr;
 }
 

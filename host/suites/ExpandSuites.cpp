@@ -39,7 +39,7 @@ AIErr GetEnvelopeContents(AIArtHandle envelope, AIArtHandle* contents) {
   ArtObject* live = LiveArt(envelope);
   if (live == nullptr) return kInvalidHandleErr;
   if (contents == nullptr || !IsEnvelopeArt(*live)) return kBadParameterErr;
-  *contents = live->firstChild;
+  *contents = Handed(live->firstChild);
   return kNoErr;
 }
 

@@ -18,7 +18,7 @@ AIErr AskDocument(const char* function, Out* out, Read read) {
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   if (out == nullptr) return kBadParameterErr;
-  *out = read(*document);
+  *out = Handed(read(*document));
   return kNoErr;
 }
 
@@ -29,7 +29,7 @@ AIErr AskLayer(const char* function, AILayerHandle layer, Out* out, Read read) {
   LayerObject* live = LiveLayer(layer);
   if (live == nullptr) return kInvalidHandleErr;
   if (out == nullptr) return kBadParameterErr;
-  *out = read(*live);
+  *out = Handed(read(*live));
   return kNoErr;
 }
 
@@ -56,7 +56,7 @@ AIErr GetLayerByTitle(const ai::UnicodeString* title, AILayerHandle* layer) {
   DocumentObject* document = CurrentDocument();
   if (document == nullptr) return kNoDocumentErr;
   if (title == nullptr || layer == nullptr) return kBadParameterErr;
-  *layer = FindLayerByTitle(*document, title->as_UTF8());
+  *layer = Handed(FindLayerByTitle(*document, title->as_UTF8()));
   return *layer ? kNoErr : kNotFoundErr;
 }
 

@@ -27,8 +27,7 @@ AIErr Answer(const std::vector<ArtObject*>& found, AIArtHandle** matches, int32_
   // NOLINTNEXTLINE(bugprone-sizeof-expression): the block holds handles, which are pointers
   auto* handles = static_cast<AIArtHandle*>(App().memory.New(found.size() * sizeof(AIArtHandle)));
   if (handles == nullptr) return kOutOfMemoryErr;
-  // Each object converts to its handle, as wherever a handle is handed out.
-  std::copy(found.begin(), found.end(), handles);
+  std::transform(found.begin(), found.end(), handles, [](ArtObject* art) { return Handed(art); });
   *matches = handles;
   return kNoErr;
 }

@@ -14,6 +14,14 @@ inline LayerObject* LiveLayer(AILayerHandle layer) { return Documents::FindLayer
 inline DocumentObject* LiveDocument(AIDocumentHandle document) { return App().documents.Find(ObjectOf(document)); }
 inline DocumentObject* CurrentDocument() { return App().documents.Current(); }
 
+// What a suite writes out for a value: art and layers as their handles, anything else as it is.
+template <typename T>
+T Handed(T value) {
+  return value;
+}
+inline AIArtHandle Handed(ArtObject* art) { return HandleOf<AIArtOpaque>(art); }
+inline AILayerHandle Handed(LayerObject* layer) { return HandleOf<AILayerOpaque>(layer); }
+
 // The frame path of a live text frame (model/text/FramePaths.h), else null. It stands outside the
 // tree, so the suites take it only as the source of a copy.
 inline ArtObject* LiveFramePath(AIArtHandle handle) {

@@ -87,7 +87,7 @@ AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker m
   makePieces(areas, paints, *group);
   if (group->firstChild == nullptr) return host::DisposeArt(*group);  // no piece: nothing changes
   DisposeAll(sources);
-  data->result = group;
+  data->result = Handed(group);
   return kNoErr;
 }
 

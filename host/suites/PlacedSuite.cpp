@@ -42,7 +42,7 @@ AIErr ExecutePlaceRequest(AIPlaceRequestData* request) {
   const AIErr err = replaced != nullptr ? ReplaceByFile(*replaced, file, request->link, &made)
                                         : PlaceNewFile(*document, file, request->link, &made);
   if (err) return err;
-  request->placedArt = made;
+  request->placedArt = Handed(made);
   return kNoErr;
 }
 

@@ -87,7 +87,7 @@ AIErr Rasterize(AIArtSet artSet, const AIRasterizeSettings* settings, const AIRe
   RasterContent content{{{area.left, area.top, area.left + width * pixel, area.top - height * pixel}, AIRealMatrix{}},
                         std::move(pixels), PlaceOptions{}};
   Apply(document, [&field = made->As<RasterContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
-  *raster = made;
+  *raster = Handed(made);
   return kNoErr;
 }
 

@@ -23,7 +23,7 @@ AIErr NewRect(AIReal top, AIReal left, AIReal bottom, AIReal right, bool reverse
   if (AIErr err = NewArt(*document, ArtKind::Path, kPlaceAboveAll, nullptr, &path)) return err;
   Set(document, path->As<PathContent>().segments, SegmentsOf(corners));
   Set(document, path->As<PathContent>().closed, true);
-  *newArt = path;
+  *newArt = Handed(path);
   return kNoErr;
 }
 

@@ -42,12 +42,12 @@ AIErr GetStyledArt(AIArtHandle art, AIArtHandle* styledArt) {
   if (live == nullptr) return kInvalidHandleErr;
   if (styledArt == nullptr) return kBadParameterErr;
   if (live->kind != ArtKind::Text) {
-    *styledArt = live;
+    *styledArt = art;
     return kNoErr;
   }
   ArtObject* styled = MakeDetachedTextOutlines(*live);
   if (styled != nullptr) live->document->styledArtSources[styled] = live;
-  *styledArt = styled;
+  *styledArt = Handed(styled);
   return kNoErr;
 }
 
@@ -60,7 +60,7 @@ ArtObject* StyledArtSource(const ArtObject& art) {
   const ArtObject& top = TopOfTree(art);
   const auto found = art.document->styledArtSources.find(&top);
   if (found == art.document->styledArtSources.end()) return nullptr;
-  return LiveArt(found->second);
+  return Documents::FindArt(found->second);
 }
 
 AIErr ReplaceWithStyledArt(const ArtObject& styled, ArtObject& source) {

@@ -9,7 +9,7 @@
 namespace host {
 
 inline ArtObject* LiveFrame(ATE::TextFrameRef frame) {
-  ArtObject* art = LiveArt(ObjectOf(frame));
+  ArtObject* art = Documents::FindArt(ObjectOf(frame));
   return art != nullptr && art->kind == ArtKind::Text ? art : nullptr;
 }
 

@@ -43,7 +43,7 @@ AIErr GetTextEngineFrame(AIArtHandle art, ATE::TextFrameRef* frame) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || frame == nullptr) return kBadParameterErr;
-  *frame = live;
+  *frame = HandleOf<ATETextFrameOpaque>(live);
   return kNoErr;
 }
 
@@ -52,7 +52,7 @@ AIErr GetFrameArt(ATE::TextFrameRef frame, AIArtHandle* art) {
   ArtObject* live = LiveFrame(frame);
   if (live == nullptr) return kInvalidHandleErr;
   if (art == nullptr) return kBadParameterErr;
-  *art = live;
+  *art = Handed(live);
   return kNoErr;
 }
 
@@ -61,7 +61,7 @@ AIErr CreateOutline(AIArtHandle art, AIArtHandle* outline) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || outline == nullptr) return kBadParameterErr;
-  *outline = MakeTextOutlines(*live);
+  *outline = Handed(MakeTextOutlines(*live));
   return *outline != nullptr ? kNoErr : kNotFoundErr;
 }
 
@@ -77,7 +77,7 @@ AIErr NewInPathText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, A
   if (prep != nullptr && prepArt == nullptr) return kInvalidHandleErr;
   ArtObject* made = nullptr;
   if (AIErr err = NewAreaTextInPath(*livePath, paintOrder, prepArt, base, &made)) return err;
-  *newFrame = made;
+  *newFrame = Handed(made);
   return kNoErr;
 }
 
@@ -87,7 +87,7 @@ AIErr GetPathObject(AIArtHandle art, AIArtHandle* pathObject) {
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || pathObject == nullptr) return kBadParameterErr;
   BringFramePathToText(*live);
-  *pathObject = live->As<TextContent>().path;
+  *pathObject = Handed(live->As<TextContent>().path);
   return kNoErr;
 }
 
@@ -115,7 +115,7 @@ AIErr NewPointText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AI
   ArtObject* made = nullptr;
   if (AIErr err = NewArt(*document, ArtKind::Text, paintOrder, prepArt, &made)) return err;
   Set(document, made->As<TextContent>().anchor, anchor);
-  *newFrame = made;
+  *newFrame = Handed(made);
   return kNoErr;
 }
 
@@ -188,7 +188,7 @@ AIErr GetFrame(ATE::StoryRef story, int32_t index, ATE::TextFrameRef* frame) {
   std::vector<ArtObject*> frames;
   if (AIErr err = AttachedFrames(story, &frames)) return err;
   if (frame == nullptr || index < 0 || size_t(index) >= frames.size()) return kBadParameterErr;
-  *frame = frames[index];
+  *frame = HandleOf<ATETextFrameOpaque>(frames[index]);
   return kNoErr;
 }
 
@@ -341,7 +341,7 @@ AIErr GetTextFrame(ATE::TextRangeRef range, int32_t index, ATE::TextFrameRef* fr
   if (live == nullptr) return kInvalidHandleErr;
   const std::vector<ArtObject*> frames = FramesOfRange(*live);
   if (frame == nullptr || index < 0 || size_t(index) >= frames.size()) return kBadParameterErr;
-  *frame = frames[size_t(index)];
+  *frame = HandleOf<ATETextFrameOpaque>(frames[size_t(index)]);
   return kNoErr;
 }
 

@@ -67,7 +67,8 @@ TEST_F(ArtSymbolsTest, AnInstanceTakesTheArtsPlaceAndExpandsBackToTheSameArt) {
   EXPECT_EQ(SymbolNames(), (std::vector<std::string>{"Star", "Badge"}));
 
   ASSERT_EQ(sAIExpand->Expand(art, kExpandSymbolInstances, 0), kNoErr);
-  ExpectRectDoubleEqual(Bounds(host::ObjectOf(Named("ring"))->parent, kVisibleBounds), visible);
+  const AIArtHandle instance = host::HandleOf<AIArtOpaque>(host::ObjectOf(Named("ring"))->parent);
+  ExpectRectDoubleEqual(Bounds(instance, kVisibleBounds), visible);
   ExpectRectDoubleEqual(Bounds(Named("dot"), kNoStrokeBounds), {20, 40, 30, 30});
 }
 

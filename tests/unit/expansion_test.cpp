@@ -132,7 +132,7 @@ TEST_F(ExpansionTest, ExpandChangesOnlyWhatItCanAndIsAskedTo) {
                        {"name": "Loop", "art": [{"type": "group", "children": [
                          {"type": "symbol", "symbol": "Inner", "rect": [0, 1, 1, 0]}]}]}])");
   // No document brings in an instance of no symbol or a symbol showing itself: made by hand.
-  static_cast<ArtObject*>(Named("missing"))->As<host::SymbolContent>().symbol = "Nowhere";
+  host::ObjectOf(Named("missing"))->As<host::SymbolContent>().symbol = "Nowhere";
   const SymbolObject* loop = host::App().documents.Current()->symbols.Find("Loop");
   loop->definition->firstChild->firstChild->As<host::SymbolContent>().symbol = "Loop";
   const struct {

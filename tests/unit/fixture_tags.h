@@ -15,7 +15,7 @@ inline void WriteFixtureTags() {
   for (const host::io::PendingTags& pending : host::io::FindPendingTags(document)) {
     TagSet tags;
     for (const auto& tag : nlohmann::json::parse(pending.tags)) tags.insert(tag.get<std::string>());
-    AIArtHandle art = pending.art;
+    AIArtHandle art = host::HandleOf<AIArtOpaque>(pending.art);
     WriteTags(art, tags);
   }
   host::io::ClearPendingTags(document);

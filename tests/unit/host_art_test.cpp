@@ -2,9 +2,12 @@
 // bounds and transforms.
 #include "host_fixture.h"
 
+#include <set>
+
 #include "AIPath.h"
 #include "AITag.h"
 #include "AITransformArt.h"
+#include "model/NodeStore.h"
 #include "model/Uuid.h"
 
 namespace {
@@ -102,19 +105,37 @@ TEST_F(ArtEditing, DisposedArtAndArtOfClosedDocumentsAreInvalidHandles) {
   EXPECT_EQ(art_->GetArtType(garbage, &type), kInvalidHandleErr);
 }
 
-// Documents opened later may not reuse a closed document's objects: a kept handle stays invalid
-// however many documents of the same shape follow, in every build.
-TEST_F(ArtEditing, HandlesOfAClosedDocumentNeverNameLaterArt) {
+// The addresses handles stand for, without what else they carry.
+std::set<uintptr_t> AddressesOf(const std::vector<AIArtHandle>& handles) {
+  std::set<uintptr_t> addresses;
+  for (AIArtHandle handle : handles) addresses.insert(reinterpret_cast<uintptr_t>(handle) & host::node_space::kAddressBits);
+  return addresses;
+}
+
+// Documents opened later hold their art and layers in a closed document's memory, yet a handle
+// kept from the closed document never names them: it stays invalid however often the memory is
+// used again, and so does the bare address of the object.
+TEST_F(ArtEditing, HandlesOfAClosedDocumentNeverNameLaterArtInItsMemory) {
   auto list = Acquire<AIDocumentListSuite>(kAIDocumentListSuite);
   DocumentObject& first = Open(kThreeInGroup);
   const std::vector<AIArtHandle> kept = Match({-1, 0, 0});
+  AILayerHandle keptLayer = nullptr;
+  ASSERT_EQ(art_->GetLayerOfArt(Named("top"), &keptLayer), kNoErr);
   ASSERT_EQ(list->Close(&first), kNoErr);
   for (int reopened = 0; reopened < 20; ++reopened) {
     DocumentObject& later = Open(kThreeInGroup);
-    for (AIArtHandle stale : kept) {
-      int16_t type = 0;
-      EXPECT_EQ(art_->GetArtType(stale, &type), kInvalidHandleErr);
-    }
+    const std::vector<AIArtHandle> fresh = Match({-1, 0, 0});
+    ASSERT_EQ(AddressesOf(fresh), AddressesOf(kept));
+    int16_t type = 0;
+    for (AIArtHandle stale : kept) EXPECT_EQ(art_->GetArtType(stale, &type), kInvalidHandleErr);
+    for (AIArtHandle live : fresh) EXPECT_EQ(art_->GetArtType(live, &type), kNoErr);
+    const auto bare = reinterpret_cast<AIArtHandle>(*AddressesOf(fresh).begin());
+    EXPECT_EQ(art_->GetArtType(bare, &type), kInvalidHandleErr);
+    ai::UnicodeString title;
+    EXPECT_EQ(layer_->GetLayerTitle(keptLayer, &title), kInvalidHandleErr);
+    AILayerHandle layer = nullptr;
+    ASSERT_EQ(art_->GetLayerOfArt(Named("top"), &layer), kNoErr);
+    EXPECT_EQ(layer_->GetLayerTitle(layer, &title), kNoErr);
     ASSERT_EQ(list->Close(&later), kNoErr);
   }
 }

@@ -34,8 +34,9 @@ TEST_F(Enumeration, SortingInDocumentOrderFollowsTheWalkAfterChanges) {
   for (auto art = walk.rbegin(); art != walk.rend(); ++art) shuffled.push_back(host::ObjectOf(*art));
   std::swap(shuffled[1], shuffled[4]);
   document.SortInDocumentOrder(shuffled);
-  EXPECT_EQ(Names(std::vector<AIArtHandle>(shuffled.begin(), shuffled.end())),
-            (Strings{"A", "a1", "g", "b1", "g1", "c", "c1", "Sub", "s1", "a2", "B"}));
+  std::vector<AIArtHandle> sorted;
+  for (const ArtObject* art : shuffled) sorted.push_back(host::HandleOf<AIArtOpaque>(art));
+  EXPECT_EQ(Names(sorted), (Strings{"A", "a1", "g", "b1", "g1", "c", "c1", "Sub", "s1", "a2", "B"}));
 }
 
 TEST_F(Enumeration, LayerWalksFollowTheLayerTree) {

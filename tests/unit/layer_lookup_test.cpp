@@ -36,7 +36,8 @@ TEST_F(TagHostTest, GetLayerCountsInPreOrderAndFallsBackToTheTitle) {
   EXPECT_EQ(GetLayerArt(top), LayerGroup(top));
   EXPECT_EQ(GetLayerArt(nullptr), nullptr);
   EXPECT_EQ(GetFirstLayerArt(), LayerGroup(top));
-  EXPECT_EQ(GetRootArt(), &host::App().documents.Current()->Root());  // the layer groups' parent
+  const ArtObject& root = host::App().documents.Current()->Root();  // the layer groups' parent
+  EXPECT_EQ(GetRootArt(), host::HandleOf<AIArtOpaque>(&root));
 }
 
 TEST_F(TagHostTest, LocationNamesAreExact) {

@@ -40,7 +40,7 @@ class PluginDocumentTest : public ::testing::Test {
   static AIArtHandle Named(const std::string& name) {
     ArtObject& root = host::App().documents.Current()->Root();
     for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
-      if (art->name == name) return art;
+      if (art->name == name) return host::HandleOf<AIArtOpaque>(art);
     return nullptr;
   }
 

@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 
 const host::RasterPixels& PixelsOf(AIArtHandle raster) {
-  return static_cast<const ArtObject*>(raster)->As<host::RasterContent>().pixels;
+  return host::ObjectOf(raster)->As<host::RasterContent>().pixels;
 }
 
 using RasterizeArtTest = PluginDocumentTest;

@@ -22,7 +22,7 @@ class TextLayoutTest : public HostDocumentTest {
     std::string frames;
     for (int32_t i = 0; i < int32_t(story.text.size()); ++i) {
       const auto place = host::PlaceOf(story, i);
-      frames += place ? NameOf(const_cast<ArtObject*>(place->frame)) : "-";
+      frames += place ? NameOf(host::HandleOf<AIArtOpaque>(place->frame)) : "-";
     }
     return frames;
   }
