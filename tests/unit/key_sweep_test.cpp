@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,7 +29,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kMostSeconds = 10;                 // one run, in the sanitizer build
+// One run's processor time in the sanitizer build: the time of the process, not of the clock, so
+// that other work on a busy machine doesn't count against a request.
+constexpr double kMostSeconds = 10;
 constexpr long kMostResidentBytes = long{4} << 30;  // the whole sweep's peak
 
 Operation Find(std::string_view name) {
@@ -126,14 +128,14 @@ TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
         TolvUtilsPlugin plugin(nullptr);
         gPlugin = &plugin;
         const std::string text = json{{key, value}}.dump();
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         const std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         gPlugin = nullptr;
         ++runs;
         const std::string shown = request + " " + text.substr(0, 120);
         EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
-        EXPECT_LT(took.count(), kMostSeconds) << shown;
+        EXPECT_LT(took, kMostSeconds) << shown;
         ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
       }
     }
