@@ -42,7 +42,7 @@ void OnStory(benchmark::State& state, Run run) {
   ArtObject& root = host::App().documents.Current()->Root();
   for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root)) {
     ATE::TextFrameRef frame = nullptr;
-    if (art->kind == host::ArtKind::Text && sAITextFrame->GetTextEngineFrame(art, &frame) == kNoErr) {
+    if (art->kind == host::ArtKind::Text && sAITextFrame->GetTextEngineFrame(host::HandleOf<AIArtOpaque>(art), &frame) == kNoErr) {
       run(ATE::ITextFrame(frame).GetStory());
       break;
     }

@@ -41,7 +41,7 @@ void BM_BareMeasureAndMove(benchmark::State& state) {
   ArtObject& root = host::App().documents.Current()->Root();
   ArtList tiles;
   for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
-    if (art->firstChild == nullptr && !art->IsLayerGroup()) tiles.push_back(art);
+    if (art->firstChild == nullptr && !art->IsLayerGroup()) tiles.push_back(host::HandleOf<AIArtOpaque>(art));
   // Every tile really moves (a move by nothing may cost the host nothing): right, then back.
   double step = 1;
   for (auto _ : state) {

@@ -47,7 +47,7 @@ ArtList PathsOfCurrentDocument() {
   ArtList paths;
   ArtObject& root = host::App().documents.Current()->Root();
   for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
-    if (art->kind == host::ArtKind::Path) paths.push_back(art);
+    if (art->kind == host::ArtKind::Path) paths.push_back(host::HandleOf<AIArtOpaque>(art));
   return paths;
 }
 

@@ -62,7 +62,7 @@ AIArtHandle OpenParagraph() {
   sdk::AcquireSuites(gImportSuites);
   ArtObject& root = host::App().documents.Current()->Root();
   for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
-    if (art->kind == host::ArtKind::Text) return art;
+    if (art->kind == host::ArtKind::Text) return host::HandleOf<AIArtOpaque>(art);
   return nullptr;
 }
 
