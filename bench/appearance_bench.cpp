@@ -12,15 +12,15 @@
 #include "AIArtStyle.h"
 #include "AIArtStyleParser.h"
 #include "Suites.h"
+#include "base/JsonOut.h"
 #include "io/NativeFormat.h"
-#include "model/Tree.h"
 #include "model/SwatchLibrary.h"
+#include "model/Tree.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "base/JsonOut.h"
+#include "shared_host.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
-#include "shared_host.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ std::string AppearanceDocument(int objects) {
     text << R"(}, {"fill": {"gray": 0.25}, "blend": {"values": {"Mode": 1, "Opacity": 0.5, "Knockout": 0}}},)"
          << R"({"stroke": )";
     WriteRgb(text, (i + 7) % kSwatches);
-    text << R"(, "width": 2, "dash": [4, 2]}],)"
-         << R"("postEffects": [{"name": "Adobe Drop Shadow", "params": {"opac": 0.75, "blur": 5.0, "horz": 7.0, "blnd": 1, "pair": true}}]}})";
+    text
+        << R"(, "width": 2, "dash": [4, 2]}],)"
+        << R"("postEffects": [{"name": "Adobe Drop Shadow", "params": {"opac": 0.75, "blur": 5.0, "horz": 7.0, "blnd": 1, "pair": true}}]}})";
   }
   text << "]}], " << Swatches("S", 0) << "}";
   return text.str();

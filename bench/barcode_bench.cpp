@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "started_session.h"
 #include "app/FixtureTags.h"
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
+#include "started_session.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ bool PlacedInto(const host::ScriptReply& reply, int64_t targets, benchmark::Stat
   const nlohmann::json parsed = nlohmann::json::parse(reply.output, nullptr, false);
   const size_t placed = parsed.contains("instances") ? parsed.at("instances").size() : 0;
   if (placed == static_cast<size_t>(targets)) return true;
-  return Stop(state, "placed " + std::to_string(placed) + " copies into " + std::to_string(targets) + " targets: " + reply.output.substr(0, 300));
+  return Stop(state, "placed " + std::to_string(placed) + " copies into " + std::to_string(targets) +
+                         " targets: " + reply.output.substr(0, 300));
 }
 
 void DrawSymbols(benchmark::State& state, const std::string& format, const std::string& data) {

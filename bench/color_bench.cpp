@@ -7,13 +7,13 @@
 
 #include "AIPathStyle.h"
 #include "Suites.h"
-#include "io/NativeFormat.h"
 #include "io/ColorTransforms.h"
+#include "io/NativeFormat.h"
 #include "painted_document.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "styles/PFieldColor.h"
 #include "shared_host.h"
+#include "styles/PFieldColor.h"
 
 namespace {
 

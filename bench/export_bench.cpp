@@ -37,11 +37,12 @@ void BM_TestExportOfEveryArtboard(benchmark::State& state) {
   std::ofstream(file) << "saved";
   const fs::path out = fs::temp_directory_path() / ("tolv-export-bench-" + std::to_string(count));
   const std::string request =
-      nlohmann::json{{"formats", {"png"}},
-                     {"testExport", true},
-                     {"folderPath", out.string()},
-                     {"prefix", {{{"command", "counter"}, {"name", "file"}, {"padding", 4}}, "_"}},
-                     {"fileName", {{{"command", "artboard_name"}, {"delimiter", "-"}}, "_", {{"command", "time_stamp"}}}}}
+      nlohmann::json{
+          {"formats", {"png"}},
+          {"testExport", true},
+          {"folderPath", out.string()},
+          {"prefix", {{{"command", "counter"}, {"name", "file"}, {"padding", 4}}, "_"}},
+          {"fileName", {{{"command", "artboard_name"}, {"delimiter", "-"}}, "_", {{"command", "time_stamp"}}}}}
           .dump();
   for (auto _ : state) benchmark::DoNotOptimize(documents.session.Script("exportFile", request));
   fs::remove(file);

@@ -13,8 +13,8 @@
 #include "model/Tree.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "styles/TextFeatures.h"
 #include "shared_host.h"
+#include "styles/TextFeatures.h"
 
 namespace {
 
@@ -22,8 +22,9 @@ constexpr int kCharacters = 10000;
 
 std::string AlternatingStoryDocument(int characters) {
   std::ostringstream text;
-  text << R"({"format": "tolv-document", "version": 1, "layers": [{"art": [{"type": "text", "frame": [0, 0, 400, 400], )"
-       << R"("text": ")" << std::string(size_t(characters), 'a') << R"(", "characters": [)";
+  text
+      << R"({"format": "tolv-document", "version": 1, "layers": [{"art": [{"type": "text", "frame": [0, 0, 400, 400], )"
+      << R"("text": ")" << std::string(size_t(characters), 'a') << R"(", "characters": [)";
   for (int i = 0; i < characters; ++i)
     text << (i ? "," : "") << R"({"length": 1, "font": ")" << (i % 2 ? "LiberationSerif-Bold" : "LiberationSerif")
          << R"("})";
@@ -42,7 +43,8 @@ void OnStory(benchmark::State& state, Run run) {
   ArtObject& root = host::App().documents.Current()->Root();
   for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root)) {
     ATE::TextFrameRef frame = nullptr;
-    if (art->kind == host::ArtKind::Text && sAITextFrame->GetTextEngineFrame(host::HandleOf<AIArtOpaque>(art), &frame) == kNoErr) {
+    if (art->kind == host::ArtKind::Text &&
+        sAITextFrame->GetTextEngineFrame(host::HandleOf<AIArtOpaque>(art), &frame) == kNoErr) {
       run(ATE::ITextFrame(frame).GetStory());
       break;
     }

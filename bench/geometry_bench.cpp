@@ -10,8 +10,8 @@
 #include "art/ArtBounds.h"
 #include "art/ArtTransforms.h"
 #include "model/Tree.h"
-#include "tags/TagSearch.h"
 #include "session_documents.h"
+#include "tags/TagSearch.h"
 
 namespace {
 
@@ -30,8 +30,9 @@ nlohmann::json Tiles(int count) {
 
 // One host with both documents open, their tags applied by the started plug-in.
 host::HostSession& SessionOn(int count) {
-  bench::SessionDocuments& documents =
-      bench::HostTenant([] { return bench::OpenSessionDocuments({1000, 10000}, Tiles); });
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    return bench::OpenSessionDocuments({1000, 10000}, Tiles);
+  });
   documents.On(count);
   return documents.session;
 }

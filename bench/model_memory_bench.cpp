@@ -65,8 +65,8 @@ size_t HeapInUse() {
 // benchmark's own peak, which the kernel carries across the child's start.
 double PeakResidentBytes(const std::string& file) {
   const std::filesystem::path report = std::filesystem::temp_directory_path() / "tolv-bench-peak-rss";
-  std::vector<std::string> arguments = {"/usr/bin/time", "-f", "%M", "-o", report.string(), TOLV_HOST_PATH,
-                                        "--open", file, "call", "comment", "{}"};
+  std::vector<std::string> arguments = {
+      "/usr/bin/time", "-f", "%M", "-o", report.string(), TOLV_HOST_PATH, "--open", file, "call", "comment", "{}"};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -106,4 +106,9 @@ void BM_BytesPerTaggedRectangle(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BytesPerTaggedRectangle)->Arg(1000)->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BytesPerTaggedRectangle)
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

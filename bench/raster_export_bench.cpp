@@ -28,11 +28,14 @@ nlohmann::json RowOfBoards(int boards) {
   nlohmann::json art = nlohmann::json::array();
   for (int board = 0; board < boards; ++board) {
     const double left = (kBoardSide + kBoardGap) * board;
-    artboards.push_back({{"name", "Board " + std::to_string(board + 1)}, {"rect", {left, kBoardSide, left + kBoardSide, 0}}});
+    artboards.push_back(
+        {{"name", "Board " + std::to_string(board + 1)}, {"rect", {left, kBoardSide, left + kBoardSide, 0}}});
     for (int i = 0; i < 16; ++i) {
       const double x = left + 50.0 * (i % 4);
       const double y = 50.0 * (i / 4);
-      art.push_back({{"type", "path"}, {"rect", {x + 5, y + 45, x + 45, y + 5}}, {"fill", {{"rgb", {i / 16.0, board / 100.0, 0.5}}}}});
+      art.push_back({{"type", "path"},
+                     {"rect", {x + 5, y + 45, x + 45, y + 5}},
+                     {"fill", {{"rgb", {i / 16.0, board / 100.0, 0.5}}}}});
     }
   }
   nlohmann::json document = bench::LayerDocument("Squares", std::move(art), kBoardSide);

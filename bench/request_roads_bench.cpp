@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "started_session.h"
 #include "model/Tree.h"
+#include "started_session.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ std::string StyledDocument(int objects) {
   text << R"({"format": "tolv-document", "version": 1, "layers": [{"art": [)";
   for (int i = 0; i < objects; ++i) {
     text << (i ? "," : "") << R"({"type": "path", "rect": [0, 1, 1, 0], "appearance": {"paintFields": [)"
-         << R"({"fill": {"gray": )" << (i % kLooks) / 10.0 << R"(}}, {"stroke": {"gray": 0}, "width": 2, "dash": [3, 1]},)"
+         << R"({"fill": {"gray": )" << (i % kLooks) / 10.0
+         << R"(}}, {"stroke": {"gray": 0}, "width": 2, "dash": [3, 1]},)"
          << R"({"fill": {"rgb": [1, 0, 0]}, "blend": {"values": {"Mode": 1, "Opacity": 0.5, "Knockout": 0}}}]}})";
   }
   text << "]}]}";
@@ -87,8 +88,8 @@ void BM_InsertFillAndSetStyle(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["styles"] = static_cast<double>(styles);
-  state.counters["perObject_us"] =
-      benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["perObject_us"] = benchmark::Counter(
+      static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InsertFillAndSetStyle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -15,8 +15,8 @@
 #include "art/ArtTrees.h"
 #include "model/Tree.h"
 #include "session_documents.h"
-#include "undone_change.h"
 #include "styles/StyleParserHelpers.h"
+#include "undone_change.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ nlohmann::json Paths(int count) {
 }
 
 host::HostSession& SessionOn(int count) {
-  bench::SessionDocuments& documents =
-      bench::HostTenant([] { return bench::OpenSessionDocuments({10000, 100000}, Paths); });
+  bench::SessionDocuments& documents = bench::HostTenant([] {
+    return bench::OpenSessionDocuments({10000, 100000}, Paths);
+  });
   documents.On(count);
   return documents.session;
 }

@@ -8,12 +8,12 @@
 #include "Suites.h"
 #include "io/NativeFormat.h"
 #include "painted_document.h"
-#include "undone_change.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
+#include "shared_host.h"
 #include "styles/DocumentCleanUp.h"
 #include "styles/PFieldColor.h"
-#include "shared_host.h"
+#include "undone_change.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ BENCHMARK(BM_CleanSwatches)->Unit(benchmark::kMillisecond);
 
 void BM_RedefineGlobalColour(benchmark::State& state) {
   bool found = false;
-  const PFieldColor global(nlohmann::json{{"swatchName", "G"}, {"colorSpace", "CMYK"}, {"channel_2", 60}, {"global", true}},
-                           found);
+  const PFieldColor global(
+      nlohmann::json{{"swatchName", "G"}, {"colorSpace", "CMYK"}, {"channel_2", 60}, {"global", true}}, found);
   TimeUndoneChange(state, [&] { benchmark::DoNotOptimize(global.IllustratorColor(nullptr)); });
 }
 BENCHMARK(BM_RedefineGlobalColour)->Unit(benchmark::kMillisecond);

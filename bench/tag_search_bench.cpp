@@ -17,13 +17,13 @@
 #include "AILayer.h"
 #include "Suites.h"
 #include "art/ArtEnumeration.h"
+#include "art/TagEntries.h"
 #include "art/UnicodeText.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "art/TagEntries.h"
+#include "shared_host.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
-#include "shared_host.h"
 
 namespace {
 
@@ -186,7 +186,8 @@ void BM_TagSearchFloor(benchmark::State& state) {
   HostDocument(int(state.range(0)));
   for (auto _ : state) {
     size_t tags = 0;
-    for (const EnumeratedArt& found : EnumerateArt()) tags += ReadOwnTagValues(found.art).value_or(std::vector<std::string>{}).size();
+    for (const EnumeratedArt& found : EnumerateArt())
+      tags += ReadOwnTagValues(found.art).value_or(std::vector<std::string>{}).size();
     benchmark::DoNotOptimize(tags);
   }
 }

@@ -2,7 +2,8 @@
 // 12 pt) beside a bare layout pass of the same story, and the text request that fits it beside
 // the kernel that does the fitting. Each fit reports its layout passes and its
 // scalings (of the text's sizes, or of the frame's height) and how its time compares with that
-// many bare passes, on the wall clock and in processor time; every fit starts from the document as opened (undo takes the fit back).
+// many bare passes, on the wall clock and in processor time; every fit starts from the document as opened (undo takes
+// the fit back).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -24,9 +25,9 @@
 #include "model/text/Layout.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
+#include "shared_host.h"
 #include "text/FrameFitting.h"
 #include "text/ParagraphFitting.h"
-#include "shared_host.h"
 
 namespace {
 

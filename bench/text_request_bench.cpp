@@ -18,8 +18,8 @@
 #include "model/text/Layout.h"
 #include "runtime/Application.h"
 #include "runtime/SuiteRegistry.h"
-#include "undone_change.h"
 #include "shared_host.h"
+#include "undone_change.h"
 
 namespace {
 

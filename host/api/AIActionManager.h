@@ -13,7 +13,9 @@ struct ActionParamValue;
 // A four-character code read big-endian: 'name' is 0x6E616D65.
 using ActionParamKeyID = uint32_t;
 
-constexpr ActionParamKeyID ActionKey(const char (&text)[5]) { return static_cast<ActionParamKeyID>(FourCharCode(text)); }
+constexpr ActionParamKeyID ActionKey(const char (&text)[5]) {
+  return static_cast<ActionParamKeyID>(FourCharCode(text));
+}
 
 // Dialog status of a play: the action runs without showing any dialog.
 inline constexpr int32_t kDialogOff = 3;

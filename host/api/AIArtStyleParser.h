@@ -45,8 +45,7 @@ struct AIArtStyleParserSuite {
   AIErr (*GetNthPaintField)(AIStyleParser parser, int32_t index, AIParserPaintField* field);
   // A new paint field of no parser yet, for InsertNthPaintField.
   AIErr (*NewPaintFieldFill)(const AIFillStyle* fill, const AIArtStylePaintData* data, AIParserPaintField* field);
-  AIErr (*NewPaintFieldStroke)(const AIStrokeStyle* stroke, const AIArtStylePaintData* data,
-                               AIParserPaintField* field);
+  AIErr (*NewPaintFieldStroke)(const AIStrokeStyle* stroke, const AIArtStylePaintData* data, AIParserPaintField* field);
   // Index -1 appends; kBadParameterErr for another index outside 0 to the count.
   AIErr (*InsertNthPaintField)(AIStyleParser parser, int32_t index, AIParserPaintField field);
   AIErr (*RemovePaintField)(AIStyleParser parser, AIParserPaintField field, bool deleteField);

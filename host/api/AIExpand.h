@@ -8,15 +8,15 @@
 
 // Option bits: which kinds of art a call expands.
 enum AIExpandFlags : int32_t {
-  kExpandEnvelopes = 0x1,          // plug-in art; here envelopes, which become plain groups
-  kExpandText = 0x2,               // text frames become outlines
-  kExpandStrokes = 0x4,            // strokes become filled shapes
-  kExpandPatterns = 0x8,           // pattern paint
+  kExpandEnvelopes = 0x1,  // plug-in art; here envelopes, which become plain groups
+  kExpandText = 0x2,       // text frames become outlines
+  kExpandStrokes = 0x4,    // strokes become filled shapes
+  kExpandPatterns = 0x8,   // pattern paint
   kExpandGradientsToMeshes = 0x10,
   kExpandGradientsToPaths = 0x20,
-  kExpandSymbolInstances = 0x40,   // a symbol instance becomes a group of the symbol's art
-  kExpandFurtherKinds = 0x180,     // two further kinds of art the host expands; the stand-in has none
-  kExpandLockedArt = 0x10000,      // art locked by its own flag is expanded too
+  kExpandSymbolInstances = 0x40,  // a symbol instance becomes a group of the symbol's art
+  kExpandFurtherKinds = 0x180,    // two further kinds of art the host expands; the stand-in has none
+  kExpandLockedArt = 0x10000,     // art locked by its own flag is expanded too
 };
 
 struct AIExpandSuite {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "AITypes.h"
-#include "UnicodeString.h"
 #include "SuiteIds.h"
+#include "UnicodeString.h"
 
 enum AIFolderKind : int32_t {
   kAIArrowheadPresetsFolder = 103,  // holds the arrowhead presets, "Arrowheads.ai"

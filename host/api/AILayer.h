@@ -16,8 +16,8 @@ struct AIRGBColor {
 // Calls without a layer argument work on the current document (kNoDocumentErr without one).
 // Out-handles are null when there is no such layer. Stale layer handles: kInvalidHandleErr.
 struct AILayerSuite {
-  AIErr (*CountLayers)(int32_t* count);                          // top-level layers
-  AIErr (*GetNthLayer)(int32_t index, AILayerHandle* layer);     // top-level, 0 is the top
+  AIErr (*CountLayers)(int32_t* count);                       // top-level layers
+  AIErr (*GetNthLayer)(int32_t index, AILayerHandle* layer);  // top-level, 0 is the top
   AIErr (*GetFirstLayer)(AILayerHandle* layer);
   AIErr (*GetNextLayer)(AILayerHandle layer, AILayerHandle* next);      // same level, below
   AIErr (*GetPrevLayer)(AILayerHandle layer, AILayerHandle* previous);  // same level, above

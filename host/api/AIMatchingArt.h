@@ -17,8 +17,7 @@ struct AIMatchingArtSpec {
 // layer's group followed by its content in pre-order (each object before its children, the
 // front-most child first); a sublayer's group comes among its parent layer's children.
 struct AIMatchingArtSuite {
-  AIErr (*GetMatchingArt)(const AIMatchingArtSpec* specs, int16_t numSpecs, AIArtHandle** matches,
-                          int32_t* numMatches);
+  AIErr (*GetMatchingArt)(const AIMatchingArtSpec* specs, int16_t numSpecs, AIArtHandle** matches, int32_t* numMatches);
   // The object itself and everything below it.
   AIErr (*GetMatchingArtFromArt)(AIArtHandle searchArt, const AIMatchingArtSpec* specs, int16_t numSpecs,
                                  AIArtHandle** matches, int32_t* numMatches);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "AIColor.h"
-#include "UnicodeString.h"
 #include "AITypes.h"
 #include "SuiteIds.h"
+#include "UnicodeString.h"
 
 // Called by a colour walk for each colour it meets.
 using AIColorWalker = void (*)(AIColor* color, void* userData, AIErr* result, bool* changed);

@@ -23,8 +23,8 @@ struct AIPlaceRequestData {
   int16_t mode = kPlaceNewArt;
   AIArtHandle artToReplace = nullptr;  // replace mode: a placed or raster object
   const ai::FilePath* file = nullptr;
-  bool link = true;                    // false embeds the file's bytes
-  AIArtHandle placedArt = nullptr;     // filled by the host: the new art
+  bool link = true;                 // false embeds the file's bytes
+  AIArtHandle placedArt = nullptr;  // filled by the host: the new art
 };
 
 struct AIPlacedSuite {

@@ -20,7 +20,7 @@ constexpr AIErr kSuiteNotFoundErr = FourCharCode("S!FD");
 constexpr AIErr kNoDocumentErr = FourCharCode("DOC?");
 constexpr AIErr kNotFoundErr = FourCharCode("!FND");
 constexpr AIErr kInvalidHandleErr = FourCharCode("HNDL");
-constexpr AIErr kNameInUseErr = FourCharCode("NAME");  // an empty name or one that is taken
+constexpr AIErr kNameInUseErr = FourCharCode("NAME");      // an empty name or one that is taken
 constexpr AIErr kResourceInUseErr = FourCharCode("USED");  // a colour or symbol that is still used
 
 using AIReal = double;

@@ -42,8 +42,16 @@ enum ParagraphJustification : int32_t {
 };
 enum DirOverride : int32_t { kDirOverrideDefault = 0, kDirOverrideLTR = 1, kDirOverrideRTL = 2 };
 enum FontBaselineOption : int32_t { kFontNormalBaseline = 0, kFontFauxedSuperScript = 1, kFontFauxedSubScript = 2 };
-enum StrikethroughPosition : int32_t { kStrikethroughOff = 0, kStrikethroughAlongXHeight = 1, kStrikethroughAlongEMBox = 2 };
-enum UnderlinePosition : int32_t { kUnderlineOff = 0, kUnderlineOn_RightInVertical = 1, kUnderlineOn_LeftInVertical = 2 };
+enum StrikethroughPosition : int32_t {
+  kStrikethroughOff = 0,
+  kStrikethroughAlongXHeight = 1,
+  kStrikethroughAlongEMBox = 2
+};
+enum UnderlinePosition : int32_t {
+  kUnderlineOff = 0,
+  kUnderlineOn_RightInVertical = 1,
+  kUnderlineOn_LeftInVertical = 2
+};
 enum LineJoinType : int32_t { kMiterJoin = 0, kRoundJoin = 1, kBevelJoin = 2 };
 enum AutoKernType : int32_t { kNoAutoKern = 0, kMetricKern = 1, kOpticalKern = 2, kMetricRomanOnlyAutoKern = 3 };
 // A language number of the host's table, 0 (English: US) to 62.
@@ -51,7 +59,15 @@ using Language = int32_t;
 
 // The values of character features, by kind, for the generic calls of the suite. Each names the
 // wrapper's Get/Set pair of the same name.
-enum class CharReal : int32_t { FontSize, Leading, LineWidth, BaselineShift, HorizontalScale, VerticalScale, CharacterRotation };
+enum class CharReal : int32_t {
+  FontSize,
+  Leading,
+  LineWidth,
+  BaselineShift,
+  HorizontalScale,
+  VerticalScale,
+  CharacterRotation
+};
 enum class CharInteger : int32_t {
   DirOverride,
   FontBaselineOption,
@@ -161,8 +177,7 @@ struct ATEParaFeaturesSuite {
   AIErr (*SetComposerEngine)(ATE::ParaFeaturesRef features, ATE::ComposerEngine engine);
   AIErr (*SetParagraphDirection)(ATE::ParaFeaturesRef features, ATE::ParagraphDirection direction);
   AIErr (*GetComposerEngine)(ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ComposerEngine* engine);
-  AIErr (*GetParagraphDirection)(ATE::ParaFeaturesRef features, bool* isAssigned,
-                                 ATE::ParagraphDirection* direction);
+  AIErr (*GetParagraphDirection)(ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ParagraphDirection* direction);
   AIErr (*SetJustification)(ATE::ParaFeaturesRef features, ATE::ParagraphJustification justification);
   AIErr (*GetJustification)(ATE::ParaFeaturesRef features, bool* isAssigned,
                             ATE::ParagraphJustification* justification);
@@ -173,8 +188,7 @@ struct ATEParaFeaturesSuite {
   // The character features new text of the paragraph starts from; a copy goes each way. Features
   // that assign none read as not assigned with null features.
   AIErr (*SetDefaultCharFeatures)(ATE::ParaFeaturesRef features, ATE::CharFeaturesRef charFeatures);
-  AIErr (*GetDefaultCharFeatures)(ATE::ParaFeaturesRef features, bool* isAssigned,
-                                  ATE::CharFeaturesRef* charFeatures);
+  AIErr (*GetDefaultCharFeatures)(ATE::ParaFeaturesRef features, bool* isAssigned, ATE::CharFeaturesRef* charFeatures);
 };
 
 // Character features, each value assigned or not, read and written by kind. New features assign

@@ -36,8 +36,7 @@ AIErr HtmlUIController::AddEventListener(const char* type, csxs::event::EventLis
   return fAddEventListener ? fAddEventListener(type, listener, context) : kLibraryNotBound;
 }
 
-AIErr HtmlUIController::RemoveEventListener(const char* type, csxs::event::EventListenerFn listener,
-                                            void* context) {
+AIErr HtmlUIController::RemoveEventListener(const char* type, csxs::event::EventListenerFn listener, void* context) {
   return fRemoveEventListener ? fRemoveEventListener(type, listener, context) : kLibraryNotBound;
 }
 

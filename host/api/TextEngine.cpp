@@ -194,7 +194,9 @@ void IParaFeatures::SetJustification(ParagraphJustification justification) {
   Check(sATEParaFeatures->SetJustification(Checked(), justification));
 }
 
-void IParaFeatures::SetFirstLineIndent(double indent) { Check(sATEParaFeatures->SetFirstLineIndent(Checked(), indent)); }
+void IParaFeatures::SetFirstLineIndent(double indent) {
+  Check(sATEParaFeatures->SetFirstLineIndent(Checked(), indent));
+}
 
 void IParaFeatures::SetEveryLineComposer(bool everyLine) {
   Check(sATEParaFeatures->SetEveryLineComposer(Checked(), everyLine));
@@ -215,7 +217,8 @@ double IParaFeatures::GetFirstLineIndent(bool* isAssigned) const {
 }
 
 bool IParaFeatures::GetEveryLineComposer(bool* isAssigned) const {
-  return Answer<bool>([&](bool* value) { return sATEParaFeatures->GetEveryLineComposer(Checked(), isAssigned, value); });
+  return Answer<bool>(
+      [&](bool* value) { return sATEParaFeatures->GetEveryLineComposer(Checked(), isAssigned, value); });
 }
 
 ICharFeatures IParaFeatures::GetDefaultCharFeatures(bool* isAssigned) const {

@@ -131,9 +131,7 @@ class ICharFeatures : public detail::Holder<CharFeaturesRef> {
   StrikethroughPosition GetStrikethroughPosition(bool* isAssigned) const {
     return StrikethroughPosition(Integer(CharInteger::StrikethroughPosition, isAssigned));
   }
-  void SetStrikethroughPosition(StrikethroughPosition value) {
-    SetInteger(CharInteger::StrikethroughPosition, value);
-  }
+  void SetStrikethroughPosition(StrikethroughPosition value) { SetInteger(CharInteger::StrikethroughPosition, value); }
   UnderlinePosition GetUnderlinePosition(bool* isAssigned) const {
     return UnderlinePosition(Integer(CharInteger::UnderlinePosition, isAssigned));
   }
@@ -282,7 +280,6 @@ class RangeIterator {
   int32_t index_ = 0;
 };
 
-
 class IStory;
 
 // Frames are not counted: a frame stays valid as long as its text frame art does.
@@ -320,7 +317,6 @@ class IStory : public detail::Holder<StoryRef> {
   void SuspendReflow();
   void ResumeReflow();
 };
-
 
 // The named styles of the current document, by zero-terminated UTF-16 name.
 class IDocumentTextResources {

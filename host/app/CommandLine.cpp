@@ -9,11 +9,10 @@
 namespace host {
 namespace {
 
-const std::vector<std::string> kValueOptions = {"--plugin",      "--open", "--swatch-library", "--save",
-                                                "--render",      "--render-resolution", "--render-artboard",
-                                                "--fixed-clock", "--seed",           "--presets",
-                                                "--home",        "--cloud",          "--computer-name",
-                                                "--user-name",   "--action-log"};
+const std::vector<std::string> kValueOptions = {
+    "--plugin",          "--open",        "--swatch-library", "--save",    "--render", "--render-resolution",
+    "--render-artboard", "--fixed-clock", "--seed",           "--presets", "--home",   "--cloud",
+    "--computer-name",   "--user-name",   "--action-log"};
 
 // "-" alone stands for standard input, so it is an argument, not an option.
 bool LooksLikeOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
@@ -264,7 +263,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
   return "usage: tolv-host [--plugin FILE]... [--open DOC]... [--swatch-library FILE]... [--save FILE]\n"
-         "                 [--render PNG [--render-resolution PPI] [--render-artboard N]] [--fixed-clock ISO] [--seed N]\n"
+         "                 [--render PNG [--render-resolution PPI] [--render-artboard N]] [--fixed-clock ISO] [--seed "
+         "N]\n"
          "                 [--presets DIR] [--home DIR] [--cloud DIR] [--computer-name NAME] [--user-name NAME]\n"
          "                 [--action-log FILE] COMMAND\n"
          "       tolv-host [--plugin FILE]... --version\n"

@@ -154,7 +154,8 @@ class Checker {
       for (const auto& [key, value] : expected[index].items()) {
         const json actual = boards[index].value(key, json());
         if (actual != value)
-          Fail("artboard " + std::to_string(index + 1) + " " + key + " " + actual.dump() + ", expected " + value.dump());
+          Fail("artboard " + std::to_string(index + 1) + " " + key + " " + actual.dump() + ", expected " +
+               value.dump());
       }
     }
   }

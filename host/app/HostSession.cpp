@@ -34,8 +34,8 @@ void HostSession::RenderCurrent(const std::string& path, double resolution, std:
   const DocumentObject* document = App().documents.Current();
   if (document == nullptr) throw std::runtime_error("no document to render to " + path);
   if (artboard && (*artboard == 0 || *artboard > document->artboards.size()))
-    throw std::runtime_error("no artboard " + std::to_string(*artboard) + " to render to " + path + " (the document has " +
-                             std::to_string(document->artboards.size()) + ")");
+    throw std::runtime_error("no artboard " + std::to_string(*artboard) + " to render to " + path +
+                             " (the document has " + std::to_string(document->artboards.size()) + ")");
   const size_t board = artboard ? *artboard - 1 : static_cast<size_t>(document->activeArtboard);
   if (board >= document->artboards.size()) throw std::runtime_error("no artboard to render to " + path);
   io::RenderSettings settings;
@@ -131,8 +131,7 @@ ScriptReply HostSession::Script(const std::string& selector, const std::string& 
   return reply;
 }
 
-std::vector<PanelEvent> HostSession::Panel(const std::string& name, const std::string* data,
-                                           const char* extensionId) {
+std::vector<PanelEvent> HostSession::Panel(const std::string& name, const std::string* data, const char* extensionId) {
   const std::string type = "com.zelvo.event." + name;
   return Request([&] {
     csxs::event::Event event;

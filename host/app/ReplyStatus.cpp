@@ -12,8 +12,6 @@ bool HoldsError(const nlohmann::json& reply) {
   return batchErrors != reply.end() && *batchErrors == true;
 }
 
-bool ReplyHoldsError(const std::string& text) {
-  return HoldsError(nlohmann::json::parse(text, nullptr, false));
-}
+bool ReplyHoldsError(const std::string& text) { return HoldsError(nlohmann::json::parse(text, nullptr, false)); }
 
 }  // namespace host

@@ -223,7 +223,8 @@ class PageReader {
       request.summary = Summary(section.paragraph);
       for (const std::string& anchor : section.inheritedAnchors) {
         const auto found = byAnchor.find(anchor);
-        if (found != byAnchor.end()) request.keys.insert(found->second->documented.keys.begin(), found->second->documented.keys.end());
+        if (found != byAnchor.end())
+          request.keys.insert(found->second->documented.keys.begin(), found->second->documented.keys.end());
       }
       requests.push_back(std::move(request));
     }

@@ -288,13 +288,15 @@ class Runner {
   }
 
   void CheckCode(const std::string& what, AIErr code, const json& expected) {
-    if (code != ReadCode(expected)) Fail(what + " returned " + CodeText(code) + ", expected " + CodeText(ReadCode(expected)));
+    if (code != ReadCode(expected))
+      Fail(what + " returned " + CodeText(code) + ", expected " + CodeText(ReadCode(expected)));
   }
 
   // A reply given as text must match byte for byte; given as JSON it must be equal as JSON.
   void CheckReply(const std::string& output, const json& expected) {
     if (expected.is_string()) {
-      if (output != expected.get<std::string>()) Fail("reply " + output + "\n  expected " + expected.get<std::string>());
+      if (output != expected.get<std::string>())
+        Fail("reply " + output + "\n  expected " + expected.get<std::string>());
       return;
     }
     json actual = json::parse(output, nullptr, false);
@@ -329,7 +331,8 @@ class Runner {
   void CheckEvent(const json& actual, const json& expected) {
     for (const auto& [key, value] : expected.items()) {
       if (key == "dataJson") {
-        json data = actual["data"].is_string() ? json::parse(actual["data"].get<std::string>(), nullptr, false) : json();
+        json data =
+            actual["data"].is_string() ? json::parse(actual["data"].get<std::string>(), nullptr, false) : json();
         if (data != value) Fail("event data " + actual["data"].dump() + "\n  expected " + value.dump());
       } else if (actual.value(key, json()) != value) {
         Fail("event " + key + " " + actual.value(key, json()).dump() + ", expected " + value.dump() + " in " +

@@ -11,12 +11,12 @@
 namespace host {
 
 struct ScenarioOptions {
-  std::string defaultPlugin;         // every copy is loaded from it
-  std::vector<std::string> open;     // opened before the scenario's own documents
+  std::string defaultPlugin;                 // every copy is loaded from it
+  std::vector<std::string> open;             // opened before the scenario's own documents
   std::vector<std::string> swatchLibraries;  // opened before the scenario's own libraries
-  std::optional<std::string> save;   // the current document is saved there after the last step
-  bool replies = false;              // print each step's request and what came back
-  World world;                       // the clock and seed of the command line; the scenario's own win
+  std::optional<std::string> save;           // the current document is saved there after the last step
+  bool replies = false;                      // print each step's request and what came back
+  World world;                               // the clock and seed of the command line; the scenario's own win
 };
 
 enum class ScenarioOutcome {

@@ -17,8 +17,8 @@ namespace host {
 struct StepOutput {
   std::optional<ScriptReply> reply;  // script steps only
   std::vector<PanelEvent> events;
-  std::vector<NotifyResult> results;  // notify steps only
-  std::vector<std::string> messages;  // shown to the user
+  std::vector<NotifyResult> results;    // notify steps only
+  std::vector<std::string> messages;    // shown to the user
   std::vector<ExpandCall> expandCalls;  // made by the plug-ins, in order
 };
 

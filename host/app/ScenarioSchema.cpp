@@ -45,14 +45,14 @@ const std::vector<std::string> kStepActions = {"script", "panel", "notify", "tic
 
 // The keys the native format writes for art and layers: what an "art" check can name.
 const std::vector<std::string> kWrittenArtKeys = {
-    "type",          "uuid",        "name",       "note",     "selected", "locked",
-    "hidden",        "clipMask",    "dictionary", "hostTags", "tags",     "clipped",
-    "envelope",      "intertwined", "children",   "fill",     "stroke",   "strokeWidth",
-    "evenOdd",       "points",      "rect",       "closed",   "guide",    "text",
-    "paragraphs",    "threadAfter", "frame",      "path",     "matrix",   "file",
+    "type",          "uuid",           "name",       "note",       "selected",   "locked",
+    "hidden",        "clipMask",       "dictionary", "hostTags",   "tags",       "clipped",
+    "envelope",      "intertwined",    "children",   "fill",       "stroke",     "strokeWidth",
+    "evenOdd",       "points",         "rect",       "closed",     "guide",      "text",
+    "paragraphs",    "threadAfter",    "frame",      "path",       "matrix",     "file",
     "characters",    "storyDirection", "textWrap",   "wrapOffset", "wrapInside", "appearance",
-    "symbol",        "visible",     "printed",    "preview",  "template", "dimPlacedImages",
-    "dimmedPercent", "color",       "sublayers",  "art",      "pixels",   "embedded",
+    "symbol",        "visible",        "printed",    "preview",    "template",   "dimPlacedImages",
+    "dimmedPercent", "color",          "sublayers",  "art",        "pixels",     "embedded",
     "placeMethod",   "placeAlignment", "placeClip"};
 
 std::string Place(const std::string& where, const std::string& part) { return where + ", " + part; }
@@ -95,8 +95,8 @@ class ScenarioSchema {
       throw io::FormatError(
           "a document, not a scenario: open a document with --open, or list it in a scenario's \"documents\"");
     }
-    CheckKeys(scenario, "scenario", {"description", "copies", "host", "documents", "swatchLibraries", "workFolder", "startCodes",
-                                      "steps"});
+    CheckKeys(scenario, "scenario",
+              {"description", "copies", "host", "documents", "swatchLibraries", "workFolder", "startCodes", "steps"});
     const Json* steps = io::Find(scenario, "steps");
     if (steps == nullptr) Fail("scenario", "\"steps\" is missing");
     ReadText(scenario, "description", "scenario", "");
@@ -248,10 +248,10 @@ class ScenarioSchema {
 
   static void Expect(const Json& expect, const std::string& where) {
     CheckObject(expect, where);
-    CheckKeys(expect, where,
-              {"listeners", "timers", "notifiers", "contexts", "locked", "undoKind", "selected", "hostTags", "art",
-               "bounds", "order", "layers", "artboards", "activeArtboard", "undoSteps", "modified", "document", "current",
-               "preferences", "saved", "interaction", "files", "expandCalls"});
+    CheckKeys(expect, where, {"listeners",   "timers",         "notifiers",   "contexts", "locked",     "undoKind",
+                              "selected",    "hostTags",       "art",         "bounds",   "order",      "layers",
+                              "artboards",   "activeArtboard", "undoSteps",   "modified", "document",   "current",
+                              "preferences", "saved",          "interaction", "files",    "expandCalls"});
     if (const Json* calls = io::Find(expect, "expandCalls")) ExpandCalls(*calls, Place(where, "expandCalls"));
     if (const Json* level = io::Find(expect, "interaction")) ReadInteger(*level, where, "\"interaction\"");
     if (const Json* files = io::Find(expect, "files")) ExpectedFiles(*files, Place(where, "files"));

@@ -32,8 +32,7 @@ std::string ReadRequest(const CommandLine& line, const std::string& fallback) {
 // storage without documents.
 std::string CloudFolder(const std::string& folder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error))
-    throw std::runtime_error("--cloud " + folder + ": not a folder");
+  if (!std::filesystem::is_directory(folder, error)) throw std::runtime_error("--cloud " + folder + ": not a folder");
   return std::filesystem::absolute(folder).lexically_normal().string();
 }
 
@@ -80,7 +79,8 @@ void FinishCommand(host::HostSession& session, const CommandLine& line) {
 void WarnAbout(const std::string& name, const std::string& request) {
   if (const std::string hint = host::NearestNamesHint(name); !hint.empty())
     std::cerr << "tolv-host: unknown request \"" << name << "\": " << hint << "\n";
-  for (const std::string& warning : host::UnreadKeyWarnings(name, request)) std::cerr << "tolv-host: " << warning << "\n";
+  for (const std::string& warning : host::UnreadKeyWarnings(name, request))
+    std::cerr << "tolv-host: " << warning << "\n";
 }
 
 int Call(const CommandLine& line) {

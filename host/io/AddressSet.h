@@ -34,7 +34,8 @@ class AddressSet {
 
   void Grow() {
     constexpr size_t kFirstSize = 1024;
-    std::vector<const void*> old = std::exchange(slots_, std::vector<const void*>(std::max(kFirstSize, 2 * slots_.size())));
+    std::vector<const void*> old =
+        std::exchange(slots_, std::vector<const void*>(std::max(kFirstSize, 2 * slots_.size())));
     for (const void* address : old) {
       if (address == nullptr) continue;
       size_t slot = Home(address);

@@ -36,7 +36,8 @@ class AppearanceReader {
 
   std::vector<LiveEffect> Effects(const Json& json, const char* key, const Place& where) {
     std::vector<LiveEffect> effects;
-    ForEach(json, key, where, "effect", [&](const Json& effect, const Place& at) { effects.push_back(Effect(effect, at)); });
+    ForEach(json, key, where, "effect",
+            [&](const Json& effect, const Place& at) { effects.push_back(Effect(effect, at)); });
     return effects;
   }
 
@@ -73,9 +74,10 @@ class AppearanceReader {
     const bool fill = json.contains("fill");
     if (fill == json.contains("stroke")) Fail(where, "a paint field is either a \"fill\" or a \"stroke\"");
     std::vector<std::string> keys = {"visible", "overprint", "evenOdd", "focused", "blend", "effects", "paintData"};
-    const std::vector<std::string> own = fill ? std::vector<std::string>{"fill"}
-                                              : std::vector<std::string>{"stroke", "width", "dash", "cap", "join",
-                                                                         "miterLimit", "params", "strokeEffect"};
+    const std::vector<std::string> own =
+        fill ? std::vector<std::string>{"fill"}
+             : std::vector<std::string>{"stroke", "width",      "dash",   "cap",
+                                        "join",   "miterLimit", "params", "strokeEffect"};
     keys.insert(keys.end(), own.begin(), own.end());
     CheckKeys(json, where, keys);
     PaintField field = fill ? NewFill(ReadColor(json, "fill", where, document_), false)
@@ -132,8 +134,9 @@ StrokeStyle ReadStrokeDrawing(const Json& object, const Place& where) {
 Value ReadStyleEntry(const std::string& kind, const Json& object, const Place& where, const DocumentObject& document) {
   CheckObject(object, where);
   const bool fill = kind == "fillStyle";
-  CheckKeys(object, where, fill ? std::vector<std::string>{"color", "overprint"}
-                                : std::vector<std::string>{"color", "overprint", "width", "dash", "cap", "join", "miterLimit"});
+  CheckKeys(object, where,
+            fill ? std::vector<std::string>{"color", "overprint"}
+                 : std::vector<std::string>{"color", "overprint", "width", "dash", "cap", "join", "miterLimit"});
   const Color color = ReadColor(object, "color", where, document);
   const bool overprint = ReadBool(object, "overprint", where, false);
   if (fill) return FillStyleEntry{color, overprint};
@@ -144,7 +147,8 @@ PathStyle ReadOwnAppearance(const Json& object, const Place& where, const Docume
                             const EntriesReader& readEntries) {
   const Json* appearance = Find(object, "appearance");
   if (appearance == nullptr) return NoPaint();
-  return StyleOf(CopyOf(AppearanceReader(document, readEntries).Read(*appearance, Place{"appearance", 0, &where, true})));
+  return StyleOf(
+      CopyOf(AppearanceReader(document, readEntries).Read(*appearance, Place{"appearance", 0, &where, true})));
 }
 
 PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject& document,

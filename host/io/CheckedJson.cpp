@@ -65,7 +65,9 @@ const std::string& TextOf(const Json& value, const Place& where, std::string_vie
   return value.get_ref<const std::string&>();
 }
 
-std::string ReadText(const Json& value, const Place& where, std::string_view what) { return TextOf(value, where, what); }
+std::string ReadText(const Json& value, const Place& where, std::string_view what) {
+  return TextOf(value, where, what);
+}
 
 std::string ReadText(const Json& object, const char* key, const Place& where, const std::string& fallback) {
   const Json* value = Find(object, key);

@@ -26,7 +26,7 @@ struct Place {
   std::string_view part;  // "layer", "art", a dictionary key, ...; "document" alone for the whole
   size_t number = 0;      // counted from 1; 0 for a part without a number
   const Place* outer = nullptr;
-  bool quoted = false;    // a key, written in quotes
+  bool quoted = false;  // a key, written in quotes
 
   std::string Text() const;
 };

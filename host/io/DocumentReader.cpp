@@ -26,15 +26,18 @@ struct ArtKeys {
 
 const ArtKeys& ArtKeysOf(ArtKind kind) {
   static const std::map<ArtKind, ArtKeys> table = [] {
-    const std::vector<std::string> common = {"type",       "uuid",       "name",       "note",     "selected",
-                                             "locked",     "hidden",     "clipMask",   "textWrap", "wrapOffset",
-                                             "wrapInside", "dictionary", "hostTags",   "tags"};
+    const std::vector<std::string> common = {"type",       "uuid",       "name",     "note",     "selected",
+                                             "locked",     "hidden",     "clipMask", "textWrap", "wrapOffset",
+                                             "wrapInside", "dictionary", "hostTags", "tags"};
     const std::pair<ArtKind, std::vector<std::string>> own[] = {
-        {ArtKind::Group, {"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
+        {ArtKind::Group,
+         {"clipped", "envelope", "intertwined", "children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
         {ArtKind::CompoundPath, {"children", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
-        {ArtKind::Path, {"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
-        {ArtKind::Text, {"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
-                         "storyDirection", "autoSize", "appearance"}},
+        {ArtKind::Path,
+         {"points", "rect", "closed", "guide", "fill", "stroke", "strokeWidth", "evenOdd", "appearance"}},
+        {ArtKind::Text,
+         {"text", "paragraphs", "characters", "fill", "stroke", "threadAfter", "frame", "path", "matrix",
+          "storyDirection", "autoSize", "appearance"}},
         {ArtKind::Placed, {"file", "rect", "matrix", "embedded", "placeMethod", "placeAlignment", "placeClip"}},
         {ArtKind::Raster, {"rect", "matrix", "pixels", "placeMethod", "placeAlignment", "placeClip"}},
         {ArtKind::Symbol, {"symbol", "rect", "matrix"}},
@@ -56,23 +59,26 @@ const ArtKeys& ArtKeysOf(ArtKind kind) {
 void DocumentReader::Read(const Json& root) {
   ReadBeforeLayers(root, false);
   const Json* layers = Find(root, "layers");
-  if (layers == nullptr || !layers->is_array() || layers->empty()) Fail(kDocumentPlace, "\"layers\" must list at least one layer");
+  if (layers == nullptr || !layers->is_array() || layers->empty())
+    Fail(kDocumentPlace, "\"layers\" must list at least one layer");
   for (size_t i = 0; i < layers->size(); ++i) ReadLayer((*layers)[i], document_.Root(), Place{"layer", i + 1});
   ReadAfterLayers(root);
 }
 
 void DocumentReader::CheckDocument(const Json& root) {
   CheckObject(root, kDocumentPlace);
-  CheckKeys(root, kDocumentPlace, {"format", "version", "colorModel", "rulerUnits", "scale", "artboards", "activeArtboard",
-                               "isolationMode", "editingPattern", "customColors", "patterns", "gradients", "layers",
-                               "dictionary", "symbols", "swatches",
-                               "artStyles", "characterStyles", "paragraphStyles", "xmp"});
+  CheckKeys(root, kDocumentPlace, {"format",    "version",        "colorModel",      "rulerUnits",      "scale",
+                                   "artboards", "activeArtboard", "isolationMode",   "editingPattern",  "customColors",
+                                   "patterns",  "gradients",      "layers",          "dictionary",      "symbols",
+                                   "swatches",  "artStyles",      "characterStyles", "paragraphStyles", "xmp"});
   const Json* format = Find(root, "format");
-  if (format == nullptr || *format != kFormatName) Fail(kDocumentPlace, "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
+  if (format == nullptr || *format != kFormatName)
+    Fail(kDocumentPlace, "not a " + Quoted(kFormatName) + " (\"format\" is missing or different)");
   const Json* version = Find(root, "version");
   if (version == nullptr || !version->is_number_integer()) Fail(kDocumentPlace, "\"version\" is missing");
   if (*version != kFormatVersion)
-    Fail(kDocumentPlace, "unsupported version " + version->dump() + " (this host reads version " + std::to_string(kFormatVersion) + ")");
+    Fail(kDocumentPlace, "unsupported version " + version->dump() + " (this host reads version " +
+                             std::to_string(kFormatVersion) + ")");
 }
 
 void DocumentReader::ReadBeforeLayers(const Json& root, bool paintResourcesRead) {
@@ -85,7 +91,8 @@ void DocumentReader::ReadBeforeLayers(const Json& root, bool paintResourcesRead)
 }
 
 void DocumentReader::ReadAfterLayers(const Json& root) {
-  if (const Json* dictionary = Find(root, "dictionary")) ReadEntries(*dictionary, *document_.dictionary, Place{"dictionary"});
+  if (const Json* dictionary = Find(root, "dictionary"))
+    ReadEntries(*dictionary, *document_.dictionary, Place{"dictionary"});
   // After the layers, so that symbols take no generated UUIDs away from the layers' art.
   ReadResourceLists(root);
   CheckSymbolNesting();
@@ -118,7 +125,9 @@ void DocumentReader::CheckDeferredSymbols() {
 
 void DocumentReader::CheckSymbolNesting() {
   const std::optional<size_t> looping = FindSymbolShowingItself(document_);
-  if (looping) Fail(Place{"symbol", *looping + 1}, "its art holds an instance of the symbol itself, directly or through other symbols");
+  if (looping)
+    Fail(Place{"symbol", *looping + 1},
+         "its art holds an instance of the symbol itself, directly or through other symbols");
 }
 
 void DocumentReader::ThreadTextFrames() {
@@ -132,8 +141,8 @@ void DocumentReader::ThreadTextFrames() {
 
 // Each entry is an object with a name of its own; `read` reads the rest.
 template <typename T, typename ReadRest>
-void DocumentReader::ReadResources(const Json& root, const char* key, const char* part, const std::vector<std::string>& keys,
-                           ResourceList<T>& list, ReadRest read) {
+void DocumentReader::ReadResources(const Json& root, const char* key, const char* part,
+                                   const std::vector<std::string>& keys, ResourceList<T>& list, ReadRest read) {
   const Json* entries = Find(root, key);
   if (entries == nullptr) return;
   if (!entries->is_array()) Fail(kDocumentPlace, Quoted(key) + " must be a list");
@@ -197,7 +206,8 @@ void DocumentReader::ReadProperties(const Json& root) {
   document_.scale = ReadNumber(root, "scale", kDocumentPlace, 1);
   if (!(document_.scale > 0)) Fail(kDocumentPlace, "\"scale\" must be above 0");
   document_.xmp = ReadText(root, "xmp", kDocumentPlace, "");
-  if (const Json* kind = Find(root, "isolationMode")) document_.isolationModeKind = ReadInteger(*kind, kDocumentPlace, "\"isolationMode\"");
+  if (const Json* kind = Find(root, "isolationMode"))
+    document_.isolationModeKind = ReadInteger(*kind, kDocumentPlace, "\"isolationMode\"");
   document_.editingPattern = ReadBool(root, "editingPattern", kDocumentPlace, false);
 }
 
@@ -208,16 +218,19 @@ void DocumentReader::ReadArtboards(const Json& root) {
     const Json& json = (*artboards)[i];
     const Place where{"artboard", i + 1};
     CheckObject(json, where);
-    CheckKeys(json, where, {"name", "rect", "rulerOrigin", "pixelAspectRatio", "showCenter", "showCrossHairs", "showSafeAreas"});
+    CheckKeys(json, where,
+              {"name", "rect", "rulerOrigin", "pixelAspectRatio", "showCenter", "showCrossHairs", "showSafeAreas"});
     const Json* rect = Find(json, "rect");
     if (rect == nullptr) Fail(where, "\"rect\" is missing");
     Artboard artboard;
     artboard.name = ReadText(json, "name", where, "Artboard " + std::to_string(i + 1));
     artboard.rect = ReadRect(*rect, where, "\"rect\"");
     // Corners a double holds can still lie further apart than one does; such a board has no size.
-    if (!std::isfinite(artboard.rect.right - artboard.rect.left) || !std::isfinite(artboard.rect.top - artboard.rect.bottom))
+    if (!std::isfinite(artboard.rect.right - artboard.rect.left) ||
+        !std::isfinite(artboard.rect.top - artboard.rect.bottom))
       Fail(where, "\"rect\" is too large: its size is not finite");
-    if (const Json* origin = Find(json, "rulerOrigin")) artboard.rulerOrigin = ReadPoint(*origin, where, "\"rulerOrigin\"");
+    if (const Json* origin = Find(json, "rulerOrigin"))
+      artboard.rulerOrigin = ReadPoint(*origin, where, "\"rulerOrigin\"");
     artboard.pixelAspectRatio = ReadNumber(json, "pixelAspectRatio", where, 1);
     artboard.showCenter = ReadBool(json, "showCenter", where, false);
     artboard.showCrossHairs = ReadBool(json, "showCrossHairs", where, false);
@@ -253,8 +266,9 @@ void DocumentReader::ReadLayer(const Json& json, ArtObject& parent, const Place&
 
 void DocumentReader::CheckLayerKeys(const Json& json, const Place& where) {
   CheckObject(json, where);
-  CheckKeys(json, where, {"type", "name", "uuid", "visible", "locked", "template", "printed", "preview",
-                          "dimPlacedImages", "dimmedPercent", "color", "clipped", "sublayers", "art"});
+  CheckKeys(json, where,
+            {"type", "name", "uuid", "visible", "locked", "template", "printed", "preview", "dimPlacedImages",
+             "dimmedPercent", "color", "clipped", "sublayers", "art"});
 }
 
 ArtObject& DocumentReader::BeginLayer(const Json& head, ArtObject& parent, const Place& where) {
@@ -274,22 +288,26 @@ void DocumentReader::FinishLayer(const Json& json, LayerObject& layer, const Pla
   layer.printed = ReadBool(json, "printed", where, true);
   layer.preview = ReadBool(json, "preview", where, true);
   layer.dimPlacedImages = ReadBool(json, "dimPlacedImages", where, false);
-  if (const Json* percent = Find(json, "dimmedPercent")) layer.dimmedPercent = ReadInteger(*percent, where, "\"dimmedPercent\"");
+  if (const Json* percent = Find(json, "dimmedPercent"))
+    layer.dimmedPercent = ReadInteger(*percent, where, "\"dimmedPercent\"");
   if (const Json* color = Find(json, "color")) {
     auto channels = ReadNumbers(*color, where, "\"color\"", {3});
     for (double channel : channels)
-      if (channel < 0 || channel > 65535 || channel != int(channel)) Fail(where, "\"color\" channels are integers from 0 to 65535");
+      if (channel < 0 || channel > 65535 || channel != int(channel))
+        Fail(where, "\"color\" channels are integers from 0 to 65535");
     layer.color = {uint16_t(channels[0]), uint16_t(channels[1]), uint16_t(channels[2])};
   }
   layer.group->As<GroupContent>().clipped = ReadBool(json, "clipped", where, false);
 }
 
-void DocumentReader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where, const char* part) {
+void DocumentReader::ReadChildren(const Json& json, const char* key, ArtObject& parent, const Place& where,
+                                  const char* part) {
   const Json* children = Find(json, key);
   if (children == nullptr) return;
   if (!children->is_array()) Fail(where, Quoted(key) + " must be a list");
   const bool sublayers = std::string_view(part) == "sublayer";
-  for (size_t i = 0; i < children->size(); ++i) ReadChild((*children)[i], parent, Place{part, i + 1, &where}, sublayers);
+  for (size_t i = 0; i < children->size(); ++i)
+    ReadChild((*children)[i], parent, Place{part, i + 1, &where}, sublayers);
 }
 
 void DocumentReader::ReadChild(const Json& child, ArtObject& parent, const Place& where, bool sublayer) {
@@ -317,9 +335,11 @@ ArtObject& DocumentReader::ReadArt(const Json& json, const Place& where) {
 void DocumentReader::ReadCommon(const Json& json, ArtObject& art, const Place& where) {
   art.name = ReadText(json, "name", where, "");
   if (const Json* note = Find(json, "note")) art.EditExtras().note = ReadText(*note, where, "\"note\"");
-  const std::pair<const char*, uint32_t> flags[] = {
-      {"selected", kArtSelected}, {"locked", kArtLocked},     {"hidden", kArtHidden},
-      {"clipMask", kArtIsClipMask}, {"textWrap", kArtIsTextWrap}};
+  const std::pair<const char*, uint32_t> flags[] = {{"selected", kArtSelected},
+                                                    {"locked", kArtLocked},
+                                                    {"hidden", kArtHidden},
+                                                    {"clipMask", kArtIsClipMask},
+                                                    {"textWrap", kArtIsTextWrap}};
   for (const auto& [key, flag] : flags)
     if (ReadBool(json, key, where, false)) art.flags |= flag;
   const double wrapOffset = ReadNumber(json, "wrapOffset", where, 0);
@@ -358,15 +378,15 @@ void DocumentReader::ReadContent(const Json& json, ArtObject& art, const Place& 
     case ArtKind::Path: {
       PathContent& path = art.As<PathContent>();
       const Json* points = Find(json, "points");
-      if ((points != nullptr) == (Find(json, "rect") != nullptr)) Fail(where, "a path needs either \"points\" or \"rect\"");
+      if ((points != nullptr) == (Find(json, "rect") != nullptr))
+        Fail(where, "a path needs either \"points\" or \"rect\"");
       path.segments = points ? ReadSegments(*points, where) : RectSegments(rect("rect"));
       path.closed = ReadBool(json, "closed", where, points == nullptr);
       path.guide = ReadBool(json, "guide", where, false);
       path.style = ReadPaint(json, where, document_, Entries());
       return;
     }
-    case ArtKind::Text:
-      return ReadTextFrame(json, art, where);
+    case ArtKind::Text: return ReadTextFrame(json, art, where);
     case ArtKind::Placed:
       art.As<PlacedContent>().file = ReadText(json, "file", where, "");
       art.As<PlacedContent>().embedded = ReadEmbeddedFile(json, where);
@@ -395,7 +415,8 @@ void DocumentReader::ReadTextFrame(const Json& json, ArtObject& art, const Place
       if (Find(json, key) != nullptr) Fail(where, "a frame with \"threadAfter\" shows the text of its thread");
     continuations_.push_back({&art, ReadText(json, "threadAfter", where, ""), where.Text()});
   }
-  art.As<TextContent>().storyDirection = ReadChoice(json, "storyDirection", kParagraphDirectionCount, where).value_or(0);
+  art.As<TextContent>().storyDirection =
+      ReadChoice(json, "storyDirection", kParagraphDirectionCount, where).value_or(0);
   art.As<TextContent>().matrix = ReadMatrix(json, where);
   art.As<TextContent>().paint = ReadOwnAppearance(json, where, document_, Entries());
   ReadFrameShape(json, art, where);
@@ -448,12 +469,12 @@ void DocumentReader::ReadFramePath(const Json& json, ArtObject& frame, const Pla
 }
 
 // An integer from 0 up to (not including) count, or nullopt when absent.
-std::optional<int32_t> DocumentReader::ReadChoice(const Json& json, const char* key, int32_t count, const Place& where) {
+std::optional<int32_t> DocumentReader::ReadChoice(const Json& json, const char* key, int32_t count,
+                                                  const Place& where) {
   const Json* value = Find(json, key);
   if (value == nullptr) return std::nullopt;
   const int32_t choice = ReadInteger(*value, where, Quoted(key));
-  if (choice < 0 || choice >= count)
-    Fail(where, Quoted(key) + " must be from 0 to " + std::to_string(count - 1));
+  if (choice < 0 || choice >= count) Fail(where, Quoted(key) + " must be from 0 to " + std::to_string(count - 1));
   return choice;
 }
 
@@ -474,7 +495,8 @@ void DocumentReader::ReadHostTags(const Json& json, ArtObject& art, const Place&
 
 void DocumentReader::ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where) {
   if (!json.is_object()) Fail(where, "a dictionary must be an object");
-  for (const auto& [key, value] : json.items()) dictionary.entries.emplace(key, ReadValue(value, Place{key, 0, &where, true}));
+  for (const auto& [key, value] : json.items())
+    dictionary.entries.emplace(key, ReadValue(value, Place{key, 0, &where, true}));
 }
 
 Value DocumentReader::ReadValue(const Json& json, const Place& where) {
@@ -483,7 +505,8 @@ Value DocumentReader::ReadValue(const Json& json, const Place& where) {
   if (json.is_number_float()) return json.get<double>();
   if (json.is_string()) return json.get<std::string>();
   if (!json.is_object() || json.size() != 1)
-    Fail(where, "an entry is a number, true/false, a text or one of {\"unicode\"}, {\"array\"}, {\"dictionary\"}, {\"art\"}, "
+    Fail(where,
+         "an entry is a number, true/false, a text or one of {\"unicode\"}, {\"array\"}, {\"dictionary\"}, {\"art\"}, "
          "{\"fillStyle\"}, {\"strokeStyle\"}");
   auto only = json.begin();
   const std::string& kind = only.key();
@@ -503,7 +526,8 @@ Value DocumentReader::ReadValue(const Json& json, const Place& where) {
     return dictionary;
   }
   if (kind == "art") return ArtCopy{&ReadArt(value, Place{"art", 0, &where})};
-  if (kind == "fillStyle" || kind == "strokeStyle") return ReadStyleEntry(kind, value, Place{kind, 0, &where, true}, document_);
+  if (kind == "fillStyle" || kind == "strokeStyle")
+    return ReadStyleEntry(kind, value, Place{kind, 0, &where, true}, document_);
   Fail(where, "unknown entry kind " + Quoted(kind));
 }
 

@@ -68,7 +68,9 @@ class DocumentReader {
   void ReadHostTags(const Json& json, ArtObject& art, const Place& where);
   void ReadEntries(const Json& json, DictionaryObject& dictionary, const Place& where);
   EntriesReader Entries() {
-    return [this](const Json& json, DictionaryObject& dictionary, const Place& where) { ReadEntries(json, dictionary, where); };
+    return [this](const Json& json, DictionaryObject& dictionary, const Place& where) {
+      ReadEntries(json, dictionary, where);
+    };
   }
   Value ReadValue(const Json& json, const Place& where);
   const InternedUUID* ReadUUID(const Json& json, const Place& where);

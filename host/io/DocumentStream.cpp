@@ -33,15 +33,27 @@ class StreamedDocument {
  public:
   StreamedDocument(DocumentReader& reader, DocumentObject& document) : reader_(reader), document_(document) {}
 
-  bool null() { return Scalar([&] { builder_.null(); }); }
-  bool boolean(bool value) { return Scalar([&] { builder_.boolean(value); }); }
-  bool number_integer(Json::number_integer_t value) { return Scalar([&] { builder_.number_integer(value); }); }
-  bool number_unsigned(Json::number_unsigned_t value) { return Scalar([&] { builder_.number_unsigned(value); }); }
+  bool null() {
+    return Scalar([&] { builder_.null(); });
+  }
+  bool boolean(bool value) {
+    return Scalar([&] { builder_.boolean(value); });
+  }
+  bool number_integer(Json::number_integer_t value) {
+    return Scalar([&] { builder_.number_integer(value); });
+  }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return Scalar([&] { builder_.number_unsigned(value); });
+  }
   bool number_float(Json::number_float_t value, const Json::string_t& text) {
     return Scalar([&] { builder_.number_float(value, text); });
   }
-  bool string(Json::string_t& value) { return Scalar([&] { builder_.string(value); }); }
-  bool binary(Json::binary_t& value) { return Scalar([&] { builder_.binary(value); }); }
+  bool string(Json::string_t& value) {
+    return Scalar([&] { builder_.string(value); });
+  }
+  bool binary(Json::binary_t& value) {
+    return Scalar([&] { builder_.binary(value); });
+  }
 
   bool start_object(std::size_t size) {
     if (builder_.Building() || !OpensFollowed(true)) Build([&] { builder_.start_object(size); });
@@ -51,8 +63,12 @@ class StreamedDocument {
     if (builder_.Building() || !OpensFollowed(false)) Build([&] { builder_.start_array(size); });
     return true;
   }
-  bool end_object() { return Close([&] { builder_.end_object(); }); }
-  bool end_array() { return Close([&] { builder_.end_array(); }); }
+  bool end_object() {
+    return Close([&] { builder_.end_object(); });
+  }
+  bool end_array() {
+    return Close([&] { builder_.end_array(); });
+  }
   bool key(Json::string_t& key) {
     if (builder_.Building()) return builder_.key(key);
     key_ = key;
@@ -121,15 +137,11 @@ class StreamedDocument {
   bool OpensFollowed(bool object) {
     if (followed_.empty()) return object && Push(Part::Document);
     switch (Top().part) {
-      case Part::Document:
-        return !object && key_ == "layers" && StreamLayers() && Push(Part::Layers);
+      case Part::Document: return !object && key_ == "layers" && StreamLayers() && Push(Part::Layers);
       case Part::Layers:
-      case Part::Sublayers:
-        return object && !Stopped() && PushLayer();
-      case Part::Layer:
-        return !object && (key_ == "sublayers" || key_ == "art") && StreamChildren();
-      case Part::Art:
-        return false;
+      case Part::Sublayers: return object && !Stopped() && PushLayer();
+      case Part::Layer: return !object && (key_ == "sublayers" || key_ == "art") && StreamChildren();
+      case Part::Art: return false;
     }
     return false;
   }
@@ -201,7 +213,8 @@ class StreamedDocument {
       const bool named = key_ == "customColors" || key_ == "patterns" || key_ == "gradients" || key_ == "layers";
       if (named || (key_ == "symbols" && symbolsRead_)) throw WholeTreeNeeded{};
     }
-    if (top.part == Part::Layer && top.begun && (key_ == "uuid" || key_ == "sublayers" || (key_ == "art" && top.sawArt)))
+    if (top.part == Part::Layer && top.begun &&
+        (key_ == "uuid" || key_ == "sublayers" || (key_ == "art" && top.sawArt)))
       throw WholeTreeNeeded{};
   }
 
@@ -293,7 +306,8 @@ std::unique_ptr<DocumentObject> ReadAsItStreams(auto& input) {
   auto document = std::make_unique<DocumentObject>();
   DocumentReader reader(*document);
   StreamedDocument stream(reader, *document);
-  ParseAsJson([&] { Json::sax_parse(input, &stream, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false); });
+  ParseAsJson(
+      [&] { Json::sax_parse(input, &stream, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false); });
   stream.Finish();
   return document;
 }

@@ -3,8 +3,8 @@
 #include "FormatNames.h"
 #include "JsonWriter.h"
 #include "NativeFormat.h"
-#include "io/Base64.h"
 #include "TextFormat.h"
+#include "io/Base64.h"
 #include "model/Appearance.h"
 #include "model/Geometry.h"
 #include "model/text/Layout.h"
@@ -134,7 +134,8 @@ void Writer::Field(const PaintField& field) {
   Flag("focused", field.focused, false);
   BlendOf(field.blend);
   Effects("effects", field.effects);
-  if (field.paintData != kNewPaintData) Key("paintData").Reals(std::vector<double>(field.paintData.begin(), field.paintData.end()));
+  if (field.paintData != kNewPaintData)
+    Key("paintData").Reals(std::vector<double>(field.paintData.begin(), field.paintData.end()));
   json_.EndObject();
 }
 
@@ -147,7 +148,8 @@ void Writer::Stroke(const PaintField& field) {
 
 void Writer::StrokeDrawing(const StrokeStyle& stroke) {
   if (stroke.width != 1) Key("width").Real(stroke.width);
-  if (stroke.dashCount > 0) Key("dash").Reals(std::vector<double>(stroke.dashes.begin(), stroke.dashes.begin() + stroke.dashCount));
+  if (stroke.dashCount > 0)
+    Key("dash").Reals(std::vector<double>(stroke.dashes.begin(), stroke.dashes.begin() + stroke.dashCount));
   if (stroke.cap != 0) Key("cap").Integer(stroke.cap);
   if (stroke.join != 0) Key("join").Integer(stroke.join);
   if (stroke.miterLimit != 4) Key("miterLimit").Real(stroke.miterLimit);
@@ -254,9 +256,7 @@ void Writer::Content(const ArtObject& art) {
       Flag("intertwined", art.As<GroupContent>().intertwined, false);
       GroupPaint(art.As<GroupContent>().paint);
       return Children(art);
-    case ArtKind::CompoundPath:
-      Style(art.As<CompoundContent>().style);
-      return Children(art);
+    case ArtKind::CompoundPath: Style(art.As<CompoundContent>().style); return Children(art);
     case ArtKind::Path: {
       const PathContent& path = art.As<PathContent>();
       Points(path.segments);
@@ -405,7 +405,8 @@ void Writer::Artboard(const host::Artboard& artboard) {
   json_.BeginObject();
   Key("name").Text(artboard.name);
   Rect("rect", artboard.rect);
-  if (!(artboard.rulerOrigin == AIRealPoint{})) Key("rulerOrigin").Reals({artboard.rulerOrigin.h, artboard.rulerOrigin.v});
+  if (!(artboard.rulerOrigin == AIRealPoint{}))
+    Key("rulerOrigin").Reals({artboard.rulerOrigin.h, artboard.rulerOrigin.v});
   if (artboard.pixelAspectRatio != 1) Key("pixelAspectRatio").Real(artboard.pixelAspectRatio);
   Flag("showCenter", artboard.showCenter, false);
   Flag("showCrossHairs", artboard.showCrossHairs, false);

@@ -5,7 +5,8 @@
 namespace host::io {
 
 void CheckNesting(std::size_t depth, int maxNesting) {
-  if (depth >= std::size_t(maxNesting)) Fail(kDocumentPlace, "nested deeper than " + std::to_string(maxNesting) + " levels");
+  if (depth >= std::size_t(maxNesting))
+    Fail(kDocumentPlace, "nested deeper than " + std::to_string(maxNesting) + " levels");
 }
 
 void PutMember(Json& object, std::string key, Json value) {

@@ -72,9 +72,9 @@ class JsonTreeBuilder {
   int maxNesting_;
   std::size_t outerDepth_ = 0;
   std::vector<OpenValue> open_;
-  std::vector<Json> items_;                             // of the open lists, innermost last
+  std::vector<Json> items_;                            // of the open lists, innermost last
   std::vector<std::pair<std::string, Json>> members_;  // of the open objects, in the text's order
-  std::string key_;                                     // the key of the innermost object's next member
+  std::string key_;                                    // the key of the innermost object's next member
   Json root_;
 };
 

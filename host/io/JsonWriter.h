@@ -38,9 +38,9 @@ class JsonWriter {
   void Real(double value);
   void Integer(int64_t value);
   void Boolean(bool value);
-  void Reals(std::initializer_list<double> values);       // on one line
+  void Reals(std::initializer_list<double> values);  // on one line
   void Reals(const std::vector<double>& values);
-  void Integers(std::initializer_list<int64_t> values);  // on one line
+  void Integers(std::initializer_list<int64_t> values);        // on one line
   void Texts(std::initializer_list<std::string_view> values);  // on one line
   // JSON text written as it is (compact JSON kept verbatim in the model).
   void Verbatim(std::string_view json);

@@ -65,13 +65,13 @@ void Encrypt(qpdf_data qpdf, const std::string& version, const PdfSecurity& secu
     qpdf_set_r2_encryption_parameters_insecure(qpdf, user, owner.c_str(), security.printing != Printing::None,
                                                changes.other, security.copying, changes.annotate);
   } else if (version == "1.4" || version == "1.5") {
-    qpdf_set_r3_encryption_parameters_insecure(qpdf, user, owner.c_str(), QPDF_TRUE, security.copying,
-                                               changes.assemble, changes.annotate, changes.formFilling, changes.other,
+    qpdf_set_r3_encryption_parameters_insecure(qpdf, user, owner.c_str(), QPDF_TRUE, security.copying, changes.assemble,
+                                               changes.annotate, changes.formFilling, changes.other,
                                                PrintingOf(security.printing));
   } else {
     // The metadata stays readable, so that catalogues can index a protected file.
-    qpdf_set_r4_encryption_parameters_insecure(qpdf, user, owner.c_str(), QPDF_TRUE, security.copying,
-                                               changes.assemble, changes.annotate, changes.formFilling, changes.other,
+    qpdf_set_r4_encryption_parameters_insecure(qpdf, user, owner.c_str(), QPDF_TRUE, security.copying, changes.assemble,
+                                               changes.annotate, changes.formFilling, changes.other,
                                                PrintingOf(security.printing), QPDF_FALSE, QPDF_TRUE);
   }
 }

@@ -18,13 +18,13 @@ struct PlacedSize {
 
 // Each throws std::runtime_error saying what is wrong when the bytes are not a whole, readable
 // file of its kind.
-PlacedSize ReadPngSize(std::string_view bytes);   // pHYs
-PlacedSize ReadJpegSize(std::string_view bytes);  // JFIF density
-PlacedSize ReadTiffSize(std::string_view bytes);  // resolution tags
-PlacedSize ReadGifSize(std::string_view bytes);   // the logical screen, always 72 ppi
-PlacedSize ReadSvgSize(std::string_view bytes);   // SVG or gzipped SVG: the intrinsic size at 72 dpi
-PlacedSize ReadPdfSize(std::string_view bytes);   // the first page's crop box
-PlacedSize ReadEpsSize(std::string_view bytes);   // the %%BoundingBox comment of the header
+PlacedSize ReadPngSize(std::string_view bytes);             // pHYs
+PlacedSize ReadJpegSize(std::string_view bytes);            // JFIF density
+PlacedSize ReadTiffSize(std::string_view bytes);            // resolution tags
+PlacedSize ReadGifSize(std::string_view bytes);             // the logical screen, always 72 ppi
+PlacedSize ReadSvgSize(std::string_view bytes);             // SVG or gzipped SVG: the intrinsic size at 72 dpi
+PlacedSize ReadPdfSize(std::string_view bytes);             // the first page's crop box
+PlacedSize ReadEpsSize(std::string_view bytes);             // the %%BoundingBox comment of the header
 PlacedSize ReadNativeDocumentSize(std::string_view bytes);  // a native document's first artboard
 
 // The whole file at the path; std::runtime_error for a file that is missing, does not read or is

@@ -210,7 +210,8 @@ void TiffUnmapNothing(thandle_t /*handle*/, void* /*base*/, toff_t /*size*/) {}
 int TiffMessage(TIFF* /*tiff*/, void* source, const char* module, const char* format, va_list arguments) {
   std::array<char, 512> text{};
   std::vsnprintf(text.data(), text.size(), format, arguments);
-  static_cast<TiffSource*>(source)->messages += std::string(module != nullptr ? module : "libtiff") + ": " + text.data() + "; ";
+  static_cast<TiffSource*>(source)->messages +=
+      std::string(module != nullptr ? module : "libtiff") + ": " + text.data() + "; ";
   return 1;
 }
 int TiffIgnoreWarning(TIFF* /*tiff*/, void* /*source*/, const char* /*module*/, const char* /*format*/,
@@ -291,7 +292,9 @@ struct GifCloseOnExit {
 };
 using GifHandle = std::unique_ptr<GifFileType, GifCloseOnExit>;
 
-[[noreturn]] void RefuseGif(int error) { Refuse("GIF", GifErrorString(error) != nullptr ? GifErrorString(error) : "broken"); }
+[[noreturn]] void RefuseGif(int error) {
+  Refuse("GIF", GifErrorString(error) != nullptr ? GifErrorString(error) : "broken");
+}
 
 // Reads an extension whole; answers the transparent colour index a graphic control extension
 // gives, -1 otherwise.

@@ -61,10 +61,9 @@ std::optional<Channels> ChannelsOf(const Color& color, int16_t base, ColorConver
     case Color::Space::Custom: {
       if (color.custom == nullptr) return std::nullopt;
       const AICustomColor& definition = color.custom->definition;
-      std::optional<Channels> full = Converted(CustomCode(definition.kind),
-                                               {definition.values[0], definition.values[1], definition.values[2],
-                                                definition.values[3]},
-                                               base, colors);
+      std::optional<Channels> full = Converted(
+          CustomCode(definition.kind),
+          {definition.values[0], definition.values[1], definition.values[2], definition.values[3]}, base, colors);
       if (!full) return std::nullopt;
       const Channels paper = Paper(base);
       for (size_t i = 0; i < 4; ++i) (*full)[i] += (paper[i] - (*full)[i]) * color.tint;

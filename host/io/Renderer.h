@@ -17,8 +17,8 @@
 namespace host::io {
 
 struct RenderSettings {
-  AIRealRect area{};         // page coordinates, y up
-  double resolution = 72;    // pixels per inch
+  AIRealRect area{};       // page coordinates, y up
+  double resolution = 72;  // pixels per inch
   int16_t space = kRasterRGB;
   bool antiAlias = true;
 };

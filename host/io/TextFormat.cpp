@@ -7,11 +7,11 @@ namespace host::io {
 namespace {
 
 const std::vector<std::string> kCharKeys = {
-    "font",     "size",      "fill",        "stroke",          "strokeWidth",   "leading",       "autoLeading",
-    "direction", "baseline", "strikethrough", "underline",     "lineJoin",      "overprintFill", "overprintStroke",
-    "tracking", "kerning",   "baselineShift", "horizontalScale", "verticalScale", "rotation",      "language"};
-const std::vector<std::string> kParaKeys = {"composer",          "direction",         "justification",
-                                            "firstLineIndent",   "everyLineComposer", "defaultCharacters"};
+    "font",      "size",     "fill",          "stroke",          "strokeWidth",   "leading",       "autoLeading",
+    "direction", "baseline", "strikethrough", "underline",       "lineJoin",      "overprintFill", "overprintStroke",
+    "tracking",  "kerning",  "baselineShift", "horizontalScale", "verticalScale", "rotation",      "language"};
+const std::vector<std::string> kParaKeys = {"composer",        "direction",         "justification",
+                                            "firstLineIndent", "everyLineComposer", "defaultCharacters"};
 
 std::vector<std::string> With(std::vector<std::string> keys, std::initializer_list<const char*> more) {
   keys.insert(keys.end(), more.begin(), more.end());

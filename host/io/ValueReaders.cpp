@@ -15,16 +15,14 @@ bool AreFractions(const Numbers& n) { return std::all_of(n.begin(), n.end(), IsF
 
 // The resource of the list named by the key's text, or a failure that names it.
 template <typename T>
-T* Named(const Json& value, const char* key, const ResourceList<T>& list, const Place& where,
-         const std::string& what) {
+T* Named(const Json& value, const char* key, const ResourceList<T>& list, const Place& where, const std::string& what) {
   std::string name = ReadText(value, key, where, "");
   T* found = list.Find(name);
   if (found == nullptr) Fail(where, what + ": no " + key + " is named " + Quoted(name));
   return found;
 }
 
-Color ReadNamedColor(const Json& value, const Place& where, const std::string& what,
-                     const DocumentObject& document) {
+Color ReadNamedColor(const Json& value, const Place& where, const std::string& what, const DocumentObject& document) {
   Color color;
   if (value.contains("custom")) {
     CheckKeys(value, where, {"custom", "tint"});
@@ -90,7 +88,8 @@ std::vector<GradientStop> ReadGradientStops(const Json& gradient, const Place& w
     const Color::Space space = stop.color.space;
     if (space != Color::Space::Gray && space != Color::Space::RGB && space != Color::Space::CMYK)
       Fail(at, "\"color\" must be grey, RGB or CMYK");
-    if (!read.empty() && space != read.front().color.space) Fail(at, "every stop must be of the first stop's colour space");
+    if (!read.empty() && space != read.front().color.space)
+      Fail(at, "every stop must be of the first stop's colour space");
     read.push_back(stop);
   }
   return read;
@@ -150,8 +149,7 @@ std::vector<Segment> ReadSegments(const Json& points, const Place& where) {
   for (const Json& point : points) {
     auto n = ReadNumbers(point, where, "a point", {2, 6});
     AIRealPoint anchor{n[0], n[1]};
-    segments.push_back(n.size() == 2 ? Segment{anchor, anchor, anchor}
-                                     : Segment{anchor, {n[2], n[3]}, {n[4], n[5]}});
+    segments.push_back(n.size() == 2 ? Segment{anchor, anchor, anchor} : Segment{anchor, {n[2], n[3]}, {n[4], n[5]}});
   }
   return segments;
 }

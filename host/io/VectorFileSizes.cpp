@@ -118,7 +118,8 @@ PlacedSize ReadPdfSize(std::string_view bytes) {
 }
 
 PlacedSize ReadEpsSize(std::string_view bytes) {
-  if (!bytes.starts_with("%!PS-Adobe-") || bytes.substr(0, bytes.find_first_of("\r\n")).find("EPSF") == std::string_view::npos)
+  if (!bytes.starts_with("%!PS-Adobe-") ||
+      bytes.substr(0, bytes.find_first_of("\r\n")).find("EPSF") == std::string_view::npos)
     RefuseVector("EPS", "no EPS header line");
   std::istringstream header(std::string(bytes.substr(0, kEpsHeaderLength)));
   for (std::string line; std::getline(header, line);) {

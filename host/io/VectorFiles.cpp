@@ -122,8 +122,8 @@ void PdfFile(const DocumentObject& document, const Bleeds& bleeds, const PdfFini
     cairo_pdf_surface_set_size(surface, Width(sheet), Height(sheet));
     DrawPage(surface, media, sheet, document, colors, true);
     finished.mediaBoxes.push_back({0, Height(media), Width(media), 0});
-    finished.trimBoxes.push_back({bleeds.left, bleeds.bottom + Height(board.rect), bleeds.left + Width(board.rect),
-                                  bleeds.bottom});
+    finished.trimBoxes.push_back(
+        {bleeds.left, bleeds.bottom + Height(board.rect), bleeds.left + Width(board.rect), bleeds.bottom});
   }
   Finish(surface);
   FinishPdf(bytes, finished, file);

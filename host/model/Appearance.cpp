@@ -9,7 +9,8 @@ namespace host {
 namespace {
 
 const std::map<std::string, Value>& NewBlendEntries() {
-  static const std::map<std::string, Value> entries = {{"Mode", int32_t{0}}, {"Opacity", 1.0}, {"Knockout", int32_t{0}}};
+  static const std::map<std::string, Value> entries = {
+      {"Mode", int32_t{0}}, {"Opacity", 1.0}, {"Knockout", int32_t{0}}};
   return entries;
 }
 
@@ -82,7 +83,9 @@ std::vector<LiveEffect> CopyOf(const std::vector<LiveEffect>& effects) {
 
 }  // namespace
 
-LiveEffect CopyOf(const LiveEffect& effect) { return LiveEffect{effect.name, effect.visible, CopyOrNull(effect.params)}; }
+LiveEffect CopyOf(const LiveEffect& effect) {
+  return LiveEffect{effect.name, effect.visible, CopyOrNull(effect.params)};
+}
 
 bool SameEntries(const DictionaryObject* a, const DictionaryObject* b) {
   if (a == nullptr || b == nullptr) return a == b;
@@ -222,7 +225,8 @@ bool ForEachHeldColor(Appearance& appearance, const std::function<bool(Color&)>&
 
 PaintField* FocusedField(Appearance& appearance, bool fill) {
   auto& fields = appearance.paintFields;
-  auto focused = std::find_if(fields.begin(), fields.end(), [&](const PaintField& f) { return f.fill == fill && f.focused; });
+  auto focused =
+      std::find_if(fields.begin(), fields.end(), [&](const PaintField& f) { return f.fill == fill && f.focused; });
   return focused != fields.end() ? &*focused : FirstField(appearance, fill);
 }
 

@@ -14,11 +14,11 @@
 #include "AITypes.h"
 #include "Dictionary.h"
 #include "Geometry.h"
+#include "Handles.h"
 #include "Paint.h"
 #include "RasterPixels.h"
-#include "model/text/Story.h"
-#include "Handles.h"
 #include "Uuid.h"
+#include "model/text/Story.h"
 
 namespace host {
 
@@ -117,21 +117,21 @@ struct TextContent {
   Ref<StoryObject> story;
   ArtObject* path = nullptr;
   int32_t storyDirection = 0;  // the story's direction in this frame: 0 left to right, 1 right to left
-  bool autoSize = false;  // area text whose frame path's bottom follows its text (Layout.h)
+  bool autoSize = false;       // area text whose frame path's bottom follows its text (Layout.h)
   PathStyle paint = NoPaint();
 };
 
-using ArtContent = std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent,
-                                SymbolContent, TextContent>;
+using ArtContent =
+    std::variant<GroupContent, PathContent, CompoundContent, PlacedContent, RasterContent, SymbolContent, TextContent>;
 
 // An entry type of the host's tag storage. A document has very few ("string" nearly always), so
 // each entry keeps a pointer to the type's one interned text instead of a string of its own.
 class TagType {
  public:
   TagType() : TagType(std::string_view()) {}
-  TagType(std::string_view text) : text_(&InternKey(text)) {}  // NOLINT(google-explicit-constructor)
+  TagType(std::string_view text) : text_(&InternKey(text)) {}            // NOLINT(google-explicit-constructor)
   TagType(const std::string& text) : TagType(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
-  TagType(const char* text) : TagType(std::string_view(text)) {}  // NOLINT(google-explicit-constructor)
+  TagType(const char* text) : TagType(std::string_view(text)) {}         // NOLINT(google-explicit-constructor)
 
   const std::string& text() const { return *text_; }
   operator std::string_view() const { return *text_; }  // NOLINT(google-explicit-constructor)
@@ -145,9 +145,9 @@ class TagType {
 // What few art objects have, kept apart from the object so that the many without stay small.
 struct ArtExtras {
   std::string note;
-  double wrapOffset = 0;     // text wrap: the distance text keeps
-  bool wrapInside = false;   // text wrap: inside the object
-  std::string pendingTags;   // a fixture's "tags" (JSON text) not yet applied
+  double wrapOffset = 0;    // text wrap: the distance text keeps
+  bool wrapInside = false;  // text wrap: inside the object
+  std::string pendingTags;  // a fixture's "tags" (JSON text) not yet applied
 };
 
 // A named, typed entry of the host's tag storage.
@@ -167,9 +167,9 @@ struct ArtObject {
   // The small fields first, packed together: a document holds hundreds of thousands of objects.
   DocumentObject* const document;
   const host::ArtKind kind;
-  bool attached = false;    // in its document's tree; kept by Link and Unlink (Tree.h)
-  uint32_t flags = 0;       // the stored user attributes (kStoredFlags)
-  uint32_t order = 0;       // place in document order while the document's numbering is valid
+  bool attached = false;        // in its document's tree; kept by Link and Unlink (Tree.h)
+  uint32_t flags = 0;           // the stored user attributes (kStoredFlags)
+  uint32_t order = 0;           // place in document order while the document's numbering is valid
   mutable uint8_t scratch = 0;  // per-walk working state of the selection queries
   host::ArtContent content;
 
@@ -179,17 +179,15 @@ struct ArtObject {
   ArtObject* prev = nullptr;
   ArtObject* next = nullptr;
 
-  LayerObject* layer = nullptr;  // on a layer group: the layer whose content it holds
-  ArtObject* framed = nullptr;   // on a frame path: the text frame it shapes
-  const host::InternedUUID* uuid;  // interned
-  std::string name;              // empty: the host's default name
+  LayerObject* layer = nullptr;            // on a layer group: the layer whose content it holds
+  ArtObject* framed = nullptr;             // on a frame path: the text frame it shapes
+  const host::InternedUUID* uuid;          // interned
+  std::string name;                        // empty: the host's default name
   host::Ref<DictionaryObject> dictionary;  // made on first request
   std::vector<host::TagEntry> tags;        // in insertion order
 
   bool IsLayerGroup() const { return layer != nullptr; }
-  bool IsContainer() const {
-    return kind == host::ArtKind::Group || kind == host::ArtKind::CompoundPath;
-  }
+  bool IsContainer() const { return kind == host::ArtKind::Group || kind == host::ArtKind::CompoundPath; }
   template <typename T>
   T& As() {
     return std::get<T>(content);

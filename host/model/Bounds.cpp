@@ -45,7 +45,8 @@ std::optional<AIRealRect> PointTextBox(const ArtObject& frame, const TextContent
     if (layout.frames.at(line.frame) != &frame) continue;
     const auto end = std::min(size_t(std::max(line.end, 0)), layout.x.size());
     for (size_t i = size_t(std::max(line.start, 0)); i < end; ++i)
-      Include(box, {layout.x[i], line.baseline + line.ascent, layout.x[i] + layout.advance[i], line.baseline - line.descent});
+      Include(box, {layout.x[i], line.baseline + line.ascent, layout.x[i] + layout.advance[i],
+                    line.baseline - line.descent});
   }
   return box;
 }

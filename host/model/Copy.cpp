@@ -54,14 +54,12 @@ Value CopyValue(const Value& value, DocumentObject* target) {
       for (const Value& item : std::get<Ref<ArrayObject>>(value)->items) copy->items.push_back(CopyValue(item, target));
       return copy;
     }
-    case ValueType::Dictionary:
-      return CopyDictionary(*std::get<Ref<DictionaryObject>>(value), target);
+    case ValueType::Dictionary: return CopyDictionary(*std::get<Ref<DictionaryObject>>(value), target);
     case ValueType::Art: {
       const ArtObject& art = *std::get<ArtCopy>(value).art;
       return ArtCopy{&CopyArt(art, target ? *target : *art.document)};
     }
-    default:
-      return value;
+    default: return value;
   }
 }
 

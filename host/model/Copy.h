@@ -7,7 +7,8 @@
 namespace host {
 
 // A copy of the object and everything below it, with names, attributes, tags, notes and
-// dictionaries; a text frame with a copy of its frame path. A copied layer group becomes the group of a new layer with the same properties.
+// dictionaries; a text frame with a copy of its frame path. A copied layer group becomes the group of a new layer with
+// the same properties.
 ArtObject& CopyArt(const ArtObject& source, DocumentObject& target);
 
 // Arrays and dictionaries are copied deeply into the target document (null: free-standing).

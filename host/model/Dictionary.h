@@ -12,9 +12,9 @@
 
 #include "AITypes.h"
 #include "Counted.h"
-#include "UnicodeString.h"
 #include "Handles.h"
 #include "Paint.h"
+#include "UnicodeString.h"
 
 struct ArrayObject;
 

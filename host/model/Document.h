@@ -10,11 +10,11 @@
 
 #include "Art.h"
 #include "Dictionary.h"
+#include "Handles.h"
 #include "Layer.h"
 #include "NodeStore.h"
 #include "Resources.h"
 #include "UndoHistory.h"
-#include "Handles.h"
 #include "model/text/NamedStyles.h"
 
 namespace host {
@@ -57,7 +57,7 @@ struct DocumentObject : AIDocumentOpaque {
   DocumentObject(const DocumentObject&) = delete;
   DocumentObject& operator=(const DocumentObject&) = delete;
 
-  std::string filePath;  // empty until saved or opened from a file
+  std::string filePath;   // empty until saved or opened from a file
   std::string cloudPath;  // its path in the cloud storage; empty for a document not in the cloud
   bool modified = false;
   double scale = 1;
@@ -72,9 +72,9 @@ struct DocumentObject : AIDocumentOpaque {
   host::ResourceList<PatternObject> patterns;
   host::ResourceList<GradientObject> gradients;
   host::ResourceList<SymbolObject> symbols;
-  host::TextStyles textStyles;  // named character and paragraph styles
-  host::ResourceList<ArtStyleObject> artStyles;  // the named ones
-  host::ResourceList<ArtStyleObject> unnamedArtStyles;  // read from art or made by style parsers
+  host::TextStyles textStyles;                                    // named character and paragraph styles
+  host::ResourceList<ArtStyleObject> artStyles;                   // the named ones
+  host::ResourceList<ArtStyleObject> unnamedArtStyles;            // read from art or made by style parsers
   std::unordered_multimap<size_t, ArtStyleObject*> sharedStyles;  // the unnamed ones by hash (ArtStyles.h)
   // The detached styled art handed out for art objects (GetStyledArt), each with its object.
   std::unordered_map<const ArtObject*, ArtObject*> styledArtSources;
@@ -103,7 +103,9 @@ struct DocumentObject : AIDocumentOpaque {
   // The open document an object belongs to, else null (also for the objects of closed documents).
   // Every suite call asks this of its handle, so it is inline.
   static DocumentObject* OwnerOf(const ArtObject* art) { return OwnerOfNode(host::NodeStore<ArtObject>::Find(art)); }
-  static DocumentObject* OwnerOf(const LayerObject* layer) { return OwnerOfNode(host::NodeStore<LayerObject>::Find(layer)); }
+  static DocumentObject* OwnerOf(const LayerObject* layer) {
+    return OwnerOfNode(host::NodeStore<LayerObject>::Find(layer));
+  }
   size_t ArtCount() const { return art_.size(); }
 
   // Generated UUIDs continue after the highest generated one seen (a loaded document's).
@@ -124,7 +126,9 @@ struct DocumentObject : AIDocumentOpaque {
 
  private:
   template <typename Node>
-  static DocumentObject* OwnerOfNode(const Node* node) { return node != nullptr ? node->document : nullptr; }
+  static DocumentObject* OwnerOfNode(const Node* node) {
+    return node != nullptr ? node->document : nullptr;
+  }
 
   void Renumber();
   void RelinkLayers();

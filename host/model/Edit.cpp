@@ -67,9 +67,8 @@ void SetEntry(DictionaryObject& dictionary, const std::string& key, std::optiona
     NoteModelEdit();
     return;
   }
-  Apply(dictionary.document, [dictionary = Ref<DictionaryObject>(&dictionary), key, other = std::move(value)]() mutable {
-    SwapEntry(*dictionary, key, other);
-  });
+  Apply(dictionary.document, [dictionary = Ref<DictionaryObject>(&dictionary), key,
+                              other = std::move(value)]() mutable { SwapEntry(*dictionary, key, other); });
 }
 
 // A plug-in's new dictionary that a read fills (a blend's values, say) is empty and free-standing.
@@ -79,9 +78,8 @@ void SetEntries(DictionaryObject& dictionary, const std::map<std::string, Value>
 }
 
 void SetItems(ArrayObject& array, std::vector<Value> items) {
-  Apply(array.document, [array = Ref<ArrayObject>(&array), other = std::move(items)]() mutable {
-    std::swap(array->items, other);
-  });
+  Apply(array.document,
+        [array = Ref<ArrayObject>(&array), other = std::move(items)]() mutable { std::swap(array->items, other); });
 }
 
 }  // namespace host

@@ -10,8 +10,8 @@ AIRealPoint Apply(const AIRealMatrix& m, AIRealPoint p) {
 }
 
 AIRealMatrix Concat(const AIRealMatrix& a, const AIRealMatrix& b) {
-  return {a.a * b.a + a.b * b.c,         a.a * b.b + a.b * b.d,         a.c * b.a + a.d * b.c,
-          a.c * b.b + a.d * b.d,         a.tx * b.a + a.ty * b.c + b.tx, a.tx * b.b + a.ty * b.d + b.ty};
+  return {a.a * b.a + a.b * b.c, a.a * b.b + a.b * b.d,          a.c * b.a + a.d * b.c,
+          a.c * b.b + a.d * b.d, a.tx * b.a + a.ty * b.c + b.tx, a.tx * b.b + a.ty * b.d + b.ty};
 }
 
 bool IsIdentity(const AIRealMatrix& m) { return m == AIRealMatrix{}; }
@@ -19,8 +19,7 @@ bool IsIdentity(const AIRealMatrix& m) { return m == AIRealMatrix{}; }
 AIRealRect PointRect(AIRealPoint p) { return {p.h, p.v, p.h, p.v}; }
 
 AIRealRect Union(const AIRealRect& a, const AIRealRect& b) {
-  return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
+  return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 void Include(std::optional<AIRealRect>& bounds, const AIRealRect& rect) {

@@ -84,23 +84,68 @@ struct NodeHandleTraits {
   using Object = Node;
   static constexpr bool kInNodeStore = true;
 };
-template <> struct HandleTraits<AIArtOpaque> : NodeHandleTraits<ArtObject> {};
-template <> struct HandleTraits<ATETextFrameOpaque> : NodeHandleTraits<ArtObject> {};
-template <> struct HandleTraits<AILayerOpaque> : NodeHandleTraits<LayerObject> {};
-template <> struct HandleTraits<AIDocumentOpaque> { using Object = DocumentObject; };
-template <> struct HandleTraits<AIDictionaryOpaque> { using Object = DictionaryObject; };
-template <> struct HandleTraits<AIArrayOpaque> { using Object = ArrayObject; };
-template <> struct HandleTraits<AIEntryOpaque> { using Object = EntryObject; };
-template <> struct HandleTraits<ATEStoryOpaque> { using Object = StoryObject; };
-template <> struct HandleTraits<ATETextRangeOpaque> { using Object = TextRangeObject; };
-template <> struct HandleTraits<ATEParaFeaturesOpaque> { using Object = ParaFeaturesObject; };
-template <> struct HandleTraits<ATECharFeaturesOpaque> { using Object = CharFeaturesObject; };
-template <> struct HandleTraits<AISwatchOpaque> { using Object = SwatchObject; };
-template <> struct HandleTraits<AICustomColorOpaque> { using Object = CustomColorObject; };
-template <> struct HandleTraits<AIPatternOpaque> { using Object = PatternObject; };
-template <> struct HandleTraits<AIGradientOpaque> { using Object = GradientObject; };
-template <> struct HandleTraits<AISymbolOpaque> { using Object = SymbolObject; };
-template <> struct HandleTraits<AIArtStyleOpaque> { using Object = ArtStyleObject; };
+template <>
+struct HandleTraits<AIArtOpaque> : NodeHandleTraits<ArtObject> {};
+template <>
+struct HandleTraits<ATETextFrameOpaque> : NodeHandleTraits<ArtObject> {};
+template <>
+struct HandleTraits<AILayerOpaque> : NodeHandleTraits<LayerObject> {};
+template <>
+struct HandleTraits<AIDocumentOpaque> {
+  using Object = DocumentObject;
+};
+template <>
+struct HandleTraits<AIDictionaryOpaque> {
+  using Object = DictionaryObject;
+};
+template <>
+struct HandleTraits<AIArrayOpaque> {
+  using Object = ArrayObject;
+};
+template <>
+struct HandleTraits<AIEntryOpaque> {
+  using Object = EntryObject;
+};
+template <>
+struct HandleTraits<ATEStoryOpaque> {
+  using Object = StoryObject;
+};
+template <>
+struct HandleTraits<ATETextRangeOpaque> {
+  using Object = TextRangeObject;
+};
+template <>
+struct HandleTraits<ATEParaFeaturesOpaque> {
+  using Object = ParaFeaturesObject;
+};
+template <>
+struct HandleTraits<ATECharFeaturesOpaque> {
+  using Object = CharFeaturesObject;
+};
+template <>
+struct HandleTraits<AISwatchOpaque> {
+  using Object = SwatchObject;
+};
+template <>
+struct HandleTraits<AICustomColorOpaque> {
+  using Object = CustomColorObject;
+};
+template <>
+struct HandleTraits<AIPatternOpaque> {
+  using Object = PatternObject;
+};
+template <>
+struct HandleTraits<AIGradientOpaque> {
+  using Object = GradientObject;
+};
+template <>
+struct HandleTraits<AISymbolOpaque> {
+  using Object = SymbolObject;
+};
+template <>
+struct HandleTraits<AIArtStyleOpaque> {
+  using Object = ArtStyleObject;
+};
 
 template <typename Opaque>
 concept NodeHandle = HandleTraits<std::remove_const_t<Opaque>>::kInNodeStore;
@@ -137,7 +182,8 @@ template <typename Opaque>
 class HandleOut {
  public:
   using Object = typename HandleTraits<Opaque>::Object;
-  explicit HandleOut(Opaque** handle) : handle_(handle), given_(handle ? ObjectOf(*handle) : nullptr), object_(given_) {}
+  explicit HandleOut(Opaque** handle)
+      : handle_(handle), given_(handle ? ObjectOf(*handle) : nullptr), object_(given_) {}
   ~HandleOut() {
     if (handle_ != nullptr && object_ != given_) *handle_ = HandleOf<Opaque>(object_);
   }

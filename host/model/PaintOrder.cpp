@@ -42,8 +42,7 @@ std::optional<Place> ResolvePaintOrder(DocumentObject& document, int16_t paintOr
 
 bool IsEditable(const ArtObject& art) {
   for (const ArtObject* node = &art; node != nullptr; node = node->parent) {
-    bool open = node->IsLayerGroup() ? node->layer->visible && node->layer->editable
-                                     : (node->flags & kArtLocked) == 0;
+    bool open = node->IsLayerGroup() ? node->layer->visible && node->layer->editable : (node->flags & kArtLocked) == 0;
     if (!open) return false;
   }
   return true;

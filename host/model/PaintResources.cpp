@@ -79,8 +79,9 @@ bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color)
   return !ForEachPaint(document, nullptr,
                        Overloaded{[&](const PathStyle& paint) { return !AnyColor(paint, uses); },
                                   [&](const StoryObject& story) {
-                                    return std::none_of(story.characters.begin(), story.characters.end(),
-                                                        [&](const CharRun& run) { return charactersUse(run.features); });
+                                    return std::none_of(
+                                        story.characters.begin(), story.characters.end(),
+                                        [&](const CharRun& run) { return charactersUse(run.features); });
                                   }});
 }
 

@@ -27,9 +27,7 @@ AIRealPoint Cubic(AIRealPoint p0, AIRealPoint c0, AIRealPoint c1, AIRealPoint p1
   return {a * p0.h + b * c0.h + c * c1.h + d * p1.h, a * p0.v + b * c0.v + c * c1.v + d * p1.v};
 }
 
-bool IsStraight(const Segment& from, const Segment& to) {
-  return from.out == from.anchor && to.in == to.anchor;
-}
+bool IsStraight(const Segment& from, const Segment& to) { return from.out == from.anchor && to.in == to.anchor; }
 
 ClipperLib::Path Flatten(const PathContent& path) {
   ClipperLib::Path contour;

@@ -50,9 +50,9 @@ void ForEachSample(const RasterPixels& pixels, const AIRasterSlice& art, const A
     const auto bytesPerRow = static_cast<size_t>(SliceColumns(art)) * channels;
     for (int64_t r = 0; r < SliceRows(art); ++r)
       moveRow((static_cast<size_t>(art.top + r) * pixels.width + static_cast<size_t>(art.left)) * channels,
-               static_cast<size_t>((work.top + r) * tile.rowBytes + work.left * tile.columnBytes +
-                                   tile.planeOffsets[work.front]),
-               bytesPerRow);
+              static_cast<size_t>((work.top + r) * tile.rowBytes + work.left * tile.columnBytes +
+                                  tile.planeOffsets[work.front]),
+              bytesPerRow);
     return;
   }
   for (int64_t r = 0; r < SliceRows(art); ++r)

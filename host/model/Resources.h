@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "AICustomColor.h"
-#include "Paint.h"
 #include "Handles.h"
-
-
+#include "Paint.h"
 
 struct SwatchObject : AISwatchOpaque {
   std::string name;

@@ -38,7 +38,8 @@ void SelectionWatch::Touch() {
   if (waitingWatches == 0) return;
   for (SelectionWatch* watch : ActiveWatches()) {
     if (watch->before_ || watch->closed_) continue;
-    watch->before_ = watch->document_ != nullptr ? SelectedByOwnFlag(*watch->document_) : std::vector<const ArtObject*>{};
+    watch->before_ =
+        watch->document_ != nullptr ? SelectedByOwnFlag(*watch->document_) : std::vector<const ArtObject*>{};
     --waitingWatches;
   }
 }

@@ -16,5 +16,8 @@ struct SwatchLibraryObject : AISwatchListOpaque {
 };
 
 namespace host {
-template <> struct HandleTraits<AISwatchListOpaque> { using Object = SwatchLibraryObject; };
+template <>
+struct HandleTraits<AISwatchListOpaque> {
+  using Object = SwatchLibraryObject;
+};
 }  // namespace host

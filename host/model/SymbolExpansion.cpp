@@ -50,7 +50,6 @@ AIRealMatrix InstanceMatrix(const ArtObject& definition, const Placement& placem
   return Concat(fit, placement.matrix);
 }
 
-
 AIErr ExpandSymbolInstance(ArtObject& instance) {
   DocumentObject& document = *instance.document;
   const SymbolObject* symbol = document.symbols.Find(instance.As<SymbolContent>().symbol);

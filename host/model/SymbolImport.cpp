@@ -34,17 +34,17 @@ class SymbolImporter {
  private:
   // The copy is detached: its own fields change without record; what it names is added.
   void BringResourcesOf(ArtObject& top) {
-    ForEachPaint(target_, &top, Overloaded{[&](PathStyle& paint) {
-                                             Retarget(paint);
-                                             return true;
-                                           },
-                                           [&](StoryObject& story) {
-                                             for (CharRun& run : story.characters)
-                                               for (std::optional<Color>* color :
-                                                    {&run.features.fillColor, &run.features.strokeColor})
-                                                 if (color->has_value()) Retarget(**color);
-                                             return true;
-                                           }});
+    ForEachPaint(target_, &top,
+                 Overloaded{[&](PathStyle& paint) {
+                              Retarget(paint);
+                              return true;
+                            },
+                            [&](StoryObject& story) {
+                              for (CharRun& run : story.characters)
+                                for (std::optional<Color>* color : {&run.features.fillColor, &run.features.strokeColor})
+                                  if (color->has_value()) Retarget(**color);
+                              return true;
+                            }});
     for (ArtObject* art = &top; art != nullptr; art = NextInPreOrder(art, &top)) {
       if (art->dictionary) ForEachEntryColor(*art->dictionary, [&](Color& color) { return Retarget(color); });
       if (art->kind != ArtKind::Symbol) continue;

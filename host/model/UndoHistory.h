@@ -23,7 +23,7 @@ namespace host {
 
 // What the undo suite sets for the running request, shared by all documents.
 struct UndoSettings {
-  int32_t undoKind = 0;  // 0 a standard step, 2 append to the step before
+  int32_t undoKind = 0;       // 0 a standard step, 2 append to the step before
   uint64_t lastSequence = 0;  // every recorded change gets the next number, across documents
   // The newest number taken as a point to revert to (RevertSince): no change recorded up to it
   // may take in later changes.

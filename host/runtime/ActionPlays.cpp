@@ -53,7 +53,8 @@ std::string ActionPlayLine(const ActionPlay& play) {
     if (!IsPasswordKey(parameter.key)) entry["value"] = ActionValueJson(parameter);
     parameters.push_back(std::move(entry));
   }
-  const nlohmann::ordered_json line{{"event", play.event}, {"dialogStatus", play.dialogStatus}, {"parameters", parameters}};
+  const nlohmann::ordered_json line{
+      {"event", play.event}, {"dialogStatus", play.dialogStatus}, {"parameters", parameters}};
   // Texts the host can't show as UTF-8 are replaced, never a reason to lose the log.
   return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

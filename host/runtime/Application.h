@@ -55,8 +55,8 @@ class Application {
   ASInteractionAllowed interactionLevel = kASInteractWithAll;
   // The interface theme, by colour number (0 background, 1 text, 2 focus, 3 input text,
   // 4 input background).
-  std::array<AIUIThemeColor, 5> theme{{{1, 0.2, 0.2, 0.2}, {1, 0.9, 0.9, 0.9}, {1, 0.2, 0.5, 1.0},
-                                        {1, 1.0, 1.0, 1.0}, {1, 0.1, 0.1, 0.1}}};
+  std::array<AIUIThemeColor, 5> theme{
+      {{1, 0.2, 0.2, 0.2}, {1, 0.9, 0.9, 0.9}, {1, 0.2, 0.5, 1.0}, {1, 1.0, 1.0, 1.0}, {1, 0.1, 0.1, 0.1}}};
 
   // Application contexts pushed or suspended and not yet ended.
   Contexts contexts;

@@ -32,7 +32,7 @@ class Contexts {
 
  private:
   struct Context {
-    SPPluginRef plugin = nullptr;           // a pushed context
+    SPPluginRef plugin = nullptr;               // a pushed context
     const DocumentObject* suspended = nullptr;  // a suspended document context (compared only)
     bool isSuspension = false;
     uint64_t start = 0;

@@ -14,8 +14,8 @@ struct FaultRule {
   std::string suite;     // suite name, e.g. "AI Timer Suite"
   std::string function;  // function name, e.g. "AddTimer"; empty: every function of the suite
   AIErr code = kCantHappenErr;
-  int skip = 0;          // calls that still succeed before the rule fires
-  int times = -1;        // how often it fires; -1 for ever
+  int skip = 0;    // calls that still succeed before the rule fires
+  int times = -1;  // how often it fires; -1 for ever
 };
 
 class Faults {

@@ -8,9 +8,7 @@
 namespace host {
 namespace {
 
-std::optional<std::string> Copy(const char* text) {
-  return text ? std::optional<std::string>(text) : std::nullopt;
-}
+std::optional<std::string> Copy(const char* text) { return text ? std::optional<std::string>(text) : std::nullopt; }
 
 }  // namespace
 
@@ -33,8 +31,7 @@ int32_t PanelBus::RemoveListener(const char* type, csxs::event::EventListenerFn 
 int32_t PanelBus::Dispatch(const csxs::event::Event& event) {
   if (int32_t err = App().faults.Check(kPanelLibraryFaultName, "DispatchEvent")) return err;
   if (event.type == nullptr) return kPanelBadParameter;
-  sent_.push_back({event.type, event.scope, event.appId ? event.appId : "", Copy(event.extensionId),
-                   Copy(event.data)});
+  sent_.push_back({event.type, event.scope, event.appId ? event.appId : "", Copy(event.extensionId), Copy(event.data)});
   return Deliver(event);
 }
 

@@ -10,11 +10,11 @@
 
 // A loaded copy of a plug-in module; its address is the plug-in reference the copy is given.
 struct PluginObject : SPPluginOpaque {
-  std::string path;         // the module file as given
-  std::string loadedPath;   // the file actually loaded (a private copy when the file was loaded before)
-  void* module = nullptr;   // dlopen handle
+  std::string path;        // the module file as given
+  std::string loadedPath;  // the file actually loaded (a private copy when the file was loaded before)
+  void* module = nullptr;  // dlopen handle
   PluginMainFunction main = nullptr;
-  std::string name;         // registered at start-up
+  std::string name;  // registered at start-up
   bool locked = false;
   bool started = false;
 };

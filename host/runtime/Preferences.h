@@ -21,7 +21,9 @@ class Preferences {
   void Put(const std::string& prefix, const std::string& suffix, Value value) {
     values_[Key(prefix, suffix)] = std::move(value);
   }
-  bool Has(const std::string& prefix, const std::string& suffix) const { return values_.count(Key(prefix, suffix)) != 0; }
+  bool Has(const std::string& prefix, const std::string& suffix) const {
+    return values_.count(Key(prefix, suffix)) != 0;
+  }
   void Remove(const std::string& prefix, const std::string& suffix) { values_.erase(Key(prefix, suffix)); }
   const std::map<std::string, Value>& All() const { return values_; }
 

@@ -16,7 +16,7 @@ struct TimerObject : AITimerOpaque {
   std::string name;
   int32_t period = 0;  // ticks
   bool active = false;
-  int64_t due = 0;     // tick at which it fires next, while active
+  int64_t due = 0;  // tick at which it fires next, while active
 };
 
 template <>

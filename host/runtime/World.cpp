@@ -12,7 +12,8 @@ namespace host {
 
 int64_t World::Now() const {
   if (fixedClock) return *fixedClock;
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 bool World::ReadRandom(const std::string& device, void* buffer, size_t size) {

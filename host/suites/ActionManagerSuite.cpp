@@ -80,7 +80,8 @@ AIErr PlayActionEvent(const char* event, int32_t dialogStatus, ActionParamValue*
   if (live == nullptr) return kInvalidHandleErr;
   App().actionPlays.push_back({event, dialogStatus, live->parameters, kNoErr});
   AIErr result = Fault(kActionSuite, "PlayActionEvent");
-  if (result == kNoErr) result = std::string(event) == kSaveACopyAsAction ? PlaySaveACopy(live->parameters) : kBadParameterErr;
+  if (result == kNoErr)
+    result = std::string(event) == kSaveACopyAsAction ? PlaySaveACopy(live->parameters) : kBadParameterErr;
   App().actionPlays.back().result = result;
   return result;
 }

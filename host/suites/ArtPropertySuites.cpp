@@ -54,7 +54,8 @@ AIErr Put(const SuiteId& suite, const char* function, AIArtHandle art, T Content
 
 const AIGroupSuite kGroupSuite = {
     [](AIArtHandle art, bool* clipped) {
-      return Get<GroupContent>(kAIGroupSuite, "GetGroupClipped", art, clipped, [](GroupContent& g) { return g.clipped; });
+      return Get<GroupContent>(kAIGroupSuite, "GetGroupClipped", art, clipped,
+                               [](GroupContent& g) { return g.clipped; });
     },
     [](AIArtHandle art, bool clipped) {
       return Put(kAIGroupSuite, "SetGroupClipped", art, &GroupContent::clipped, clipped);
@@ -166,7 +167,8 @@ using Tags = std::vector<TagEntry>;
 // A plug-in reading every entry passes back the name GetNthTagName gave it: that text itself is
 // found without comparing a character.
 Tags::const_iterator FindTag(const Tags& tags, const char* name) {
-  const auto given = std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name.c_str() == name; });
+  const auto given =
+      std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name.c_str() == name; });
   if (given != tags.end()) return given;
   const std::string_view wanted(name);
   return std::find_if(tags.begin(), tags.end(), [&](const TagEntry& tag) { return tag.name == wanted; });

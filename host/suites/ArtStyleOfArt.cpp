@@ -1,8 +1,8 @@
 #include "ArtStyleOfArt.h"
 
+#include <algorithm>
 #include "HostSuites.h"
 #include "ModelHandles.h"
-#include <algorithm>
 
 #include "model/Appearance.h"
 #include "model/ArtPaint.h"

@@ -118,7 +118,8 @@ AIErr FieldOf(const char* function, AIParserPaintField field, Out* out, PaintFie
 }
 
 void AddEffects(ParserEffects& list, const std::vector<LiveEffect>& effects) {
-  for (const LiveEffect& effect : effects) list.push_back(std::make_unique<ParserEffectObject>(ParserEffectObject{{}, effect}));
+  for (const LiveEffect& effect : effects)
+    list.push_back(std::make_unique<ParserEffectObject>(ParserEffectObject{{}, effect}));
 }
 
 std::vector<LiveEffect> PlainEffects(const ParserEffects& list) {
@@ -420,8 +421,12 @@ AIErr SetFlag(const char* function, AIParserPaintField field, Value PaintField::
   return kNoErr;
 }
 
-AIErr GetEvenOdd(AIParserPaintField field, bool* evenOdd) { return GetFlag("GetEvenOdd", field, &PaintField::evenOdd, evenOdd); }
-AIErr SetEvenOdd(AIParserPaintField field, bool evenOdd) { return SetFlag("SetEvenOdd", field, &PaintField::evenOdd, evenOdd); }
+AIErr GetEvenOdd(AIParserPaintField field, bool* evenOdd) {
+  return GetFlag("GetEvenOdd", field, &PaintField::evenOdd, evenOdd);
+}
+AIErr SetEvenOdd(AIParserPaintField field, bool evenOdd) {
+  return SetFlag("SetEvenOdd", field, &PaintField::evenOdd, evenOdd);
+}
 AIErr GetPaintFieldVisible(AIParserPaintField field, bool* visible) {
   return GetFlag("GetPaintFieldVisible", field, &PaintField::visible, visible);
 }
@@ -552,7 +557,8 @@ bool HoldsEffect(const ParserEffects& list, AIParserLiveEffect effect) {
 }
 
 bool HoldsEffectOfField(const std::vector<std::unique_ptr<PaintFieldObject>>& fields, AIParserLiveEffect effect) {
-  return std::any_of(fields.begin(), fields.end(), [&](const auto& field) { return HoldsEffect(field->effects, effect); });
+  return std::any_of(fields.begin(), fields.end(),
+                     [&](const auto& field) { return HoldsEffect(field->effects, effect); });
 }
 
 ParserEffectObject* LiveEffectObject(AIParserLiveEffect effect) {
@@ -566,7 +572,8 @@ ParserEffectObject* LiveEffectObject(AIParserLiveEffect effect) {
 }
 
 // The effect list of a parser (pre or post) or of a paint field, or the error to answer.
-AIErr ParserList(const char* function, AIStyleParser parser, ParserEffects StyleParserObject::*which, ParserEffects** list) {
+AIErr ParserList(const char* function, AIStyleParser parser, ParserEffects StyleParserObject::*which,
+                 ParserEffects** list) {
   if (AIErr err = Fault(kArtStyleParserSuiteName, function)) return err;
   StyleParserObject* parserObject = LiveParser(parser);
   if (parserObject == nullptr) return kInvalidHandleErr;
@@ -744,24 +751,59 @@ AIErr SetContentsPosition(AIStyleParser parser, int32_t position) {
 }
 
 const AIArtStyleParserSuite kArtStyleParserSuite = {
-    NewParser,           DisposeParser,         ParseStyle,
-    MergeStyleIntoParser, IsStyleParseable,     RemoveAllEffects,
-    CreateNewStyle,      CountPaintFields,      GetNthPaintField,
-    NewPaintFieldFill,   NewPaintFieldStroke,   InsertNthPaintField,
-    RemovePaintField,    IsFill,                IsStroke,
-    GetFill,             SetFill,               GetStroke,
-    SetStroke,           GetStrokeParams,       SetStrokeParams,
-    GetEvenOdd,          SetEvenOdd,            GetPaintFieldVisible,
-    SetPaintFieldVisible, GetPaintBlendDictionary, SetPaintBlendDictionary,
-    GetPaintOpacitySwitch, SetPaintOpacitySwitch, GetStyleBlendField,
-    GetBlendDictionary,  SetBlendDictionary,    GetBlendOpacitySwitch,
-    SetBlendOpacitySwitch, EditPaintFieldFocus,
-    CountPreEffects,     CountPostEffects,      GetNthPreEffect,
-    GetNthPostEffect,    InsertNthPreEffect,    InsertNthPostEffect,
-    RemovePreEffect,     RemovePostEffect,      CountEffectsOfPaintField,
-    GetNthEffectOfPaintField, InsertNthEffectOfPaintField, RemoveEffectOfPaintField,
-    GetLiveEffectNameAndVersion, IsEffectVisible, SetEffectVisible,
-    GetLiveEffectParams, NewParserLiveEffect,   GetContentsPosition,
+    NewParser,
+    DisposeParser,
+    ParseStyle,
+    MergeStyleIntoParser,
+    IsStyleParseable,
+    RemoveAllEffects,
+    CreateNewStyle,
+    CountPaintFields,
+    GetNthPaintField,
+    NewPaintFieldFill,
+    NewPaintFieldStroke,
+    InsertNthPaintField,
+    RemovePaintField,
+    IsFill,
+    IsStroke,
+    GetFill,
+    SetFill,
+    GetStroke,
+    SetStroke,
+    GetStrokeParams,
+    SetStrokeParams,
+    GetEvenOdd,
+    SetEvenOdd,
+    GetPaintFieldVisible,
+    SetPaintFieldVisible,
+    GetPaintBlendDictionary,
+    SetPaintBlendDictionary,
+    GetPaintOpacitySwitch,
+    SetPaintOpacitySwitch,
+    GetStyleBlendField,
+    GetBlendDictionary,
+    SetBlendDictionary,
+    GetBlendOpacitySwitch,
+    SetBlendOpacitySwitch,
+    EditPaintFieldFocus,
+    CountPreEffects,
+    CountPostEffects,
+    GetNthPreEffect,
+    GetNthPostEffect,
+    InsertNthPreEffect,
+    InsertNthPostEffect,
+    RemovePreEffect,
+    RemovePostEffect,
+    CountEffectsOfPaintField,
+    GetNthEffectOfPaintField,
+    InsertNthEffectOfPaintField,
+    RemoveEffectOfPaintField,
+    GetLiveEffectNameAndVersion,
+    IsEffectVisible,
+    SetEffectVisible,
+    GetLiveEffectParams,
+    NewParserLiveEffect,
+    GetContentsPosition,
     SetContentsPosition,
 };
 

@@ -175,9 +175,8 @@ std::string DefaultName(const ArtObject& art) {
 }
 
 AIErr GetArtName(AIArtHandle art, ai::UnicodeString* name, bool* isDefaultName) {
-  if (AIErr err = Query("GetArtName", art, name, [](ArtObject& a) {
-        return ai::UnicodeString(a.name.empty() ? DefaultName(a) : a.name);
-      }))
+  if (AIErr err = Query("GetArtName", art, name,
+                        [](ArtObject& a) { return ai::UnicodeString(a.name.empty() ? DefaultName(a) : a.name); }))
     return err;
   if (isDefaultName != nullptr) *isDefaultName = LiveArt(art)->name.empty();
   return kNoErr;
@@ -257,12 +256,34 @@ AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, int32_t
 }
 
 const AIArtSuite kArtSuite = {
-    NewArt,           DisposeArt,       ReorderArt,       DuplicateArt,       CanInsertArtType,
-    CanInsertArt,     GetFirstArtOfLayer, GetLayerOfArt,  GetArtType,         IsArtLayerGroup,
-    GetArtParent,     GetArtFirstChild, GetArtLastChild,  GetArtSibling,      GetArtPriorSibling,
-    ValidArt,         GetArtUserAttr,   SetArtUserAttr,   GetArtName,         SetArtName,
-    HasNote,          GetNote,          SetNote,          HasDictionary,      GetDictionary,
-    GetArtTransformBounds, GetArtTextWrapProperty, SetArtTextWrapProperty,
+    NewArt,
+    DisposeArt,
+    ReorderArt,
+    DuplicateArt,
+    CanInsertArtType,
+    CanInsertArt,
+    GetFirstArtOfLayer,
+    GetLayerOfArt,
+    GetArtType,
+    IsArtLayerGroup,
+    GetArtParent,
+    GetArtFirstChild,
+    GetArtLastChild,
+    GetArtSibling,
+    GetArtPriorSibling,
+    ValidArt,
+    GetArtUserAttr,
+    SetArtUserAttr,
+    GetArtName,
+    SetArtName,
+    HasNote,
+    GetNote,
+    SetNote,
+    HasDictionary,
+    GetDictionary,
+    GetArtTransformBounds,
+    GetArtTextWrapProperty,
+    SetArtTextWrapProperty,
 };
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "model/Counted.h"
-#include "runtime/SuiteRegistry.h"
 #include "model/Handles.h"
+#include "runtime/SuiteRegistry.h"
 
 struct ArtboardRangeObject : AIArtboardRangeOpaque, host::Counted<ArtboardRangeObject> {
   DocumentObject* document = nullptr;

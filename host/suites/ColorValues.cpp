@@ -13,9 +13,9 @@ struct KindSpace {
 };
 
 constexpr KindSpace kKinds[] = {
-    {kNoColorKind, Color::Space::None, 0},        {kGrayColorKind, Color::Space::Gray, 1},
-    {kRGBColorKind, Color::Space::RGB, 3},        {kProcessColorKind, Color::Space::CMYK, 4},
-    {kCustomColorKind, Color::Space::Custom, 0},  {kPatternColorKind, Color::Space::Pattern, 0},
+    {kNoColorKind, Color::Space::None, 0},           {kGrayColorKind, Color::Space::Gray, 1},
+    {kRGBColorKind, Color::Space::RGB, 3},           {kProcessColorKind, Color::Space::CMYK, 4},
+    {kCustomColorKind, Color::Space::Custom, 0},     {kPatternColorKind, Color::Space::Pattern, 0},
     {kGradientColorKind, Color::Space::Gradient, 0},
 };
 
@@ -103,7 +103,6 @@ std::optional<PathStyle> FromAIPathStyle(const AIPathStyle& style, const Documen
   return PathStyle{*fill, *stroke, style.strokeWidth, style.evenOdd, {}};
 }
 
-
 AIStrokeStyle ToAIStrokeStyle(const Color& color, bool overprint, const StrokeStyle& stroke) {
   AIStrokeStyle out{ToAIColor(color), overprint, stroke.width, {}, stroke.cap, stroke.join, stroke.miterLimit};
   out.dash.length = stroke.dashCount;
@@ -116,7 +115,8 @@ std::optional<StrokeStyle> FromAIStrokeStyle(const AIStrokeStyle& style) {
   StrokeStyle stroke;
   stroke.width = style.width;
   stroke.dashCount = style.dash.length;
-  for (int i = 0; i < style.dash.length; ++i) stroke.dashes[static_cast<size_t>(i)] = style.dash.array[static_cast<size_t>(i)];
+  for (int i = 0; i < style.dash.length; ++i)
+    stroke.dashes[static_cast<size_t>(i)] = style.dash.array[static_cast<size_t>(i)];
   stroke.cap = style.cap;
   stroke.join = style.join;
   stroke.miterLimit = style.miterLimit;

@@ -98,9 +98,9 @@ bool ValidateCustomColor(AICustomColorHandle handle) {
   return false;
 }
 
-const AICustomColorSuite kCustomColorSuite = {NewCustomColor,     DeleteCustomColor,  GetCustomColor,
-                                               SetCustomColor,     GetCustomColorName, SetCustomColorName,
-                                               FindCustomColor,    NewCustomColorName, ValidateCustomColor};
+const AICustomColorSuite kCustomColorSuite = {NewCustomColor,  DeleteCustomColor,  GetCustomColor,
+                                              SetCustomColor,  GetCustomColorName, SetCustomColorName,
+                                              FindCustomColor, NewCustomColorName, ValidateCustomColor};
 
 }  // namespace
 

@@ -299,9 +299,8 @@ const AIDictionaryIteratorSuite kIteratorSuite = {
       return kNoErr;
     },
     [](AIDictionaryIterator iterator, AIDictKey* key) {
-      return AtIterator("GetKey", iterator, key, [](const std::string& k, const Value&) {
-        return reinterpret_cast<AIDictKey>(&InternKey(k));
-      });
+      return AtIterator("GetKey", iterator, key,
+                        [](const std::string& k, const Value&) { return reinterpret_cast<AIDictKey>(&InternKey(k)); });
     },
     [](AIDictionaryIterator iterator, AIEntryRef* entry) {
       return AtIterator("GetEntry", iterator, entry,

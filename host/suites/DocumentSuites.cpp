@@ -80,11 +80,13 @@ AIErr SetDocumentXMP(const char* xmp) {
 }
 
 AIErr Undo() {
-  return WithDocument(kAIDocumentSuite, "Undo", [](DocumentObject& d) { return d.history.Undo() ? kNoErr : kCantHappenErr; });
+  return WithDocument(kAIDocumentSuite, "Undo",
+                      [](DocumentObject& d) { return d.history.Undo() ? kNoErr : kCantHappenErr; });
 }
 
 AIErr Redo() {
-  return WithDocument(kAIDocumentSuite, "Redo", [](DocumentObject& d) { return d.history.Redo() ? kNoErr : kCantHappenErr; });
+  return WithDocument(kAIDocumentSuite, "Redo",
+                      [](DocumentObject& d) { return d.history.Redo() ? kNoErr : kCantHappenErr; });
 }
 
 // Nothing is drawn without a screen; the host counts the requests.
@@ -117,7 +119,9 @@ const AIDocumentSuite kDocumentSuite = {
       return Ask(kAIDocumentSuite, "GetDocumentModified", modified, [](DocumentObject& d) { return d.modified; });
     },
     SetDocumentModified,
-    [](double* scale) { return Ask(kAIDocumentSuite, "GetDocumentScale", scale, [](DocumentObject& d) { return d.scale; }); },
+    [](double* scale) {
+      return Ask(kAIDocumentSuite, "GetDocumentScale", scale, [](DocumentObject& d) { return d.scale; });
+    },
     [](int16_t* model) {
       return Ask(kAIDocumentSuite, "GetDocumentColorModel", model,
                  [](DocumentObject& d) { return static_cast<int16_t>(d.colorModel); });
@@ -182,7 +186,8 @@ AIErr Open(const ai::UnicodeString* path, int16_t colorModel, int32_t, bool asCo
   if (AIErr err = Fault(kAIDocumentListSuite.name, "Open")) return err;
   if (path == nullptr || (colorModel != -1 && !KnownColorModel(colorModel))) return kBadParameterErr;
   std::string file = path->as_UTF8();
-  DocumentObject* opened = asCopy ? nullptr : App().documents.FindByPath(std::filesystem::absolute(file).lexically_normal().string());
+  DocumentObject* opened =
+      asCopy ? nullptr : App().documents.FindByPath(std::filesystem::absolute(file).lexically_normal().string());
   if (opened != nullptr) App().documents.MakeCurrent(*opened);
   else if (AIErr err = OpenFile(file, colorModel, asCopy, &opened)) return err;
   if (document != nullptr) *document = opened;
@@ -288,7 +293,7 @@ AIErr DeleteArtboards(int32_t first, int32_t last) {
     if (!valid) return kBadParameterErr;
     std::vector<Artboard> artboards = d.artboards;
     artboards.erase(artboards.begin() + first, artboards.begin() + last + 1);
-    int32_t active = d.activeArtboard > last ? d.activeArtboard - (last - first + 1)
+    int32_t active = d.activeArtboard > last     ? d.activeArtboard - (last - first + 1)
                      : d.activeArtboard >= first ? std::min(first, int32_t(artboards.size()) - 1)
                                                  : d.activeArtboard;
     Set(&d, d.artboards, std::move(artboards));

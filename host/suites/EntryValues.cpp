@@ -22,9 +22,15 @@ AIErr ReadAs(const Value& value, Out* out, Out (*convert)(const T&)) {
 
 }  // namespace
 
-AIErr Read(const Value& v, int32_t* out) { return ReadAs<int32_t, int32_t>(v, out, [](const int32_t& x) { return x; }); }
-AIErr Read(const Value& v, bool* out) { return ReadAs<bool, bool>(v, out, [](const bool& x) { return x; }); }
-AIErr Read(const Value& v, double* out) { return ReadAs<double, double>(v, out, [](const double& x) { return x; }); }
+AIErr Read(const Value& v, int32_t* out) {
+  return ReadAs<int32_t, int32_t>(v, out, [](const int32_t& x) { return x; });
+}
+AIErr Read(const Value& v, bool* out) {
+  return ReadAs<bool, bool>(v, out, [](const bool& x) { return x; });
+}
+AIErr Read(const Value& v, double* out) {
+  return ReadAs<double, double>(v, out, [](const double& x) { return x; });
+}
 AIErr Read(const Value& v, const char** out) {
   return ReadAs<std::string, const char*>(v, out, [](const std::string& x) { return x.c_str(); });
 }

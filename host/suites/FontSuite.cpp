@@ -108,8 +108,7 @@ const AIFontSuite kFontSuite = {
       return ByteName("GetFontStyleUIName", key, name, size, [](const FontInfo& f) { return f.style; });
     },
     [](AIFontKey key, char* name, int32_t size) {
-      return ByteName("GetUserFontUIName", key, name, size,
-                      [](const FontInfo& f) { return f.family + " " + f.style; });
+      return ByteName("GetUserFontUIName", key, name, size, [](const FontInfo& f) { return f.family + " " + f.style; });
     },
     [](AIFontKey key, ai::UnicodeString* name, bool native) {
       return UnicodeName("GetFontFamilyNameUnicode", key, name, &FontInfo::family, &FontInfo::familyNative, native);

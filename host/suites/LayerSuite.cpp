@@ -94,7 +94,8 @@ AIErr SetLayerTitle(AILayerHandle layer, const ai::UnicodeString* title) {
 }
 
 AIErr SetLayerDimmedPercent(AILayerHandle layer, int32_t percent) {
-  return SetProperty("SetLayerDimmedPercent", layer, &LayerObject::dimmedPercent, percent, percent >= 0 && percent <= 100);
+  return SetProperty("SetLayerDimmedPercent", layer, &LayerObject::dimmedPercent, percent,
+                     percent >= 0 && percent <= 100);
 }
 
 const AILayerSuite kLayerSuite = {
@@ -129,8 +130,9 @@ const AILayerSuite kLayerSuite = {
     },
     SetLayerTitle,
     [](AILayerHandle layer, AIRGBColor* color) {
-      return AskLayer("GetLayerColor", layer, color,
-                      [](LayerObject& l) { return AIRGBColor{l.color.red, l.color.green, l.color.blue}; });
+      return AskLayer("GetLayerColor", layer, color, [](LayerObject& l) {
+        return AIRGBColor{l.color.red, l.color.green, l.color.blue};
+      });
     },
     [](AILayerHandle layer, AIRGBColor color) {
       return SetProperty("SetLayerColor", layer, &LayerObject::color, LayerColor{color.red, color.green, color.blue});
@@ -138,7 +140,9 @@ const AILayerSuite kLayerSuite = {
     [](AILayerHandle layer, bool* visible) {
       return AskLayer("GetLayerVisible", layer, visible, [](LayerObject& l) { return l.visible; });
     },
-    [](AILayerHandle layer, bool visible) { return SetProperty("SetLayerVisible", layer, &LayerObject::visible, visible); },
+    [](AILayerHandle layer, bool visible) {
+      return SetProperty("SetLayerVisible", layer, &LayerObject::visible, visible);
+    },
     [](AILayerHandle layer, bool* editable) {
       return AskLayer("GetLayerEditable", layer, editable, [](LayerObject& l) { return l.editable; });
     },
@@ -154,11 +158,15 @@ const AILayerSuite kLayerSuite = {
     [](AILayerHandle layer, bool* printed) {
       return AskLayer("GetLayerPrinted", layer, printed, [](LayerObject& l) { return l.printed; });
     },
-    [](AILayerHandle layer, bool printed) { return SetProperty("SetLayerPrinted", layer, &LayerObject::printed, printed); },
+    [](AILayerHandle layer, bool printed) {
+      return SetProperty("SetLayerPrinted", layer, &LayerObject::printed, printed);
+    },
     [](AILayerHandle layer, bool* preview) {
       return AskLayer("GetLayerPreview", layer, preview, [](LayerObject& l) { return l.preview; });
     },
-    [](AILayerHandle layer, bool preview) { return SetProperty("SetLayerPreview", layer, &LayerObject::preview, preview); },
+    [](AILayerHandle layer, bool preview) {
+      return SetProperty("SetLayerPreview", layer, &LayerObject::preview, preview);
+    },
     [](AILayerHandle layer, bool* dim) {
       return AskLayer("GetLayerDimPlacedImages", layer, dim, [](LayerObject& l) { return l.dimPlacedImages; });
     },

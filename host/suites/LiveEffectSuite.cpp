@@ -7,8 +7,8 @@
 #include "AILiveEffect.h"
 #include "HostSuites.h"
 #include "LiveEffects.h"
-#include "runtime/SuiteRegistry.h"
 #include "model/Handles.h"
+#include "runtime/SuiteRegistry.h"
 
 struct LiveEffectObject : AILiveEffectOpaque {
   const char* name;
@@ -26,27 +26,13 @@ constexpr const char* kLiveEffectSuiteName = kAILiveEffectSuite.name;
 
 // The effects whose parameters the plug-in knows, then the one that draws aligned strokes.
 constexpr std::array<LiveEffectObject, 22> kLiveEffects{{
-    {{}, "Adobe Shape Effects"},
-    {{}, "Adobe Punk and Bloat"},
-    {{}, "Adobe Roughen"},
-    {{}, "Adobe Scribble and Tweak"},
-    {{}, "Adobe Twirl"},
-    {{}, "Adobe Zigzag"},
-    {{}, "Adobe Offset Path"},
-    {{}, "Adobe Outline Type"},
-    {{}, "Adobe Pathfinder"},
-    {{}, "Adobe Round Corners"},
-    {{}, "Adobe Trim Marks"},
-    {{}, "Adobe Transform"},
-    {{}, "Adobe Outline Stroke"},
-    {{}, "Adobe Rasterize"},
-    {{}, "Adobe Drop Shadow"},
-    {{}, "Adobe Fuzzy Mask"},
-    {{}, "Adobe Inner Glow"},
-    {{}, "Adobe Outer Glow"},
-    {{}, "Adobe Scribble Fill"},
-    {{}, "Adobe Deform"},
-    {{}, "Adobe PSL Gaussian Blur"},
+    {{}, "Adobe Shape Effects"},      {{}, "Adobe Punk and Bloat"}, {{}, "Adobe Roughen"},
+    {{}, "Adobe Scribble and Tweak"}, {{}, "Adobe Twirl"},          {{}, "Adobe Zigzag"},
+    {{}, "Adobe Offset Path"},        {{}, "Adobe Outline Type"},   {{}, "Adobe Pathfinder"},
+    {{}, "Adobe Round Corners"},      {{}, "Adobe Trim Marks"},     {{}, "Adobe Transform"},
+    {{}, "Adobe Outline Stroke"},     {{}, "Adobe Rasterize"},      {{}, "Adobe Drop Shadow"},
+    {{}, "Adobe Fuzzy Mask"},         {{}, "Adobe Inner Glow"},     {{}, "Adobe Outer Glow"},
+    {{}, "Adobe Scribble Fill"},      {{}, "Adobe Deform"},         {{}, "Adobe PSL Gaussian Blur"},
     {{}, "Adobe Stroke Offset"},
 }};
 
@@ -81,7 +67,8 @@ const AILiveEffectSuite kLiveEffectSuite = {CountLiveEffects, GetNthLiveEffect, 
 }  // namespace
 
 AILiveEffectHandle FindLiveEffect(const std::string& name) {
-  auto found = std::find_if(kLiveEffects.begin(), kLiveEffects.end(), [&](const auto& live) { return live.name == name; });
+  auto found =
+      std::find_if(kLiveEffects.begin(), kLiveEffects.end(), [&](const auto& live) { return live.name == name; });
   return found == kLiveEffects.end() ? nullptr : &*found;
 }
 

@@ -15,7 +15,8 @@ namespace {
 std::vector<MatchSpec> Specs(const AIMatchingArtSpec* specs, int16_t count) {
   std::vector<MatchSpec> converted;
   for (int16_t i = 0; i < count; ++i)
-    converted.push_back({specs[i].type, static_cast<uint32_t>(specs[i].whichAttr), static_cast<uint32_t>(specs[i].attr)});
+    converted.push_back(
+        {specs[i].type, static_cast<uint32_t>(specs[i].whichAttr), static_cast<uint32_t>(specs[i].attr)});
   return converted;
 }
 

@@ -48,7 +48,8 @@ AIErr SetStrokeAlignment(AIArtHandle art, int32_t alignment) {
   if (stroke == nullptr || alignment < kAIStrokeCentered || alignment > kAIStrokeOutside) return kBadParameterErr;
   if (!IsEditable(*live)) return kArtLockedErr;
   // The appearance's dictionaries never change: the stroke gets new parameters.
-  Ref<DictionaryObject> params = stroke->strokeParams ? CopyDictionary(*stroke->strokeParams, nullptr) : MakeRef<DictionaryObject>();
+  Ref<DictionaryObject> params =
+      stroke->strokeParams ? CopyDictionary(*stroke->strokeParams, nullptr) : MakeRef<DictionaryObject>();
   if (alignment == kAIStrokeCentered) params->entries.erase(kAlignmentKey);
   else params->entries.insert_or_assign(kAlignmentKey, alignment == kAIStrokeInside);
   stroke->strokeParams = params->entries.empty() ? Ref<DictionaryObject>() : params;

@@ -216,8 +216,8 @@ AIErr SetFocusedPathStyle(AIArtHandle art, const AIPathStyle* style, bool fillVi
   return kNoErr;
 }
 
-const AIPathStyleSuite kPathStyleSuite = {GetPathStyle,       SetPathStyle,        SetPathStyleColor,  WalkColors,
-                                          ImportStyles,       GetFocusedPathStyle, SetFocusedPathStyle};
+const AIPathStyleSuite kPathStyleSuite = {GetPathStyle, SetPathStyle,        SetPathStyleColor,  WalkColors,
+                                          ImportStyles, GetFocusedPathStyle, SetFocusedPathStyle};
 
 bool EqualColors(const AIColor* a, const AIColor* b) { return a != nullptr && b != nullptr && *a == *b; }
 

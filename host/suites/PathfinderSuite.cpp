@@ -183,13 +183,10 @@ AIErr Divide(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPie
 AIErr Trim(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Trim", data, TrimPieces); }
 AIErr Merge(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Merge", data, MergePieces); }
 AIErr Crop(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Crop", data, CropPieces); }
-AIErr Outline(AIPathfinderData* data, AIPathfinderMessage*) {
-  return ReplaceByPieces("Outline", data, OutlinePieces);
-}
+AIErr Outline(AIPathfinderData* data, AIPathfinderMessage*) { return ReplaceByPieces("Outline", data, OutlinePieces); }
 
 const AIPathfinderSuite kPathfinderSuite = {
-    Unite, Intersect, Exclude, BackMinusFront, FrontMinusBack,
-    Divide, Trim,     Merge,   Crop,           Outline,
+    Unite, Intersect, Exclude, BackMinusFront, FrontMinusBack, Divide, Trim, Merge, Crop, Outline,
 };
 
 }  // namespace

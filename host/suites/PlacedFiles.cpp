@@ -26,13 +26,20 @@ struct KnownKind {
 };
 
 constexpr KnownKind kKnownKinds[] = {
-    {"png", PlacedFile::Kind::Image, io::ReadPngSize},   {"jpg", PlacedFile::Kind::Image, io::ReadJpegSize},
-    {"jpeg", PlacedFile::Kind::Image, io::ReadJpegSize}, {"jpe", PlacedFile::Kind::Image, io::ReadJpegSize},
-    {"tif", PlacedFile::Kind::Image, io::ReadTiffSize},  {"tiff", PlacedFile::Kind::Image, io::ReadTiffSize},
-    {"gif", PlacedFile::Kind::Image, io::ReadGifSize},   {"svg", PlacedFile::Kind::Image, io::ReadSvgSize},
-    {"svgz", PlacedFile::Kind::Image, io::ReadSvgSize},  {"eps", PlacedFile::Kind::Image, io::ReadEpsSize},
-    {"epsf", PlacedFile::Kind::Image, io::ReadEpsSize},  {"pdf", PlacedFile::Kind::Page, io::ReadPdfSize},
-    {"ai", PlacedFile::Kind::Page, io::ReadNativeDocumentSize}, {"ait", PlacedFile::Kind::Page, io::ReadNativeDocumentSize},
+    {"png", PlacedFile::Kind::Image, io::ReadPngSize},
+    {"jpg", PlacedFile::Kind::Image, io::ReadJpegSize},
+    {"jpeg", PlacedFile::Kind::Image, io::ReadJpegSize},
+    {"jpe", PlacedFile::Kind::Image, io::ReadJpegSize},
+    {"tif", PlacedFile::Kind::Image, io::ReadTiffSize},
+    {"tiff", PlacedFile::Kind::Image, io::ReadTiffSize},
+    {"gif", PlacedFile::Kind::Image, io::ReadGifSize},
+    {"svg", PlacedFile::Kind::Image, io::ReadSvgSize},
+    {"svgz", PlacedFile::Kind::Image, io::ReadSvgSize},
+    {"eps", PlacedFile::Kind::Image, io::ReadEpsSize},
+    {"epsf", PlacedFile::Kind::Image, io::ReadEpsSize},
+    {"pdf", PlacedFile::Kind::Page, io::ReadPdfSize},
+    {"ai", PlacedFile::Kind::Page, io::ReadNativeDocumentSize},
+    {"ait", PlacedFile::Kind::Page, io::ReadNativeDocumentSize},
     {"txt", PlacedFile::Kind::Text, nullptr},
 };
 
@@ -70,7 +77,8 @@ AIErr NewPlacedArt(DocumentObject& document, const PlacedFile& file, bool link, 
                    PlaceOptions options, int16_t paintOrder, ArtObject* prep, ArtObject** made) {
   if (AIErr err = NewArt(document, ArtKind::Placed, paintOrder, prep, made)) return err;
   PlacedContent content{file.path, {rect, AIRealMatrix{}}, link ? nullptr : file.bytes, options};
-  Apply(&document, [&field = (*made)->As<PlacedContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
+  Apply(&document,
+        [&field = (*made)->As<PlacedContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
   return kNoErr;
 }
 
@@ -118,7 +126,9 @@ AIRealRect RectInFrame(const AIRealRect& frame, const io::PlacedSize& size, cons
   const bool known = options.alignment >= 0 && options.alignment <= 8;
   const int column = known ? options.alignment / 3 : 1;
   const int row = known ? options.alignment % 3 : 1;
-  const double left = column == 0 ? frame.left : column == 2 ? frame.right - width : (frame.left + frame.right - width) / 2;
+  const double left = column == 0   ? frame.left
+                      : column == 2 ? frame.right - width
+                                    : (frame.left + frame.right - width) / 2;
   const double top = row == 0 ? frame.top : row == 2 ? frame.bottom + height : (frame.top + frame.bottom + height) / 2;
   return {left, top, left + width, top - height};
 }
@@ -146,7 +156,8 @@ AIErr PlaceNewFile(DocumentObject& document, const PlacedFile& file, bool link, 
   const AIRealPoint centre = ArtboardCentre(document);
   if (file.kind == PlacedFile::Kind::Text) return NewPointText(document, file, centre, made);
   const AIRealRect rect = CentredRect(centre, file.size.width, file.size.height);
-  if (file.kind == PlacedFile::Kind::Page) return NewWrappedPage(document, file, link, rect, {}, kPlaceAboveAll, nullptr, made);
+  if (file.kind == PlacedFile::Kind::Page)
+    return NewWrappedPage(document, file, link, rect, {}, kPlaceAboveAll, nullptr, made);
   return NewPlacedArt(document, file, link, rect, {}, kPlaceAboveAll, nullptr, made);
 }
 

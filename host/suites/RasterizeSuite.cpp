@@ -66,8 +66,8 @@ AIErr Rasterize(AIArtSet artSet, const AIRasterizeSettings* settings, const AIRe
   if (!(settings->resolution > 0)) return kBadParameterErr;
 
   io::RenderSettings render;
-  render.area = (settings->options & kRasterizeOptionsDontAlign) != 0 ? *bounds
-                                                                      : AlignedToPixels(*bounds, settings->resolution);
+  render.area =
+      (settings->options & kRasterizeOptionsDontAlign) != 0 ? *bounds : AlignedToPixels(*bounds, settings->resolution);
   render.resolution = settings->resolution;
   render.space = *space;
   render.antiAlias = settings->antialiasing == kRasterizeAntialiasArt;
@@ -85,8 +85,10 @@ AIErr Rasterize(AIArtSet artSet, const AIRasterizeSettings* settings, const AIRe
   const double pixel = 72 / settings->resolution;
   const AIRealRect& area = render.area;
   RasterContent content{{{area.left, area.top, area.left + width * pixel, area.top - height * pixel}, AIRealMatrix{}},
-                        std::move(pixels), PlaceOptions{}};
-  Apply(document, [&field = made->As<RasterContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
+                        std::move(pixels),
+                        PlaceOptions{}};
+  Apply(document,
+        [&field = made->As<RasterContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
   *raster = Handed(made);
   return kNoErr;
 }

@@ -26,55 +26,69 @@ bool Contains(const AIRealRect& rect, AIRealPoint p) {
 }
 
 AIErr SetScaleMatrix(AIRealMatrix* m, AIReal h, AIReal v) {
-  return Compute("SetScaleMatrix", [&] { *m = {h, 0, 0, v, 0, 0}; }, m);
+  return Compute(
+      "SetScaleMatrix", [&] { *m = {h, 0, 0, v, 0, 0}; }, m);
 }
 
 AIErr SetTranslationMatrix(AIRealMatrix* m, AIReal dh, AIReal dv) {
-  return Compute("SetTranslationMatrix", [&] { *m = {1, 0, 0, 1, dh, dv}; }, m);
+  return Compute(
+      "SetTranslationMatrix", [&] { *m = {1, 0, 0, 1, dh, dv}; }, m);
 }
 
 AIErr SetRotationMatrix(AIRealMatrix* m, AIReal angle) {
-  return Compute("SetRotationMatrix", [&] {
-    const double c = std::cos(angle), s = std::sin(angle);
-    *m = {c, s, -s, c, 0, 0};
-  }, m);
+  return Compute(
+      "SetRotationMatrix",
+      [&] {
+        const double c = std::cos(angle), s = std::sin(angle);
+        *m = {c, s, -s, c, 0, 0};
+      },
+      m);
 }
 
 AIErr ConcatMatrices(const AIRealMatrix* first, const AIRealMatrix* second, AIRealMatrix* result) {
-  return Compute("ConcatMatrices", [&] { *result = Concat(*first, *second); }, first, second, result);
+  return Compute(
+      "ConcatMatrices", [&] { *result = Concat(*first, *second); }, first, second, result);
 }
 
 AIErr TransformPoint(const AIRealMatrix* m, const AIRealPoint* point, AIRealPoint* result) {
-  return Compute("TransformPoint", [&] { *result = Apply(*m, *point); }, m, point, result);
+  return Compute(
+      "TransformPoint", [&] { *result = Apply(*m, *point); }, m, point, result);
 }
 
 AIErr UnionRects(const AIRealRect* a, const AIRealRect* b, AIRealRect* result) {
-  return Compute("UnionRects", [&] { *result = Union(*a, *b); }, a, b, result);
+  return Compute(
+      "UnionRects", [&] { *result = Union(*a, *b); }, a, b, result);
 }
 
 AIErr PointInRect(const AIRealPoint* point, const AIRealRect* rect, bool* inside) {
-  return Compute("PointInRect", [&] { *inside = Contains(*rect, *point); }, point, rect, inside);
+  return Compute(
+      "PointInRect", [&] { *inside = Contains(*rect, *point); }, point, rect, inside);
 }
 
 AIErr RectInRect(const AIRealRect* inner, const AIRealRect* outer, bool* inside) {
-  return Compute("RectInRect", [&] {
-    *inside = Contains(*outer, {inner->left, inner->top}) && Contains(*outer, {inner->right, inner->bottom});
-  }, inner, outer, inside);
+  return Compute(
+      "RectInRect",
+      [&] {
+        *inside = Contains(*outer, {inner->left, inner->top}) && Contains(*outer, {inner->right, inner->bottom});
+      },
+      inner, outer, inside);
 }
 
 AIErr RectsOverlap(const AIRealRect* a, const AIRealRect* b, bool* overlap) {
-  return Compute("RectsOverlap", [&] {
-    *overlap = a->left <= b->right && b->left <= a->right && a->bottom <= b->top && b->bottom <= a->top;
-  }, a, b, overlap);
+  return Compute(
+      "RectsOverlap",
+      [&] { *overlap = a->left <= b->right && b->left <= a->right && a->bottom <= b->top && b->bottom <= a->top; }, a,
+      b, overlap);
 }
 
 AIErr RectEmpty(const AIRealRect* rect, bool* empty) {
-  return Compute("RectEmpty", [&] { *empty = rect->right <= rect->left || rect->top <= rect->bottom; }, rect, empty);
+  return Compute(
+      "RectEmpty", [&] { *empty = rect->right <= rect->left || rect->top <= rect->bottom; }, rect, empty);
 }
 
 const AIRealMathSuite kRealMathSuite = {
     SetScaleMatrix, SetTranslationMatrix, SetRotationMatrix, ConcatMatrices, TransformPoint,
-    UnionRects,     PointInRect,          RectInRect,        RectsOverlap,     RectEmpty,
+    UnionRects,     PointInRect,          RectInRect,        RectsOverlap,   RectEmpty,
 };
 
 }  // namespace

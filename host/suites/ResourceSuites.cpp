@@ -298,8 +298,9 @@ AIErr BringInSymbol(AISymbolHandle symbol, AISymbolHandle* broughtIn) {
   return kNoErr;
 }
 
-const AISymbolSuite kSymbolSuite = {CountSymbols,   GetNthSymbol, GetSymbolName,        NewSymbol,    SetSymbolName,
-                                    NewInstance,    GetUsedSymbols, DeleteSymbol, FindSymbolInDocument, BringInSymbol};
+const AISymbolSuite kSymbolSuite = {CountSymbols,         GetNthSymbol, GetSymbolName,  NewSymbol,
+                                    SetSymbolName,        NewInstance,  GetUsedSymbols, DeleteSymbol,
+                                    FindSymbolInDocument, BringInSymbol};
 
 // ---- named art styles
 

@@ -74,7 +74,7 @@ bool FindLibraryCustomColor(const ai::UnicodeString* name, AICustomColor* defini
 }
 
 const AISwatchLibrariesSuite kSwatchLibrariesSuite = {CountLibraries, GetNthLibrary, GetNthLibraryName,
-                                                       FindSwatchInList, FindLibraryCustomColor};
+                                                      FindSwatchInList, FindLibraryCustomColor};
 
 }  // namespace
 

@@ -21,7 +21,10 @@ struct ApplicationPaintObject : ATEApplicationPaintOpaque, host::Counted<Applica
 
 namespace host {
 
-template <> struct HandleTraits<ATEApplicationPaintOpaque> { using Object = ApplicationPaintObject; };
+template <>
+struct HandleTraits<ATEApplicationPaintOpaque> {
+  using Object = ApplicationPaintObject;
+};
 
 namespace {
 
@@ -118,8 +121,8 @@ const ATEParaFeaturesSuite kATEParaFeatures = {
                       direction);
     },
     [](ATE::ParaFeaturesRef features, ATE::ParagraphJustification justification) {
-      return SetValue(kParaSuite, "SetJustification", features, &ParaFeatures::justification,
-                      int32_t(justification), InRange(justification, kJustificationCount));
+      return SetValue(kParaSuite, "SetJustification", features, &ParaFeatures::justification, int32_t(justification),
+                      InRange(justification, kJustificationCount));
     },
     [](ATE::ParaFeaturesRef features, bool* isAssigned, ATE::ParagraphJustification* justification) {
       return GetValue(kParaSuite, "GetJustification", features, &ParaFeatures::justification, isAssigned,

@@ -9,14 +9,14 @@
 #include "ATEText.h"
 #include "CountedHandles.h"
 #include "HostSuites.h"
-#include "TextEditSuites.h"
 #include "ModelHandles.h"
+#include "TextEditSuites.h"
+#include "TextHandles.h"
 #include "model/ArtEditing.h"
 #include "model/Edit.h"
 #include "model/text/AreaText.h"
-#include "model/text/NamedStyles.h"
-#include "TextHandles.h"
 #include "model/text/Layout.h"
+#include "model/text/NamedStyles.h"
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/StoryCharacters.h"
 #include "model/text/StoryEdits.h"
@@ -66,8 +66,8 @@ AIErr CreateOutline(AIArtHandle art, AIArtHandle* outline) {
 }
 
 // Only horizontal text appended to the base frame's thread is made here.
-AIErr NewInPathText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIArtHandle path,
-                    AIArtHandle baseFrame, bool append, AIArtHandle* newFrame) {
+AIErr NewInPathText(int16_t paintOrder, AIArtHandle prep, int16_t orientation, AIArtHandle path, AIArtHandle baseFrame,
+                    bool append, AIArtHandle* newFrame) {
   if (AIErr err = Fault(kAITextFrameSuite.name, "NewInPathText")) return err;
   ArtObject* livePath = LiveArt(path);
   ArtObject* base = baseFrame != nullptr ? LiveArt(baseFrame) : nullptr;
@@ -382,8 +382,8 @@ AIErr ClearLocal(const char* function, ATE::TextRangeRef range, void (*clear)(St
 }
 
 // Copies a style name with its terminating zero, cut to the buffer.
-AIErr CopyStyleName(const char* function, ATE::TextRangeRef range, char16_t* buffer, int32_t capacity,
-                    int32_t* length, std::u16string (*name)(const TextRangeObject&)) {
+AIErr CopyStyleName(const char* function, ATE::TextRangeRef range, char16_t* buffer, int32_t capacity, int32_t* length,
+                    std::u16string (*name)(const TextRangeObject&)) {
   if (AIErr err = Fault(kRangeSuite, function)) return err;
   TextRangeObject* live = Live(range);
   if (live == nullptr) return kInvalidHandleErr;

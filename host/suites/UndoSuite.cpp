@@ -69,8 +69,8 @@ AIErr UndoEndedContextChanges() {
   return kNoErr;
 }
 
-const AIUndoSuite kUndoSuite = {SetUndoKind, SetUndoTag, CountUndoSteps, GetUndoTagAt, UndoChanges,
-                                UndoEndedContextChanges};
+const AIUndoSuite kUndoSuite = {SetUndoKind,  SetUndoTag,  CountUndoSteps,
+                                GetUndoTagAt, UndoChanges, UndoEndedContextChanges};
 
 }  // namespace
 

@@ -17,11 +17,9 @@ struct AnchorRow {
 };
 
 constexpr AnchorRow kAnchorRows[] = {
-    {{"TL", "LT", "TOPLEFT"}, 0, 0},          {{"L", "LC", "CL", "LEFT"}, 0, 1},
-    {{"BL", "LB", "BOTTOMLEFT"}, 0, 2},       {{"T", "TC", "CT", "TOP"}, 1, 0},
-    {{"C", "CC", "CENTER"}, 1, 1},            {{"B", "BC", "CB", "BOTTOMCENTER"}, 1, 2},
-    {{"TR", "RT", "TOPRIGHT"}, 2, 0},         {{"R", "CR", "RC", "RIGHT"}, 2, 1},
-    {{"BR", "RB", "BOTTOMRIGHT"}, 2, 2},
+    {{"TL", "LT", "TOPLEFT"}, 0, 0},  {{"L", "LC", "CL", "LEFT"}, 0, 1},  {{"BL", "LB", "BOTTOMLEFT"}, 0, 2},
+    {{"T", "TC", "CT", "TOP"}, 1, 0}, {{"C", "CC", "CENTER"}, 1, 1},      {{"B", "BC", "CB", "BOTTOMCENTER"}, 1, 2},
+    {{"TR", "RT", "TOPRIGHT"}, 2, 0}, {{"R", "CR", "RC", "RIGHT"}, 2, 1}, {{"BR", "RB", "BOTTOMRIGHT"}, 2, 2},
 };
 
 constexpr AnchorRow kTopLeft{{}, 0, 0};

@@ -37,8 +37,7 @@ bool ForWholeTree(AIArtHandle art, Single single) {
 bool ReduceArtToBasicAppearance(AIArtHandle art, bool keepPaintFields) {
   ParsedStyle parsed(art);
   if (!parsed.Ready() || !parsed.RemoveEffects()) return false;
-  if (!keepPaintFields && !(parsed.RemovePaintField(0) && parsed.RemovePaintField(0)))
-    return false;
+  if (!keepPaintFields && !(parsed.RemovePaintField(0) && parsed.RemovePaintField(0))) return false;
   return parsed.SetOn(art);
 }
 

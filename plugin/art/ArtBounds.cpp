@@ -95,7 +95,9 @@ bool GetArtBoardBounds(int index, const std::string& name, AIDoubleRect& bounds)
   return true;
 }
 
-AIRealPoint RectCenter(const AIDoubleRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+AIRealPoint RectCenter(const AIDoubleRect& rect) {
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
 
 AIDoubleRect AlignRectangleToPixelGrid(AIDoubleRect rect, double ppi) {
   const double step = ppi > 0 ? 72 / ppi : 1.0;

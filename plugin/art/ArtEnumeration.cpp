@@ -101,7 +101,8 @@ std::vector<AIArtHandle> GetAllObjects(bool includeLayerGroups) {
   const std::vector<EnumeratedArt> enumerated = EnumerateArt();
   if (!includeLayerGroups) return WithoutLayerGroups(enumerated);
   std::vector<AIArtHandle> arts(enumerated.size());
-  std::transform(enumerated.begin(), enumerated.end(), arts.begin(), [](const EnumeratedArt& found) { return found.art; });
+  std::transform(enumerated.begin(), enumerated.end(), arts.begin(),
+                 [](const EnumeratedArt& found) { return found.art; });
   return arts;
 }
 

@@ -15,7 +15,8 @@ constexpr int32_t kPreserveCorners = 1;
 
 constexpr int32_t kScaleWithEverything = kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns |
                                          kScaleLines | kTransformLinkedMasks | kTransformChildren;
-constexpr int32_t kScaleObjectAndLines = kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns | kScaleLines;
+constexpr int32_t kScaleObjectAndLines =
+    kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns | kScaleLines;
 
 // Sets the corner preference to preserve corners for its lifetime and then puts the value it
 // held back. Only a value it could read is changed, so that it can always be put back.

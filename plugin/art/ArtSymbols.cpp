@@ -26,7 +26,8 @@ void NameSymbol(AISymbolHandle symbol, const std::string& name) {
 bool CreateNewSymbol(AIArtHandle& art, const std::string& name, const ai::FilePath& path) {
   const std::string symbolName = SymbolName(name, path);
   AISymbolHandle symbol = nullptr;
-  if (sAISymbol->NewSymbol(art, kCentreRegistration, kDefineFromCopy, kNoSymbolOptions, &symbol) != kNoErr) return false;
+  if (sAISymbol->NewSymbol(art, kCentreRegistration, kDefineFromCopy, kNoSymbolOptions, &symbol) != kNoErr)
+    return false;
   if (symbol == nullptr) return false;
   NameSymbol(symbol, symbolName);
   // A symbol nothing uses would be left behind by a failure from here on.

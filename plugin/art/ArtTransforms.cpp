@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int32_t kLeafTransformOptions = kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns | kScaleLines;
+constexpr int32_t kLeafTransformOptions =
+    kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns | kScaleLines;
 
 ArtList LeavesToTransform(AIArtHandle art) {
   ArtList leaves;
@@ -20,7 +21,8 @@ ArtList LeavesToTransform(AIArtHandle art) {
 void MoveWithSubTree(AIArtHandle art, double dx, double dy) {
   if (art == nullptr) return;
   const AIRealMatrix translation{1, 0, 0, 1, dx, dy};
-  for (AIArtHandle leaf : LeavesToTransform(art)) sAITransformArt->TransformArt(leaf, &translation, 1.0, kLeafTransformOptions);
+  for (AIArtHandle leaf : LeavesToTransform(art))
+    sAITransformArt->TransformArt(leaf, &translation, 1.0, kLeafTransformOptions);
 }
 
 bool TransformWithSubTree(AIArtHandle art, AIRealMatrix matrix) {

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int32_t kFitOptions = kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns | kScaleLines;
 
-int32_t TransformOptions(bool previewBounds) { return previewBounds ? kFitOptions : kFitOptions | kTransformFillGradients; }
+int32_t TransformOptions(bool previewBounds) {
+  return previewBounds ? kFitOptions : kFitOptions | kTransformFillGradients;
+}
 
 // |frame extent / art extent|; 1 where the art has no extent.
 double AxisRatio(double frameExtent, double artExtent) {
@@ -64,7 +66,8 @@ bool TransformArtForClipping(AIArtHandle art, const AIDoubleRect& frame, ai::Pla
   ArtList leaves;
   FindSubTree(art, leaves);
   const int32_t options = TransformOptions(previewBounds);
-  TransformAll(leaves, CreateScaleMatrixWithStaticPoint(sx, sy, RectCenter(*before)), std::sqrt(std::fabs(sx * sy)), options);
+  TransformAll(leaves, CreateScaleMatrixWithStaticPoint(sx, sy, RectCenter(*before)), std::sqrt(std::fabs(sx * sy)),
+               options);
 
   const std::optional<AIDoubleRect> after = ReadArtBounds(art, previewBounds);
   if (!after) return false;

@@ -26,22 +26,15 @@ struct Unit {
 constexpr double kPointsPerCentimeter = 72 / 2.54;
 
 constexpr Unit kUnits[] = {
-    {{"inches", "in"}, 72, 3},
-    {{"centimeters", "cm"}, kPointsPerCentimeter, 3},
-    {{"points", "pt"}, 1, 0},
-    {{"picas", "pc", "p"}, 12, 3},
-    {{"millimeters", "mm"}, kPointsPerCentimeter / 10, 2},
-    {{"pixels", "px"}, 1, 0},
-    {{"feetInches"}, 864, 4, false},
-    {{"meters", "m"}, kPointsPerCentimeter * 100, 4},
-    {{"yards", "yd"}, 2592, 4},
+    {{"inches", "in"}, 72, 3},       {{"centimeters", "cm"}, kPointsPerCentimeter, 3},      {{"points", "pt"}, 1, 0},
+    {{"picas", "pc", "p"}, 12, 3},   {{"millimeters", "mm"}, kPointsPerCentimeter / 10, 2}, {{"pixels", "px"}, 1, 0},
+    {{"feetInches"}, 864, 4, false}, {{"meters", "m"}, kPointsPerCentimeter * 100, 4},      {{"yards", "yd"}, 2592, 4},
     {{"feet", "ft"}, 864, 4},
 };
 
 // The names of the host's ruler-unit codes; codes without a name here name nothing.
-constexpr std::string_view kRulerUnitNames[] = {"",           "inches", "centimeters", "points",
-                                                "picas",      "millimeters", "pixels", "",
-                                                "feetInches", "meters", "yards", "feet"};
+constexpr std::string_view kRulerUnitNames[] = {"",       "inches", "centimeters", "points", "picas", "millimeters",
+                                                "pixels", "",       "feetInches",  "meters", "yards", "feet"};
 
 constexpr int kUnknownUnitDecimals = 4;
 

@@ -22,8 +22,7 @@ bool ParsedStyle::RemoveEffects() const { return sAIArtStyleParser->RemoveAllEff
 
 bool ParsedStyle::SetOn(AIArtHandle art) const {
   AIArtStyleHandle style = nullptr;
-  return sAIArtStyleParser->CreateNewStyle(parser_, &style) == kNoErr &&
-         sAIArtStyle->SetArtStyle(art, style) == kNoErr;
+  return sAIArtStyleParser->CreateNewStyle(parser_, &style) == kNoErr && sAIArtStyle->SetArtStyle(art, style) == kNoErr;
 }
 
 std::optional<int32_t> ParsedStyle::CountPaintFields() const {

@@ -10,10 +10,10 @@
 #include "art/ArtKeys.h"
 #include "art/LengthUnits.h"
 #include "art/LockScopes.h"
+#include "art/TagEntries.h"
 #include "base/JsonReaders.h"
 #include "document/FitAndRotate.h"
 #include "styles/ObjectAttributes.h"
-#include "art/TagEntries.h"
 
 using nlohmann::json;
 

@@ -34,8 +34,8 @@ class BarcodePlacement {
   bool autoRotate = true;
   double rotation = 0;  // degrees
   bool fitToTargetBounds = true;
-  double x = 0;  // points, reported only
-  double y = 0;  // points, reported only
+  double x = 0;         // points, reported only
+  double y = 0;         // points, reported only
   PaddingData padding;  // read only: copies fill their targets unpadded
   BarcodeRender::Parts parts;
 };

@@ -113,7 +113,8 @@ bool BarcodeRender::ReadColor(const json& request, const std::string& defaultCol
   try {
     bool found = false;
     PFieldColor color(json::parse(defaultColor), found);
-    if (ExistsInJSON(request, key) && ExistsInJSON(request.at(key), "color") && request.at(key).at("color").is_object()) {
+    if (ExistsInJSON(request, key) && ExistsInJSON(request.at(key), "color") &&
+        request.at(key).at("color").is_object()) {
       bool given = false;
       PFieldColor asked(request.at(key).at("color"), given);
       if (given) color = asked;

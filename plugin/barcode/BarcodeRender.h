@@ -10,9 +10,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "AITypes.h"
+#include "art/TagEntries.h"
 #include "styles/PFieldColor.h"
 #include "styles/TextFeatures.h"
-#include "art/TagEntries.h"
 
 struct zint_symbol;
 

@@ -45,8 +45,8 @@ struct Encoding {
 };
 
 const EanShape* FindEanShape(uint32_t number) {
-  const auto* found =
-      std::find_if(kEanShapes.begin(), kEanShapes.end(), [number](const EanShape& shape) { return shape.number == number; });
+  const auto* found = std::find_if(kEanShapes.begin(), kEanShapes.end(),
+                                   [number](const EanShape& shape) { return shape.number == number; });
   return found != kEanShapes.end() ? found : nullptr;
 }
 

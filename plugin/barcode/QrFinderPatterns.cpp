@@ -92,8 +92,8 @@ AIArtHandle BarcodeRender::DrawQRFormatSquare(AIArtHandle parent, AIRealPoint to
   for (size_t inset = 0; inset < squares.size(); ++inset) {
     const double in = double(inset) * moduleSize;
     const double side = kFinderSize * moduleSize;
-    squares.at(inset) = DrawModuleRect(
-        pattern, {topLeft.h + in, topLeft.v - in, topLeft.h + side - in, topLeft.v - side + in});
+    squares.at(inset) =
+        DrawModuleRect(pattern, {topLeft.h + in, topLeft.v - in, topLeft.h + side - in, topLeft.v - side + in});
     if (squares.at(inset) == nullptr) {
       sAIArt->DisposeArt(pattern);
       return nullptr;

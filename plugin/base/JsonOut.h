@@ -50,7 +50,6 @@ class JsonDomOut final : public JsonOut {
   void String(std::string_view text) override { Place(std::string(text)); }
   void Json(const nlohmann::json& value) override { Place(value); }
 
-
  private:
   nlohmann::json& Place(nlohmann::json value);
 
@@ -136,7 +135,8 @@ class JsonTextOut final : public JsonOut {
 // Whether key `a` comes before `b` in the order objects keep their keys (byte order). Keys mostly
 // differ in their first byte, which is compared inline.
 constexpr bool KeyBefore(std::string_view a, std::string_view b) {
-  if (!a.empty() && !b.empty() && a[0] != b[0]) return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
   return a < b;
 }
 

@@ -60,7 +60,8 @@ int32_t ToInt32(const json& value) {
     const double cut = std::trunc(value.get<double>());  // NaN fails both bounds
     if (cut >= kLow && cut <= kHigh) return static_cast<int32_t>(cut);
   }
-  throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(), &value);
+  throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(),
+                                 &value);
 }
 
 double ToNumber(const json& value) {
@@ -68,9 +69,7 @@ double ToNumber(const json& value) {
   throw json::type_error::create(302, std::string("type must be number, but is ") + value.type_name(), &value);
 }
 
-bool ExistsInJSON(const json& value, const std::string& key) {
-  return FindMember(value, key) != nullptr;
-}
+bool ExistsInJSON(const json& value, const std::string& key) { return FindMember(value, key) != nullptr; }
 
 namespace {
 
@@ -97,7 +96,8 @@ bool MayNestTooDeep(const std::string& text) {
 }
 
 json::parse_error TooDeepError() {
-  return json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxRequestNesting) + " levels", nullptr);
+  return json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxRequestNesting) + " levels",
+                                   nullptr);
 }
 
 // Takes the parser's events without keeping any value: what the parser refuses, and a container

@@ -22,20 +22,13 @@ class PlainJsonReader {
   bool Value(int depth) {
     if (position_ == text_.size()) return false;
     switch (text_[position_]) {
-      case '{':
-        return Container(depth + 1, '}', /*keyed=*/true);
-      case '[':
-        return Container(depth + 1, ']', /*keyed=*/false);
-      case '"':
-        return String();
-      case 't':
-        return Word("true");
-      case 'f':
-        return Word("false");
-      case 'n':
-        return Word("null");
-      default:
-        return Number();
+      case '{': return Container(depth + 1, '}', /*keyed=*/true);
+      case '[': return Container(depth + 1, ']', /*keyed=*/false);
+      case '"': return String();
+      case 't': return Word("true");
+      case 'f': return Word("false");
+      case 'n': return Word("null");
+      default: return Number();
     }
   }
 
@@ -122,6 +115,4 @@ class PlainJsonReader {
 
 }  // namespace
 
-bool IsPlainJson(std::string_view text, int maxNesting) {
-  return PlainJsonReader(text, maxNesting).WholeValue();
-}
+bool IsPlainJson(std::string_view text, int maxNesting) { return PlainJsonReader(text, maxNesting).WholeValue(); }

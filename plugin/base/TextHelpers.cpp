@@ -18,12 +18,8 @@ bool IsAsciiLower(char byte) { return byte >= 'a' && byte <= 'z'; }
 bool IsAsciiLetter(char byte) { return IsAsciiUpper(byte) || IsAsciiLower(byte); }
 
 // Explicit ASCII mapping: the same as the "C" locale, whatever locale the process runs in.
-char LowerByte(char byte) {
-  return IsAsciiUpper(byte) ? static_cast<char>(byte + kCaseOffset) : byte;
-}
-char UpperByte(char byte) {
-  return IsAsciiLower(byte) ? static_cast<char>(byte - kCaseOffset) : byte;
-}
+char LowerByte(char byte) { return IsAsciiUpper(byte) ? static_cast<char>(byte + kCaseOffset) : byte; }
+char UpperByte(char byte) { return IsAsciiLower(byte) ? static_cast<char>(byte - kCaseOffset) : byte; }
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 

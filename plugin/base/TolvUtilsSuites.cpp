@@ -4,14 +4,14 @@
 #include "AIActionManager.h"
 #include "AIArray.h"
 #include "AIArt.h"
-#include "AIArtSet.h"
 #include "AIArtConverter.h"
+#include "AIArtSet.h"
 #include "AIArtStyle.h"
 #include "AIArtStyleParser.h"
 #include "AIArtboard.h"
 #include "AIArtboardRange.h"
-#include "AICloudDocument.h"
 #include "AIBeautifulStrokes.h"
+#include "AICloudDocument.h"
 #include "AIColor.h"
 #include "AIColorConversion.h"
 #include "AICustomColor.h"
@@ -20,20 +20,20 @@
 #include "AIDocument.h"
 #include "AIDocumentList.h"
 #include "AIEntry.h"
-#include "AIFolders.h"
 #include "AIEnvelope.h"
 #include "AIExpand.h"
+#include "AIFolders.h"
 #include "AIFont.h"
-#include "AIHardSoft.h"
 #include "AIGroup.h"
+#include "AIHardSoft.h"
 #include "AIIntertwine.h"
 #include "AIIsolationMode.h"
 #include "AILayer.h"
 #include "AILiveEffect.h"
 #include "AIMatchingArt.h"
 #include "AIMdMemory.h"
-#include "AIPath.h"
 #include "AIPaintStyle.h"
+#include "AIPath.h"
 #include "AIPathStyle.h"
 #include "AIPathfinder.h"
 #include "AIPattern.h"
@@ -224,7 +224,8 @@ const void* sATEArrayLine = nullptr;
 const void* sATEArrayComposerEngine = nullptr;
 const void* sAICSXSExtension = nullptr;
 
-#define TOLV_SUITE(id, global) {(id).name, (id).version, reinterpret_cast<const void**>(&(global))}
+#define TOLV_SUITE(id, global) \
+  { (id).name, (id).version, reinterpret_cast<const void**>(&(global)) }
 
 ImportSuite gImportSuites[] = {
     TOLV_SUITE(kAIFileFormatSuite, sAIFileFormat),

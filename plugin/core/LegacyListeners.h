@@ -3,8 +3,8 @@
 // legacy reply. None of them sets the undo kind.
 #pragma once
 
-#include "base/TolvUtilsPlugin.h"
 #include "UnicodeString.h"
+#include "base/TolvUtilsPlugin.h"
 
 // applyPaint of the data's "payload" parameter.
 ai::UnicodeString ApplyPaint(TolvUtilsPlugin& plugin, const ai::UnicodeString& data);

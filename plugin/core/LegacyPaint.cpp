@@ -63,7 +63,8 @@ std::optional<AIColor> SwatchColor(const ai::UnicodeString& name) {
   return color;
 }
 
-std::optional<LegacyPaint> ReadSwatchPaint(const ai::UnicodeString& text, const ai::UnicodeString& swatch, bool stroke) {
+std::optional<LegacyPaint> ReadSwatchPaint(const ai::UnicodeString& text, const ai::UnicodeString& swatch,
+                                           bool stroke) {
   const bool weightGiven = stroke && !IsNoMatch(getParam(text, "weight"));
   const std::optional<AIReal> weight = weightGiven ? ReadWeight(text) : std::optional<AIReal>(0);
   if (!weight) return std::nullopt;

@@ -17,9 +17,7 @@ inline constexpr std::string_view kNoMatch = "no_match";
 // kNoMatch without the opening tag.
 ai::UnicodeString getParam(const ai::UnicodeString& text, std::string_view name);
 // The same extraction, under the name the applyPaint listener knows it by.
-inline ai::UnicodeString getPara(const ai::UnicodeString& text, std::string_view name) {
-  return getParam(text, name);
-}
+inline ai::UnicodeString getPara(const ai::UnicodeString& text, std::string_view name) { return getParam(text, name); }
 // An extracted value that stands for an absent parameter (a value that is literally "no_match"
 // counts as absent too).
 bool IsNoMatch(const ai::UnicodeString& value);

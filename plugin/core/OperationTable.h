@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "LegacyListeners.h"
-#include "base/TolvUtilsPlugin.h"
 #include "UnicodeString.h"
+#include "base/TolvUtilsPlugin.h"
 
 using Operation = Reply (*)(TolvUtilsPlugin& plugin, const Request& request);
 // A legacy XML listener's work: the event's data text in, the result text out (LegacyListeners.h).
@@ -52,8 +52,8 @@ struct OperationRow {
   PanelListener panel;
   ScriptEntry script;
   BatchEntry batch;
-  bool structureChanging;  // a batch switches to the live art walk after it
-  bool layerToggle;        // a batch redraw also toggles the first layer's visibility
+  bool structureChanging;            // a batch switches to the live art walk after it
+  bool layerToggle;                  // a batch redraw also toggles the first layer's visibility
   LegacyOperation legacy = nullptr;  // what a LegacyXml listener runs
 };
 
@@ -92,14 +92,16 @@ inline constexpr OperationRow kRows[] = {
     {"duplicate", CallDuplicate<false>, Common, ScriptInline, BatchInline, true, true},
     {"z-order", CallDuplicate<true>, Common, ScriptInline, BatchInline, true, true},
     {"startContext", Call<&TolvUtilsPlugin::StartContext>, OpensContext, ScriptInline, NotInBatch, false, false},
-    {"undoChanges", Call<&TolvUtilsPlugin::UndoAllChanges>, ClosesContextKindKept, ScriptInline, NotInBatch, false, false},
+    {"undoChanges", Call<&TolvUtilsPlugin::UndoAllChanges>, ClosesContextKindKept, ScriptInline, NotInBatch, false,
+     false},
     {"listUndoPoints", Call<&TolvUtilsPlugin::ListUndoPoints>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"place", Call<&TolvUtilsPlugin::PlaceFile>, Common, ScriptRowAppend, BatchRow, true, true},
     {"testTokens", Call<&TolvUtilsPlugin::TestTokens>, Common, NotOnScript, NotInBatch, false, false},
     {"tagsToName", Call<&TolvUtilsPlugin::TagsToName>, Common, ScriptRowAppend, BatchRow, false, false},
     {"nameToTags", Call<&TolvUtilsPlugin::NameToTags>, Common, ScriptRowAppend, BatchRow, false, false},
     {"copyToDictionary", Call<&TolvUtilsPlugin::CopyToDictionary>, Common, ScriptRowAppend, BatchRow, false, false},
-    {"restoreFromDictionary", Call<&TolvUtilsPlugin::RestoreFromDictionary>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"restoreFromDictionary", Call<&TolvUtilsPlugin::RestoreFromDictionary>, Common, ScriptRowAppend, BatchRow, true,
+     false},
     {"alignObjects", Call<&TolvUtilsPlugin::AlignObjects>, Common, ScriptRowAppend, BatchRow, false, false},
     {"distributeObjects", Call<&TolvUtilsPlugin::DistributeObjects>, Common, ScriptRowAppend, BatchRow, false, false},
     {"transform", Call<&TolvUtilsPlugin::TransformObjects>, Common, ScriptRowAppend, BatchRow, false, false},
@@ -115,7 +117,8 @@ inline constexpr OperationRow kRows[] = {
     {"getFontList", Call<&TolvUtilsPlugin::GetFontList>, Common, ScriptRowAppend, BatchRow, false, false},
     {"version", Call<&TolvUtilsPlugin::Version>, ElectionFirst, ScriptRowAppend, BatchRow, false, false},
     {"outlineText", Call<&TolvUtilsPlugin::OutlineText>, Common, ScriptRowAppend, BatchRow, true, false},
-    {"setDocumentColorMode", Call<&TolvUtilsPlugin::SetDocumentColorMode>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"setDocumentColorMode", Call<&TolvUtilsPlugin::SetDocumentColorMode>, Common, ScriptRowAppend, BatchRow, false,
+     false},
     {"getDocumentUnits", Call<&TolvUtilsPlugin::GetDocumentUnits>, Common, ScriptRowAppend, BatchRow, false, false},
     {"openFile", Call<&TolvUtilsPlugin::OpenFile>, Common, ScriptRowAppend, BatchRow, true, false},
     {"saveFile", Call<&TolvUtilsPlugin::SaveFile>, Common, ScriptRowAppend, BatchRow, false, false},
@@ -128,14 +131,16 @@ inline constexpr OperationRow kRows[] = {
     {"ungroupObjects", Call<&TolvUtilsPlugin::UngroupObjects>, Common, ScriptRowAppend, BatchRow, true, false},
     {"compoundPath", Call<&TolvUtilsPlugin::CompoundPath>, Common, ScriptRowAppend, BatchRow, true, false},
     {"makeCompoundPath", Call<&TolvUtilsPlugin::MakeCompoundPath>, Common, ScriptRowAppend, BatchRow, true, false},
-    {"releaseCompoundPath", Call<&TolvUtilsPlugin::ReleaseCompoundPath>, Common, ScriptRowAppend, BatchRow, true, false},
+    {"releaseCompoundPath", Call<&TolvUtilsPlugin::ReleaseCompoundPath>, Common, ScriptRowAppend, BatchRow, true,
+     false},
     {"clipping", Call<&TolvUtilsPlugin::Clipping>, Common, ScriptRowAppend, BatchRow, true, false},
     {"makeClipGroup", Call<&TolvUtilsPlugin::MakeClipGroup>, Common, ScriptRowAppend, BatchRow, true, false},
     {"releaseClipGroup", Call<&TolvUtilsPlugin::ReleaseClipGroup>, Common, ScriptRowAppend, BatchRow, true, false},
     {"expand", Call<&TolvUtilsPlugin::Expand>, Common, ScriptRowAppend, BatchRow, true, false},
     {"editLayer", Call<&TolvUtilsPlugin::EditLayer>, Common, ScriptRowAppend, BatchRow, true, false},
     {"editArtboards", Call<&TolvUtilsPlugin::EditArtboards>, Common, ScriptRowAppend, BatchRow, true, true},
-    {"fitArtboardToBounds", Call<&TolvUtilsPlugin::FitArtboardToBounds>, Common, ScriptRowAppend, BatchRow, false, true},
+    {"fitArtboardToBounds", Call<&TolvUtilsPlugin::FitArtboardToBounds>, Common, ScriptRowAppend, BatchRow, false,
+     true},
     {"pathfinder", Call<&TolvUtilsPlugin::Pathfinder>, Common, ScriptRowAppend, BatchRow, true, false},
     {"counters", Call<&TolvUtilsPlugin::ProcessCounters>, Common, ScriptRowAppend, BatchRow, false, false},
     {"rasterize", Call<&TolvUtilsPlugin::Rasterize>, Common, ScriptRowAppend, BatchRow, true, false},
@@ -146,9 +151,12 @@ inline constexpr OperationRow kRows[] = {
     {"getGraphicStyle", Call<&TolvUtilsPlugin::GetGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"editGraphicStyle", Call<&TolvUtilsPlugin::EditGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
     {"createGraphicStyle", Call<&TolvUtilsPlugin::CreateGraphicStyle>, Common, ScriptRowAppend, BatchRow, false, false},
-    {"reduceToBasicAppearance", Call<&TolvUtilsPlugin::ReduceToBasicAppearance>, Common, ScriptRowAppend, BatchRow, false, false},
-    {"getObjectAttributes", Call<&TolvUtilsPlugin::GetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false, false},
-    {"setObjectAttributes", Call<&TolvUtilsPlugin::SetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false, false},
+    {"reduceToBasicAppearance", Call<&TolvUtilsPlugin::ReduceToBasicAppearance>, Common, ScriptRowAppend, BatchRow,
+     false, false},
+    {"getObjectAttributes", Call<&TolvUtilsPlugin::GetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false,
+     false},
+    {"setObjectAttributes", Call<&TolvUtilsPlugin::SetObjectAttributes>, Common, ScriptRowAppend, BatchRow, false,
+     false},
     {"batchCall", Call<&TolvUtilsPlugin::BatchCall>, Common, ScriptRowAppend, NotInBatch, false, false},
     {"comment", Call<&TolvUtilsPlugin::Comment>, NoContext, ScriptInline, BatchRow, false, false},
     {"applyPaint", nullptr, LegacyXml, NotOnScript, NotInBatch, false, false, ApplyPaint},

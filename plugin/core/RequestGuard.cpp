@@ -61,8 +61,7 @@ Reply ErrorReply(std::string_view name, const char* sentence) {
 
 }  // namespace
 
-Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
-                  const Request& request) {
+Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin, const Request& request) {
   const MemoryReserve reserve;
   if (!MemoryReserve::Held()) return ErrorReply(name, kCantCompleteRequest);
   try {

@@ -10,5 +10,4 @@
 // "error": kCantReadRequest for a request that is not JSON, holds a wrongly typed key or input
 // refused as BadInput,
 // kCantCompleteRequest for any other failure.
-Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin,
-                  const Request& request);
+Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& plugin, const Request& request);

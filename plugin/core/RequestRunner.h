@@ -8,5 +8,4 @@
 
 // `preparation` is one of Common, KindKept, OpensContext, ClosesContextKindKept,
 // ClosesContextThenKind or NoContext. Nothing the operation throws leaves this function.
-Reply RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation,
-                   const Request& request);
+Reply RunOperation(TolvUtilsPlugin& plugin, const OperationRow& row, PanelListener preparation, const Request& request);

@@ -18,8 +18,7 @@ using csxs::event::Event;
 
 std::string FullEventName(std::string_view name) { return std::string(kEventPrefix) + std::string(name); }
 
-void Answer(const OperationRow& row, PanelListener preparation, const Event& event,
-            TolvPanelController& controller) {
+void Answer(const OperationRow& row, PanelListener preparation, const Event& event, TolvPanelController& controller) {
   // The panel always sends data; a missing one is read as an empty request.
   const std::string request = event.data ? event.data : "{}";
   controller.SendResult(RunOperation(*gPlugin, row, preparation, request).text, event.extensionId);
@@ -28,9 +27,7 @@ void Answer(const OperationRow& row, PanelListener preparation, const Event& eve
 void HandleEvent(const OperationRow& row, const Event& event, TolvPanelController& controller) {
   switch (row.panel) {
     case PanelListener::TagNotifyOn:
-    case PanelListener::TagNotifyOff:
-      gPlugin->tagNotifyEnabled = row.panel == PanelListener::TagNotifyOn;
-      return;
+    case PanelListener::TagNotifyOff: gPlugin->tagNotifyEnabled = row.panel == PanelListener::TagNotifyOn; return;
     case PanelListener::StartupAnswer: {
       AppContext context(gPlugin->GetPluginRef());
       controller.StartupMessageToPanel();
@@ -47,8 +44,7 @@ void HandleEvent(const OperationRow& row, const Event& event, TolvPanelControlle
       if (!gPlugin->activeInstance) return;
       Answer(row, PanelListener::Common, event, controller);
       return;
-    default:
-      Answer(row, row.panel, event, controller);
+    default: Answer(row, row.panel, event, controller);
   }
 }
 
@@ -132,8 +128,8 @@ AIErr TolvPanelController::SendTheme() {
   }
   // The element order is not the order of the colour numbers: input background is 4, input text 3.
   std::string xml = "<payload><theme>";
-  const std::pair<const char*, int> elements[] = {{"backgroundColor", 0}, {"textColor", 1}, {"focusColor", 2},
-                                                  {"inputBackgroundColor", 4}, {"inputTextColor", 3}};
+  const std::pair<const char*, int> elements[] = {
+      {"backgroundColor", 0}, {"textColor", 1}, {"focusColor", 2}, {"inputBackgroundColor", 4}, {"inputTextColor", 3}};
   for (const auto& [element, number] : elements) {
     xml += std::string("<") + element + ">" + AIRGBColorToXML(colors[number]) + "</" + element + ">";
   }

@@ -12,12 +12,12 @@
 #include "AILayer.h"
 #include "AppContext.h"
 #include "BatchItems.h"
-#include "base/JsonOut.h"
-#include "base/JsonReaders.h"
 #include "OperationTable.h"
 #include "RequestGuard.h"
-#include "base/TolvUtilsPlugin.h"
 #include "art/ArtEnumeration.h"
+#include "base/JsonOut.h"
+#include "base/JsonReaders.h"
+#include "base/TolvUtilsPlugin.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ Reply RunItem(TolvUtilsPlugin& plugin, std::string_view name, const json& data) 
   AppContext context(plugin.GetPluginRef());
   plugin.SetContext();
   const OperationRow* row = FindOperationRow(name);
-  if (row == nullptr || row->batch == BatchEntry::NotInBatch) throw ItemFailure{"Unknown eventType: " + std::string(name)};
+  if (row == nullptr || row->batch == BatchEntry::NotInBatch)
+    throw ItemFailure{"Unknown eventType: " + std::string(name)};
   Reply reply = CallItem(plugin, *row, data);
   RedrawAfter(*row);
   return reply;

@@ -2,8 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AITimer.h"
-#include "base/InstanceElection.h"
 #include "TolvPanelController.h"
+#include "base/InstanceElection.h"
 #include "base/TolvUtilsPlugin.h"
 
 namespace election = zelvo::instance_election;

@@ -55,8 +55,8 @@ AIErr TolvUtilsPlugin::StartupPlugin(SPInterfaceMessage* message) {
       {"TolvUtilsPlugin", kAIArtSelectionChangedNotifier, &selectionNotifier},
   };
   for (const Registration& registration : registrations) {
-    if (AIErr err = sAINotifier->AddNotifier(message->d.self, registration.owner, registration.type,
-                                             registration.handle))
+    if (AIErr err =
+            sAINotifier->AddNotifier(message->d.self, registration.owner, registration.type, registration.handle))
       return err;
   }
   return kNoErr;

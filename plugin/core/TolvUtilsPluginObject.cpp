@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "base/InstanceElection.h"
 #include "TolvPanelController.h"
+#include "base/InstanceElection.h"
 #include "export/Counters.h"
 
 TolvUtilsPlugin* gPlugin = nullptr;

@@ -25,18 +25,15 @@ const std::map<std::string_view, const OperationRow*>& EventProcessors() {
 
 std::string UnknownEventReply(const std::string& name) {
   return nlohmann::json{{"error", "Unknown event type: " + name}}.dump(-1, ' ', false,
-                                                                        nlohmann::json::error_handler_t::replace);
+                                                                       nlohmann::json::error_handler_t::replace);
 }
 
 // Inline names are prepared as their panel listeners are; the two flag names answer nothing.
 std::string Serve(TolvUtilsPlugin& plugin, const OperationRow& row, const std::string& request) {
   switch (row.script) {
-    case ScriptEntry::ScriptRow:
-      return RunOperation(plugin, row, PanelListener::KindKept, request).text;
-    case ScriptEntry::ScriptRowAppend:
-      return RunOperation(plugin, row, PanelListener::Common, request).text;
-    default:
-      break;
+    case ScriptEntry::ScriptRow: return RunOperation(plugin, row, PanelListener::KindKept, request).text;
+    case ScriptEntry::ScriptRowAppend: return RunOperation(plugin, row, PanelListener::Common, request).text;
+    default: break;
   }
   if (row.panel == PanelListener::TagNotifyOn || row.panel == PanelListener::TagNotifyOff) {
     plugin.tagNotifyEnabled = row.panel == PanelListener::TagNotifyOn;
@@ -55,7 +52,8 @@ AIErr TolvUtilsPlugin::Message(const char* caller, const char* selector, void* m
   std::string request = script->input.as_UTF8();
   if (request.empty()) request = "{}";
   auto found = EventProcessors().find(name);
-  std::string reply = found == EventProcessors().end() ? UnknownEventReply(name) : Serve(*this, *found->second, request);
+  std::string reply =
+      found == EventProcessors().end() ? UnknownEventReply(name) : Serve(*this, *found->second, request);
   script->output = ai::UnicodeString(reply);
   return kNoErr;
 }

@@ -79,7 +79,8 @@ bool EditArtboard(const Artboard& record, int32_t index, bool include, bool acti
   ai::ArtboardProperties properties;
   AIDoubleRect oldRect;
   if (index < 0 || list.Open() != kNoErr) return false;
-  if (list.GetArtboardProperties(index, properties) != kNoErr || properties.GetPosition(oldRect) != kNoErr) return false;
+  if (list.GetArtboardProperties(index, properties) != kNoErr || properties.GetPosition(oldRect) != kNoErr)
+    return false;
   if (!record.AddToArtboard(properties) || list.Update(index, properties) != kNoErr) return false;
   ArtSet objects = GetTopObjects();
   if (select) SelectTopObjectsInsideRect(objects, oldRect);

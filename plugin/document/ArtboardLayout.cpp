@@ -20,16 +20,16 @@ constexpr const char* kCantRearrange = "Can't rearrange artboards";
 
 struct Layout {
   std::string_view name;
-  bool grid;          // false: one row, or one column when `byColumn`
-  bool byColumn;      // fill order column by column (a grid) or a single column
+  bool grid;      // false: one row, or one column when `byColumn`
+  bool byColumn;  // fill order column by column (a grid) or a single column
   bool rightToLeft;
 };
 
 constexpr Layout kLayouts[] = {
-    {"arrangeByRow", false, false, false},          {"rightToLeftArrangeByRow", false, false, true},
-    {"arrangeByColumn", false, true, false},        {"rightToLeftArrangeByColumn", false, true, true},
-    {"gridByRow", true, false, false},              {"rightToLeftGridByRow", true, false, true},
-    {"gridByColumn", true, true, false},            {"rightToLeftGridByColumn", true, true, true},
+    {"arrangeByRow", false, false, false},   {"rightToLeftArrangeByRow", false, false, true},
+    {"arrangeByColumn", false, true, false}, {"rightToLeftArrangeByColumn", false, true, true},
+    {"gridByRow", true, false, false},       {"rightToLeftGridByRow", true, false, true},
+    {"gridByColumn", true, true, false},     {"rightToLeftGridByColumn", true, true, true},
 };
 
 // Any other name lays the boards out in one row, left to right.
@@ -169,7 +169,8 @@ bool CheckArtboardsOrder(const std::vector<int32_t>& order, int32_t count) {
 void RearrangeArtboards(ai::ArtboardList& list, const EditArtboardsKeys& keys, json& reply) {
   const Layout& layout = LayoutNamed(keys.layout);
   Grid grid{0, 0, 0};
-  if (list.GetCount(grid.count) != kNoErr || grid.count <= 0 || !GridSize(layout, keys, grid.count, grid.rows, grid.columns)) {
+  if (list.GetCount(grid.count) != kNoErr || grid.count <= 0 ||
+      !GridSize(layout, keys, grid.count, grid.rows, grid.columns)) {
     reply["error"] = kCantRearrange;
     return;
   }

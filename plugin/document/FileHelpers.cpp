@@ -195,9 +195,9 @@ std::error_code FillNewFile(const std::string& path, const FileFiller& fill, mod
 bool CanCreateFileBeside(const std::string& path) {
   if (HoldsNul(path)) return false;
   std::error_code error;
-  const fs::path probe = MakeBeside(path, ".probing-", [](const fs::path& candidate) {
-    return WriteNewFile(candidate.string(), "", kOwnerOnly);
-  }, error);
+  const fs::path probe = MakeBeside(
+      path, ".probing-", [](const fs::path& candidate) { return WriteNewFile(candidate.string(), "", kOwnerOnly); },
+      error);
   return !probe.empty() && RemoveFile(probe.string());
 }
 

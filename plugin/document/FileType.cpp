@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kVectorExtensions{"ai",  "ait", "pdf", "dwg", "dxf", "cgm", "cdr",
+constexpr std::array<std::string_view, 14> kVectorExtensions{"ai",  "ait",  "pdf", "dwg", "dxf", "cgm",  "cdr",
                                                              "eps", "epsf", "ps",  "emf", "svg", "svgz", "wmf"};
 constexpr std::array<std::string_view, 25> kRasterExtensions{
     "gif", "jpg", "jpe", "jpeg", "jpf", "jpx", "jp2", "j2k", "j2c", "jpc", "pic", "pct", "pcx",

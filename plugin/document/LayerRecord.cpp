@@ -95,8 +95,8 @@ void Layer::AddToLayer(AILayerHandle layer) const {
   }
   if (color) {
     // Channels are not range-checked: callers send 0 to 255, and the host keeps the low 16 bits.
-    sAILayer->SetLayerColor(layer, AIRGBColor{HostChannel(color->red), HostChannel(color->green),
-                                              HostChannel(color->blue)});
+    sAILayer->SetLayerColor(layer,
+                            AIRGBColor{HostChannel(color->red), HostChannel(color->green), HostChannel(color->blue)});
   }
   if (locked) sAILayer->SetLayerEditable(layer, !*locked);
   if (visible) sAILayer->SetLayerVisible(layer, *visible);

@@ -11,10 +11,10 @@
 #include "art/ArtSymbols.h"
 #include "art/ArtTrees.h"
 #include "art/MaskShapes.h"
-#include "styles/GStyle.h"
-#include "styles/PFieldStroke.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "styles/GStyle.h"
+#include "styles/PFieldStroke.h"
 
 namespace {
 

@@ -31,8 +31,7 @@ std::optional<PlacedResult> InFrontOfShape(AIArtHandle copy, AIArtHandle shape, 
 }
 
 // The fitted copy clipped by the shape, which keeps its paint only as a background.
-std::optional<PlacedResult> ClippedByShape(AIArtHandle item, AIArtHandle copy, AIArtHandle shape,
-                                           bool keepBackground) {
+std::optional<PlacedResult> ClippedByShape(AIArtHandle item, AIArtHandle copy, AIArtHandle shape, bool keepBackground) {
   if (!ReduceArtToBasicAppearance(shape, keepBackground)) return NoResultAfterRemoving({copy, shape});
   const AIArtHandle group = CreateClipGroup(copy, shape);
   if (group == nullptr) return NoResultAfterRemoving({copy, shape});
@@ -47,8 +46,8 @@ std::optional<PlacedResult> FillWithContent(AIArtHandle item, AIArtHandle shape,
     reply["warning"] = "Can't duplicate a container art";
     return NoResultAfterRemoving({shape});
   }
-  if (!FitAndRotate(copy, shape, settings.autoRotate, settings.rotation, settings.placeMethod,
-                    settings.placeAlignment, settings.usePreviewBounds))
+  if (!FitAndRotate(copy, shape, settings.autoRotate, settings.rotation, settings.placeMethod, settings.placeAlignment,
+                    settings.usePreviewBounds))
     return NoResultAfterRemoving({copy, shape});
   if (!settings.clipping) return InFrontOfShape(copy, shape, settings.keepBackground);
   return ClippedByShape(item, copy, shape, settings.keepBackground);
@@ -85,8 +84,7 @@ AIArtHandle UniteContainers(const ArtList& containers, const PlaceSettings& sett
 
 // The filled containers go (all originals when their union was filled), with the content object
 // and the united group; containers left unfilled stay.
-void RemoveWorkingArt(const ArtList& containers, AIArtHandle unitedGroup, const ArtList& filled,
-                      AIArtHandle content) {
+void RemoveWorkingArt(const ArtList& containers, AIArtHandle unitedGroup, const ArtList& filled, AIArtHandle content) {
   if (unitedGroup != nullptr && !filled.empty()) DisposeAll(containers);
   if (content != nullptr) sAIArt->DisposeArt(content);
   if (unitedGroup != nullptr) {

@@ -6,9 +6,9 @@
 #include "FileType.h"
 #include "art/AnchorPoints.h"
 #include "art/HostFilePaths.h"
+#include "art/TagNames.h"
 #include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
-#include "art/TagNames.h"
 
 namespace {
 
@@ -92,9 +92,7 @@ void PlaceSettings::ReadContentKeys(const nlohmann::json& request) {
   embed = symbolWish || embedRequested;
 }
 
-void PlaceSettings::DeriveTextKind() {
-  textKind = fileType == "text" || !textToPlace.empty();
-}
+void PlaceSettings::DeriveTextKind() { textKind = fileType == "text" || !textToPlace.empty(); }
 
 void PlaceSettings::ReadPlaceTagSearch(const nlohmann::json& request) {
   SafeReadFromJSON(request, "placeTagSearch", placeTagSearch);

@@ -11,8 +11,8 @@
 
 #include "FilePath.h"
 #include "PlaceOptions.h"
-#include "styles/TextFeatures.h"
 #include "art/TagEntries.h"
+#include "styles/TextFeatures.h"
 
 // Place methods by their "fittingMethod" words. Fitting treats kPlaceOther like kPlaceUnscaled
 // (no scaling); the image swap hands the number to the host as it is.

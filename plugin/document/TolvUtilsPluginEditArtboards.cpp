@@ -89,7 +89,8 @@ class BoardAdder {
     AIDoubleRect rect;
     if (properties_.GetPosition(rect) != kNoErr) return "Can't get the requested artboard position";
     AIDoubleRect placed;
-    if (!record.x && GetNewArtboardPosition(list_, rect, keys_.gap, placed) && properties_.SetPosition(placed) != kNoErr)
+    if (!record.x && GetNewArtboardPosition(list_, rect, keys_.gap, placed) &&
+        properties_.SetPosition(placed) != kNoErr)
       return "Can't set a position of an artboard";
     if (record.name) {
       baseName_ = *record.name;
@@ -150,7 +151,8 @@ Failure EditBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, c
   const int32_t board = FindBoard(list, keys, false);
   if (board < 0) return kCantGetArtboard;
   const Artboard record(request);
-  if (!EditArtboard(record, board, keys.includeArtwork, keys.activate, keys.selectArtwork)) return "Can't edit an artboard";
+  if (!EditArtboard(record, board, keys.includeArtwork, keys.activate, keys.selectArtwork))
+    return "Can't edit an artboard";
   return nullptr;
 }
 

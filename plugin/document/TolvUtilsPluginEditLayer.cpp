@@ -61,13 +61,10 @@ AIArtHandle FitsPaintOrder(AIArtHandle candidate, int16_t paintOrder) {
   if (candidate == nullptr) return nullptr;
   switch (paintOrder) {
     case kPlaceInsideOnTop:
-    case kPlaceInsideOnBottom:
-      return IsLayerGroup(candidate).value_or(false) ? candidate : nullptr;
+    case kPlaceInsideOnBottom: return IsLayerGroup(candidate).value_or(false) ? candidate : nullptr;
     case kPlaceAbove:
-    case kPlaceBelow:
-      return ParentIsLayerGroup(candidate) ? candidate : nullptr;
-    default:
-      return candidate;
+    case kPlaceBelow: return ParentIsLayerGroup(candidate) ? candidate : nullptr;
+    default: return candidate;
   }
 }
 
@@ -131,7 +128,8 @@ std::string EditOrDuplicateLayer(const EditLayerRequest& read, const Layer& reco
   if (group == nullptr) return "Can't find a layer";
   if (duplicate) {
     AIArtHandle copy = nullptr;
-    if (sAIArt->DuplicateArt(group, kPlaceAbove, group, &copy) != kNoErr || copy == nullptr) return "Can't move a layer";
+    if (sAIArt->DuplicateArt(group, kPlaceAbove, group, &copy) != kNoErr || copy == nullptr)
+      return "Can't move a layer";
     if (sAIArt->GetLayerOfArt(copy, &layer) != kNoErr || layer == nullptr) return "Can't move a layer";
     group = copy;
   }

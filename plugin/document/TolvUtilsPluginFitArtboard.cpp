@@ -62,8 +62,8 @@ FitKeys ReadFitKeys(const json& request) {
   keys.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   keys.artboardNames = ReadLenientList<std::string>(request, "artboardNames",
                                                     [](const json& entry) { return entry.get<std::string>(); });
-  keys.artboardIndices =
-      ReadLenientList<int32_t>(request, "artboardNumbers", [](const json& entry) { return BoardIndex(ToInt32(entry)); });
+  keys.artboardIndices = ReadLenientList<int32_t>(request, "artboardNumbers",
+                                                  [](const json& entry) { return BoardIndex(ToInt32(entry)); });
   keys.fromArtboardItems = ReadPresent(request, "fromArtboardItems", keys.fromArtboardItems);
   keys.layerNumber = ReadPresentInt(request, "layerNumber", keys.layerNumber);
   keys.layerName = ReadPresent<std::string>(request, "layerName", "");
@@ -74,7 +74,8 @@ FitKeys ReadFitKeys(const json& request) {
   return keys;
 }
 
-bool ReadBoardRect(const ai::ArtboardList& list, int32_t index, ai::ArtboardProperties& properties, AIDoubleRect& rect) {
+bool ReadBoardRect(const ai::ArtboardList& list, int32_t index, ai::ArtboardProperties& properties,
+                   AIDoubleRect& rect) {
   return list.GetArtboardProperties(index, properties) == kNoErr && properties.GetPosition(rect) == kNoErr;
 }
 

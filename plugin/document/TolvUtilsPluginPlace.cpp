@@ -12,11 +12,11 @@
 #include "art/ArtGrouping.h"
 #include "art/LockScopes.h"
 #include "art/PathOperations.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "art/TextRanges.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
-#include "art/TagEntries.h"
-#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

@@ -32,8 +32,8 @@ std::string Answer(AIErr err, const std::string& jsonKey) { return err == kNoErr
 
 }  // namespace
 
-bool GetEnumParamFromJson(const json& job, const std::string& jsonKey, const NameTable& names,
-                          uint32_t defaultValue, uint32_t& number) {
+bool GetEnumParamFromJson(const json& job, const std::string& jsonKey, const NameTable& names, uint32_t defaultValue,
+                          uint32_t& number) {
   number = defaultValue;
   if (!ExistsInJSON(job, jsonKey)) return true;
   const auto found = names.find(job.at(jsonKey).get<std::string>());

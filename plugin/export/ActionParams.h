@@ -63,8 +63,8 @@ std::string CantSetMessage(const std::string& jsonKey);
 std::string SetActionParamEnum(nlohmann::json& job, const std::string& jsonKey, const NameTable& names,
                                ActionParamKeyID key, uint32_t defaultValue, const char* enumName,
                                ActionParamValue*& block);
-std::string SetActionParamBool(nlohmann::json& job, const std::string& jsonKey, ActionParamKeyID key,
-                               bool defaultValue, ActionParamValue*& block);
+std::string SetActionParamBool(nlohmann::json& job, const std::string& jsonKey, ActionParamKeyID key, bool defaultValue,
+                               ActionParamValue*& block);
 std::string SetActionParamInt(nlohmann::json& job, const std::string& jsonKey, ActionParamKeyID key,
                               int32_t defaultValue, ActionParamValue*& block);
 std::string SetActionParamReal(nlohmann::json& job, const std::string& jsonKey, ActionParamKeyID key,

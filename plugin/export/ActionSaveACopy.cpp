@@ -24,7 +24,8 @@ std::string SetPrologue(const ai::FilePath& target, const SaveACopyFormat& forma
   if (!error.empty()) return error;
   if (sAIActionManager->SetBoolean(block, ActionKey("smab"), false) != kNoErr)
     return "Can't set the kAINativeSaveMultipleArtboardsKey";
-  if (sAIActionManager->SetBoolean(block, ActionKey("sall"), true) != kNoErr) return "Can't set the kAINativeSaveAllKey";
+  if (sAIActionManager->SetBoolean(block, ActionKey("sall"), true) != kNoErr)
+    return "Can't set the kAINativeSaveAllKey";
   return "";
 }
 

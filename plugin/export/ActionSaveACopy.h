@@ -13,7 +13,7 @@
 
 struct SaveACopyFormat {
   const char* extension;
-  bool extensionAsUnicode;     // a Unicode string; else a byte string
+  bool extensionAsUnicode;  // a Unicode string; else a byte string
   const char* formatName;
   bool formatBeforeExtension;  // 'frmt' set before 'extn'
 };

@@ -55,8 +55,7 @@ std::string ReadNormalizedName(const json& request, const char* key) {
   return NormalizeCounterName(std::move(name));
 }
 
-CounterPositions PositionsWhere(const std::vector<Counter>& list,
-                                const std::function<bool(const Counter&)>& chosen) {
+CounterPositions PositionsWhere(const std::vector<Counter>& list, const std::function<bool(const Counter&)>& chosen) {
   CounterPositions positions;
   for (std::uint64_t position = 0; position < list.size(); ++position) {
     if (chosen(list[position])) positions.push_back(position);
@@ -74,13 +73,11 @@ void ForEachListed(std::vector<Counter>& list, const CounterPositions& positions
 CounterPositions FindByTrigger(const std::vector<Counter>& list, std::string Counter::*trigger,
                                const std::string& value) {
   const std::string normalized = NormalizeCounterName(value);
-  return PositionsWhere(list,
-                        [&](const Counter& counter) { return counter.*trigger == normalized; });
+  return PositionsWhere(list, [&](const Counter& counter) { return counter.*trigger == normalized; });
 }
 
-CounterPositions FilterByTrigger(const std::vector<Counter>& list, std::string Counter::*trigger,
-                                 const char* key, const CounterPositions& positions,
-                                 const json& request) {
+CounterPositions FilterByTrigger(const std::vector<Counter>& list, std::string Counter::*trigger, const char* key,
+                                 const CounterPositions& positions, const json& request) {
   std::string wanted;
   if (!SafeReadFromJSON(request, key, wanted) || wanted.empty()) return positions;
   wanted = NormalizeCounterName(std::move(wanted));
@@ -188,29 +185,24 @@ CounterPositions Counters::JsonToCountersVector(const json& request, bool allIfN
     }
   }
   if (names.empty()) return allIfNone ? GetAllCounters() : CounterPositions{};
-  return PositionsWhere(list_,
-                        [&](const Counter& counter) { return names.contains(counter.name); });
+  return PositionsWhere(list_, [&](const Counter& counter) { return names.contains(counter.name); });
 }
 
-CounterPositions Counters::FilterByIncrementTrigger(const CounterPositions& positions,
-                                                    const json& request) const {
+CounterPositions Counters::FilterByIncrementTrigger(const CounterPositions& positions, const json& request) const {
   return FilterByTrigger(list_, &Counter::incrementTrigger, "incrementTrigger", positions, request);
 }
 
-CounterPositions Counters::FilterByResetTrigger(const CounterPositions& positions,
-                                                const json& request) const {
+CounterPositions Counters::FilterByResetTrigger(const CounterPositions& positions, const json& request) const {
   return FilterByTrigger(list_, &Counter::resetTrigger, "resetTrigger", positions, request);
 }
 
 void Counters::Increment(const CounterPositions& positions) {
-  ForEachListed(list_, positions, [](Counter& counter) {
-    counter.count = WrappingAdd(counter.count, counter.incrementBy);
-  });
+  ForEachListed(list_, positions,
+                [](Counter& counter) { counter.count = WrappingAdd(counter.count, counter.incrementBy); });
 }
 
 void Counters::Increment(const CounterPositions& positions, std::int32_t step) {
-  ForEachListed(list_, positions,
-                [step](Counter& counter) { counter.count = WrappingAdd(counter.count, step); });
+  ForEachListed(list_, positions, [step](Counter& counter) { counter.count = WrappingAdd(counter.count, step); });
 }
 
 void Counters::Increment(const std::string& trigger) { Increment(FindByIncrementTrigger(trigger)); }
@@ -274,9 +266,8 @@ bool Counters::AddEdit(const json& request) {
 
 bool Counters::Remove(const json& request) {
   bool all = false;
-  const CounterPositions positions = SafeReadFromJSON(request, "all", all) && all
-                                         ? GetNonBuiltinCounters()
-                                         : JsonToCountersVector(request, false);
+  const CounterPositions positions =
+      SafeReadFromJSON(request, "all", all) && all ? GetNonBuiltinCounters() : JsonToCountersVector(request, false);
   if (positions.empty()) return false;
   Remove(positions);
   return true;

@@ -58,10 +58,8 @@ class Counters {
   CounterPositions JsonToCountersVector(const nlohmann::json& request, bool allIfNone) const;
   // Keep the positions whose counter has the request's "incrementTrigger" ("resetTrigger");
   // all pass when the request gives no such text.
-  CounterPositions FilterByIncrementTrigger(const CounterPositions& positions,
-                                            const nlohmann::json& request) const;
-  CounterPositions FilterByResetTrigger(const CounterPositions& positions,
-                                        const nlohmann::json& request) const;
+  CounterPositions FilterByIncrementTrigger(const CounterPositions& positions, const nlohmann::json& request) const;
+  CounterPositions FilterByResetTrigger(const CounterPositions& positions, const nlohmann::json& request) const;
 
   // Counts wrap around at the ends of the 32-bit range.
   void Increment(const CounterPositions& positions);

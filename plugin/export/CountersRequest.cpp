@@ -29,8 +29,7 @@ json NamesWhere(const Counters& counters, const std::function<bool(const Counter
 }
 
 // The counters a firing method acts on; none chosen is the request's error.
-std::optional<CounterPositions> ChooseCounters(const Counters& counters, const json& request,
-                                               json& reply) {
+std::optional<CounterPositions> ChooseCounters(const Counters& counters, const json& request, json& reply) {
   CounterPositions positions = counters.JsonToCountersVector(request, true);
   if (!positions.empty()) return positions;
   reply["error"] = "Can't read counters";
@@ -60,8 +59,7 @@ void List(Counters& counters, const json&, json& reply) {
 }
 
 void Standards(Counters& counters, const json&, json& reply) {
-  reply["standardCounters"] =
-      NamesWhere(counters, [](const Counter& counter) { return counter.standard; });
+  reply["standardCounters"] = NamesWhere(counters, [](const Counter& counter) { return counter.standard; });
 }
 
 void GetProperties(Counters& counters, const json& request, json& reply) {
@@ -153,6 +151,4 @@ Reply ProcessCountersRequest(Counters& counters, const Request& requestText) {
   return DumpReply(reply);
 }
 
-Reply TolvUtilsPlugin::ProcessCounters(const Request& request) {
-  return ProcessCountersRequest(*counters, request);
-}
+Reply TolvUtilsPlugin::ProcessCounters(const Request& request) { return ProcessCountersRequest(*counters, request); }

@@ -18,5 +18,4 @@ class PrivateTempFolder;
 // its caller, which undoes it. A final text that is not text, and whatever a raster job's
 // preparation or writer throws (a wrongly typed option, a library error), leave it: the run
 // fails that job alone.
-bool ExportJob(nlohmann::json job, const ArtList& selectedArt, const PrivateTempFolder& tempFolder,
-               std::string& error);
+bool ExportJob(nlohmann::json job, const ArtList& selectedArt, const PrivateTempFolder& tempFolder, std::string& error);

@@ -47,13 +47,13 @@ bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolde
   }
   const std::string createdFolder = created.GetFullPath().as_UTF8();
   const std::string finalPath = AddNameToPath(createdFolder, name + "." + format);
-  const std::string tempPath = tempFolder.Path().empty() ? "" : AddNameToPath(tempFolder.Path(), "zelvoTempFile." + format);
+  const std::string tempPath =
+      tempFolder.Path().empty() ? "" : AddNameToPath(tempFolder.Path(), "zelvoTempFile." + format);
   if (tempPath.empty() || WriteNewFile(tempPath, "", kOwnerOnly)) {
     error = "Can't create a temp file";
     return false;
   }
-  const bool written = FileExists(finalPath) ? ExistingFileWritable(finalPath)
-                                             : CopyAndRemove(tempPath, finalPath);
+  const bool written = FileExists(finalPath) ? ExistingFileWritable(finalPath) : CopyAndRemove(tempPath, finalPath);
   RemoveFile(tempPath);
   if (!written) error = "Can't write a file";
   return written;

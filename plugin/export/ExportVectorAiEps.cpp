@@ -50,7 +50,8 @@ std::string SetAiOptions(json& job, ActionParamValue*& block) {
   if (error.empty()) error = SetDirectRow(job, {"aiEmbedFonts", ActionKey("embd"), true, true}, block);
   if (!error.empty()) return error;
   const int32_t ratio = ExistsInJSON(job, "aiSubsetFontsRatio") ? ToInt32(job.at("aiSubsetFontsRatio")) : 100;
-  if (sAIActionManager->SetInteger(block, ActionKey("rato"), ratio) != kNoErr) return CantSetMessage("aiSubsetFontsRatio");
+  if (sAIActionManager->SetInteger(block, ActionKey("rato"), ratio) != kNoErr)
+    return CantSetMessage("aiSubsetFontsRatio");
   error = SetDirectRow(job, {"aiEmbedProfile", ActionKey("prfl"), false, true}, block);
   if (!error.empty()) return error;
   return SetBoolRows(job, kAiFlags, block);

@@ -48,8 +48,8 @@ struct CompressionKind {
 };
 
 NameTable Qualities(uint32_t first, bool lossless) {
-  NameTable table{{"Minimum", first}, {"Low", first + 1}, {"Medium", first + 2}, {"High", first + 3},
-                  {"Maximum", first + 4}};
+  NameTable table{
+      {"Minimum", first}, {"Low", first + 1}, {"Medium", first + 2}, {"High", first + 3}, {"Maximum", first + 4}};
   if (lossless) table.emplace("Lossless", first + 5);
   return table;
 }
@@ -77,23 +77,34 @@ struct ImageRows {
   ActionParamKeyID tileParameter;
 };
 
-const ImageRows kColorImages{"pdfColorImageResampleKind",   ActionKey("crsl"),
-                             "pdfColorImageResolution",     ActionKey("cres"),
-                             "pdfColorImageResampleAbove",  ActionKey("crab"),
-                             "pdfColorImageCompressionKind", "pdfColorImageCompression",
-                             ActionKey("cknd"),             "pdfColorImageTileKey",
+const ImageRows kColorImages{"pdfColorImageResampleKind",
+                             ActionKey("crsl"),
+                             "pdfColorImageResolution",
+                             ActionKey("cres"),
+                             "pdfColorImageResampleAbove",
+                             ActionKey("crab"),
+                             "pdfColorImageCompressionKind",
+                             "pdfColorImageCompression",
+                             ActionKey("cknd"),
+                             "pdfColorImageTileKey",
                              ActionKey("ctil")};
-const ImageRows kGrayscaleImages{"pdfGrayscaleImageResampleKind",   ActionKey("grsl"),
-                                 "pdfGrayscaleImageResolution",     ActionKey("gres"),
-                                 "pdfGrayscaleImageResampleAbove",  ActionKey("grab"),
-                                 "pdfGrayscaleImageCompressionKind", "pdfGrayscaleImageCompression",
-                                 ActionKey("gknd"),                 "pdfGrayscaleImageTileKey",
+const ImageRows kGrayscaleImages{"pdfGrayscaleImageResampleKind",
+                                 ActionKey("grsl"),
+                                 "pdfGrayscaleImageResolution",
+                                 ActionKey("gres"),
+                                 "pdfGrayscaleImageResampleAbove",
+                                 ActionKey("grab"),
+                                 "pdfGrayscaleImageCompressionKind",
+                                 "pdfGrayscaleImageCompression",
+                                 ActionKey("gknd"),
+                                 "pdfGrayscaleImageTileKey",
                                  ActionKey("gtil")};
 
 // Only a kind with a quality table sets a quality; any other kind means no compression, which a
 // named option set decides itself.
 std::string SetCompression(json& job, const ImageRows& rows, bool preserve, ActionParamValue*& block) {
-  const std::string kind = ExistsInJSON(job, rows.compressionKind) ? job.at(rows.compressionKind).get<std::string>() : "";
+  const std::string kind =
+      ExistsInJSON(job, rows.compressionKind) ? job.at(rows.compressionKind).get<std::string>() : "";
   const auto found = CompressionKinds().find(kind);
   if (found == CompressionKinds().end()) {
     if (!preserve) sAIActionManager->SetInteger(block, rows.compressionParameter, 0);
@@ -131,7 +142,8 @@ std::vector<BoolRow> MarkFlags(bool allMarks) {
   std::vector<BoolRow> rows{{"pdfBleedLink", ActionKey("blnk"), true},
                             {"pdfMarksUseDocumentBleed", ActionKey("bdoc"), true}};
   if (!allMarks) rows.insert(rows.end(), kSingleMarks.begin(), kSingleMarks.end());
-  std::sort(rows.begin(), rows.end(), [](const BoolRow& a, const BoolRow& b) { return std::string(a.jsonKey) < b.jsonKey; });
+  std::sort(rows.begin(), rows.end(),
+            [](const BoolRow& a, const BoolRow& b) { return std::string(a.jsonKey) < b.jsonKey; });
   return rows;
 }
 
@@ -241,6 +253,8 @@ bool ExportPdf(json& job, const ai::FilePath& target, std::string& error) {
   const bool preserve = job.is_object() && job.contains("optionSet") && job["optionSet"].is_string() &&
                         !job["optionSet"].get<std::string>().empty();
   if (preserve) job[kPreserveOptionSetKey] = true;
-  const auto steps = [preserve](json& options, ActionParamValue*& block) { return SetPdfOptions(options, preserve, block); };
+  const auto steps = [preserve](json& options, ActionParamValue*& block) {
+    return SetPdfOptions(options, preserve, block);
+  };
   return SaveACopy(job, target, error, {"pdf", false, "PDF File Format", true}, steps);
 }

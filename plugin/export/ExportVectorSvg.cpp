@@ -10,33 +10,33 @@ using nlohmann::json;
 namespace {
 
 const EnumRow kSvgProfile{"svgProfile",
-                             ActionKey("DTDt"),
-                             {{"SVG 1.0", 4294967295U},
-                              {"SVG 1.1", 0},
-                              {"SVG Tiny 1.1", 1},
-                              {"SVG Tiny 1.1 +", 2},
-                              {"SVG Basic 1.1", 3},
-                              {"SVG Tiny 1.2", 4}},
-                             0};
+                          ActionKey("DTDt"),
+                          {{"SVG 1.0", 4294967295U},
+                           {"SVG 1.1", 0},
+                           {"SVG Tiny 1.1", 1},
+                           {"SVG Tiny 1.1 +", 2},
+                           {"SVG Basic 1.1", 3},
+                           {"SVG Tiny 1.2", 4}},
+                          0};
 const EnumRow kSvgFontType{"svgFontType", ActionKey("FTKt"), {{"SVG", 1}, {"Convert to outlines", 2}}, 1};
 const EnumRow kSvgFontSubsetting{"svgFontSubsetting",
-                                    ActionKey("FSbs"),
-                                    {{"None", 1},
-                                     {"Only Glyphs Used", 2},
-                                     {"Common English", 3},
-                                     {"Common English & Glyphs Used", 4},
-                                     {"Common Roman", 5},
-                                     {"Common Roman & Glyphs Used", 6},
-                                     {"All Glyphs", 7}},
-                                    1};
+                                 ActionKey("FSbs"),
+                                 {{"None", 1},
+                                  {"Only Glyphs Used", 2},
+                                  {"Common English", 3},
+                                  {"Common English & Glyphs Used", 4},
+                                  {"Common Roman", 5},
+                                  {"Common Roman & Glyphs Used", 6},
+                                  {"All Glyphs", 7}},
+                                 1};
 const EnumRow kSvgImageLocation{"svgImageLocation", ActionKey("RLoc"), {{"Embed", 1}, {"Link", 2}, {"Preserve", 3}}, 1};
 const EnumRow kSvgCssProperties{"svgCssProperties",
-                                   ActionKey("StTp"),
-                                   {{"Presentation Attributes", 4},
-                                    {"Style Attributes", 1},
-                                    {"Style Attributes (Entity References)", 2},
-                                    {"Style Elements", 3}},
-                                   3};
+                                ActionKey("StTp"),
+                                {{"Presentation Attributes", 4},
+                                 {"Style Attributes", 1},
+                                 {"Style Attributes (Entity References)", 2},
+                                 {"Style Elements", 3}},
+                                3};
 const EnumRow kSvgEncoding{
     "svgEncoding", ActionKey("Encd"), {{"ISO 8859-1", 1}, {"Unicode UTF-8", 2}, {"Unicode UTF-16", 3}}, 2};
 

@@ -18,9 +18,9 @@
 #include "art/ClipGroupMaking.h"
 #include "art/ClipGroups.h"
 #include "art/LengthUnits.h"
+#include "art/TagEntries.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
-#include "art/TagEntries.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ AIArtHandle AddMargin(const ArtSetScope& set, const ArtList& sorted, AIRealRect&
       margin == nullptr)
     return nullptr;
   AIRealRect widened;
-  if (sAIArt->ReorderArt(margin, kPlaceBelow, sorted.back()) != kNoErr || !SetNoneStyle(margin) ||
-      !set.Add({margin}) || sAIRasterize->ComputeArtBounds(set.Get(), &widened, false) != kNoErr) {
+  if (sAIArt->ReorderArt(margin, kPlaceBelow, sorted.back()) != kNoErr || !SetNoneStyle(margin) || !set.Add({margin}) ||
+      sAIRasterize->ComputeArtBounds(set.Get(), &widened, false) != kNoErr) {
     sAIArt->DisposeArt(margin);
     return nullptr;
   }
@@ -146,8 +146,7 @@ AIArtHandle ImageOptions::RasterizeArt(const ArtList& arts) {
   AIRealRect bounds;
   if (!set.Made() || !set.Add(sorted) || sAIRasterize->ComputeArtBounds(set.Get(), &bounds, false) != kNoErr)
     return nullptr;
-  const AIArtHandle margin =
-      hasClippingMaskOffset ? AddMargin(set, sorted, bounds, clippingMaskOffset) : nullptr;
+  const AIArtHandle margin = hasClippingMaskOffset ? AddMargin(set, sorted, bounds, clippingMaskOffset) : nullptr;
   // The margin never outlives the rasterizing, whatever happens to it.
   const auto dropMargin = [margin] {
     if (margin != nullptr) sAIArt->DisposeArt(margin);

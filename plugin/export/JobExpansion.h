@@ -21,9 +21,9 @@ bool ProcessArtboards(const ExportJobs& formatJobs, ExportJobs& artboardJobs);
 std::string GetExportFileFormat(const nlohmann::json& job);
 
 struct ExpandedRequest {
-  ExportJobs jobs;                  // in run order
-  bool triggerStandards = true;     // no request job turned the standard triggers off
-  std::string error;                // the failed step's text; empty when the expansion worked
+  ExportJobs jobs;               // in run order
+  bool triggerStandards = true;  // no request job turned the standard triggers off
+  std::string error;             // the failed step's text; empty when the expansion worked
 };
 
 // Runs every step; the "export" reset fires before the names are resolved when the standard

@@ -120,7 +120,8 @@ int64_t OverriddenCounter(Counters& counters, const json& part) {
 }  // namespace
 
 std::string NeutralizePathText(std::string text) {
-  std::ranges::replace_if(text, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+  std::ranges::replace_if(
+      text, [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
   if (!text.empty() && std::ranges::all_of(text, [](char c) { return c == '.'; })) std::ranges::fill(text, '_');
   return text;
 }
@@ -146,7 +147,8 @@ std::string ArtboardNumberText(int64_t number, int64_t width) {
 std::string JsonToArtboardNumber(const json& part, const json& job) {
   if (!ExistsInJSON(job, "artboardNumber")) return "";
   const auto number = ReadPresent<int64_t>(job, "artboardNumber", -1);
-  const auto length = ReadPresent<int64_t>(part, "artboardNumberLength", ReadPresent<int64_t>(job, "artboardNumberLength", 0));
+  const auto length =
+      ReadPresent<int64_t>(part, "artboardNumberLength", ReadPresent<int64_t>(job, "artboardNumberLength", 0));
   if (number < 0) return "";
   return ArtboardNumberText(number, length);
 }

@@ -49,7 +49,8 @@ bool KeepJobsContents(const nlohmann::json& job, const std::string& range, const
   if (layers.empty()) return FailPreparation(error, "Can't find layers to export");
   RemoveNonListedArt(art);
   RemoveNonListedLayers(layers);
-  if (!range.empty() && !RemoveNonListedArtboards(range)) return FailPreparation(error, "Can't remove artboards from the document");
+  if (!range.empty() && !RemoveNonListedArtboards(range))
+    return FailPreparation(error, "Can't remove artboards from the document");
   return true;
 }
 

@@ -43,7 +43,8 @@ bool PatchPsdResolution(const std::string& path, std::uint32_t resolution, std::
   if (file.Size() < kPsdHeaderSize) return PatchFailure(error, "File size is less than 30 bytes");
   Bytes header;
   file.ReadAt(0, kPsdHeaderSize, header);
-  if (!std::equal(header.begin(), header.begin() + 4, "8BPS")) return PatchFailure(error, "File signature doesn't match");
+  if (!std::equal(header.begin(), header.begin() + 4, "8BPS"))
+    return PatchFailure(error, "File signature doesn't match");
 
   std::uint32_t colorModeLength = 0;
   ReadUInt32(header, 26, colorModeLength);
@@ -66,7 +67,8 @@ bool PatchPsdResolution(const std::string& path, std::uint32_t resolution, std::
   const auto whole = static_cast<std::uint16_t>(std::min<std::uint32_t>(resolution, 0xFFFF));
   Bytes fixed(4, 0);
   WriteUInt16(fixed, 0, whole);
-  if (!file.WriteAt(horizontal, fixed) || !file.WriteAt(horizontal + 8, fixed)) return PatchFailure(error, kCantWriteFile);
+  if (!file.WriteAt(horizontal, fixed) || !file.WriteAt(horizontal + 8, fixed))
+    return PatchFailure(error, kCantWriteFile);
   if (!file.Close()) return PatchFailure(error, kCantCloseFile);
   return true;
 }

@@ -34,12 +34,12 @@ inline constexpr std::uint16_t kTiffShort = 3;
 inline constexpr std::uint16_t kTiffRational = 5;
 
 // The file's size and byte order, the first IFD's offset and its entry count.
-bool ReadTiffHeader(const PatchFile& file, std::uint64_t& fileSize, bool& bigEndian,
-                    std::uint32_t& firstIfdOffset, std::uint16_t& entryCount, std::string& error);
+bool ReadTiffHeader(const PatchFile& file, std::uint64_t& fileSize, bool& bigEndian, std::uint32_t& firstIfdOffset,
+                    std::uint16_t& entryCount, std::string& error);
 // The value field of the entry at `entryOffset` of the IFD's entry bytes, when the entry has the
 // expected tag, field type and value count.
-bool GetEntryValueUInt32(const Bytes& entries, std::uint32_t entryOffset, const TiffEntry& expected,
-                         bool bigEndian, std::uint32_t& value);
+bool GetEntryValueUInt32(const Bytes& entries, std::uint32_t entryOffset, const TiffEntry& expected, bool bigEndian,
+                         std::uint32_t& value);
 // Overwrites the RATIONAL at a file offset; false when it would pass the file's end.
 bool WriteResolution(PatchFile& file, std::uint32_t offset, bool bigEndian, std::uint32_t numerator,
                      std::uint32_t denominator);

@@ -33,7 +33,8 @@ bool CloseCurrentDocument() {
 
 bool OpenIllustratorFile(const std::string& path, int16_t colorModel) {
   AIDocumentHandle document = nullptr;
-  if (ToLower(StringPathExtension(path)) == "aic") return OpenCloudDocumentQuietly(path, document) == kNoErr && document != nullptr;
+  if (ToLower(StringPathExtension(path)) == "aic")
+    return OpenCloudDocumentQuietly(path, document) == kNoErr && document != nullptr;
   const ai::UnicodeString file = ai::FilePath(ai::UnicodeString(path), true, false).GetFullPath();
   const int16_t model = colorModel == kDocRGBColor ? kDocRGBColor : kDocCMYKColor;
   const AIErr opened =

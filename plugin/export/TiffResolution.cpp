@@ -21,8 +21,8 @@ struct ResolutionEntries {
 
 // Checks the three entries of the IFD (the last of a repeated tag counts); every failure comes
 // before anything is written.
-bool FindResolutionEntries(const Bytes& entries, std::uint16_t entryCount, std::uint64_t entriesStart,
-                           bool bigEndian, ResolutionEntries& found, std::string& error) {
+bool FindResolutionEntries(const Bytes& entries, std::uint16_t entryCount, std::uint64_t entriesStart, bool bigEndian,
+                           ResolutionEntries& found, std::string& error) {
   for (std::uint32_t i = 0; i < entryCount; ++i) {
     const auto at = static_cast<std::uint32_t>(i * kEntrySize);  // below 12 x 65536
     std::uint16_t tag = 0;
@@ -54,25 +54,20 @@ bool OpenTiff(PatchFile& file, bool& bigEndian, std::uint32_t& ifdOffset, std::u
   return ReadTiffHeader(file, fileSize, bigEndian, ifdOffset, entryCount, error);
 }
 
-bool CloseTiff(PatchFile& file, std::string& error) {
-  return file.Close() || PatchFailure(error, kCantCloseFile);
-}
+bool CloseTiff(PatchFile& file, std::string& error) { return file.Close() || PatchFailure(error, kCantCloseFile); }
 
 }  // namespace
 
-bool ReadTiffHeader(const PatchFile& file, std::uint64_t& fileSize, bool& bigEndian,
-                    std::uint32_t& firstIfdOffset, std::uint16_t& entryCount, std::string& error) {
+bool ReadTiffHeader(const PatchFile& file, std::uint64_t& fileSize, bool& bigEndian, std::uint32_t& firstIfdOffset,
+                    std::uint16_t& entryCount, std::string& error) {
   fileSize = file.Size();
   if (fileSize < 8) return PatchFailure(error, "File size is less than 8 bytes");
   if (fileSize > kLargestTiffSize) return PatchFailure(error, "File size is bigger than 4 Gb");
   Bytes header;
   if (!file.ReadAt(0, 8, header)) return PatchFailure(error, "Can't read endianness");
-  if (header[0] == 'M' && header[1] == 'M')
-    bigEndian = true;
-  else if (header[0] == 'I' && header[1] == 'I')
-    bigEndian = false;
-  else
-    return PatchFailure(error, "Can't read endianness");
+  if (header[0] == 'M' && header[1] == 'M') bigEndian = true;
+  else if (header[0] == 'I' && header[1] == 'I') bigEndian = false;
+  else return PatchFailure(error, "Can't read endianness");
   std::uint16_t magic = 0;
   ReadUInt16(header, 2, bigEndian, magic);
   if (magic != 42) return PatchFailure(error, "Not a TIFF file");
@@ -84,8 +79,8 @@ bool ReadTiffHeader(const PatchFile& file, std::uint64_t& fileSize, bool& bigEnd
   return true;
 }
 
-bool GetEntryValueUInt32(const Bytes& entries, std::uint32_t entryOffset, const TiffEntry& expected,
-                         bool bigEndian, std::uint32_t& value) {
+bool GetEntryValueUInt32(const Bytes& entries, std::uint32_t entryOffset, const TiffEntry& expected, bool bigEndian,
+                         std::uint32_t& value) {
   if (std::uint64_t{entryOffset} + kEntrySize > entries.size()) return false;
   TiffEntry entry;
   ReadUInt16(entries, entryOffset, bigEndian, entry.tag);

@@ -21,11 +21,10 @@ struct TokenFormat {
 
 const std::map<std::string, TokenFormat>& TokensToFormats() {
   static const std::map<std::string, TokenFormat> tokensToFormats = {
-      {"YYYY", {"%Y", true}}, {"YY", {"%y", true}}, {"MM", {"%m", true}}, {"M", {"%m", false}},
-      {"DD", {"%d", true}},   {"D", {"%e", false}}, {"HH", {"%H", true}}, {"H", {"%H", false}},
-      {"hh", {"%I", true}},   {"h", {"%I", false}}, {"mm", {"%M", true}}, {"m", {"%M", false}},
-      {"ss", {"%S", true}},   {"s", {"%S", false}}, {"A", {"%p", true}},  {"a", {"%p", true}},
-      {"Z", {"%z", true}},    {"ZZ", {"%z", true}},
+      {"YYYY", {"%Y", true}}, {"YY", {"%y", true}}, {"MM", {"%m", true}}, {"M", {"%m", false}}, {"DD", {"%d", true}},
+      {"D", {"%e", false}},   {"HH", {"%H", true}}, {"H", {"%H", false}}, {"hh", {"%I", true}}, {"h", {"%I", false}},
+      {"mm", {"%M", true}},   {"m", {"%M", false}}, {"ss", {"%S", true}}, {"s", {"%S", false}}, {"A", {"%p", true}},
+      {"a", {"%p", true}},    {"Z", {"%z", true}},  {"ZZ", {"%z", true}},
   };
   return tokensToFormats;
 }
@@ -92,8 +91,8 @@ std::string DelimiterRun(const std::string& token) {
 
 std::string FormatTimeAt(const std::string& pattern, int64_t microsecondsSinceEpoch) {
   if (pattern.empty()) return "";
-  const int64_t seconds = microsecondsSinceEpoch >= 0 ? microsecondsSinceEpoch / 1000000
-                                                      : -((-microsecondsSinceEpoch + 999999) / 1000000);
+  const int64_t seconds =
+      microsecondsSinceEpoch >= 0 ? microsecondsSinceEpoch / 1000000 : -((-microsecondsSinceEpoch + 999999) / 1000000);
   const int64_t milliseconds = (microsecondsSinceEpoch - seconds * 1000000) / 1000 % 1000;
   const auto time = static_cast<std::time_t>(seconds);
   std::tm calendar{};

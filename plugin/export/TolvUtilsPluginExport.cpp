@@ -72,8 +72,9 @@ json RunJob(const json& job, const ArtList& selected, const PrivateTempFolder& t
   std::string error;
   const bool succeeded = RunJobOfItsKind(job, selected, tempFolder, error);
   json result = {{"exportSuccessful", succeeded}};
-  for (const auto& [resultKey, jobKey] : {std::pair{"folderPath", "finalFolderPath"},
-                                          std::pair{"fileName", "finalFileName"}, std::pair{"fileFormat", "fileFormat"}}) {
+  for (const auto& [resultKey, jobKey] :
+       {std::pair{"folderPath", "finalFolderPath"}, std::pair{"fileName", "finalFileName"},
+        std::pair{"fileFormat", "fileFormat"}}) {
     std::string text;
     SafeReadFromJSON(job, jobKey, text);
     result[resultKey] = text;

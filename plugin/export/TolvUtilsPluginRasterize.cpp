@@ -6,11 +6,11 @@
 #include "AIArt.h"
 #include "ImageOptions.h"
 #include "art/ArtOrdering.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
-#include "art/TagEntries.h"
-#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

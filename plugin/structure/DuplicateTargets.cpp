@@ -23,8 +23,7 @@ bool NextToLayer(AILayerHandle layer, bool above, int16_t& paintOrder, AIArtHand
 
 }  // namespace
 
-bool TargetAndLocationForDuplicate(AILayerHandle layer, int16_t location, int16_t& paintOrder,
-                                   AIArtHandle& reference) {
+bool TargetAndLocationForDuplicate(AILayerHandle layer, int16_t location, int16_t& paintOrder, AIArtHandle& reference) {
   AILayerHandle parent = nullptr;
   if (sAILayer->GetLayerParent(layer, &parent) != kNoErr) return false;
   reference = nullptr;
@@ -35,8 +34,7 @@ bool TargetAndLocationForDuplicate(AILayerHandle layer, int16_t location, int16_
   }
   switch (location) {
     case kPlaceAbove:
-    case kPlaceBelow:
-      return NextToLayer(layer, location == kPlaceAbove, paintOrder, reference);
+    case kPlaceBelow: return NextToLayer(layer, location == kPlaceAbove, paintOrder, reference);
     case kPlaceAboveAll:
       paintOrder = kPlaceInsideOnTop;
       reference = GetFirstLayerArt();
@@ -45,7 +43,6 @@ bool TargetAndLocationForDuplicate(AILayerHandle layer, int16_t location, int16_
       paintOrder = kPlaceInsideOnBottom;
       reference = GetLayerArt(GetLastLayer());
       return reference != nullptr;
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -11,5 +11,4 @@
 // top, or above all or below all when there is no neighbour (no reference object); "aboveAll"
 // and "belowAll" go to the top of the first or the bottom of the last layer. False when the
 // layer can't serve: a failing layer query or a content group missing.
-bool TargetAndLocationForDuplicate(AILayerHandle layer, int16_t location, int16_t& paintOrder,
-                                   AIArtHandle& reference);
+bool TargetAndLocationForDuplicate(AILayerHandle layer, int16_t location, int16_t& paintOrder, AIArtHandle& reference);

@@ -14,11 +14,8 @@ bool PreferenceExists(const std::string& prefix, const std::string& name) {
 }  // namespace
 
 const OptionsMap openNoWarningsOptions = {
-    {"DontShowMissingFontDialogPreference", true},
-    {"warning/colorConversion", false},
-    {"warning/fontProblem", false},
-    {"warning/legacyTextConversion", false},
-    {"warning/liveTrace", false},
+    {"DontShowMissingFontDialogPreference", true}, {"warning/colorConversion", false}, {"warning/fontProblem", false},
+    {"warning/legacyTextConversion", false},       {"warning/liveTrace", false},
 };
 
 bool ReadPluginPrefBool(const std::string& prefix, const std::string& name, bool& value) {

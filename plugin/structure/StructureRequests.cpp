@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/TagNames.h"
 #include "art/Ungrouping.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
-#include "art/TagNames.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;
@@ -69,8 +69,7 @@ Reply CombineRequestReply(const Request& request, const std::string& eventType, 
   return DumpReply(reply);
 }
 
-Reply ReleaseRequestReply(const Request& request, const std::string& eventType,
-                          bool (*releasable)(AIArtHandle)) {
+Reply ReleaseRequestReply(const Request& request, const std::string& eventType, bool (*releasable)(AIArtHandle)) {
   const json& parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, eventType, read.tagSearch);

@@ -8,8 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "art/ArtTrees.h"
-#include "base/TolvUtilsPlugin.h"
 #include "art/TagEntries.h"
+#include "base/TolvUtilsPlugin.h"
 
 inline constexpr const char* kNoArtworkFound = "No artwork found";
 
@@ -49,8 +49,7 @@ Reply CombineRequestReply(const Request& request, const std::string& eventType, 
 void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const ReleaseRequest& read);
 
 // The whole of a release request: search, release what `releasable` accepts, reply.
-Reply ReleaseRequestReply(const Request& request, const std::string& eventType,
-                          bool (*releasable)(AIArtHandle));
+Reply ReleaseRequestReply(const Request& request, const std::string& eventType, bool (*releasable)(AIArtHandle));
 
 using StructureOperation = Reply (TolvUtilsPlugin::*)(const Request&);
 

@@ -42,7 +42,8 @@ AlignRequest ReadAlignRequest(const json& request) {
   read.direction = ReadPresent<std::string>(request, "direction", "");
   const std::string units = ReadPresent<std::string>(request, "units", "");
   read.relOffset = ReadPresent(request, "relOffset", 0.0) / 100;
-  if (ExistsInJSON(request, "absOffset")) read.absOffset = LenUnitsToPoints(request.at("absOffset").get<double>(), units);
+  if (ExistsInJSON(request, "absOffset"))
+    read.absOffset = LenUnitsToPoints(request.at("absOffset").get<double>(), units);
   read.inclusive = ReadPresent(request, "inclusive", read.relOffset != 0);
   read.board = ReadBoardAndBounds(request, -1);
   return read;
@@ -54,9 +55,8 @@ bool IsDirection(const std::string& text) { return text == "h" || text == "v" ||
 std::string EffectiveDirection(const AlignRequest& request, const std::string& targetName) {
   if (IsDirection(request.direction)) return request.direction;
   static const char* const kCentreSpellings[] = {"c", "cc", "center", "C", "CC", "CENTER"};
-  if (request.targetAnchorPoint.empty() &&
-      std::find(std::begin(kCentreSpellings), std::end(kCentreSpellings), request.anchorPoint) !=
-          std::end(kCentreSpellings))
+  if (request.targetAnchorPoint.empty() && std::find(std::begin(kCentreSpellings), std::end(kCentreSpellings),
+                                                     request.anchorPoint) != std::end(kCentreSpellings))
     return "hv";
   const AIRealPoint vector = GetFixedPoint(AIDoubleRect{-1, -1, 1, 1}, targetName, kFixedPointMode);
   if (vector.v == 0) return "h";

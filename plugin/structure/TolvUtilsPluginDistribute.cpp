@@ -21,7 +21,8 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kArtNotFound = "Art to distribute not found";
-constexpr const char* kTooFewObjects = "Art to distribute not found. Two objects or more are needed to distribute objects";
+constexpr const char* kTooFewObjects =
+    "Art to distribute not found. Two objects or more are needed to distribute objects";
 
 struct DistributeRequest {
   std::string tagSearch;
@@ -69,7 +70,8 @@ void AlignArtToKey(AIArtHandle art, const AIDoubleRect& key, const std::string& 
 
 class Distributor {
  public:
-  Distributor(const DistributeRequest& request, const AIDoubleRect& reference) : request_(request), reference_(reference) {}
+  Distributor(const DistributeRequest& request, const AIDoubleRect& reference)
+      : request_(request), reference_(reference) {}
 
   // One pass along an axis; false when fewer than two objects could be measured.
   bool Pass(const ArtList& arts, const MeasuredBounds& measured, bool horizontal) {
@@ -173,7 +175,8 @@ Reply TolvUtilsPlugin::DistributeObjects(const Request& request) {
       return fail("Can't get an artboard position");
   } else if (key != nullptr || !keys.empty()) {
     const ArtList keyList = key != nullptr ? ArtList{key} : keys;
-    if (!GetArtVectorBounds(keyList, reference, read.board.previewBounds, read.board.clippingBounds)) return fail("Key art not found");
+    if (!GetArtVectorBounds(keyList, reference, read.board.previewBounds, read.board.clippingBounds))
+      return fail("Key art not found");
   }
   const bool alongX = read.direction == "h" || read.direction == "hv";
   const bool alongY = read.direction == "v" || read.direction == "hv";

@@ -14,10 +14,10 @@
 #include "art/ArtOrdering.h"
 #include "art/DocumentLookup.h"
 #include "art/LayerLookups.h"
-#include "base/RequestKeys.h"
-#include "base/TolvUtilsPlugin.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "base/RequestKeys.h"
+#include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

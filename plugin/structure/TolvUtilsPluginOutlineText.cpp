@@ -4,8 +4,8 @@
 
 #include "StructureRequests.h"
 #include "TextOutlining.h"
-#include "base/JsonReaders.h"
 #include "art/TagEntries.h"
+#include "base/JsonReaders.h"
 
 using nlohmann::json;
 

@@ -4,10 +4,10 @@
 
 #include "StructureRequests.h"
 #include "art/PathOperations.h"
-#include "base/JsonReaders.h"
-#include "base/RequestKeys.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;

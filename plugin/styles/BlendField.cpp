@@ -13,8 +13,8 @@ namespace {
 
 // The index is the host's number.
 constexpr std::array<const char*, 16> kBlendingModes = {
-    "Normal",  "Multiply", "Screen",     "Overlay",   "SoftLight", "HardLight", "ColorDodge", "ColorBurn",
-    "Darken",  "Lighten",  "Difference", "Exclusion", "Hue",       "Saturation", "Color",     "Luminosity"};
+    "Normal", "Multiply", "Screen",     "Overlay",   "SoftLight", "HardLight",  "ColorDodge", "ColorBurn",
+    "Darken", "Lighten",  "Difference", "Exclusion", "Hue",       "Saturation", "Color",      "Luminosity"};
 constexpr std::array<const char*, 3> kKnockouts = {"Off", "On", "Inherit"};
 
 // Where a blend lives in a parsed style: the style's own blend field, or a paint field.
@@ -29,8 +29,12 @@ struct BlendPlace<AIParserBlendField> {
   static AIErr Write(AIParserBlendField blend, AIDictionaryRef values) {
     return sAIArtStyleParser->SetBlendDictionary(blend, values);
   }
-  static AIErr GetSwitch(AIParserBlendField blend, bool* on) { return sAIArtStyleParser->GetBlendOpacitySwitch(blend, on); }
-  static AIErr SetSwitch(AIParserBlendField blend, bool on) { return sAIArtStyleParser->SetBlendOpacitySwitch(blend, on); }
+  static AIErr GetSwitch(AIParserBlendField blend, bool* on) {
+    return sAIArtStyleParser->GetBlendOpacitySwitch(blend, on);
+  }
+  static AIErr SetSwitch(AIParserBlendField blend, bool on) {
+    return sAIArtStyleParser->SetBlendOpacitySwitch(blend, on);
+  }
 };
 
 template <>
@@ -41,8 +45,12 @@ struct BlendPlace<AIParserPaintField> {
   static AIErr Write(AIParserPaintField field, AIDictionaryRef values) {
     return sAIArtStyleParser->SetPaintBlendDictionary(field, values);
   }
-  static AIErr GetSwitch(AIParserPaintField field, bool* on) { return sAIArtStyleParser->GetPaintOpacitySwitch(field, on); }
-  static AIErr SetSwitch(AIParserPaintField field, bool on) { return sAIArtStyleParser->SetPaintOpacitySwitch(field, on); }
+  static AIErr GetSwitch(AIParserPaintField field, bool* on) {
+    return sAIArtStyleParser->GetPaintOpacitySwitch(field, on);
+  }
+  static AIErr SetSwitch(AIParserPaintField field, bool on) {
+    return sAIArtStyleParser->SetPaintOpacitySwitch(field, on);
+  }
 };
 
 // The on/off switch, true when it can't be read.
@@ -163,7 +171,8 @@ bool BlendField::GetDictParams(AIDictionaryRef dictionary) {
 // An unknown mode applies "Normal" and an unknown knockout "Inherit".
 bool BlendField::SetDictParams(AIDictionaryRef dictionary) {
   if (!blendingMode.empty())
-    sAIDictionary->SetIntegerEntry(dictionary, DictionaryKey("Mode"), std::max(IndexOf(kBlendingModes, blendingMode), 0));
+    sAIDictionary->SetIntegerEntry(dictionary, DictionaryKey("Mode"),
+                                   std::max(IndexOf(kBlendingModes, blendingMode), 0));
   if (opacity < 0 || opacity > 100) opacity = 100;
   sAIDictionary->SetRealEntry(dictionary, DictionaryKey("Opacity"), opacity / 100.0);
   if (isolateBlending) sAIDictionary->SetBooleanEntry(dictionary, DictionaryKey("Isolated"), *isolateBlending);

@@ -26,11 +26,11 @@ struct BlendField {
     size_t end = kBlendKeyNames.size();
   };
 
-  std::string blendingMode;              // empty: not given
-  int32_t opacity = 100;                 // percent; always applied
-  std::optional<bool> opacityEnabled;    // the host's on/off switch
-  std::optional<bool> isolateBlending;   // "Isolated"
-  std::string knockout;                  // "Off", "On" or "Inherit"; empty: not given
+  std::string blendingMode;                   // empty: not given
+  int32_t opacity = 100;                      // percent; always applied
+  std::optional<bool> opacityEnabled;         // the host's on/off switch
+  std::optional<bool> isolateBlending;        // "Isolated"
+  std::string knockout;                       // "Off", "On" or "Inherit"; empty: not given
   std::optional<bool> opacityDefineKnockout;  // "AlphaIsShape"
 
   BlendField() = default;

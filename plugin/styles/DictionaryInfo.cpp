@@ -10,8 +10,8 @@
 namespace {
 
 // The index is the host's entry type.
-constexpr std::array<const char*, 10> kEntryTypeNames = {"Integer", "Boolean", "Real",       "String",    "UnicodeString",
-                                                         "Array",   "Dictionary", "Art",     "FillStyle", "StrokeStyle"};
+constexpr std::array<const char*, 10> kEntryTypeNames = {"Integer", "Boolean",    "Real", "String",    "UnicodeString",
+                                                         "Array",   "Dictionary", "Art",  "FillStyle", "StrokeStyle"};
 
 std::string TypeName(int16_t type) {
   const bool known = type >= 0 && static_cast<size_t>(type) < kEntryTypeNames.size();
@@ -27,10 +27,12 @@ std::string ValueText(AIEntryRef entry, int16_t type) {
   const char* string = nullptr;
   ai::UnicodeString unicode;
   if (type == kIntegerType && sAIEntry->ToInteger(entry, &integer) == kNoErr) text << " = " << integer;
-  if (type == kBooleanType && sAIEntry->ToBoolean(entry, &boolean) == kNoErr) text << " = " << (boolean ? "true" : "false");
+  if (type == kBooleanType && sAIEntry->ToBoolean(entry, &boolean) == kNoErr)
+    text << " = " << (boolean ? "true" : "false");
   if (type == kRealType && sAIEntry->ToReal(entry, &real) == kNoErr) text << " = " << real;
   if (type == kStringType && sAIEntry->ToString(entry, &string) == kNoErr && string != nullptr) text << " = " << string;
-  if (type == kUnicodeStringType && sAIEntry->ToUnicodeString(entry, &unicode) == kNoErr) text << " = " << unicode.as_UTF8();
+  if (type == kUnicodeStringType && sAIEntry->ToUnicodeString(entry, &unicode) == kNoErr)
+    text << " = " << unicode.as_UTF8();
   return text.str();
 }
 

@@ -89,8 +89,7 @@ void ReadEntry(AIDictionaryRef params, AIDictionaryIterator iterator, Effect& ef
     SetParameter(effect, 'R', keyText, ParameterText(real));
   else if (type == kStringType && sAIDictionary->GetStringEntry(params, key, &text) == kNoErr)
     SetParameter(effect, 'S', keyText, text);
-  else if (type == kFillStyleType || type == kStrokeStyleType)
-    ReadColorEntry(iterator, type, keyText, effect);
+  else if (type == kFillStyleType || type == kStrokeStyleType) ReadColorEntry(iterator, type, keyText, effect);
 }
 
 void ReadParameters(AIParserLiveEffect parserEffect, Effect& effect) {
@@ -161,10 +160,8 @@ std::unordered_map<std::string, int32_t>& KnownEffectPlaces() {
 // Lays the change's colours over the target's: a colour that fails its check deletes the key.
 void MergeColors(const std::map<std::string, PFieldColor>& change, std::map<std::string, PFieldColor>& target) {
   for (const auto& [key, color] : change) {
-    if (color.Check())
-      target[key] = color;
-    else
-      target.erase(key);
+    if (color.Check()) target[key] = color;
+    else target.erase(key);
   }
 }
 
@@ -266,10 +263,8 @@ bool Effect::MergeWithoutDefaults(Effect base, Effect& out) const {
   if (visibleSet) out.visible = visible;
   out.fromCombinedEffects = fromCombinedEffects;
   for (const auto& [key, value] : parameters) {
-    if (!value.empty())
-      out.parameters[key] = value;
-    else
-      out.parameters.erase(key);
+    if (!value.empty()) out.parameters[key] = value;
+    else out.parameters.erase(key);
   }
   MergeColors(fillColors, out.fillColors);
   MergeColors(strokeColors, out.strokeColors);
@@ -327,7 +322,8 @@ AIParserLiveEffect CopyParserEffect(AIParserLiveEffect effect) {
     return nullptr;
   AILiveEffectHandle liveEffect = FindHostLiveEffect(name);
   AIParserLiveEffect copy = nullptr;
-  if (liveEffect == nullptr || sAIArtStyleParser->NewParserLiveEffect(liveEffect, params, &copy) != kNoErr) return nullptr;
+  if (liveEffect == nullptr || sAIArtStyleParser->NewParserLiveEffect(liveEffect, params, &copy) != kNoErr)
+    return nullptr;
   sAIArtStyleParser->SetEffectVisible(copy, visible);
   return copy;
 }

@@ -22,8 +22,8 @@ struct Effect {
   std::map<std::string, std::string> parameters;
   std::map<std::string, PFieldColor> fillColors;    // the host's key to the colour
   std::map<std::string, PFieldColor> strokeColors;  // the host's key to the colour
-  std::string mode;  // "add", "edit", "replace", "remove", "addEdit" or empty
-  int32_t effectIndex = 0;  // from 0; JSON counts from 1
+  std::string mode;                                 // "add", "edit", "replace", "remove", "addEdit" or empty
+  int32_t effectIndex = 0;                          // from 0; JSON counts from 1
   bool effectIndexSet = false;
   // Came from a style's combined "effects" list and was sorted after the paint fields.
   bool fromCombinedEffects = false;

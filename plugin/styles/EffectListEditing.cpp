@@ -38,10 +38,8 @@ void AddAt(const Effect& effect, const EffectSlots& slots, int32_t place, Effect
   if (!effect.AddToDefaults(completed) || !completed.MakeAIParserEffect(made) || slots.insert(insertAt, made) != kNoErr)
     return;
   const EffectPlace added{kNoEffectPlace, true};
-  if (insertAt == -1)
-    places.push_back(added);
-  else
-    places.insert(places.begin() + insertAt, added);
+  if (insertAt == -1) places.push_back(added);
+  else places.insert(places.begin() + insertAt, added);
 }
 
 void EditAt(const Effect& effect, const EffectSlots& slots, int32_t place, EffectPlaces& places) {
@@ -75,8 +73,12 @@ EffectSlots PaintFieldEffectSlots(AIParserPaintField field) {
   const AIArtStyleParserSuite* suite = sAIArtStyleParser;
   return {
       [suite, field](int32_t* count) { return suite->CountEffectsOfPaintField(field, count); },
-      [suite, field](int32_t n, AIParserLiveEffect* effect) { return suite->GetNthEffectOfPaintField(field, n, effect); },
-      [suite, field](int32_t n, AIParserLiveEffect effect) { return suite->InsertNthEffectOfPaintField(field, n, effect); },
+      [suite, field](int32_t n, AIParserLiveEffect* effect) {
+        return suite->GetNthEffectOfPaintField(field, n, effect);
+      },
+      [suite, field](int32_t n, AIParserLiveEffect effect) {
+        return suite->InsertNthEffectOfPaintField(field, n, effect);
+      },
       [suite, field](int32_t n) { return suite->RemoveEffectOfPaintField(field, n); },
   };
 }

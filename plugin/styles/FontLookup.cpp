@@ -66,9 +66,9 @@ struct CaseInsensitiveLess {
 };
 
 bool IsRegularStyle(AIFontKey font) {
-  static const std::set<ai::UnicodeString, CaseInsensitiveLess> regular = {
-      ai::UnicodeString(std::string("normal")), ai::UnicodeString(std::string("regular")),
-      ai::UnicodeString(std::string("roman"))};
+  static const std::set<ai::UnicodeString, CaseInsensitiveLess> regular = {ai::UnicodeString(std::string("normal")),
+                                                                           ai::UnicodeString(std::string("regular")),
+                                                                           ai::UnicodeString(std::string("roman"))};
   for (const FontNameQuery& query : kStyleNames) {
     const std::optional<ai::UnicodeString> name = NameOf(font, query);
     if (name && regular.count(*name) != 0) return true;
@@ -79,8 +79,7 @@ bool IsRegularStyle(AIFontKey font) {
 // The installed fonts whose names equal the text, in the host's order; with firstOnly the search
 // ends at the first. A failing count or key ends it with what was found.
 template <size_t N>
-std::vector<AIFontKey> SearchFonts(const std::string& text, const std::array<FontNameQuery, N>& names,
-                                   bool firstOnly) {
+std::vector<AIFontKey> SearchFonts(const std::string& text, const std::array<FontNameQuery, N>& names, bool firstOnly) {
   std::vector<AIFontKey> found;
   if (text.empty()) return found;
   const ai::UnicodeString wanted(text);
@@ -114,9 +113,7 @@ std::optional<std::string> ReadByteFontName(AIFontKey font, ByteFontNameQuery qu
 
 std::vector<AIFontKey> SearchFontName(const std::string& name) { return SearchFonts(name, kFontNames, true); }
 
-std::vector<AIFontKey> SearchFontFamily(const std::string& family) {
-  return SearchFonts(family, kFamilyNames, false);
-}
+std::vector<AIFontKey> SearchFontFamily(const std::string& family) { return SearchFonts(family, kFamilyNames, false); }
 
 std::optional<AIFontKey> SearchFontStyle(const std::vector<AIFontKey>& candidates, const std::string& style) {
   if (candidates.empty()) return std::nullopt;

@@ -29,7 +29,6 @@ std::optional<AIFontKey> SearchFontStyle(const std::vector<AIFontKey>& candidate
 
 // The name, family and style of the features' font; false, the texts kept, when no font is
 // assigned or it is no installed font.
-bool CharFeaturesToFont(const ATE::ICharFeatures& features, std::string& name, std::string& family,
-                        std::string& style);
+bool CharFeaturesToFont(const ATE::ICharFeatures& features, std::string& name, std::string& family, std::string& style);
 // The text engine's font of an installed font; null when the host can't give it.
 ATE::IFont EngineFontOf(AIFontKey font);

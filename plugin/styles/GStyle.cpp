@@ -11,9 +11,9 @@
 namespace {
 
 constexpr std::array<const char*, 11> kPreEffectNames = {
-    "Adobe Deform",        "Adobe Offset Path",        "Adobe Outline Type", "Adobe Pathfinder",
-    "Adobe Punk and Bloat", "Adobe Roughen",           "Adobe Round Corners", "Adobe Scribble and Tweak",
-    "Adobe Shape Effects", "Adobe Twirl",              "Adobe Zigzag",
+    "Adobe Deform",         "Adobe Offset Path", "Adobe Outline Type",  "Adobe Pathfinder",
+    "Adobe Punk and Bloat", "Adobe Roughen",     "Adobe Round Corners", "Adobe Scribble and Tweak",
+    "Adobe Shape Effects",  "Adobe Twirl",       "Adobe Zigzag",
 };
 
 // Reads one effect list of the record; false when it doesn't read.

@@ -51,10 +51,8 @@ FieldPlaces ReadFieldPlaces(AIStyleParser parser) {
     if (sAIArtStyleParser->GetNthPaintField(parser, i, &field) != kNoErr) continue;
     FieldPlace& place = places.emplace_back();
     place.start = i;
-    if (IsFillField(field))
-      place.fillNumber = fills++;
-    else
-      place.strokeNumber = strokes++;
+    if (IsFillField(field)) place.fillNumber = fills++;
+    else place.strokeNumber = strokes++;
   }
   return places;
 }

@@ -83,7 +83,8 @@ GlobalGStyle::GlobalGStyle(AIArtHandle art) {
     AIFillStyle fillStyle;
     AIStrokeStyle strokeStyle;
     if (fill && sAIArtStyleParser->GetFill(field, &fillStyle, &data) == kNoErr) fills.Meet(fillStyle.overprint);
-    if (!fill && sAIArtStyleParser->GetStroke(field, &strokeStyle, &data) == kNoErr) strokes.Meet(strokeStyle.overprint);
+    if (!fill && sAIArtStyleParser->GetStroke(field, &strokeStyle, &data) == kNoErr)
+      strokes.Meet(strokeStyle.overprint);
     bool rule = false;
     if (sAIArtStyleParser->GetEvenOdd(field, &rule) == kNoErr) evenOdds.Meet(rule);
     if (fill) continue;

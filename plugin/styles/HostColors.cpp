@@ -220,7 +220,7 @@ AIColor SpotOrGlobalColor(const PFieldColor& record, bool spot, std::string* err
   if (existing != nullptr && swatch != nullptr) {
     AIColor color;
     return ReplaceGlobalCustomColor(swatch, existing, definition, record.swatchName, tint, color, error) ? color
-                                                                                                          : NoColor();
+                                                                                                         : NoColor();
   }
   if (existing != nullptr) {
     SetError(error, "Illustrator found a global color without its document swatch");
@@ -383,8 +383,7 @@ bool GetLibraryByName(const std::string& name, AISwatchListRef& list) {
   if (sAISwatchLibraries->CountLibraries(&count) != kNoErr) return false;
   for (int32_t index = 1; index < count; ++index) {
     ai::UnicodeString libraryName;
-    if (sAISwatchLibraries->GetNthLibraryName(index, &libraryName) != kNoErr || libraryName.as_UTF8() != name)
-      continue;
+    if (sAISwatchLibraries->GetNthLibraryName(index, &libraryName) != kNoErr || libraryName.as_UTF8() != name) continue;
     if (sAISwatchLibraries->GetNthLibrary(index, &list) != kNoErr) list = nullptr;
     return list != nullptr;
   }
@@ -439,4 +438,3 @@ bool DuplicateSwatch(const std::string& sourceName, const std::string& newName, 
   const ai::UnicodeString text = Unicode(newName);
   return sAISwatchList->SetSwatchName(swatch, &text) == kNoErr;
 }
-

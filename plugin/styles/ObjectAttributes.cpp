@@ -75,12 +75,10 @@ void WriteDictionary(AIDictionaryRef dictionary, const ObjectAttributes& attribu
   if (attributes.imageMap == "Rectangle" || attributes.imageMap == "Polygon")
     sAIDictionary->SetIntegerEntry(dictionary, DictionaryKey(kImageMapKey),
                                    attributes.imageMap == "Rectangle" ? kRectangleMap : kPolygonMap);
-  else if (attributes.imageMap == "None")
-    DeleteIfKnown(dictionary, kImageMapKey);
+  else if (attributes.imageMap == "None") DeleteIfKnown(dictionary, kImageMapKey);
   if (attributes.url) sAIDictionary->SetStringEntry(dictionary, DictionaryKey(kUrlKey), attributes.url->c_str());
   if (!attributes.rotation) return;
-  if (*attributes.rotation == 0)
-    DeleteIfKnown(dictionary, kRotationKey);
+  if (*attributes.rotation == 0) DeleteIfKnown(dictionary, kRotationKey);
   else
     sAIDictionary->SetStringEntry(dictionary, DictionaryKey(kRotationKey), RotationText(*attributes.rotation).c_str());
 }
@@ -195,10 +193,8 @@ void ObjectAttributes::AddToObject(AIArtHandle& art) const {
   int16_t type = kUnknownArt;
   const bool typeRead = sAIArt->GetArtType(art, &type) == kNoErr;
   if (hidden && typeRead) {
-    if (type == kCompoundPathArt)
-      SetGroupVisibility(art, *hidden);
-    else
-      SetHidden(art, *hidden);
+    if (type == kCompoundPathArt) SetGroupVisibility(art, *hidden);
+    else SetHidden(art, *hidden);
   }
   if (locked) sAIArt->SetArtUserAttr(art, kArtLocked, *locked ? kArtLocked : 0);
   if (selected) sAIArt->SetArtUserAttr(art, kArtSelected, *selected ? kArtSelected : 0);

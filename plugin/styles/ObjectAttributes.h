@@ -21,12 +21,12 @@ struct ObjectAttributes {
   std::optional<std::string> name;
   std::optional<double> wrapOffset;
   std::optional<bool> wrapInside;
-  std::optional<std::string> layer;      // reported, never applied
-  std::optional<bool> pixelAligned;      // carried and written only
-  std::optional<bool> closed;            // paths only
-  std::optional<bool> guides;            // paths only
+  std::optional<std::string> layer;  // reported, never applied
+  std::optional<bool> pixelAligned;  // carried and written only
+  std::optional<bool> closed;        // paths only
+  std::optional<bool> guides;        // paths only
   std::optional<std::string> note;
-  std::optional<std::string> imageMap;   // "Rectangle" or "Polygon"; "None" removes it
+  std::optional<std::string> imageMap;  // "Rectangle" or "Polygon"; "None" removes it
   std::optional<std::string> url;
 
   ObjectAttributes() = default;

@@ -38,9 +38,10 @@ const ProcessSpace* ProcessSpaceNamed(const std::string& name) {
 }
 
 constexpr std::pair<const char*, const char*> kSpaceNames[] = {
-    {"grayscale", "Grayscale"}, {"gray", "Grayscale"}, {"rgb", "RGB"},         {"cmyk", "CMYK"},
-    {"lab", "Lab"},             {"custom", "Custom"},  {"gradient", "Gradient"}, {"pattern", "Pattern"},
-    {"none", "None"},           {"document", "document"}, {"remove", "remove"},
+    {"grayscale", "Grayscale"}, {"gray", "Grayscale"},  {"rgb", "RGB"},
+    {"cmyk", "CMYK"},           {"lab", "Lab"},         {"custom", "Custom"},
+    {"gradient", "Gradient"},   {"pattern", "Pattern"}, {"none", "None"},
+    {"document", "document"},   {"remove", "remove"},
 };
 
 bool IsRecordSpace(const std::string& space) {
@@ -163,8 +164,10 @@ void PFieldColor::Write(JsonOut& out) const {
 bool PFieldColor::Check() const {
   if (colorSpace == "None") return channel_1 == 0 && channel_2 == 0 && channel_3 == 0 && channel_4 == 0;
   if (colorSpace == "Grayscale") return AtMost(channel_1, 100) && channel_2 == 0 && channel_3 == 0 && channel_4 == 0;
-  if (colorSpace == "RGB") return AtMost(channel_1, 255) && AtMost(channel_2, 255) && AtMost(channel_3, 255) && channel_4 == 0;
-  if (colorSpace == "Lab") return AtMost(channel_1, 100) && FitsInt8(channel_2) && FitsInt8(channel_3) && channel_4 == 0;
+  if (colorSpace == "RGB")
+    return AtMost(channel_1, 255) && AtMost(channel_2, 255) && AtMost(channel_3, 255) && channel_4 == 0;
+  if (colorSpace == "Lab")
+    return AtMost(channel_1, 100) && FitsInt8(channel_2) && FitsInt8(channel_3) && channel_4 == 0;
   if (colorSpace == "CMYK")
     return AtMost(channel_1, 100) && AtMost(channel_2, 100) && AtMost(channel_3, 100) && AtMost(channel_4, 100);
   if (colorSpace == "Custom") return !swatchName.empty() && AtMost(customColorTint, 100);
@@ -174,7 +177,8 @@ bool PFieldColor::Check() const {
 
 bool PFieldColor::Found(const PFieldColor& other) const {
   if (colorSpace != other.colorSpace) return false;
-  if (colorSpace == "None" || ProcessSpaceNamed(colorSpace) != nullptr) return ChannelValues(*this) == ChannelValues(other);
+  if (colorSpace == "None" || ProcessSpaceNamed(colorSpace) != nullptr)
+    return ChannelValues(*this) == ChannelValues(other);
   if (colorSpace == "Custom") return swatchName == other.swatchName && customColorTint == other.customColorTint;
   if (colorSpace == "Gradient" || colorSpace == "Pattern") return swatchName == other.swatchName;
   return false;

@@ -96,7 +96,8 @@ bool PField::Edit(int32_t position, AIStyleParser parser, bool removeOtherEffect
     newStroke.overprint = newOverprint;
     pFieldStroke.MakePFStrokeStyle(converted, newStroke, false);
   }
-  if (converted == nullptr || sAIArtStyleParser->InsertNthPaintField(parser, position, converted) != kNoErr) return true;
+  if (converted == nullptr || sAIArtStyleParser->InsertNthPaintField(parser, position, converted) != kNoErr)
+    return true;
   CopyFieldEffects(field, converted);
   AIParserPaintField old = nullptr;
   if (sAIArtStyleParser->GetNthPaintField(parser, position + 1, &old) == kNoErr)

@@ -8,8 +8,8 @@
 #include "AIEntry.h"
 #include "AIFolders.h"
 #include "AIPathStyle.h"
-#include "FilePath.h"
 #include "DictionaryRefGuard.h"
+#include "FilePath.h"
 #include "NameTables.h"
 #include "base/JsonReaders.h"
 
@@ -24,7 +24,6 @@ constexpr double kUnchangedScale = std::numeric_limits<double>::max();
 constexpr size_t kMaxDashes = 6;
 // The host's arrowhead preset file, in its folder of arrowhead presets.
 constexpr const char* kArrowheadPresets = "Arrowheads.ai";
-
 
 void ReadArrow(const nlohmann::json& json, const char* key, std::optional<std::string>& out) {
   SafeReadOptional(json, key, out);
@@ -180,7 +179,8 @@ PFieldStroke::PFieldStroke(AIParserPaintField field) {
   width = style.width;
   if (style.dash.length > 0) {
     const auto count = std::min(static_cast<size_t>(style.dash.length), kMaxDashes);
-    dashVector = std::vector<double>(style.dash.array.begin(), style.dash.array.begin() + static_cast<std::ptrdiff_t>(count));
+    dashVector =
+        std::vector<double>(style.dash.array.begin(), style.dash.array.begin() + static_cast<std::ptrdiff_t>(count));
   }
   lineCap = NameAt(kCaps, style.cap);
   lineJoin = NameAt(kJoins, style.join);

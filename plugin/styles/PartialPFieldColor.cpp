@@ -114,10 +114,8 @@ PFieldColor PartialPFieldColor::MergeToPFieldColor(const PFieldColor& base) cons
   merged.swatchName = swatchName.empty() ? base.swatchName : swatchName;
   merged.spot = spotSet ? spot : base.spot;
   merged.global = globalSet ? global : base.global;
-  if (customColorTintSet)
-    merged.customColorTint = customColorTint;
-  else if (base.colorSpace == "Custom")
-    merged.customColorTint = base.customColorTint;
+  if (customColorTintSet) merged.customColorTint = customColorTint;
+  else if (base.colorSpace == "Custom") merged.customColorTint = base.customColorTint;
   std::array<int32_t, 4> values = base.SpaceChannels();
   for (size_t i = 0; i < values.size(); ++i)
     if (channelSet[i]) values[i] = channels[i];

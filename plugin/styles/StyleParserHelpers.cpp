@@ -58,17 +58,17 @@ bool ArtStyleParsing::ArtToParser(AIArtHandle art, AIStyleParser& parser) {
   if (remadeAsThemselves_.count(style) == 0) {
     AIArtStyleHandle remade = NewStyleFrom(guard.Handle());
     if (remade == nullptr) return false;
-    if (remade == style)
-      remadeAsThemselves_.insert(style);
-    else if (sAIArtStyleParser->ParseStyle(guard.Handle(), remade) != kNoErr)
-      return false;
+    if (remade == style) remadeAsThemselves_.insert(style);
+    else if (sAIArtStyleParser->ParseStyle(guard.Handle(), remade) != kNoErr) return false;
   }
   lastKeepsItsStyle_ = remadeAsThemselves_.count(style) != 0;
   parser = std::exchange(guard.Handle(), nullptr);
   return true;
 }
 
-bool ParseArtStyle(AIArtHandle art, StyleParserGuard& parser) { return art != nullptr && ParseInto(parser, StyleOfArt(art)); }
+bool ParseArtStyle(AIArtHandle art, StyleParserGuard& parser) {
+  return art != nullptr && ParseInto(parser, StyleOfArt(art));
+}
 
 bool ParserToArt(AIStyleParser parser, AIArtHandle art) {
   AIArtStyleHandle style = NewStyleFrom(parser);

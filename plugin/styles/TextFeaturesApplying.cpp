@@ -125,12 +125,14 @@ void TextFeatures::SetCharFeatures(ATE::ICharFeatures& f, bool setFont) const {
   } else if (autoLeading) {
     Try([&] { f.SetAutoLeading(*autoLeading); });
   }
-  if (charDirection) SetNamed(ToLower(*charDirection), kCharDirectionNames, [&](int32_t n) { f.SetDirOverride(ATE::DirOverride(n)); });
+  if (charDirection)
+    SetNamed(ToLower(*charDirection), kCharDirectionNames, [&](int32_t n) { f.SetDirOverride(ATE::DirOverride(n)); });
   SetNamed(baselineOption, kBaselineOptionNames,
            [&](int32_t n) { f.SetFontBaselineOption(ATE::FontBaselineOption(n)); });
   if (strikethrough)
     Try([&] { f.SetStrikethroughPosition(*strikethrough ? ATE::kStrikethroughAlongXHeight : ATE::kStrikethroughOff); });
-  if (underline) Try([&] { f.SetUnderlinePosition(*underline ? ATE::kUnderlineOn_RightInVertical : ATE::kUnderlineOff); });
+  if (underline)
+    Try([&] { f.SetUnderlinePosition(*underline ? ATE::kUnderlineOn_RightInVertical : ATE::kUnderlineOff); });
   // After the stroke colour: a width of 0 switches off a stroke that the colour switched on.
   if (strokeWidth) {
     Try([&] {
@@ -151,8 +153,7 @@ void TextFeatures::SetCharFeatures(ATE::ICharFeatures& f, bool setFont) const {
 }
 
 void TextFeatures::SetParaFeatures(ATE::IParaFeatures& f, bool withDefaultCharFeatures) const {
-  SetNamed(justification, kJustificationNames,
-           [&](int32_t n) { f.SetJustification(ATE::ParagraphJustification(n)); });
+  SetNamed(justification, kJustificationNames, [&](int32_t n) { f.SetJustification(ATE::ParagraphJustification(n)); });
   if (firstLineIndent) Try([&] { f.SetFirstLineIndent(*firstLineIndent); });
   SetNamed(composerEngine, kComposerEngineNames, [&](int32_t n) { f.SetComposerEngine(ATE::ComposerEngine(n)); });
   if (everyLineComposer) Try([&] { f.SetEveryLineComposer(*everyLineComposer); });

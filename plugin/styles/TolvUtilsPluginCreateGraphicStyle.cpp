@@ -39,7 +39,8 @@ AIArtStyleHandle CreateNamed(AIArtStyleHandle style, const std::string& name) {
 }
 
 void Redefine(AIArtStyleHandle named, AIArtStyleHandle style) {
-  if (sAIArtStyle->RedefineNamedArtStyle(named, style) != kNoErr) throw StyleCreationError{"Can't change a named style"};
+  if (sAIArtStyle->RedefineNamedArtStyle(named, style) != kNoErr)
+    throw StyleCreationError{"Can't change a named style"};
 }
 
 void StyleFromArt(AIArtHandle art, const std::string& name, std::optional<AIArtStyleHandle> named, bool replace) {

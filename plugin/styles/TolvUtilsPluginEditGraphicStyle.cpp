@@ -248,12 +248,9 @@ Reply TolvUtilsPlugin::EditGraphicStyle(const Request& requestText) {
     options.uiMethod = ReadPresent<bool>(request, "uiMethod", true);
     options.effectsToMembers = ReadPresent<bool>(request, "applyEffectsToGroupMembers", false);
     const EditTargets found = FindTargets(keys, options.uiMethod);
-    if (source)
-      ApplySourceStyle(*source, options.replace, found.members);
-    else if (keys.newStyle)
-      ApplyNewStyle(std::move(*keys.newStyle), keys.attributes, found, options);
-    else
-      ApplySearchAndReplace(change, found.members);
+    if (source) ApplySourceStyle(*source, options.replace, found.members);
+    else if (keys.newStyle) ApplyNewStyle(std::move(*keys.newStyle), keys.attributes, found, options);
+    else ApplySearchAndReplace(change, found.members);
   } catch (const StyleEditError& error) {
     reply["error"] = error.sentence;
   }

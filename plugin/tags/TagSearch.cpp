@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "AIArt.h"
-#include "art/TagEntries.h"
 #include "TagSearchEvaluation.h"
-#include "art/ArtEnumeration.h"
 #include "art/ArtBounds.h"
+#include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
+#include "art/TagEntries.h"
 
 namespace {
 

@@ -254,7 +254,9 @@ tokenSet ProcessFirstOfType(const tokenSet& x, const ArtIndex& artIndex, bool fi
                            [first](uint32_t earlier, uint32_t later) { return (first ? earlier : later) == 0; });
 }
 
-tokenSet ProcessLastOfType(const tokenSet& x, const ArtIndex& artIndex) { return ProcessFirstOfType(x, artIndex, false); }
+tokenSet ProcessLastOfType(const tokenSet& x, const ArtIndex& artIndex) {
+  return ProcessFirstOfType(x, artIndex, false);
+}
 
 tokenSet ProcessNthOfType(const tokenSet& x, const tokenSet& formula, const ArtIndex& artIndex) {
   tokenSet result = DerivedFrom(x, formula);

@@ -25,7 +25,9 @@ void StableSortByKey(std::vector<std::pair<ArtKey, Value>>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
     return;
   }
-  auto digit = [](const Entry& entry, int pass) { return ((uint32_t(entry.first) ^ 0x80000000u) >> (8 * pass)) & 0xFFu; };
+  auto digit = [](const Entry& entry, int pass) {
+    return ((uint32_t(entry.first) ^ 0x80000000u) >> (8 * pass)) & 0xFFu;
+  };
   std::array<std::array<size_t, 256>, 4> counts{};
   for (const Entry& entry : entries) {
     for (int pass = 0; pass < 4; ++pass) ++counts[pass][digit(entry, pass)];

@@ -26,7 +26,7 @@ struct ArtNode {
   AIArtHandle art = nullptr;
   ArtKey key = kNoArtKey;
   NodeId parent = kNoNode;
-  uint32_t firstChildSlot = 0;   // the children are ArtIndex::Children(), in child order
+  uint32_t firstChildSlot = 0;  // the children are ArtIndex::Children(), in child order
   uint32_t childCount = 0;
   uint32_t siblingPosition = 0;  // place among the parent's children, from 0
   uint32_t preorder = 0;         // place in a pre-order walk of the whole tree

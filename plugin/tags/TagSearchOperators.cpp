@@ -106,12 +106,14 @@ tokenSet ProcessInvToken(const tokenSet& operand, const ArtIndex& artIndex) {
 
 tokenSet ProcessStartToken(const tokenSet& operand, const TagIndex& tagIndex) {
   tokenSet result = DerivedFrom(operand);
-  if (result.valid) result.ids = KeysOfTagsWhere(tagIndex, [&](std::u32string_view tag) { return tag.starts_with(operand.text); });
+  if (result.valid)
+    result.ids = KeysOfTagsWhere(tagIndex, [&](std::u32string_view tag) { return tag.starts_with(operand.text); });
   return result;
 }
 
 tokenSet ProcessEndToken(const tokenSet& operand, const TagIndex& tagIndex) {
   tokenSet result = DerivedFrom(operand);
-  if (result.valid) result.ids = KeysOfTagsWhere(tagIndex, [&](std::u32string_view tag) { return tag.ends_with(operand.text); });
+  if (result.valid)
+    result.ids = KeysOfTagsWhere(tagIndex, [&](std::u32string_view tag) { return tag.ends_with(operand.text); });
   return result;
 }

@@ -36,14 +36,10 @@ const std::vector<vpToken> vpTokens = {
 };
 
 const std::vector<TokenToCheck> vTokensToCheck = {
-    {U" ", U" (,|&~<>!^$", U" ),|&~<>", true, true},
-    {U"(", U":(,|&~<>!^$", U" :(!^$", true, false},
-    {U")", U" )", U"),|&~<>", false, true},
-    {U",", U" )", U" :(!^$", false, false},
-    {U"|&", U" )", U" :(!^$", false, false},
-    {U"~<>", U" ", U" :(", false, false},
-    {U"!", U"(,|&~<>", U" :(^$", true, false},
-    {U"^$", U"(,|&~<>!", U" ", true, false},
+    {U" ", U" (,|&~<>!^$", U" ),|&~<>", true, true}, {U"(", U":(,|&~<>!^$", U" :(!^$", true, false},
+    {U")", U" )", U"),|&~<>", false, true},          {U",", U" )", U" :(!^$", false, false},
+    {U"|&", U" )", U" :(!^$", false, false},         {U"~<>", U" ", U" :(", false, false},
+    {U"!", U"(,|&~<>", U" :(^$", true, false},       {U"^$", U"(,|&~<>!", U" ", true, false},
     {U":", U"(,|&~<>!", U"(", true, false},
 };
 
@@ -59,7 +55,9 @@ bool Contains(const std::u32string& text, char32_t c) { return text.find(c) != s
 
 // The characters that stand alone as a token (the single-character rows and ":"), tested without
 // a table lookup: the tokenizer sees every character of a search.
-bool IsOperatorCharacter(char32_t c) { return std::u32string_view(U"(),|&~<>!^$:").find(c) != std::u32string_view::npos; }
+bool IsOperatorCharacter(char32_t c) {
+  return std::u32string_view(U"(),|&~<>!^$:").find(c) != std::u32string_view::npos;
+}
 
 Tokens SplitWords(const std::u32string& text) {
   Tokens tokens;

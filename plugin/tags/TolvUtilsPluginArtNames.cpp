@@ -2,12 +2,12 @@
 // and the comma-separated parts of its name stored as tags.
 #include "AIArt.h"
 #include "AITag.h"
-#include "art/TagEntries.h"
-#include "art/TagNames.h"
 #include "TagSearch.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtNameParts.h"
 #include "art/ArtSelection.h"
+#include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "art/UnicodeText.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
@@ -146,10 +146,6 @@ Reply ConvertNames(const Request& request, const char* eventType, bool (*convert
 
 }  // namespace
 
-Reply TolvUtilsPlugin::TagsToName(const Request& request) {
-  return ConvertNames(request, "tagsToName", TagsToNameOf);
-}
+Reply TolvUtilsPlugin::TagsToName(const Request& request) { return ConvertNames(request, "tagsToName", TagsToNameOf); }
 
-Reply TolvUtilsPlugin::NameToTags(const Request& request) {
-  return ConvertNames(request, "nameToTags", NameToTagsOf);
-}
+Reply TolvUtilsPlugin::NameToTags(const Request& request) { return ConvertNames(request, "nameToTags", NameToTagsOf); }

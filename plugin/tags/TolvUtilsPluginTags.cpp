@@ -2,11 +2,11 @@
 // removeTags and removeTagsSelected. The entries themselves are TagEntries.h's business.
 #include <cctype>
 
-#include "art/TagEntries.h"
 #include "TagSearch.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
+#include "art/TagEntries.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 

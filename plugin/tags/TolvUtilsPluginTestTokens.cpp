@@ -8,11 +8,13 @@
 
 Reply TolvUtilsPlugin::TestTokens(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);
-  const std::string formula = parsed.is_object() && parsed.contains("tagSearch") ? parsed.at("tagSearch").get<std::string>() : "";
+  const std::string formula =
+      parsed.is_object() && parsed.contains("tagSearch") ? parsed.at("tagSearch").get<std::string>() : "";
   int32_t a = 0, b = 0;
   const bool read = NthStringToNum(ToUtf32(formula), a, b);
   // Unlike every other reply, this one carries no "uid".
-  nlohmann::json reply = {{"eventType", "testTokens"},
-                          {"tagSearch", std::to_string(read ? 1 : 0) + " " + std::to_string(a) + " " + std::to_string(b)}};
+  nlohmann::json reply = {
+      {"eventType", "testTokens"},
+      {"tagSearch", std::to_string(read ? 1 : 0) + " " + std::to_string(a) + " " + std::to_string(b)}};
   return DumpReply(reply);
 }

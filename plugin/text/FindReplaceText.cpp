@@ -125,8 +125,7 @@ Reply FindReplaceText2(const Request& request) {
   if (!ReadSearch(parsed, read, reply)) return DumpReply(reply);
   read.formatting = ReadFormatting(parsed);
   SafeReadFromJSON(parsed, "regExFlag", read.flags);
-  const std::vector<AIArtHandle> arts =
-      read.tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(read.tagSearch);
+  const std::vector<AIArtHandle> arts = read.tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(read.tagSearch);
   if (arts.empty()) {
     reply["error"] = "No artwork found";
     return DumpReply(reply);

@@ -79,10 +79,8 @@ bool BisectToFitting(const ATE::ITextRange& paragraph, uint64_t limit) {
     const double factor = kept == 0 ? tried : tried / kept;
     if (!ScaleTextRange(paragraph, factor)) return false;
     lastFitted = FitsWithin(paragraph, limit);
-    if (lastFitted)
-      kept = tried;
-    else if (!ScaleTextRange(paragraph, 1 / factor))
-      return false;
+    if (lastFitted) kept = tried;
+    else if (!ScaleTextRange(paragraph, 1 / factor)) return false;
   }
   for (int i = 0; i < kFittingSteps && !lastFitted; ++i) {
     if (!ScaleTextRange(paragraph, 0.995)) return false;

@@ -35,6 +35,4 @@ bool CheckTextForOverset(AIArtHandle art, bool& overset) {
   return CheckTextRangeForOverset(story, overset);
 }
 
-bool StartOfParagraphIsVisible(const ATE::ITextRange& range, bool& visible) {
-  return IsLaidOut(range, 0, 1, visible);
-}
+bool StartOfParagraphIsVisible(const ATE::ITextRange& range, bool& visible) { return IsLaidOut(range, 0, 1, visible); }

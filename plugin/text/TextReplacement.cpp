@@ -64,7 +64,8 @@ bool FindAndReplaceTextRange(const ATE::ITextRange& range, const std::u32string&
     if (start > text.size()) break;
     const size_t found = text.find(wanted, start);
     if (found == std::u32string::npos) break;
-    const bool replaced = ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement, formatting).edited;
+    const bool replaced =
+        ReplaceInTextRange(range, found, found + wanted.size(), editing, replacement, formatting).edited;
     // The whole text has one occurrence; otherwise the search goes on past what now stands there,
     // so that a refused edit or a mere formatting pass can't find the same place again.
     if (wholeText) break;

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/BatchItems.h"
 #include "base/JsonReaders.h"
+#include "core/BatchItems.h"
 
 using nlohmann::json;
 

@@ -12,8 +12,8 @@ namespace {
 
 using SizeReader = host::io::PlacedSize (*)(std::string_view);
 
-constexpr SizeReader kPlacedReaders[] = {host::io::ReadPngSize, host::io::ReadJpegSize, host::io::ReadTiffSize,
-                                         host::io::ReadGifSize, host::io::ReadSvgSize,  host::io::ReadPdfSize,
+constexpr SizeReader kPlacedReaders[] = {host::io::ReadPngSize, host::io::ReadJpegSize,          host::io::ReadTiffSize,
+                                         host::io::ReadGifSize, host::io::ReadSvgSize,           host::io::ReadPdfSize,
                                          host::io::ReadEpsSize, host::io::ReadNativeDocumentSize};
 
 using PixelReader = host::io::PlacedPixels (*)(std::string_view);

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "fuzz_host.h"
 #include "base/JsonOut.h"
 #include "base/JsonReaders.h"
+#include "fuzz_host.h"
 #include "styles/GStyle.h"
 #include "styles/ObjectAttributes.h"
 

@@ -25,9 +25,8 @@ const nlohmann::json& EveryProperty() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   const size_t lineEnd = input.find('\n');
-  nlohmann::json job = lineEnd == std::string::npos
-                           ? nlohmann::json(nlohmann::json::value_t::discarded)
-                           : nlohmann::json::parse(input.substr(0, lineEnd), nullptr, false);
+  nlohmann::json job = lineEnd == std::string::npos ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                                    : nlohmann::json::parse(input.substr(0, lineEnd), nullptr, false);
   const std::string packet = job.is_discarded() ? input : input.substr(lineEnd + 1);
   if (job.is_discarded()) job = EveryProperty();
   const std::optional<std::string> edited = EditXmpPacket(packet, job);

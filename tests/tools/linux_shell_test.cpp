@@ -23,13 +23,15 @@ TEST(StreamAlerts, AnswersByTitleAndEndOfInputChoosesTheLast) {
     std::istringstream answers(input);
     std::ostringstream screen;
     EXPECT_EQ(zelvo::AskOnStreams(kQuestion, answers, screen), chosen) << input;
-    EXPECT_TRUE(screen.str().starts_with("alert warning: Title\nLine one\nLine two\nbuttons: Retry | Install | Cancel\n"))
+    EXPECT_TRUE(
+        screen.str().starts_with("alert warning: Title\nLine one\nLine two\nbuttons: Retry | Install | Cancel\n"))
         << screen.str();
   }
   std::istringstream answers("retry\n");
   std::ostringstream screen;
   zelvo::AskOnStreams(kQuestion, answers, screen);
-  EXPECT_NE(screen.str().find("no button \"retry\"; answer with one of: Retry | Install | Cancel\n"), std::string::npos);
+  EXPECT_NE(screen.str().find("no button \"retry\"; answer with one of: Retry | Install | Cancel\n"),
+            std::string::npos);
 }
 
 TEST(StreamAlerts, OneButtonAlertReadsNothing) {
@@ -94,7 +96,8 @@ TEST(Spawn, SignalsAndLaunchFailures) {
   EXPECT_FALSE(missing.started);
   EXPECT_EQ(missing.launchError, "Can't start /nonexistent/helper: No such file or directory.");
 
-  const std::filesystem::path plain = std::filesystem::temp_directory_path() / ("zelvo-plain-" + std::to_string(getpid()));
+  const std::filesystem::path plain =
+      std::filesystem::temp_directory_path() / ("zelvo-plain-" + std::to_string(getpid()));
   std::ofstream(plain) << "#!/bin/sh\n";
   const zelvo::HelperOutput notExecutable = zelvo::SpawnAndDrain(plain.string(), {}, false);
   std::filesystem::remove(plain);

@@ -39,7 +39,8 @@ class AccumulatedRotationTest : public PluginDocumentTest {
     if (sAIArt->GetDictionary(Named(name), &dictionary) != kNoErr) return std::nullopt;
     const DictionaryRefGuard held(dictionary);
     const char* text = nullptr;
-    if (sAIDictionary->GetStringEntry(dictionary, DictionaryKey("BBAccumRotation"), &text) != kNoErr) return std::nullopt;
+    if (sAIDictionary->GetStringEntry(dictionary, DictionaryKey("BBAccumRotation"), &text) != kNoErr)
+      return std::nullopt;
     return std::string(text);
   }
   static bool Rotate(const char* name, double angle) {
@@ -66,7 +67,7 @@ TEST_F(AccumulatedRotationTest, TurnsAddUpInTheRecordWithSixDecimals) {
       {{kQuarterTurn}, "1.570796"},
       {{-kQuarterTurn}, "-1.570796"},
       {{kQuarterTurn, kQuarterTurn, kQuarterTurn, kQuarterTurn}, "6.283184"},
-      {{0.3, -0.3}, std::nullopt},                  // 0.300000 reads back as 0.3: the sum is 0
+      {{0.3, -0.3}, std::nullopt},                   // 0.300000 reads back as 0.3: the sum is 0
       {{kQuarterTurn, -kQuarterTurn}, "-0.000000"},  // the cut-off digits stay behind
   };
   for (const Case& c : cases) {
@@ -165,11 +166,9 @@ TEST_F(FitAndRotateTest, TheRequestedRotationAddsToTheContainers) {
     std::optional<std::string> record;
   };
   const Case cases[] = {
-      {true, 0, "0.500000"},
-      {false, 0, std::nullopt},  // fitted upright, not turned
-      {true, -0.5, std::nullopt},  // cancelled: not turned at all
-      {false, 0.25, "0.250000"},
-      {true, 0.25, "0.750000"},
+      {true, 0, "0.500000"},      {false, 0, std::nullopt},  // fitted upright, not turned
+      {true, -0.5, std::nullopt},                            // cancelled: not turned at all
+      {false, 0.25, "0.250000"},  {true, 0.25, "0.750000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rotation);

@@ -54,8 +54,8 @@ TEST(AnchorPoints, DocumentOriginAndUnknownNamesDependOnTheMode) {
     AIRealPoint otherMode;
   };
   const Case cases[] = {
-      {"DO", {0, 0}},        {"documentOrigin", {0, 0}}, {"do", {0, 0}},   {"", {20, 30}},
-      {"TOP LEFT", {20, 30}}, {"TL ", {20, 30}},         {"X", {20, 30}}, {"MOVE", {20, 30}},
+      {"DO", {0, 0}},         {"documentOrigin", {0, 0}}, {"do", {0, 0}},  {"", {20, 30}},
+      {"TOP LEFT", {20, 30}}, {"TL ", {20, 30}},          {"X", {20, 30}}, {"MOVE", {20, 30}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

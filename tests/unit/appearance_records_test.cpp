@@ -120,9 +120,9 @@ TEST_F(AppearanceRecords, CompletingAGlowChangesNoSwatch) {
 TEST_F(AppearanceRecords, ParameterTextsAreTheSameInAnyLocale) {
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
   const std::pair<double, const char*> texts[] = {
-      {0.75, "0.75"}, {100, "100"},        {1.0 / 3, "0.333333"}, {1234567, "1.23457e+06"}, {0, "0"},
-      {-0.0, "-0"},   {-5, "-5"},          {999999, "999999"},    {1e6, "1e+06"},          {-1e6, "-1e+06"},
-      {2.5, "2.5"},   {1e-7, "1e-07"},     {123456.5, "123456"},  {-999999.0, "-999999"},
+      {0.75, "0.75"}, {100, "100"},    {1.0 / 3, "0.333333"}, {1234567, "1.23457e+06"}, {0, "0"},
+      {-0.0, "-0"},   {-5, "-5"},      {999999, "999999"},    {1e6, "1e+06"},           {-1e6, "-1e+06"},
+      {2.5, "2.5"},   {1e-7, "1e-07"}, {123456.5, "123456"},  {-999999.0, "-999999"},
   };
   for (const auto& [value, text] : texts) EXPECT_EQ(ParameterText(value), text) << value;
   EXPECT_EQ(ParameterReal("0.75"), 0.75);
@@ -153,9 +153,9 @@ TEST_F(AppearanceRecords, EffectRecordsReadAndWriteWhatIsSet) {
   EXPECT_EQ(ReadEffect(R"({"effectIndex": 0})").effectIndex, -1);
   EXPECT_EQ(ReadEffect(R"({"effectIndex": -2147483648})").effectIndex, INT32_MIN);
 
-  for (const char* unreadable : {R"("Adobe Twirl")", "3", "[]", R"({"parameters": {"R blur": 5}})", R"({"name": 1})",
-                                 R"({"effectIndex": "1"})", R"({"effectIndex": 4294967296})",
-                                 R"({"FillColor sclr": {"colorSpace": "remove"}})"})
+  for (const char* unreadable :
+       {R"("Adobe Twirl")", "3", "[]", R"({"parameters": {"R blur": 5}})", R"({"name": 1})", R"({"effectIndex": "1"})",
+        R"({"effectIndex": 4294967296})", R"({"FillColor sclr": {"colorSpace": "remove"}})"})
     ReadEffect(unreadable, false);
 }
 
@@ -167,7 +167,8 @@ TEST_F(AppearanceRecords, EffectListsStopAtTheFirstUnreadableEffect) {
   EXPECT_TRUE(EffectsVectorToJson(effects, written));
   EXPECT_EQ(written.dump(), R"([null,{"name":"A"}])");
   effects.clear();
-  EXPECT_FALSE(JsonToEffectsVector(json::parse(R"([{"name": "A"}, {"parameters": {"R blur": 5}}, {"name": "C"}])"), effects));
+  EXPECT_FALSE(
+      JsonToEffectsVector(json::parse(R"([{"name": "A"}, {"parameters": {"R blur": 5}}, {"name": "C"}])"), effects));
   EXPECT_EQ(effects.size(), 2U);
   EXPECT_FALSE(JsonToEffectsVector(json::parse(R"({"name": "A"})"), effects));
   EXPECT_TRUE(EffectsVectorToJson({}, written));
@@ -176,9 +177,10 @@ TEST_F(AppearanceRecords, EffectListsStopAtTheFirstUnreadableEffect) {
 
 TEST_F(AppearanceRecords, NormalizingTurnsOpenModesIntoEditOrAdd) {
   std::vector<Effect> effects;
-  ASSERT_TRUE(JsonToEffectsVector(json::parse(R"([{"mode": "addEdit", "effectIndex": 2}, {"mode": "addEdit", "effectIndex": 3},
+  ASSERT_TRUE(
+      JsonToEffectsVector(json::parse(R"([{"mode": "addEdit", "effectIndex": 2}, {"mode": "addEdit", "effectIndex": 3},
       {}, {"effectIndex": 0}, {"mode": "remove", "effectIndex": 9}])"),
-                                  effects));
+                          effects));
   std::vector<std::string> modes;
   for (const Effect& effect : NormalizeEffectsVector(effects, 2)) modes.push_back(effect.mode);
   EXPECT_EQ(modes, (std::vector<std::string>{"edit", "add", "add", "edit", "remove"}));
@@ -186,7 +188,8 @@ TEST_F(AppearanceRecords, NormalizingTurnsOpenModesIntoEditOrAdd) {
 
 TEST_F(AppearanceRecords, MergesLayRequestsOverDefaultsAndExistingEffects) {
   Effect out;
-  ReadEffect(R"({"name": "Adobe Drop Shadow", "parameters": {"R opac": "0.5", "R blur": ""}, "mode": "add", "effectIndex": 2})")
+  ReadEffect(
+      R"({"name": "Adobe Drop Shadow", "parameters": {"R opac": "0.5", "R blur": ""}, "mode": "add", "effectIndex": 2})")
       .AddToDefaults(out);
   EXPECT_EQ(out.parameters.size(), 9U);
   EXPECT_EQ(out.parameters["R opac"], "0.5");
@@ -217,11 +220,15 @@ TEST_F(AppearanceRecords, EffectsReachTheHostWithTypedParameters) {
   const Effect host = ThroughHost(ReadEffect(R"({"name": "Adobe Transform", "visible": false, "parameters": {
       "B randomize": "true", "B reflectX": "1", "I numCopies": "3.9", "R moveH_Pts": "x", "S label": "a b",
       "Q other": "1", "Rx": "2", "R": "3"}})"));
-  EXPECT_EQ(host.WriteJson().dump(),
-            R"({"name":"Adobe Transform","parameters":{"B randomize":"0","B reflectX":"1","I numCopies":"3","R moveH_Pts":"0","S label":"a b"},"visible":false})");
-  EXPECT_EQ(ThroughHost(ReadEffect(R"({"name": "Adobe Twirl", "FillColor sclr": {"colorSpace": "RGB", "channel_1": 9},
-      "StrokeColor k": {"colorSpace": "Grayscale", "channel_1": 40}})")).WriteJson().dump(),
-            R"({"FillColor sclr":{"channel_1":9,"channel_2":0,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false},"StrokeColor k":{"channel_1":40,"colorSpace":"Grayscale","global":false,"spot":false},"name":"Adobe Twirl","visible":true})");
+  EXPECT_EQ(
+      host.WriteJson().dump(),
+      R"({"name":"Adobe Transform","parameters":{"B randomize":"0","B reflectX":"1","I numCopies":"3","R moveH_Pts":"0","S label":"a b"},"visible":false})");
+  EXPECT_EQ(
+      ThroughHost(ReadEffect(R"({"name": "Adobe Twirl", "FillColor sclr": {"colorSpace": "RGB", "channel_1": 9},
+      "StrokeColor k": {"colorSpace": "Grayscale", "channel_1": 40}})"))
+          .WriteJson()
+          .dump(),
+      R"({"FillColor sclr":{"channel_1":9,"channel_2":0,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false},"StrokeColor k":{"channel_1":40,"colorSpace":"Grayscale","global":false,"spot":false},"name":"Adobe Twirl","visible":true})");
   EXPECT_EQ(ThroughHost(ReadEffect(R"({"name": "Adobe Outline Type"})")).WriteJson().dump(),
             R"({"name":"Adobe Outline Type","parameters":{"S zelvoEmptyKey":""},"visible":true})");
 
@@ -292,14 +299,16 @@ TEST_F(AppearanceRecords, PaintFieldRecordsReadFromJson) {
   EXPECT_EQ(ReadField(R"({"pfIndex": 0})", found).pfIndex, -1);
   EXPECT_FALSE(ReadField(R"({"pFieldStroke": {}, "color": {"colorSpace": "RGB"}})", found).Check());
   EXPECT_FALSE(ReadField(R"({"color": {"colorSpace": "RGB"}})", found).Check()) << "no kind";
-  EXPECT_TRUE(ReadField(R"({"isFill": false, "color": {"colorSpace": "RGB"}, "pFieldStroke": {"width": 1}})", found).Check());
+  EXPECT_TRUE(
+      ReadField(R"({"isFill": false, "color": {"colorSpace": "RGB"}, "pFieldStroke": {"width": 1}})", found).Check());
 }
 
 TEST_F(AppearanceRecords, PaintFieldsReadFromTheParser) {
   const json fields = GStyle(ParserOf("styled")).WriteJson()["paintFields"];
   ASSERT_EQ(fields.size(), 3U);
-  EXPECT_EQ(fields[0]["pfEffects"].dump(),
-            R"([{"name":"Adobe Drop Shadow","parameters":{"B pair":"1","I blnd":"1","R opac":"0.75","S lbl":"x"},"visible":true}])");
+  EXPECT_EQ(
+      fields[0]["pfEffects"].dump(),
+      R"([{"name":"Adobe Drop Shadow","parameters":{"B pair":"1","I blnd":"1","R opac":"0.75","S lbl":"x"},"visible":true}])");
   EXPECT_EQ(fields[1]["isFill"], false);
   EXPECT_EQ(fields[1]["overprint"], true);
   EXPECT_FALSE(fields[1].contains("pFieldStroke")) << "a stroke of no colour";
@@ -350,9 +359,11 @@ TEST_F(AppearanceRecords, NewPaintFieldsCarryTheRecord) {
     ASSERT_EQ(sAIArtStyleParser->InsertNthPaintField(parser, -1, made), kNoErr);
   }
   const json fields = GStyle(parser).WriteJson()["paintFields"];
-  EXPECT_EQ(fields[0].dump(),
-            R"({"blendingMode":"Normal","color":{"channel_1":10,"channel_2":0,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false},"evenOdd":true,"fillIndex":1,"isFill":true,"knockout":"Off","opacity":40,"opacityEnabled":true,"overprint":true,"pfIndex":1,"visible":false})");
-  EXPECT_EQ(fields[1]["pFieldStroke"].dump(), R"({"dashAlignment":false,"lineCap":"round","lineJoin":"miter","width":3.0})");
+  EXPECT_EQ(
+      fields[0].dump(),
+      R"({"blendingMode":"Normal","color":{"channel_1":10,"channel_2":0,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false},"evenOdd":true,"fillIndex":1,"isFill":true,"knockout":"Off","opacity":40,"opacityEnabled":true,"overprint":true,"pfIndex":1,"visible":false})");
+  EXPECT_EQ(fields[1]["pFieldStroke"].dump(),
+            R"({"dashAlignment":false,"lineCap":"round","lineJoin":"miter","width":3.0})");
   bool found = false;
   AIParserPaintField made = nullptr;
   EXPECT_FALSE(ReadField(R"({"color": {"colorSpace": "RGB"}})", found).MakeAIPaintField(made));
@@ -389,7 +400,8 @@ TEST_F(AppearanceRecords, GraphicStyleRecordsReadFromJson) {
     EXPECT_EQ(style.WriteJson().dump(), c.written) << c.text;
   }
   bool found = false;
-  const GStyle combined(json::parse(R"({"effects": [{"name": "Adobe Drop Shadow"}, {"name": "Adobe Zigzag"}]})"), found);
+  const GStyle combined(json::parse(R"({"effects": [{"name": "Adobe Drop Shadow"}, {"name": "Adobe Zigzag"}]})"),
+                        found);
   EXPECT_TRUE(combined.postEffects.at(0).fromCombinedEffects);
   EXPECT_FALSE(combined.preEffects.at(0).fromCombinedEffects);
   EXPECT_TRUE(combined.blendSet);
@@ -425,8 +437,9 @@ TEST_F(AppearanceRecords, ObjectAttributesReadFromJson) {
       "pixelAligned": true, "closed": true, "guides": false, "note": "x", "imageMap": "Polygon", "url": "u"})"));
   EXPECT_EQ(all.rotation, std::numbers::pi / 2);
   EXPECT_FALSE(all.pixelAligned);
-  EXPECT_EQ(all.WriteJson().dump(),
-            R"({"clipping":true,"closed":true,"guides":false,"imageMap":"Polygon","layer":"L","locked":true,"name":"n","note":"x","rotation":90.0,"selected":false,"url":"u","visible":false,"wrapInside":true,"wrapOffset":6.0,"wrapped":true})");
+  EXPECT_EQ(
+      all.WriteJson().dump(),
+      R"({"clipping":true,"closed":true,"guides":false,"imageMap":"Polygon","layer":"L","locked":true,"name":"n","note":"x","rotation":90.0,"selected":false,"url":"u","visible":false,"wrapInside":true,"wrapOffset":6.0,"wrapped":true})");
   EXPECT_FALSE(ObjectAttributes(json::parse(R"({"rotation": "90"})")).rotation);
   for (const char* wrong : {R"({"locked": "true"})", R"({"wrapOffset": true})", R"({"name": 3})"})
     EXPECT_THROW(ObjectAttributes(json::parse(wrong)), json::type_error) << wrong;
@@ -435,7 +448,8 @@ TEST_F(AppearanceRecords, ObjectAttributesReadFromJson) {
 TEST_F(AppearanceRecords, ObjectAttributesRoundTripOnArt) {
   for (const char* art : {"line", "compound", "group", "label"}) {
     AIArtHandle handle = Named(art);
-    ObjectAttributes(json::parse(R"({"locked": true, "wrapped": true, "wrapOffset": 4, "wrapInside": true, "rotation": 30,
+    ObjectAttributes(
+        json::parse(R"({"locked": true, "wrapped": true, "wrapOffset": 4, "wrapInside": true, "rotation": 30,
         "name": "renamed", "note": "a note", "imageMap": "Rectangle", "url": "https://example.org"})"))
         .AddToObject(handle);
     const json read = ObjectAttributes(handle).WriteJson();
@@ -463,8 +477,8 @@ TEST_F(AppearanceRecords, RecordedRotationReadsTheLongestNumberPrefix) {
     std::optional<double> radians;
   };
   const Case cases[] = {
-      {"1e", 1}, {"  0.5 turns", 0.5}, {"1.5e1x", 15}, {"-2", -2}, {"+.25", 0.25},
-      {"turned", std::nullopt}, {"", std::nullopt}, {"e1", std::nullopt},
+      {"1e", 1},      {"  0.5 turns", 0.5},     {"1.5e1x", 15},     {"-2", -2},
+      {"+.25", 0.25}, {"turned", std::nullopt}, {"", std::nullopt}, {"e1", std::nullopt},
   };
   AIArtHandle line = Named("line");
   AIDictionaryRef dictionary = nullptr;
@@ -481,7 +495,8 @@ TEST_F(AppearanceRecords, AppliedAttributesChangeOnlyWhatTheySay) {
   AIArtHandle group = Named("group");
   AIArtHandle compound = Named("compound");
   AIArtHandle hollow = Named("hollow");
-  ObjectAttributes(json::parse(R"({"rotation": 90, "clipping": true, "layer": "Elsewhere", "closed": true, "guides": true})"))
+  ObjectAttributes(
+      json::parse(R"({"rotation": 90, "clipping": true, "layer": "Elsewhere", "closed": true, "guides": true})"))
       .AddToObject(line);
   AIDictionaryRef dictionary = nullptr;
   ASSERT_EQ(sAIArt->GetDictionary(line, &dictionary), kNoErr);

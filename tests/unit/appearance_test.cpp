@@ -1,7 +1,7 @@
 // Appearance reduced through the host's style parser, and compound paths that take the
 // appearance of their last member, checked on the paint left on the art.
-#include "AIPathStyle.h"
 #include "art/Appearance.h"
+#include "AIPathStyle.h"
 #include "art/CompoundPaths.h"
 #include "art_structure_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "art/AnchorPoints.h"
 #include "art/ArtBounds.h"
-#include "plugin_document_fixture.h"
 #include "art/TagEntries.h"
+#include "plugin_document_fixture.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -160,8 +160,8 @@ TEST_F(ArtBoundsTest, ArtboardsByIndexByNameOrTheActiveOne) {
   };
   const AIDoubleRect first{0, 100, 100, 0}, second{200, 100, 300, 0}, third{400, 100, 500, 0};
   const Case cases[] = {
-      {0, "", first},     {2, "B", third},        {-1, "A", first},   {-1, "B", second},
-      {-1, "", second},   {-1, "nope", second},   {-1, "a", second},  {3, "", std::nullopt},
+      {0, "", first},   {2, "B", third},      {-1, "A", first},  {-1, "B", second},
+      {-1, "", second}, {-1, "nope", second}, {-1, "a", second}, {3, "", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.index << " " << c.name);

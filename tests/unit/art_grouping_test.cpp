@@ -16,12 +16,12 @@ TEST_F(ArtGroupingTest, ProcessingKeepsEnumerationOrderAndRefusesMixedParents) {
     std::vector<const char*> expected;
   };
   const Case cases[] = {
-      {{"b", "a", "b"}, {"a", "b"}},  // duplicates once, enumeration order
+      {{"b", "a", "b"}, {"a", "b"}},     // duplicates once, enumeration order
       {{"a", "other"}, {"a", "other"}},  // both directly in layers, of different layers
-      {{"p3", "p1"}, {"p1", "p3"}},  // the same group
-      {{"a", "p1"}, {}},  // a layer and a group
-      {{"p1", "c1"}, {}},  // two groups
-      {{"c1"}, {"c1"}},  // fewer than two: unchanged
+      {{"p3", "p1"}, {"p1", "p3"}},      // the same group
+      {{"a", "p1"}, {}},                 // a layer and a group
+      {{"p1", "c1"}, {}},                // two groups
+      {{"c1"}, {"c1"}},                  // fewer than two: unchanged
   };
   for (const Case& c : cases) EXPECT_EQ(ProcessArtForGrouping(List(c.listed)), List(c.expected)) << c.listed.front();
 }

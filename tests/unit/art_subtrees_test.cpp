@@ -128,11 +128,11 @@ TEST_F(ArtSubtrees, EditingAPatternOrIsolatingArtWalksTheSelectionFromTheEditedO
   const ModeCase cases[] = {
       {"", {}, {"inner", "c", "outside"}},
       {R"(, "isolationMode": 1)", {}, {"inner", "c", "outside"}},
-      {R"(, "isolationMode": 2)", {}, {"inner", "c"}},                     // from position 1: edited
-      {R"(, "editingPattern": true)", {}, {"a", "b"}},                     // from position 2: inner
+      {R"(, "isolationMode": 2)", {}, {"inner", "c"}},  // from position 1: edited
+      {R"(, "editingPattern": true)", {}, {"a", "b"}},  // from position 2: inner
       {R"(, "editingPattern": true, "isolationMode": 2)", {}, {"a", "b"}},
-      {R"(, "editingPattern": true)", {"a", "b", "c"}, {}},                // L, outside: too short
-      {R"(, "isolationMode": 2)", all, {}},                                // nothing selected
+      {R"(, "editingPattern": true)", {"a", "b", "c"}, {}},  // L, outside: too short
+      {R"(, "isolationMode": 2)", all, {}},                  // nothing selected
   };
   for (const ModeCase& c : cases) {
     Open(kEditedGroup, c.modes);

@@ -48,9 +48,9 @@ TEST_F(ArtboardHelpersTest, RangeTextsNameBoardsInTheirOrder) {
     std::vector<Board> boards;
   };
   const Case cases[] = {
-      {"", {a, b, c}}, {"2", {b}},      {"1,3", {a, c}}, {"2-3", {b, c}}, {"3,1-2", {c, a, b}},
-      {"x", {}},       {"0", {}},       {"4", {}},       {"2-4", {}},     {"3-2", {}},
-      {"1,", {}},      {"1, 2", {}},    {"-1", {}},      {"99999999999", {}},
+      {"", {a, b, c}}, {"2", {b}},   {"1,3", {a, c}}, {"2-3", {b, c}},     {"3,1-2", {c, a, b}},
+      {"x", {}},       {"0", {}},    {"4", {}},       {"2-4", {}},         {"3-2", {}},
+      {"1,", {}},      {"1, 2", {}}, {"-1", {}},      {"99999999999", {}},
   };
   for (const Case& test : cases)
     EXPECT_EQ(Described(GetArtboardsFromCurDocument(test.text)), test.boards) << '"' << test.text << '"';
@@ -110,7 +110,8 @@ TEST_F(ArtboardHelpersTest, TopObjectsGoToTheBoardTheirCentreLiesOn) {
     {"type": "group", "name": "groupOnC", "children": [
       {"type": "path", "name": "childOnB", "rect": [210, 60, 220, 50]},
       {"type": "path", "name": "farChild", "rect": [700, 60, 720, 50]}]}
-  ]}])", kThreeBoards);
+  ]}])",
+       kThreeBoards);
   const std::vector<std::vector<std::string>> expected = {{"alsoOnA", "onA"}, {}, {"groupOnC"}};
 
   const std::vector<ArtList> perBoard = GetArtFromAllArtboards();

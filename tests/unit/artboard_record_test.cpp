@@ -18,8 +18,8 @@ class ArtboardRecordTest : public PluginDocumentTest {
  protected:
   // A document of the scale with one board, left 0, top 100, right 100, bottom 0.
   static void OpenBoard(double scale) {
-    Open(R"([{"art": []}])", R"(, "scale": )" + std::to_string(scale) +
-                                 R"(, "artboards": [{"name": "Board", "rect": [0, 100, 100, 0]}])");
+    Open(R"([{"art": []}])",
+         R"(, "scale": )" + std::to_string(scale) + R"(, "artboards": [{"name": "Board", "rect": [0, 100, 100, 0]}])");
   }
 
   static ai::ArtboardProperties BoardProperties() {
@@ -76,7 +76,10 @@ const RecordCase kRecordCases[] = {
      [](Artboard& a) {
        a.anchorPoint = "BR", a.centerMark = true, a.crossHairMark = false, a.safeAreasMark = true, a.name = "Cover";
      }},
-    {R"({"units": "in", "rulerX": 10, "rulerY": -20})", [](Artboard& a) { a.rulerOrigin = AIRealPoint{360, -720}; }},
+    {R"({"units": "in", "rulerX": 10, "rulerY": -20})",
+     [](Artboard& a) {
+       a.rulerOrigin = AIRealPoint{360, -720};
+     }},
 };
 
 TEST_F(ArtboardRecordTest, ReadsEveryKeyInItsUnitOverThePresetAndDividedByTheScale) {
@@ -88,8 +91,9 @@ TEST_F(ArtboardRecordTest, ReadsEveryKeyInItsUnitOverThePresetAndDividedByTheSca
     ExpectSameRecord(Artboard(json::parse(c.request)), expected);
   }
 
-  for (const char* wrong : {R"({"width": true})", R"({"x": "1"})", R"({"template": 4})", R"({"newName": 3})",
-                            R"({"centerMark": 1})", R"({"units": null, "width": 1})", R"({"rulerX": 1, "rulerY": false})"})
+  for (const char* wrong :
+       {R"({"width": true})", R"({"x": "1"})", R"({"template": 4})", R"({"newName": 3})", R"({"centerMark": 1})",
+        R"({"units": null, "width": 1})", R"({"rulerX": 1, "rulerY": false})"})
     EXPECT_THROW(Artboard(json::parse(wrong)), json::type_error) << wrong;
 }
 
@@ -166,7 +170,8 @@ TEST_F(ArtboardRecordTest, AppliedRecordsSetMarksRatioNameAndRulerOriginOnlyWhen
 
 TEST_F(ArtboardRecordTest, TheRectangleRecordGivesTheBoardThatRectangleInOrder) {
   OpenBoard(2);  // the scale plays no part: the rectangle is in document lengths already
-  for (const AIRealRect& given : {AIRealRect{100, 0, 0, 50}, AIRealRect{0, 50, 100, 0}, AIRealRect{-10, -20, -30, 40}}) {
+  for (const AIRealRect& given :
+       {AIRealRect{100, 0, 0, 50}, AIRealRect{0, 50, 100, 0}, AIRealRect{-10, -20, -30, 40}}) {
     const Artboard record(given);
     EXPECT_EQ(record.anchorPoint, "C");
     EXPECT_FALSE(record.par || record.name || record.rulerOrigin || record.centerMark);
@@ -185,13 +190,18 @@ TEST(ArtboardGridTest, RowsAndColumnsFollowTheLimitThatWins) {
     int32_t first, second;
   };
   for (const GridCase& c : {
-           GridCase{5, 0, 0, true, 2, 3},    // the second size is the rounded-up square root
-           GridCase{4, 0, 0, true, 2, 2},   GridCase{1, 0, 0, true, 1, 1},
-           GridCase{5, 2, 4, true, 2, 4},   // the second limit wins
-           GridCase{5, 4, 2, true, 3, 2},   GridCase{3, 0, 10, true, 1, 3},  // cut to the count
-           GridCase{5, 2, 0, true, 2, 3},   GridCase{5, 9, -1, true, 5, 1},
-           GridCase{2147483647, 0, 0, true, 46341, 46341}, GridCase{2147483647, 1, 0, true, 1, 2147483647},
-           GridCase{0, 2, 2, false, -7, -7}, GridCase{-3, 0, 0, false, -7, -7},
+           GridCase{5, 0, 0, true, 2, 3},  // the second size is the rounded-up square root
+           GridCase{4, 0, 0, true, 2, 2},
+           GridCase{1, 0, 0, true, 1, 1},
+           GridCase{5, 2, 4, true, 2, 4},  // the second limit wins
+           GridCase{5, 4, 2, true, 3, 2},
+           GridCase{3, 0, 10, true, 1, 3},  // cut to the count
+           GridCase{5, 2, 0, true, 2, 3},
+           GridCase{5, 9, -1, true, 5, 1},
+           GridCase{2147483647, 0, 0, true, 46341, 46341},
+           GridCase{2147483647, 1, 0, true, 1, 2147483647},
+           GridCase{0, 2, 2, false, -7, -7},
+           GridCase{-3, 0, 0, false, -7, -7},
        }) {
     int32_t first = -7, second = -7;
     EXPECT_EQ(CountRowsAndColumns(c.count, c.firstLimit, c.secondLimit, first, second), c.computed) << c.count;

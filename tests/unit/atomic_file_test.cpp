@@ -24,7 +24,9 @@ class AtomicFileTest : public ::testing::Test {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
-  size_t FilesInFolder() const { return size_t(std::distance(fs::directory_iterator(folder_), fs::directory_iterator())); }
+  size_t FilesInFolder() const {
+    return size_t(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+  }
 
   const fs::path folder_ = fs::temp_directory_path() / ("tolv-atomic-" + std::to_string(::getpid()));
 };

@@ -39,7 +39,9 @@ TEST(BarcodeSettings, ChoosesTheSymbologyAndItsData) {
     const char* text;  // what the library encoded, check digits added
   };
   const Case cases[] = {
-      {{{"format", "DataBar"}, {"variant", "Expanded"}, {"data", "[01]12345678901231"}}, BARCODE_DBAR_EXP, "(01)12345678901231"},
+      {{{"format", "DataBar"}, {"variant", "Expanded"}, {"data", "[01]12345678901231"}},
+       BARCODE_DBAR_EXP,
+       "(01)12345678901231"},
       {{{"format", "QR Code"}, {"data", "hi"}}, BARCODE_QRCODE, ""},
       {{{"format", "Code 39"}, {"variant", "Extended"}, {"data", "ab"}}, BARCODE_EXCODE39, "ab"},
       {{{"format", "Aztec"}, {"data", "x"}}, BARCODE_AZTEC, ""},
@@ -58,7 +60,12 @@ TEST(BarcodeSettings, ChoosesTheSymbologyAndItsData) {
       {{{"format", "EAN-13"}, {"data", "123+12"}}, BARCODE_EANX, "0000000001236+12"},
       {{{"format", "EAN-8"}, {"data", "1234567+1"}}, BARCODE_EANX, "12345670+01"},
       {{{"format", "EAN-8"}, {"data", "+12"}}, BARCODE_EANX, "00000000+12"},
-      {{{"format", "Code 128"}, {"data", std::string("12\0" "34", 5)}}, BARCODE_CODE128, "12"},
+      {{{"format", "Code 128"},
+        {"data", std::string("12\0"
+                             "34",
+                             5)}},
+       BARCODE_CODE128,
+       "12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request.dump());
@@ -108,7 +115,8 @@ TEST(BarcodeSettings, RefusesWhatItCannotDraw) {
       {{{"format", "EAN-13"}, {"data", "12a"}}, "Error 284: Invalid character in data (digits and \"+\" only)"},
       {{{"format", "EAN-8"}, {"data", ""}}, "Error 778: No input data"},
       {{{"format", "EAN-2"}, {"data", "123"}}, "EAN-2 data must have at most 2 digits before an add-on"},
-      {{{"format", "EAN-13"}, {"data", "12345678901234+12"}}, "EAN-13 data must have at most 13 digits before an add-on"},
+      {{{"format", "EAN-13"}, {"data", "12345678901234+12"}},
+       "EAN-13 data must have at most 13 digits before an add-on"},
       {{{"format", "EAN-5"}, {"data", "12+34"}}, "EAN-5 data can't carry an add-on"},
   };
   for (const Words& w : words) EXPECT_EQ(Encode(w.request).reply.value("error", ""), w.error) << w.request.dump();

@@ -53,9 +53,9 @@ TEST_F(ClipGroupMakingTest, OptionsPrepareTheClippingObject) {
 }
 
 TEST_F(ClipGroupMakingTest, LayerClipGroups) {
-  EXPECT_EQ(MakeLayerClipGroupArt(LayerAt(1), nullptr, ai::PlaceMethod{}, ai::PlaceAlignment{},
-                                  {true, true, false, false}),
-            nullptr);  // fitting with nothing to fit
+  EXPECT_EQ(
+      MakeLayerClipGroupArt(LayerAt(1), nullptr, ai::PlaceMethod{}, ai::PlaceAlignment{}, {true, true, false, false}),
+      nullptr);  // fitting with nothing to fit
   const AIArtHandle content = MakeLayerClipGroupArt(LayerAt(1));
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(Tree(content), "?!(other*)");  // a default name reads "?"
@@ -66,9 +66,9 @@ TEST_F(ClipGroupMakingTest, LayerClipGroups) {
 // member for ever.
 TEST_F(ClipGroupMakingTest, LayerClipGroupFailsWhenTheSiblingWalkFails) {
   host::App().faults.Add({"AI Art Suite", "GetArtSibling", kCantHappenErr, 1});
-  EXPECT_EQ(MakeLayerClipGroupArt(LayerAt(0), nullptr, ai::PlaceMethod{}, ai::PlaceAlignment{},
-                                  {true, true, false, false}),
-            nullptr);
+  EXPECT_EQ(
+      MakeLayerClipGroupArt(LayerAt(0), nullptr, ai::PlaceMethod{}, ai::PlaceAlignment{}, {true, true, false, false}),
+      nullptr);
 }
 
 TEST_F(ClipGroupMakingTest, ArtToClippingPathUnitesThePaths) {

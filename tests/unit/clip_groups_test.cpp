@@ -28,9 +28,9 @@ TEST_F(ClipGroupsTest, RemoveClippingMask) {
     const char* layerStart;
   };
   const Case cases[] = {
-      {"a", "a", "a b trio"},                           // not a group: itself
-      {"trio", "", "a b trio(p1 p2 p3) clip"},          // not clipped
-      {"clip", "c1", "a b trio(p1 p2 p3) c1 clip3"},    // two children: a copy where the group was
+      {"a", "a", "a b trio"},                         // not a group: itself
+      {"trio", "", "a b trio(p1 p2 p3) clip"},        // not clipped
+      {"clip", "c1", "a b trio(p1 p2 p3) c1 clip3"},  // two children: a copy where the group was
       {"clip3", "clip3(d1 d2)", "a b trio(p1 p2 p3) clip!(mask* c1) clip3(d1 d2) pdf"},
   };
   for (const Case& c : cases) {

@@ -30,11 +30,13 @@ TEST_F(ColorRecord, ReadsWhatIsGivenAndWritesOnlyWhatIsSet) {
     const char* written;  // null: not a colour
   };
   const Case cases[] = {
-      {R"({"swatchName": "Brand"})", R"({"colorSpace":"Custom","customColorTint":100,"global":false,"spot":false,"swatchName":"Brand"})"},
+      {R"({"swatchName": "Brand"})",
+       R"({"colorSpace":"Custom","customColorTint":100,"global":false,"spot":false,"swatchName":"Brand"})"},
       {"{}", nullptr},
       {R"({"spot": true})", nullptr},
       {R"({"colorSpace": "none"})", R"({"colorSpace":"None","global":false,"spot":false})"},
-      {R"({"colorSpace": "GRAY", "channel_1": 40, "channel_2": 9})", R"({"channel_1":40,"colorSpace":"Grayscale","global":false,"spot":false})"},
+      {R"({"colorSpace": "GRAY", "channel_1": 40, "channel_2": 9})",
+       R"({"channel_1":40,"colorSpace":"Grayscale","global":false,"spot":false})"},
       {R"({"colorSpace": "rgb", "channel_1": "12", "channel_2": 12.9, "channel_3": true})",
        R"({"channel_1":0,"channel_2":12,"channel_3":1,"colorSpace":"RGB","global":false,"spot":false})"},
       {R"({"colorSpace": "CMYK", "channel_1": 10, "channel_4": 40, "swatchName": "S", "spot": true, "customColorTint": 30, "updateSwatches": true})",
@@ -55,11 +57,10 @@ TEST_F(ColorRecord, ReadsWhatIsGivenAndWritesOnlyWhatIsSet) {
 }
 
 TEST_F(ColorRecord, WrongTypesAndUnknownSpacesLeaveTheReader) {
-  for (const char* text : {R"({"swatchName": 3})", R"({"colorSpace": "RGB", "spot": 1})", R"({"colorSpace": 7})",
-                           R"({"colorSpace": "RGB", "customColorTint": "50"})",
-                           R"({"colorSpace": "RGB", "customColorTint": 4294967296})",
-                           R"({"colorSpace": "RGB", "customColorTint": -3e10})",
-                           R"({"colorSpace": "RGB", "destColorSpace": 2})"}) {
+  for (const char* text :
+       {R"({"swatchName": 3})", R"({"colorSpace": "RGB", "spot": 1})", R"({"colorSpace": 7})",
+        R"({"colorSpace": "RGB", "customColorTint": "50"})", R"({"colorSpace": "RGB", "customColorTint": 4294967296})",
+        R"({"colorSpace": "RGB", "customColorTint": -3e10})", R"({"colorSpace": "RGB", "destColorSpace": 2})"}) {
     bool found;
     EXPECT_THROW(PFieldColor(json::parse(text), found), json::type_error) << text;
   }
@@ -86,7 +87,8 @@ TEST_F(ColorRecord, TheDocumentRuleTurnsUnnamedSpotGlobalAndLabColoursIntoProces
   EXPECT_EQ(Read(R"({"colorSpace": "Lab", "channel_1": 50})").colorSpace, "CMYK");
   EXPECT_EQ(Read(R"({"colorSpace": "Lab", "channel_1": 50, "swatchName": "L"})").colorSpace, "Lab");
   EXPECT_EQ(Read(R"({"colorSpace": "RGB", "channel_1": 9, "destColorSpace": "Lab"})").colorSpace, "CMYK");
-  EXPECT_EQ(Read(R"({"colorSpace": "RGB", "channel_1": 9, "destColorSpace": "Lab", "swatchName": "L"})").colorSpace, "Lab");
+  EXPECT_EQ(Read(R"({"colorSpace": "RGB", "channel_1": 9, "destColorSpace": "Lab", "swatchName": "L"})").colorSpace,
+            "Lab");
   EXPECT_EQ(Read(R"({"colorSpace": "RGB", "channel_1": 9, "destColorSpace": "document"})").colorSpace, "CMYK");
   EXPECT_EQ(Read(R"({"colorSpace": "RGB", "channel_1": 9, "destColorSpace": "Document"})").colorSpace, "RGB");
   PFieldColor failing = Read(R"({"colorSpace": "RGB", "channel_1": 300, "destColorSpace": "CMYK"})");
@@ -147,7 +149,8 @@ TEST_F(ColorRecord, ConvertsThroughTheHostAndRoundsHalvesAwayFromZero) {
   PFieldColor white = Read(R"({"colorSpace": "Grayscale", "channel_1": 0})");
   PFieldColor rgb, back;
   ASSERT_TRUE(white.ConvertColorSpace("RGB", rgb));
-  EXPECT_EQ(rgb.WriteJson().dump(), R"({"channel_1":255,"channel_2":255,"channel_3":255,"colorSpace":"RGB","global":false,"spot":false})");
+  EXPECT_EQ(rgb.WriteJson().dump(),
+            R"({"channel_1":255,"channel_2":255,"channel_3":255,"colorSpace":"RGB","global":false,"spot":false})");
   ASSERT_TRUE(rgb.ConvertColorSpace("Grayscale", back));
   EXPECT_EQ(back.channel_1, 0);
   PFieldColor black = Read(R"({"colorSpace": "Grayscale", "channel_1": 100})");

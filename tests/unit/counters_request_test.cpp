@@ -13,8 +13,7 @@ using nlohmann::json;
 
 namespace {
 
-const std::string kAllNames =
-    R"(["artboard","file","row_file","running_file","template_file","job","export"])";
+const std::string kAllNames = R"(["artboard","file","row_file","running_file","template_file","job","export"])";
 const std::string kFileObject =
     R"({"builtin":true,"count":1,"erasable":false,"incrementBy":1,"incrementTrigger":"file",)"
     R"("name":"file","padding":1,"resetTrigger":"manual","standard":true,"start":1})";
@@ -42,9 +41,8 @@ TEST(CountersRequest, Conversations) {
          R"({"eventType":"counters","method":"standards","standardCounters":)" + kAllNames + "}"},
         {R"({"method":"setProperties","name":"job","standard":false})",
          R"({"eventType":"counters","method":"setProperties"})"},
-        {R"({"method":"standards"})",
-         R"({"eventType":"counters","method":"standards","standardCounters":)"
-         R"(["artboard","file","row_file","running_file","template_file","export"]})"}},
+        {R"({"method":"standards"})", R"({"eventType":"counters","method":"standards","standardCounters":)"
+                                      R"(["artboard","file","row_file","running_file","template_file","export"]})"}},
        kFreshCounts},
       {"getProperties in list order, unknown names skipped",
        {{R"({"method":"getProperties","counters":["job","File","nope"]})",
@@ -57,8 +55,7 @@ TEST(CountersRequest, Conversations) {
        kFreshCounts},
       {"increment every counter, named ones, by a step",
        {{R"({"method":"increment"})", R"({"eventType":"counters","method":"increment"})"},
-        {R"({"method":"increment","counters":"file"})",
-         R"({"eventType":"counters","method":"increment"})"},
+        {R"({"method":"increment","counters":"file"})", R"({"eventType":"counters","method":"increment"})"},
         {R"({"method":"increment","counters":["File"],"incrementBy":5})",
          R"({"eventType":"counters","method":"increment"})"},
         {R"({"method":"increment","counters":["job"],"incrementBy":"5"})",
@@ -71,8 +68,7 @@ TEST(CountersRequest, Conversations) {
       {"increment wraps at the end of the range",
        {{R"({"method":"setProperties","name":"file","count":2147483647})",
          R"({"eventType":"counters","method":"setProperties"})"},
-        {R"({"method":"increment","counters":["file"]})",
-         R"({"eventType":"counters","method":"increment"})"}},
+        {R"({"method":"increment","counters":["file"]})", R"({"eventType":"counters","method":"increment"})"}},
        "artboard:1 file:-2147483648 row_file:1 running_file:1 template_file:1 job:1 export:1"},
       {"triggerIncrement filters after choosing",
        {{R"({"method":"triggerIncrement","incrementTrigger":"file"})",
@@ -85,8 +81,7 @@ TEST(CountersRequest, Conversations) {
          R"({"eventType":"counters","method":"triggerIncrement"})"}},
        "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:2"},
       {"triggerReset to a value, reset to the start",
-       {{R"({"method":"increment","incrementBy":4})",
-         R"({"eventType":"counters","method":"increment"})"},
+       {{R"({"method":"increment","incrementBy":4})", R"({"eventType":"counters","method":"increment"})"},
         {R"({"method":"triggerReset","resetTrigger":"Export","value":0})",
          R"({"eventType":"counters","method":"triggerReset"})"},
         {R"({"method":"reset","counters":["file","template_file"],"value":"9"})",
@@ -95,35 +90,29 @@ TEST(CountersRequest, Conversations) {
          R"({"error":"Can't read counters","eventType":"counters","method":"reset"})"}},
        "artboard:0 file:1 row_file:0 running_file:5 template_file:1 job:0 export:5"},
       {"add once per name",
-       {{R"({"method":"add","name":"Batch No","count":3})",
-         R"({"eventType":"counters","method":"add"})"},
+       {{R"({"method":"add","name":"Batch No","count":3})", R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"add","name":"batch-no"})",
          R"({"error":"Can't add a counter","eventType":"counters","method":"add"})"},
-        {R"({"method":"add"})",
-         R"({"error":"Can't add a counter","eventType":"counters","method":"add"})"}},
+        {R"({"method":"add"})", R"({"error":"Can't add a counter","eventType":"counters","method":"add"})"}},
        kFreshCounts + " batch_no:3"},
       {"setProperties changes only the given keys",
        {{R"({"method":"setProperties","name":"file","padding":4})",
          R"({"eventType":"counters","method":"setProperties"})"},
         {R"({"method":"getProperties","counters":["file"]})",
          R"({"counters":[)" +
-             std::string(kFileObject)
-                 .replace(kFileObject.find(R"("padding":1)"), 11, R"("padding":4)") +
+             std::string(kFileObject).replace(kFileObject.find(R"("padding":1)"), 11, R"("padding":4)") +
              R"(],"eventType":"counters","method":"getProperties"})"}},
        kFreshCounts},
       {"setProperties cannot lift the protection from removal",
-       {{R"({"method":"add","name":"b","builtin":true})",
-         R"({"eventType":"counters","method":"add"})"},
-        {R"({"method":"add","name":"e","erasable":false})",
-         R"({"eventType":"counters","method":"add"})"},
+       {{R"({"method":"add","name":"b","builtin":true})", R"({"eventType":"counters","method":"add"})"},
+        {R"({"method":"add","name":"e","erasable":false})", R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"setProperties","name":"b","builtin":false})",
          R"({"eventType":"counters","method":"setProperties"})"},
         {R"({"method":"setProperties","name":"e","erasable":true})",
          R"({"eventType":"counters","method":"setProperties"})"},
         {R"({"method":"setProperties","name":"file","erasable":true})",
          R"({"eventType":"counters","method":"setProperties"})"},
-        {R"({"method":"remove","counters":["b","e","file"]})",
-         R"({"eventType":"counters","method":"remove"})"}},
+        {R"({"method":"remove","counters":["b","e","file"]})", R"({"eventType":"counters","method":"remove"})"}},
        kFreshCounts + " b:1 e:1"},
       {"setProperties creates only with a new name",
        {{R"({"method":"setProperties","name":"nothing_here"})",
@@ -136,22 +125,18 @@ TEST(CountersRequest, Conversations) {
       {"remove only what may go",
        {{R"({"method":"remove","all":true})",
          R"({"error":"Can't remove counters","eventType":"counters","method":"remove"})"},
-        {R"({"method":"remove"})",
-         R"({"error":"Can't remove counters","eventType":"counters","method":"remove"})"},
+        {R"({"method":"remove"})", R"({"error":"Can't remove counters","eventType":"counters","method":"remove"})"},
         {R"({"method":"add","name":"a"})", R"({"eventType":"counters","method":"add"})"},
-        {R"({"method":"add","name":"kept","builtin":true})",
-         R"({"eventType":"counters","method":"add"})"},
+        {R"({"method":"add","name":"kept","builtin":true})", R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"remove","all":true})", R"({"eventType":"counters","method":"remove"})"},
-        {R"({"method":"remove","counters":["kept"]})",
-         R"({"eventType":"counters","method":"remove"})"}},
+        {R"({"method":"remove","counters":["kept"]})", R"({"eventType":"counters","method":"remove"})"}},
        kFreshCounts + " kept:1"},
       {"hardReset brings back the built-ins",
        {{R"({"method":"add","name":"a"})", R"({"eventType":"counters","method":"add"})"},
         {R"({"method":"setProperties","name":"job","newName":"jobs","count":5})",
          R"({"eventType":"counters","method":"setProperties"})"},
         {R"( {"method":"hardReset"} )", R"({"eventType":"counters","method":"hardReset"})"},
-        {R"({"method":"list"})",
-         R"({"counters":)" + kAllNames + R"(,"eventType":"counters","method":"list"})"}},
+        {R"({"method":"list"})", R"({"counters":)" + kAllNames + R"(,"eventType":"counters","method":"list"})"}},
        kFreshCounts},
       {"unknown or missing method",
        {{R"({"uid":"","method":"List"})",
@@ -164,16 +149,14 @@ TEST(CountersRequest, Conversations) {
     SCOPED_TRACE(conversation.title);
     Counters counters;
     for (const Exchange& exchange : conversation.exchanges) {
-      EXPECT_EQ(ProcessCountersRequest(counters, exchange.request).text, exchange.reply)
-          << exchange.request;
+      EXPECT_EQ(ProcessCountersRequest(counters, exchange.request).text, exchange.reply) << exchange.request;
     }
     EXPECT_EQ(Counts(counters), conversation.countsAfter);
   }
 }
 
 TEST(CountersRequest, MalformedRequestsThrowAndChangeNothing) {
-  const char* const parseFailures[] = {"", "nope", R"({"method":"list"} x)",
-                                       R"({"method":"list" /* c */})"};
+  const char* const parseFailures[] = {"", "nope", R"({"method":"list"} x)", R"({"method":"list" /* c */})"};
   const char* const typeFailures[] = {
       R"({"uid":7,"method":"hardReset"})",
       R"({"method":5})",

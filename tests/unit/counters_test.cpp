@@ -108,13 +108,12 @@ TEST(Counter, AddToCounterSetsOnlyWellTypedKeys) {
   expected.padding = 4;
   EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
 
-  counter.AddToCounter(json::parse(
-      R"({"count":"5","start":1e12,"incrementBy":null,"standard":1,"builtin":"yes","resetTrigger":7})"));
+  counter.AddToCounter(
+      json::parse(R"({"count":"5","start":1e12,"incrementBy":null,"standard":1,"builtin":"yes","resetTrigger":7})"));
   EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
 
-  counter.AddToCounter(json::parse(
-      R"({"count":2.9,"start":false,"incrementBy":-3,"standard":false,"erasable":false,)"
-      R"("incrementTrigger":"Row File","resetTrigger":""})"));
+  counter.AddToCounter(json::parse(R"({"count":2.9,"start":false,"incrementBy":-3,"standard":false,"erasable":false,)"
+                                   R"("incrementTrigger":"Row File","resetTrigger":""})"));
   EXPECT_EQ(counter.WriteJson(), json({{"name", "kept"},
                                        {"start", 0},
                                        {"incrementBy", -3},
@@ -130,9 +129,9 @@ TEST(Counter, AddToCounterSetsOnlyWellTypedKeys) {
 TEST(Counter, WriteJsonReadsBackThroughAddToCounter) {
   Counter original;
   original.name = "n";
-  original.AddToCounter(json::parse(
-      R"({"start":-2,"incrementBy":3,"count":40,"incrementTrigger":"a","resetTrigger":"b",)"
-      R"("padding":5,"standard":false,"builtin":true,"erasable":false})"));
+  original.AddToCounter(
+      json::parse(R"({"start":-2,"incrementBy":3,"count":40,"incrementTrigger":"a","resetTrigger":"b",)"
+                  R"("padding":5,"standard":false,"builtin":true,"erasable":false})"));
   Counter copy;
   copy.name = original.name;
   copy.AddToCounter(original.WriteJson());
@@ -143,22 +142,18 @@ TEST(Counter, WriteJsonReadsBackThroughAddToCounter) {
 TEST(Counters, TriggersMoveTheirCounters) {
   Counters counters;
   counters.Increment(std::string("File"));
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:1");
+  EXPECT_EQ(Counts(counters), "artboard:1 file:2 row_file:2 running_file:2 template_file:1 job:1 export:1");
   counters.ResetAndIncrement("export");
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:2 row_file:1 running_file:2 template_file:1 job:1 export:2");
+  EXPECT_EQ(Counts(counters), "artboard:1 file:2 row_file:1 running_file:2 template_file:1 job:1 export:2");
   counters.Reset(std::string("manual"));
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1");
+  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1");
   counters.Increment(std::string("nothing"));
   EXPECT_EQ(Counts(counters), kFreshCounts);
 }
 
 TEST(Counters, ResetAndIncrementOfACounterWithBothTriggers) {
   Counters counters;
-  counters.At(5).AddToCounter(
-      json::parse(R"({"start":10,"incrementBy":5,"count":99,"resetTrigger":"job"})"));
+  counters.At(5).AddToCounter(json::parse(R"({"start":10,"incrementBy":5,"count":99,"resetTrigger":"job"})"));
   counters.ResetAndIncrement("job");
   EXPECT_EQ(counters.At(5).count, 15);
 }
@@ -187,16 +182,14 @@ TEST(Counters, JsonToCountersVectorChoosesByAllOrNames) {
     EXPECT_EQ(counters.JsonToCountersVector(json::parse(c.request), true), c.ifNoneAll);
     EXPECT_EQ(counters.JsonToCountersVector(json::parse(c.request), false), c.ifNoneNone);
   }
-  EXPECT_THROW(counters.JsonToCountersVector(json::parse(R"({"counters":["job",1]})"), true),
-               json::type_error);
+  EXPECT_THROW(counters.JsonToCountersVector(json::parse(R"({"counters":["job",1]})"), true), json::type_error);
 }
 
 TEST(Counters, FilterByTriggerKeepsMatchingPositionsInsideTheList) {
   const Counters counters;
   const CounterPositions positions{6, 3, 1, 99, 2, 0};
-  EXPECT_EQ(
-      counters.FilterByIncrementTrigger(positions, json::parse(R"({"incrementTrigger":"File"})")),
-      CounterPositions({3, 1, 2}));
+  EXPECT_EQ(counters.FilterByIncrementTrigger(positions, json::parse(R"({"incrementTrigger":"File"})")),
+            CounterPositions({3, 1, 2}));
   EXPECT_EQ(counters.FilterByResetTrigger(positions, json::parse(R"({"resetTrigger":"export"})")),
             CounterPositions({2, 0}));
   for (const char* request : {R"({})", R"({"incrementTrigger":""})", R"({"incrementTrigger":5})"}) {
@@ -210,13 +203,11 @@ TEST(Counters, IncrementAndResetActOncePerListedPosition) {
   counters.At(1).incrementBy = 3;
   counters.Increment(CounterPositions{1, 1, 99});
   counters.Increment(CounterPositions{0, 6}, -4);
-  EXPECT_EQ(Counts(counters),
-            "artboard:-3 file:7 row_file:1 running_file:1 template_file:1 job:1 export:-3");
+  EXPECT_EQ(Counts(counters), "artboard:-3 file:7 row_file:1 running_file:1 template_file:1 job:1 export:-3");
   counters.At(0).start = 8;
   counters.Reset(CounterPositions{0, 1, 99});
   counters.Reset(CounterPositions{6}, 20);
-  EXPECT_EQ(Counts(counters),
-            "artboard:8 file:1 row_file:1 running_file:1 template_file:1 job:1 export:20");
+  EXPECT_EQ(Counts(counters), "artboard:8 file:1 row_file:1 running_file:1 template_file:1 job:1 export:20");
 }
 
 TEST(Counters, IncrementWrapsAroundTheEndsOfTheRange) {
@@ -238,8 +229,7 @@ TEST(Counters, IncrementByJsonMovesOnlyNamedCounters) {
   counters.Increment(json::parse(R"({"counters":["job"]})"));
   EXPECT_EQ(counters.At(5).count, 2);
   counters.Increment(json::parse(R"({"all":true})"));
-  EXPECT_EQ(Counts(counters),
-            "artboard:2 file:2 row_file:2 running_file:2 template_file:2 job:3 export:2");
+  EXPECT_EQ(Counts(counters), "artboard:2 file:2 row_file:2 running_file:2 template_file:2 job:3 export:2");
 }
 
 TEST(Counters, AddAppendsOnlyNewNames) {
@@ -263,10 +253,8 @@ TEST(Counters, AddAppendsOnlyNewNames) {
 TEST(Counters, EditChangesTheNamedCounterOnly) {
   Counters counters;
   EXPECT_TRUE(counters.Edit(json::parse(R"({"counter":"Job","name":"file","count":7})")));
-  EXPECT_TRUE(
-      counters.Edit(json::parse(R"({"counter":"","name":"file","count":3,"newName":"x"})")));
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:3 row_file:1 running_file:1 template_file:1 job:7 export:1");
+  EXPECT_TRUE(counters.Edit(json::parse(R"({"counter":"","name":"file","count":3,"newName":"x"})")));
+  EXPECT_EQ(Counts(counters), "artboard:1 file:3 row_file:1 running_file:1 template_file:1 job:7 export:1");
   EXPECT_FALSE(counters.Edit(json::parse(R"({"name":"nothing","count":5})")));
   EXPECT_FALSE(counters.Edit(json::parse(R"({"count":5})")));
   EXPECT_EQ(counters.Size(), 7u);
@@ -278,8 +266,7 @@ TEST(Counters, AddEditChangesRenamesOrAppends) {
   EXPECT_TRUE(counters.AddEdit(json::parse(R"({"name":"nothing","newName":"N 2","count":5})")));
   EXPECT_TRUE(counters.AddEdit(json::parse(R"({"counter":"job","newName":"Jobs","padding":3})")));
   EXPECT_TRUE(counters.AddEdit(json::parse(R"({"name":"jobs","newName":"jobs","count":4})")));
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 jobs:4 export:1 n_2:5");
+  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 jobs:4 export:1 n_2:5");
   EXPECT_EQ(counters.At(5).padding, 3);
   EXPECT_TRUE(counters.At(5).builtin);
 }
@@ -304,23 +291,20 @@ TEST(Counters, RemoveTakesOnlyErasableNonBuiltinCounters) {
   counters.At(8).erasable = false;
   counters.At(9).builtin = true;
   EXPECT_TRUE(counters.Remove(json::parse(R"({"all":true,"counters":[]})")));
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1 c:1");
+  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1 c:1");
 }
 
 TEST(Counters, RemoveByPositionsKeepsTheRestInOrder) {
   Counters counters;
   for (const char* name : {"a", "b", "c"}) counters.Add(json{{"name", name}});
   counters.Remove(CounterPositions{7, 99, 9, 7, 1});
-  EXPECT_EQ(Counts(counters),
-            "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1");
+  EXPECT_EQ(Counts(counters), "artboard:1 file:1 row_file:1 running_file:1 template_file:1 job:1 export:1 b:1");
 }
 
 TEST(Counters, HardResetRestoresTheBuiltins) {
   Counters counters;
   counters.Add(json::parse(R"({"name":"extra"})"));
-  counters.AddEdit(
-      json::parse(R"({"name":"job","newName":"jobs","incrementTrigger":"x","standard":false})"));
+  counters.AddEdit(json::parse(R"({"name":"job","newName":"jobs","incrementTrigger":"x","standard":false})"));
   counters.Increment(std::string("file"));
   counters.HardReset();
   EXPECT_EQ(Counts(counters), kFreshCounts);

@@ -15,6 +15,7 @@
 #include "ArtboardList.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
+#include "art/TagEntries.h"
 #include "base/TolvUtilsPlugin.h"
 #include "counter_counts.h"
 #include "export/ExportArtSelection.h"
@@ -22,7 +23,6 @@
 #include "export/JobExpansion.h"
 #include "export/PrivateTempFolder.h"
 #include "plugin_file_path_fixture.h"
-#include "art/TagEntries.h"
 
 using nlohmann::json;
 
@@ -122,7 +122,9 @@ TEST_F(ExportJobsTest, RequestsExpandIntoJobsInRunOrder) {
   };
   const Case cases[] = {
       {{{"formats", {"png", "PDF"}}},
-       {{{"n", 1}, {"f", "pdf"}, {"artboardRange", "1-3"}, {"artboardsQuantity", 3}}, one("1", "1"), one("2", "2"),
+       {{{"n", 1}, {"f", "pdf"}, {"artboardRange", "1-3"}, {"artboardsQuantity", 3}},
+        one("1", "1"),
+        one("2", "2"),
         one("3", "3")}},
       {{{"formats", {"png"}}, {"jobs", json::array()}}, {one("1", "1"), one("2", "2"), one("3", "3")}},
       {{{"formats", {"png"}}, {"jobs", {{{"formats", {"svg"}}, {"artboardRange", "2"}}, {{"artboardRange", "3"}}}}},
@@ -139,7 +141,11 @@ TEST_F(ExportJobsTest, RequestsExpandIntoJobsInRunOrder) {
       {{{"formats", {"png"}}, {"exportAsMultiPage", true}},
        {{{"n", 1}, {"f", "png"}, {"artboardRange", "1-3"}, {"artboardsQuantity", 3}}}},
       {{{"formats", {"jpg"}}, {"exportAsSingleArtboard", true}, {"artboardRange", "2-3"}},
-       {{{"n", 1}, {"f", "jpg"}, {"artboardRange", "2-3"}, {"artboardsQuantity", 2}, {"exportAsSingleArtboard", true}}}},
+       {{{"n", 1},
+         {"f", "jpg"},
+         {"artboardRange", "2-3"},
+         {"artboardsQuantity", 2},
+         {"exportAsSingleArtboard", true}}}},
       {{{"formats", {"png"}}, {"artboardRange", "9"}}, {one("1", "1"), one("2", "2"), one("3", "3")}},
       {{{"formats", {"png"}}, {"artboardRange", "9"}, {"exportSelected", true}}, {png}},
       {{{"formats", {"png"}}, {"tagSearch", "a"}}, {png}},
@@ -147,7 +153,11 @@ TEST_F(ExportJobsTest, RequestsExpandIntoJobsInRunOrder) {
       // fires no "artboard" trigger for it.
       {{{"formats", {"png"}}, {"tagSearch", "a"}, {"artboardsQuantity", 1099511627776}}, {png}},
       {{{"formats", {"png"}}, {"document", true}, {"exportSelected", true}},
-       {{{"n", 1}, {"f", "png"}, {"artboardRange", "1-3"}, {"artboardsQuantity", 3}, {"exportAsSingleArtboard", true}}}},
+       {{{"n", 1},
+         {"f", "png"},
+         {"artboardRange", "1-3"},
+         {"artboardsQuantity", 3},
+         {"exportAsSingleArtboard", true}}}},
       {{{"formats", {"png"}}, {"jobs", "x"}}, "Can't read jobs"},
       {{{"formats", {"png"}}, {"jobs", {1}}}, "Can't read jobs"},
       {{{"jobs", {nullptr}}}, "Can't read file formats"},
@@ -168,7 +178,9 @@ TEST_F(ExportJobsTest, WronglyTypedStrictKeysEndTheRequest) {
 TEST_F(ExportJobsTest, StandardTriggersOffInOneRequestJobKeepTheExportTriggerOff) {
   plugin_.counters->Increment(std::string("job"));  // "job" resets on "export"
   plugin_.counters->Increment(std::string("export"));
-  ExpandExportRequest({{"formats", {"pdf"}}, {"folderPath", "o"}, {"fileName", {"f"}},
+  ExpandExportRequest({{"formats", {"pdf"}},
+                       {"folderPath", "o"},
+                       {"fileName", {"f"}},
                        {"jobs", {json::object(), {{"triggerStandards", false}}, json::object()}}});
   // No "export" reset: "job" went on from 2, and fired for request jobs 1 and 3 alone.
   EXPECT_EQ(Counts(*plugin_.counters), "artboard:7 file:3 row_file:3 running_file:3 template_file:1 job:4 export:2");
@@ -274,7 +286,8 @@ TEST_F(ExportJobsTest, TestJobsWorkInAPrivateFolderAndKeepWhatIsThere) {
         {{{"finalFolderPath", out.string()}, {"finalFileName", "a"}, {"fileFormat", "gif"}}, "File type not supported"},
         {{{"finalFolderPath", "/tolv-no-such-top-folder/x"}, {"finalFileName", "a"}, {"fileFormat", "png"}},
          "Can't create output directory"},
-        {{{"finalFolderPath", out.string()}, {"finalFileName", "no/such/a"}, {"fileFormat", "png"}}, "Can't write a file"},
+        {{{"finalFolderPath", out.string()}, {"finalFileName", "no/such/a"}, {"fileFormat", "png"}},
+         "Can't write a file"},
     };
     for (const auto& [failing, message] : failures) {
       error.clear();

@@ -81,8 +81,9 @@ class ExportNamesTest : public PluginDocumentTest {
     gPlugin = &plugin_;
     host::App().world.fixedClock = kInstant;
     host::App().world.userName = "print room-two";
-    Open(R"([{"name": "L", "art": [{"type": "path", "uuid": "box", "rect": [10, 90, 40, 60], "stroke": {"gray": 0}, "strokeWidth": 4}]}])",
-         R"(, "artboards": [{"name": "Front Cover", "rect": [0, 100, 100, 0]}, {"name": "Back", "rect": [200, 100, 300, 0]},
+    Open(
+        R"([{"name": "L", "art": [{"type": "path", "uuid": "box", "rect": [10, 90, 40, 60], "stroke": {"gray": 0}, "strokeWidth": 4}]}])",
+        R"(, "artboards": [{"name": "Front Cover", "rect": [0, 100, 100, 0]}, {"name": "Back", "rect": [200, 100, 300, 0]},
                {"name": "", "rect": [0, -100, 72, -172]}])");
   }
   void TearDown() override {
@@ -101,8 +102,11 @@ class ExportNamesTest : public PluginDocumentTest {
 };
 
 TEST_F(ExportNamesTest, CommandsResolveToTheirTexts) {
-  const json job = {{"artboardNumber", 2}, {"artboardName", "Big - Show"}, {"fileFormat", "png"},
-                    {"resolution", 300},   {"documentArtboardsQuantity", 3}};
+  const json job = {{"artboardNumber", 2},
+                    {"artboardName", "Big - Show"},
+                    {"fileFormat", "png"},
+                    {"resolution", 300},
+                    {"documentArtboardsQuantity", 3}};
   struct Case {
     json part;
     json resolved;  // the one element the part becomes
@@ -166,7 +170,8 @@ TEST_F(ExportNamesTest, CommandTextsCannotSteerThePath) {
     host::App().world.userName = name;
     EXPECT_EQ(Resolve({{{"command", "user_name"}}}), json::array({safe})) << name;
   }
-  EXPECT_EQ(Resolve({{{"command", "artboard_name"}}}, {{"artboardName", std::string("a\0b", 3)}}), json::array({"a_b"}));
+  EXPECT_EQ(Resolve({{{"command", "artboard_name"}}}, {{"artboardName", std::string("a\0b", 3)}}),
+            json::array({"a_b"}));
   EXPECT_EQ(Resolve({"../literal/"}), json::array({"../literal/"}));  // the caller's own text stays
 }
 
@@ -206,8 +211,12 @@ ExportJobs ThreeArtboardJobs(const json& request) {
   const char* const names[] = {"Front Cover", "Back", "Spine"};
   for (int i = 0; i < 3; ++i) {
     json job = request;
-    job.update({{"jobNumber", 1}, {"fileFormat", "png"}, {"artboardNumber", i}, {"artboardName", names[i]},
-                {"artboardsQuantity", 1}, {"defaultAppendArtboardNumbers", true}});
+    job.update({{"jobNumber", 1},
+                {"fileFormat", "png"},
+                {"artboardNumber", i},
+                {"artboardName", names[i]},
+                {"artboardsQuantity", 1},
+                {"defaultAppendArtboardNumbers", true}});
     jobs.push_back(job);
   }
   return jobs;
@@ -227,15 +236,22 @@ TEST_F(ExportNamesTest, NameAndSuffixStepsFormTheFinalTexts) {
        {"out/|poster", "out/|poster", "out/|poster"}},
       {{{"folderPath", "o"}, {"fileName", {"p"}}, {"artboardNumberLength", 3}}, {"o|p 001", "o|p 002", "o|p 003"}},
       {{{"folderPath", "o"}, {"fileName", {"p"}}, {"artboardNumberLength", 50000000}},
-       {"o|p " + std::string(254, '0') + "1", "o|p " + std::string(254, '0') + "2", "o|p " + std::string(254, '0') + "3"}},
+       {"o|p " + std::string(254, '0') + "1", "o|p " + std::string(254, '0') + "2",
+        "o|p " + std::string(254, '0') + "3"}},
       {{{"folderPath", {"~/out/", {{"command", "date"}}}},
         {"prefix", {{{"command", "counter"}, {"name", "job"}, {"padding", 2}}, "_"}},
         {"fileName", {{{"command", "artboard_name"}, {"casing", "lower"}, {"delimiter", "-"}}}}},
        {"~/out/20240305|01_front-cover", "~/out/20240305|01_back", "~/out/20240305|01_spine"}},
-      {{{"folderPath", "o"}, {"prefix", {"A-"}}, {"fileName", {{{"command", "date"}}}}, {"suffix", {"-v2"}},
+      {{{"folderPath", "o"},
+        {"prefix", {"A-"}},
+        {"fileName", {{{"command", "date"}}}},
+        {"suffix", {"-v2"}},
         {"appendArtboardNumbers", "no"}},
        {"o|A-20240305-v2", "o|A-20240305-v2", "o|A-20240305-v2"}},
-      {{{"folderPath", "o"}, {"fileName", {"A\u00A6B"}}, {"fileNameDelimiter", "+"}, {"fileNameCase", "upper"},
+      {{{"folderPath", "o"},
+        {"fileName", {"A\u00A6B"}},
+        {"fileNameDelimiter", "+"},
+        {"fileNameCase", "upper"},
         {"appendArtboardNumbers", "no"}},
        {"o|A+B", "o|A+B", "o|A+B"}},
       {{{"folderPath", "o"}, {"fileName", {"\u00E6\u00A9"}}, {"appendArtboardNumbers", "no"}},
@@ -251,7 +267,8 @@ TEST_F(ExportNamesTest, NameAndSuffixStepsFormTheFinalTexts) {
 
 TEST_F(ExportNamesTest, DelimitersGrowANameOnlyAsFarAsAPathReaches) {
   const std::string delimiter(64, '+');
-  json job = ThreeArtboardJobs({{"folderPath", "o"}, {"fileName", {std::string(64, ' ')}}, {"appendArtboardNumbers", "no"}})[0];
+  json job = ThreeArtboardJobs(
+      {{"folderPath", "o"}, {"fileName", {std::string(64, ' ')}}, {"appendArtboardNumbers", "no"}})[0];
   job["finalFolderPath"] = {"o"};
   job["finalFileName"] = job["fileName"];
   job["fileNameDelimiter"] = delimiter;
@@ -272,8 +289,7 @@ TEST_F(ExportNamesTest, NameStepFiresTheStandardTriggers) {
   ASSERT_TRUE(ProcessFilePathsNames(jobs, out));
   EXPECT_EQ(out[0]["finalFileName"], json::array({"1"}));
   EXPECT_EQ(out[2]["finalFileName"], json::array({"3"}));
-  EXPECT_EQ(Counts(*plugin_.counters),
-            "artboard:6 file:4 row_file:4 running_file:4 template_file:1 job:2 export:1");
+  EXPECT_EQ(Counts(*plugin_.counters), "artboard:6 file:4 row_file:4 running_file:4 template_file:1 job:2 export:1");
 
   plugin_.counters->HardReset();
   out.clear();

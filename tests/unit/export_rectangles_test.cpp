@@ -93,11 +93,11 @@ TEST_F(ExportRectanglesTest, AlignmentSnapsEveryEdgeToThePixelGrid) {
   };
   const Case cases[] = {
       {{0.3, 20.2, 10.7, 0.4}, 72, {0, 20, 11, 0}},
-      {{2.5, 10, 12, -2.5}, 72, {3, 10, 12, -2}},              // halves towards plus infinity
-      {{0.3, 10, 10, 0}, 144, {0.5, 10, 10, 0}},               // half-point pixels
-      {{0.3, 10.6, 10.2, 0.2}, 0, {0, 11, 10, 0}},             // no resolution: a 1-point grid
+      {{2.5, 10, 12, -2.5}, 72, {3, 10, 12, -2}},   // halves towards plus infinity
+      {{0.3, 10, 10, 0}, 144, {0.5, 10, 10, 0}},    // half-point pixels
+      {{0.3, 10.6, 10.2, 0.2}, 0, {0, 11, 10, 0}},  // no resolution: a 1-point grid
       {{0.3, 10.6, 10.2, 0.2}, -5, {0, 11, 10, 0}},
-      {{1, 9, 5, 2}, 72, {1, 9, 5, 2}},                        // on the grid: the identity
+      {{1, 9, 5, 2}, 72, {1, 9, 5, 2}},  // on the grid: the identity
   };
   for (const Case& c : cases) {
     const AIDoubleRect& r = c.rect;

@@ -91,7 +91,7 @@ TEST_F(FileHelpersTest, AOneCharacterNameIsAFolderLikeAnyOther) {
 
 TEST_F(FileHelpersTest, ExtensionIsWhatFollowsTheLastDotOfTheName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/a/b.AI", "AI"}, {"/a/b.c/d", ""}, {"/a/b.", ""},       {"/a/b", ""},
+      {"/a/b.AI", "AI"},          {"/a/b.c/d", ""},   {"/a/b.", ""},     {"/a/b", ""},
       {"/a/.profile", "profile"}, {"b.tar.gz", "gz"}, {"/a/b.c\\d", ""},
   };
   for (const auto& [path, extension] : cases) EXPECT_EQ(StringPathExtension(path), extension) << path;
@@ -141,8 +141,8 @@ TEST_F(FileHelpersTest, NewFilesAreCreatedExclusivelyWithTheirMode) {
   EXPECT_FALSE(fs::exists(folder_ / "target")) << "the link was followed";
 
   const mode_t umask = ::umask(022);
-  for (const auto& [name, mode, expected] : {std::tuple{"private", kOwnerOnly, fs::perms(0600)},
-                                             std::tuple{"shared", kEveryone, fs::perms(0644)}}) {
+  for (const auto& [name, mode, expected] :
+       {std::tuple{"private", kOwnerOnly, fs::perms(0600)}, std::tuple{"shared", kEveryone, fs::perms(0644)}}) {
     const std::string path = (folder_ / name).string();
     EXPECT_FALSE(WriteNewFile(path, "bytes", mode)) << name;
     EXPECT_EQ(Read(path), "bytes");
@@ -199,12 +199,11 @@ TEST_F(FileHelpersTest, TildeSlashStartsInTheHomeFolder) {
 
 // A cloud suite whose information is whatever the test says.
 ai::UnicodeString gCloudInfo;
-const AICloudDocumentSuite kFixedCloudInfo = {
-    [](AIDocumentHandle, ai::UnicodeString* info) {
-      *info = gCloudInfo;
-      return kNoErr;
-    },
-    nullptr, nullptr, nullptr};
+const AICloudDocumentSuite kFixedCloudInfo = {[](AIDocumentHandle, ai::UnicodeString* info) {
+                                                *info = gCloudInfo;
+                                                return kNoErr;
+                                              },
+                                              nullptr, nullptr, nullptr};
 
 TEST_F(FileHelpersTest, CurrentDocumentSpecsNameTheFileOrTheCloudPath) {
   std::string path = "untouched";
@@ -300,10 +299,10 @@ TEST_F(FileHelpersTest, PropertiesRecordReadsTheRasterResolutionWhenTheDocumentH
   Open(R"([{"art": []}])", R"(, "colorModel": "CMYK", "scale": 10)");
   EXPECT_EQ(CurDocumentProperties().WriteJson(),
             nlohmann::json::parse(R"({"scaleFactor": 10.0, "colorSpace": "CMYK", "isSaved": true})"));
-  Open(R"([{"art": []}])",
-       R"(, "dictionary": {"AI Auto Rasterize": {"dictionary": {"dpi.": 300}}})");
+  Open(R"([{"art": []}])", R"(, "dictionary": {"AI Auto Rasterize": {"dictionary": {"dpi.": 300}}})");
   EXPECT_EQ(CurDocumentProperties().WriteJson(),
-            nlohmann::json::parse(R"({"scaleFactor": 1.0, "colorSpace": "RGB", "isSaved": true, "rasterEffectResolution": 300})"));
+            nlohmann::json::parse(
+                R"({"scaleFactor": 1.0, "colorSpace": "RGB", "isSaved": true, "rasterEffectResolution": 300})"));
 }
 
 }  // namespace

@@ -238,8 +238,9 @@ TEST_F(ReplacingFormattedText, ParagraphOverridesAreClearedAsAsked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.clearPara) + std::to_string(c.wholeParagraph));
-    const AIArtHandle art = Story("p0\rp1 x", WithDefaultFace(R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])").dump(),
-                                  R"([{"composer": 1}, {"composer": 2, "justification": 2}])");
+    const AIArtHandle art =
+        Story("p0\rp1 x", WithDefaultFace(R"([{"length": 3, "size": 10}, {"length": 4, "size": 20}])").dump(),
+              R"([{"composer": 1}, {"composer": 2, "justification": 2}])");
     TextFormatting formatting;
     formatting.clearOverridesPara = c.clearPara;
     formatting.clearOverridesOfWholeParagraph = c.wholeParagraph;

@@ -21,7 +21,6 @@ const char* kFrameLayers = R"([{"art": [
 
 constexpr AIDoubleRect kFrame{1000, 1200, 1200, 1000};
 
-
 class FitArtIntoFrameTest : public PluginDocumentTest {
  protected:
   // A fresh copy of the document for every fit.
@@ -30,7 +29,8 @@ class FitArtIntoFrameTest : public PluginDocumentTest {
     return ReadArtBounds(Named(name), preview);
   }
   static bool Fit(const char* name, int method, int alignment, bool preview = false) {
-    return TransformArtForClipping(Named(name), kFrame, ai::PlaceMethod(method), ai::PlaceAlignment(alignment), preview);
+    return TransformArtForClipping(Named(name), kFrame, ai::PlaceMethod(method), ai::PlaceAlignment(alignment),
+                                   preview);
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(FitArtIntoFrameTest, PlaceMethodsScaleAboutTheCentre) {
       {1, {900, 1200, 1300, 1000}},   // x 4: covers the frame
       {2, {1000, 1150, 1200, 1050}},  // x 2: fits inside
       {3, {1000, 1200, 1200, 1000}},  // x 2 across, x 4 up
-      {4, {1050, 1125, 1150, 1075}},  {7, {1050, 1125, 1150, 1075}}, {-1, {1050, 1125, 1150, 1075}},
+      {4, {1050, 1125, 1150, 1075}}, {7, {1050, 1125, 1150, 1075}}, {-1, {1050, 1125, 1150, 1075}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);

@@ -141,7 +141,8 @@ TEST_F(FitTextTest, SizeLimitsGiveBackTheSizesBeforeFitting) {
       {{{"minFontSize", 40}}, Reply("Can't fit a text range"), false},
       {{{"maxFontSize", 20}}, Reply("Can't fit a text range"), false},
       {{{"maxFontSize", 20}, {"searchText", "bbb"}, {"mode", 0}}, Reply("Can't fit a paragraph width"), false},
-      {{{"maxFontSize", 20}, {"searchText", "bbb"}, {"mode", 0}, {"allText", true}}, Reply("Can't fit a text range"),
+      {{{"maxFontSize", 20}, {"searchText", "bbb"}, {"mode", 0}, {"allText", true}},
+       Reply("Can't fit a text range"),
        false},
   };
   for (const auto& c : cases) {

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/TagEntries.h"
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
-#include "art/TagEntries.h"
 
 inline void WriteFixtureTags() {
   DocumentObject& document = *host::App().documents.Current();

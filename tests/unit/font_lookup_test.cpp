@@ -17,9 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string SystemName(AIFontKey font) {
-  return ReadByteFontName(font, &AIFontSuite::GetSystemFontName).value_or("?");
-}
+std::string SystemName(AIFontKey font) { return ReadByteFontName(font, &AIFontSuite::GetSystemFontName).value_or("?"); }
 
 std::vector<std::string> SystemNames(const std::vector<AIFontKey>& fonts) {
   std::vector<std::string> names;
@@ -49,8 +47,8 @@ TEST_F(FontLookup, TheSuitesNamesAreThoseFontconfigReadsFromTheSameFile) {
         RunOutsideReader("fc-query", {"--index", std::to_string(info->faceIndex), "--format",
                                       "%{postscriptname}|%{family[0]}|%{style[0]}|%{fullname[0]}", info->file});
     const AIFontKey font = FontNamed(postScriptName);
-    const std::string suite = SystemName(font) + "|" + UnicodeName(font, &AIFontSuite::GetFontFamilyNameUnicode) +
-                              "|" + UnicodeName(font, &AIFontSuite::GetFontStyleNameUnicode) + "|" +
+    const std::string suite = SystemName(font) + "|" + UnicodeName(font, &AIFontSuite::GetFontFamilyNameUnicode) + "|" +
+                              UnicodeName(font, &AIFontSuite::GetFontStyleNameUnicode) + "|" +
                               ReadByteFontName(font, &AIFontSuite::GetFullFontName).value_or("?");
     EXPECT_EQ(suite, queried);
   }
@@ -62,7 +60,7 @@ TEST_F(FontLookup, SearchesCompareEveryNameIgnoringLetterCase) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {SearchFontName("liberation serif BOLD"), {"LiberationSerif-Bold"}},  // the full name
+      {SearchFontName("liberation serif BOLD"), {"LiberationSerif-Bold"}},             // the full name
       {SearchFontName("liberationserif-bolditalic"), {"LiberationSerif-BoldItalic"}},  // the system name
       {SearchFontName("Liberation Serif Bold Italic "), {}},
       {SearchFontName(""), {}},
@@ -147,7 +145,8 @@ TEST_F(FontsOfText, EachCharacterKeepsWhatTheRecordDoesNotName) {
       {R"({"fontFamily": "Liberation Sans"})",
        {"LiberationSans", "LiberationSans-Bold", "LiberationSans", "LiberationSans", "-"}},
       {R"({"fontStyle": "italic"})", {"LiberationSerif-Italic", "LiberationSerif-Italic", "-", "-", "-"}},
-      {R"({"fontName": "DejaVu Sans Bold"})", {"DejaVuSans-Bold", "DejaVuSans-Bold", "DejaVuSans-Bold", "DejaVuSans-Bold", "-"}},
+      {R"({"fontName": "DejaVu Sans Bold"})",
+       {"DejaVuSans-Bold", "DejaVuSans-Bold", "DejaVuSans-Bold", "DejaVuSans-Bold", "-"}},
       {R"({"fontName": "No Such Font", "fontFamily": "liberation sans", "fontStyle": "Bold Italic"})",
        {"LiberationSans-BoldItalic", "LiberationSans-BoldItalic", "LiberationSans-BoldItalic",
         "LiberationSans-BoldItalic", "-"}},

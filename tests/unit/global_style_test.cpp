@@ -33,11 +33,13 @@ TEST_F(GlobalStyle, JsonTakesExactAlignmentNamesAndBooleanSwitches) {
 }
 
 TEST_F(GlobalStyle, ArtReportsTheSwitchesAllItsPaintFieldsAgreeOn) {
-  EXPECT_EQ(Read("mixed"),
-            json::parse(R"({"overprintFill": false, "overprintStroke": true, "evenOdd": false, "strokeAlign": "Center"})"));
+  EXPECT_EQ(
+      Read("mixed"),
+      json::parse(R"({"overprintFill": false, "overprintStroke": true, "evenOdd": false, "strokeAlign": "Center"})"));
   // No fill contradicts overprinting the fills.
-  EXPECT_EQ(Read("inside"),
-            json::parse(R"({"overprintFill": true, "overprintStroke": false, "evenOdd": false, "strokeAlign": "Inside"})"));
+  EXPECT_EQ(
+      Read("inside"),
+      json::parse(R"({"overprintFill": true, "overprintStroke": false, "evenOdd": false, "strokeAlign": "Inside"})"));
   EXPECT_FALSE(Read("half").contains("strokeAlign"));
   EXPECT_EQ(Read("bare"), nullptr);
 }
@@ -47,8 +49,9 @@ TEST_F(GlobalStyle, SwitchesAreWrittenIntoEveryPaintFieldUndoably) {
     AIArtHandle art = Named("mixed");
     GlobalGStyle(json::parse(R"({"evenOdd": true, "strokeAlign": "Outside"})")).AddToArt(art);
   });
-  EXPECT_EQ(Read("mixed"),
-            json::parse(R"({"overprintFill": false, "overprintStroke": true, "evenOdd": true, "strokeAlign": "Outside"})"));
+  EXPECT_EQ(
+      Read("mixed"),
+      json::parse(R"({"overprintFill": false, "overprintStroke": true, "evenOdd": true, "strokeAlign": "Outside"})"));
   AIArtHandle inside = Named("inside");
   GlobalGStyle(json::parse(R"({"strokeAlign": "Center", "overprintFill": true})")).AddToArt(inside);
   EXPECT_EQ(Read("inside")["strokeAlign"], "Center");

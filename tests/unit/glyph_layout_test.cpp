@@ -66,7 +66,8 @@ TEST_F(GlyphLayoutTest, AFrameOutlinesOnlyTheLinesItShows) {
 // Every glyph lies in the box the layout gives its character: wrapped and justified area text,
 // a frame path that is no rectangle, point text turned by its matrix, text on a path.
 TEST_F(GlyphLayoutTest, GlyphsSitInTheBoxesTheLayoutGivesTheirCharacters) {
-  const std::string triangle = R"(, "path": {"type": "path", "points": [[0, 100], [100, 100], [50, 0]], "closed": true})";
+  const std::string triangle =
+      R"(, "path": {"type": "path", "points": [[0, 100], [100, 100], [50, 0]], "closed": true})";
   const std::string documents[] = {
       Text("ab ab ab ab", "[0, 100, 60, 0]", R"(, "paragraphs": [{"justification": 3}])"),
       Text("ab ab ab ab ab ab", "[0, 100, 100, 0]", triangle),

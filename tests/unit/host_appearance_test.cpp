@@ -42,38 +42,53 @@ TEST(AppearanceFormat, EveryAppearanceKeySavesTwiceToTheSameBytesAndTheShorthand
   const std::string saved = host::io::WriteDocument(*first);
   auto second = host::io::ReadDocument(saved, "saved.json");
   EXPECT_EQ(host::io::WriteDocument(*second), saved);
-  for (const char* kept : {"\"paintData\": [1.0,", "\"dash\": [4.0,2.0,1.0]", "\"contentsPosition\": 2",
-                           "\"strokeEffect\": \"Drop Shadow\"", "\"DashAdjust\": true", "\"focused\": true",
-                           "\"Isolated\": true", "\"visible\": false", "\"fill\": null", "\"fillStyle\": {",
-                           "\"strokeStyle\": {", "\"custom\": \"Spot\""})
+  for (const char* kept :
+       {"\"paintData\": [1.0,", "\"dash\": [4.0,2.0,1.0]", "\"contentsPosition\": 2",
+        "\"strokeEffect\": \"Drop Shadow\"", "\"DashAdjust\": true", "\"focused\": true", "\"Isolated\": true",
+        "\"visible\": false", "\"fill\": null", "\"fillStyle\": {", "\"strokeStyle\": {", "\"custom\": \"Spot\""})
     EXPECT_NE(saved.find(kept), std::string::npos) << kept;
   const ArtObject& plain = *first->Root().firstChild->lastChild;
   EXPECT_EQ(plain.As<host::PathContent>().style.appearance, nullptr) << "a basic appearance is the shorthand";
   EXPECT_NE(saved.find(R"("name": "Simple",
-      "fill": {"gray": 0.25})"), std::string::npos) << saved;
+      "fill": {"gray": 0.25})"),
+            std::string::npos)
+      << saved;
 }
 
 TEST(AppearanceFormat, BrokenAppearancesAreRefusedWithTheirPlace) {
-  const std::string head = R"({"format": "tolv-document", "version": 1, "layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0], )";
+  const std::string head =
+      R"({"format": "tolv-document", "version": 1, "layers": [{"art": [{"type": "path", "rect": [0, 1, 1, 0], )";
   const std::string tail = "}]}]}";
-  auto fields = [&](const std::string& list) { return head + R"("appearance": {"paintFields": [{"fill": null}, )" + list + "]}" + tail; };
+  auto fields = [&](const std::string& list) {
+    return head + R"("appearance": {"paintFields": [{"fill": null}, )" + list + "]}" + tail;
+  };
   const DocumentRefusal refusals[] = {
       {fields(R"({"fill": null, "stroke": null})"),
        "doc.json: layer 1, art 1, \"appearance\", paint field 2: a paint field is either a \"fill\" or a \"stroke\""},
-      {fields(R"({"visible": true})"), "doc.json: layer 1, art 1, \"appearance\", paint field 2: a paint field is either"},
+      {fields(R"({"visible": true})"),
+       "doc.json: layer 1, art 1, \"appearance\", paint field 2: a paint field is either"},
       {fields(R"({"stroke": null, "dash": [1, 2, 3, 4, 5, 6, 7]})"),
        "doc.json: layer 1, art 1, \"appearance\", paint field 2: \"dash\" holds at most six lengths"},
-      {fields(R"({"fill": null, "width": 2})"), "doc.json: layer 1, art 1, \"appearance\", paint field 2: unknown key \"width\""},
-      {fields(R"({"stroke": null, "cap": 3})"), "doc.json: layer 1, art 1, \"appearance\", paint field 2: \"cap\" runs from 0 to 2"},
-      {head + R"("fill": null, "appearance": {})" + tail, "doc.json: layer 1, art 1: give the paint either as \"appearance\""},
+      {fields(R"({"fill": null, "width": 2})"),
+       "doc.json: layer 1, art 1, \"appearance\", paint field 2: unknown key \"width\""},
+      {fields(R"({"stroke": null, "cap": 3})"),
+       "doc.json: layer 1, art 1, \"appearance\", paint field 2: \"cap\" runs from 0 to 2"},
+      {head + R"("fill": null, "appearance": {})" + tail,
+       "doc.json: layer 1, art 1: give the paint either as \"appearance\""},
       {head + R"("appearance": {"postEffects": [{"visible": true}]})" + tail,
        "doc.json: layer 1, art 1, \"appearance\", effect 1: an effect needs a \"name\""},
-      {head + R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"fillStyle": {"color": {"custom": "Nowhere"}}}}}]})" + tail,
-       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"fillStyle\": \"color\": no custom is named"},
+      {head +
+           R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"fillStyle": {"color": {"custom": "Nowhere"}}}}}]})" +
+           tail,
+       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"fillStyle\": \"color\": no custom is "
+       "named"},
       {head + R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"fillStyle": {"width": 2}}}}]})" + tail,
        "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"fillStyle\": unknown key \"width\""},
-      {head + R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"strokeStyle": {"dash": [1, 2, 3, 4, 5, 6, 7]}}}}]})" + tail,
-       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"strokeStyle\": \"dash\" holds at most six lengths"},
+      {head +
+           R"("appearance": {"postEffects": [{"name": "E", "params": {"c": {"strokeStyle": {"dash": [1, 2, 3, 4, 5, 6, 7]}}}}]})" +
+           tail,
+       "doc.json: layer 1, art 1, \"appearance\", effect 1, \"params\", \"c\", \"strokeStyle\": \"dash\" holds at most "
+       "six lengths"},
   };
   ExpectRefused(refusals);
 }

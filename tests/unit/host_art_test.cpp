@@ -67,7 +67,7 @@ TEST_F(ArtEditing, ReorderDuplicateAndRefusedPlaces) {
   AIArtHandle layerGroup = nullptr, root = nullptr;
   art_->GetFirstArtOfLayer(nullptr, &layerGroup);
   art_->GetArtParent(layerGroup, &root);
-  EXPECT_EQ(art_->ReorderArt(Named("a"), kPlaceInsideOnTop, root), kBadPlaceErr);  // art among layers
+  EXPECT_EQ(art_->ReorderArt(Named("a"), kPlaceInsideOnTop, root), kBadPlaceErr);        // art among layers
   EXPECT_EQ(art_->ReorderArt(Named("g"), kPlaceInsideOnTop, Named("g")), kBadPlaceErr);  // into itself
 }
 
@@ -108,7 +108,8 @@ TEST_F(ArtEditing, DisposedArtAndArtOfClosedDocumentsAreInvalidHandles) {
 // The addresses handles stand for, without what else they carry.
 std::set<uintptr_t> AddressesOf(const std::vector<AIArtHandle>& handles) {
   std::set<uintptr_t> addresses;
-  for (AIArtHandle handle : handles) addresses.insert(reinterpret_cast<uintptr_t>(handle) & host::node_space::kAddressBits);
+  for (AIArtHandle handle : handles)
+    addresses.insert(reinterpret_cast<uintptr_t>(handle) & host::node_space::kAddressBits);
   return addresses;
 }
 
@@ -145,7 +146,8 @@ TEST_F(ArtEditing, HandlesOfAClosedDocumentNeverNameLaterArtInItsMemory) {
 TEST(UUIDTexts, EachTextIsInternedOnceAndFoundAgain) {
   constexpr int kTexts = 5000;
   std::vector<const host::InternedUUID*> interned;
-  for (int index = 0; index < kTexts; ++index) interned.push_back(host::InternUUID("interning-test-" + std::to_string(index)));
+  for (int index = 0; index < kTexts; ++index)
+    interned.push_back(host::InternUUID("interning-test-" + std::to_string(index)));
   for (int index = 0; index < kTexts; ++index) {
     const std::string text = "interning-test-" + std::to_string(index);
     ASSERT_EQ(host::InternUUID(text), interned[index]) << text;
@@ -185,15 +187,19 @@ TEST_F(ArtEditing, TagEntriesAnswerOnlyTheirExactType) {
     const char* asked;
     AIErr expected;
   } cases[] = {
-      {"string", "string", kNoErr},   {"string", "strin", kBadParameterErr},
-      {"string", "strings", kBadParameterErr}, {"string", "String", kBadParameterErr},
-      {"string", "", kBadParameterErr}, {"", "", kNoErr},
+      {"string", "string", kNoErr},
+      {"string", "strin", kBadParameterErr},
+      {"string", "strings", kBadParameterErr},
+      {"string", "String", kBadParameterErr},
+      {"string", "", kBadParameterErr},
+      {"", "", kNoErr},
       {"", "string", kBadParameterErr},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(tags->SetTag(art, "entry", c.stored, "text"), kNoErr);
     const char* value = nullptr;
-    EXPECT_EQ(tags->GetTag(art, "entry", c.asked, &value), c.expected) << "stored '" << c.stored << "' asked '" << c.asked << "'";
+    EXPECT_EQ(tags->GetTag(art, "entry", c.asked, &value), c.expected)
+        << "stored '" << c.stored << "' asked '" << c.asked << "'";
   }
 }
 
@@ -248,8 +254,8 @@ TEST_F(ArtEditing, BoundsVisibleGeometricClippedAndEmpty) {
   for (const BoundsCase& c : cases) {
     AIRealRect bounds;
     ASSERT_EQ(art_->GetArtTransformBounds(Named(c.art), nullptr, c.flags, &bounds), kNoErr) << c.art;
-    EXPECT_TRUE(bounds == c.expected) << c.art << ": " << bounds.left << " " << bounds.top << " " << bounds.right
-                                      << " " << bounds.bottom;
+    EXPECT_TRUE(bounds == c.expected) << c.art << ": " << bounds.left << " " << bounds.top << " " << bounds.right << " "
+                                      << bounds.bottom;
   }
   AIRealRect bounds;
   EXPECT_EQ(art_->GetArtTransformBounds(Named("empty"), nullptr, kVisibleBounds, &bounds), kNotFoundErr);
@@ -264,8 +270,9 @@ TEST_F(ArtEditing, TransformMovesPointsAndScalesLinesOnlyWhenAsked) {
   AIRealRect bounds;
   art_->GetArtTransformBounds(Named("p"), nullptr, kVisibleBounds, &bounds);
   EXPECT_TRUE(bounds == (AIRealRect{-1, 11, 11, -1})) << "a group passes nothing on without kTransformChildren";
-  ASSERT_EQ(transform->TransformArt(Named("g"), &doubleAndMove, 2,
-                                    kTransformObjects | kScaleLines | kTransformChildren), kNoErr);
+  ASSERT_EQ(
+      transform->TransformArt(Named("g"), &doubleAndMove, 2, kTransformObjects | kScaleLines | kTransformChildren),
+      kNoErr);
   art_->GetArtTransformBounds(Named("p"), nullptr, kVisibleBounds, &bounds);
   EXPECT_TRUE(bounds == (AIRealRect{98, 22, 122, -2}));
 }

@@ -42,8 +42,8 @@ const Space kLab{kAILabColorSpace, TYPE_Lab_FLT, 1, 1};
 
 std::array<float, 4> Reference(const Space& from, std::array<float, 4> in, const Space& to) {
   cmsHPROFILE a = ReferenceProfile(from.code), b = ReferenceProfile(to.code);
-  cmsHTRANSFORM t = cmsCreateTransform(a, from.format, b, to.format, INTENT_RELATIVE_COLORIMETRIC,
-                                       cmsFLAGS_BLACKPOINTCOMPENSATION);
+  cmsHTRANSFORM t =
+      cmsCreateTransform(a, from.format, b, to.format, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION);
   for (float& v : in) v *= from.scale;
   std::array<float, 4> out{};
   cmsDoTransform(t, in.data(), out.data(), 1);
@@ -65,9 +65,16 @@ TEST_F(HostColorConversion, MatchesLittleCmsWithinOneUnitForEveryPair) {
     std::array<float, 4> in;
   };
   const Case cases[] = {
-      {&kRGB, {1, 0, 0}},      {&kRGB, {0.2f, 0.6f, 0.9f}}, {&kRGB, {1, 1, 1}},      {&kCMYK, {0, 1, 1, 0}},
-      {&kCMYK, {0.1f, 0.2f, 0.3f, 0.4f}}, {&kCMYK, {0, 0, 0, 1}}, {&kGray, {0.5f}},  {&kGray, {0}},
-      {&kLab, {50, 20, -30}},  {&kLab, {100, 0, 0}},
+      {&kRGB, {1, 0, 0}},
+      {&kRGB, {0.2f, 0.6f, 0.9f}},
+      {&kRGB, {1, 1, 1}},
+      {&kCMYK, {0, 1, 1, 0}},
+      {&kCMYK, {0.1f, 0.2f, 0.3f, 0.4f}},
+      {&kCMYK, {0, 0, 0, 1}},
+      {&kGray, {0.5f}},
+      {&kGray, {0}},
+      {&kLab, {50, 20, -30}},
+      {&kLab, {100, 0, 0}},
   };
   const Space* targets[] = {&kGray, &kRGB, &kCMYK, &kLab};
   for (const Case& c : cases) {
@@ -106,7 +113,8 @@ TEST_F(HostColorConversion, RefusesUnknownCodesValuesThatAreNotFiniteAndAMissing
   EXPECT_EQ(Suite()->ConvertColor(kAIRGBColorSpace, good, 5, out, nullptr, nullptr), kBadParameterErr);
   const float notFinite[][4] = {{nan, 0, 0, 0}, {0, inf, 0, 0}};
   for (const float* values : notFinite)
-    EXPECT_EQ(Suite()->ConvertColor(kAIRGBColorSpace, values, kAILabColorSpace, out, nullptr, nullptr), kBadParameterErr);
+    EXPECT_EQ(Suite()->ConvertColor(kAIRGBColorSpace, values, kAILabColorSpace, out, nullptr, nullptr),
+              kBadParameterErr);
   // Values past a space's channels are not read: a grey with rubbish in its second value converts.
   const float grey[4] = {0.5f, nan, nan, nan};
   EXPECT_EQ(Suite()->ConvertColor(kAIGrayColorSpace, grey, kAIRGBColorSpace, out, nullptr, nullptr), kNoErr);

@@ -397,7 +397,8 @@ TEST_F(HostColors, TheColourWalkMeetsEveryPaintAndWritesChangesUndoably) {
   ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
   EXPECT_EQ(style.fillColor, (AIColor{kCustomColorKind, {}, Custom("Sea"), 0.25}));  // the tint stays
   const nlohmann::json moved = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()));
-  EXPECT_EQ(moved["layers"][0]["art"][2]["characters"][0]["fill"], nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
+  EXPECT_EQ(moved["layers"][0]["art"][2]["characters"][0]["fill"],
+            nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
   ASSERT_EQ(document_->Undo(), kNoErr);
   ASSERT_EQ(styles_->GetPathStyle(Named("p"), &style), kNoErr);
   EXPECT_EQ(style.fillColor, sky25);
@@ -445,16 +446,21 @@ TEST_F(HostColors, ColoursHeldInEffectAndStrokeParametersAreWalkedAndStayInUse) 
   move.to = Custom("Sea");
   Request([&] { ASSERT_EQ(styles_->WalkColors(Named("p"), Walker, &move, 0, nullptr), kNoErr); });
   const AIColor black{kGrayColorKind, {0}};
-  EXPECT_EQ(move.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}}, black, {kCustomColorKind, {}, Custom("Sky"), 0},
-                                            black, {kCustomColorKind, {}, Custom("Sky"), 0.5}}))
+  EXPECT_EQ(move.met, (std::vector<AIColor>{{kGrayColorKind, {0.5}},
+                                            black,
+                                            {kCustomColorKind, {}, Custom("Sky"), 0},
+                                            black,
+                                            {kCustomColorKind, {}, Custom("Sky"), 0.5}}))
       << "paint fields first, then the held colours in paint order";
   const nlohmann::json saved = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()));
   const nlohmann::json& p = saved["layers"][0]["art"][0]["appearance"];
   const nlohmann::json& q = saved["layers"][0]["art"][1]["appearance"];
-  EXPECT_EQ(p["paintFields"][0]["effects"][0]["params"]["Color"]["fillStyle"]["color"], nlohmann::json::parse(R"({"custom": "Sea"})"));
+  EXPECT_EQ(p["paintFields"][0]["effects"][0]["params"]["Color"]["fillStyle"]["color"],
+            nlohmann::json::parse(R"({"custom": "Sea"})"));
   EXPECT_EQ(p["postEffects"][0]["params"]["Nested"]["array"][0]["strokeStyle"]["color"],
             nlohmann::json::parse(R"({"custom": "Sea", "tint": 0.5})"));
-  EXPECT_EQ(q["paintFields"][0]["effects"][0]["params"]["Color"]["fillStyle"]["color"], nlohmann::json::parse(R"({"custom": "Sky"})"))
+  EXPECT_EQ(q["paintFields"][0]["effects"][0]["params"]["Color"]["fillStyle"]["color"],
+            nlohmann::json::parse(R"({"custom": "Sky"})"))
       << "the art that shares the appearance keeps its colours";
   ASSERT_EQ(document_->Undo(), kNoErr);
   EXPECT_EQ(host::io::WriteDocument(*host::App().documents.Current()), before);

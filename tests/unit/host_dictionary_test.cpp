@@ -297,9 +297,10 @@ TEST_F(Dictionaries, FillAndStrokeStyleEntriesKeepTheirValuesAndRefuseWhatTheHos
   AIStrokeStyle strokeBack;
   EXPECT_EQ(entries->ToStrokeStyle(read, &strokeBack), kNoErr);
   EXPECT_EQ(strokeBack.color, stroke.color);
-  EXPECT_EQ((std::tuple{strokeBack.width, strokeBack.dash.length, strokeBack.dash.array, strokeBack.cap, strokeBack.join,
-                        strokeBack.miterLimit}),
-            (std::tuple{stroke.width, stroke.dash.length, stroke.dash.array, stroke.cap, stroke.join, stroke.miterLimit}));
+  EXPECT_EQ(
+      (std::tuple{strokeBack.width, strokeBack.dash.length, strokeBack.dash.array, strokeBack.cap, strokeBack.join,
+                  strokeBack.miterLimit}),
+      (std::tuple{stroke.width, stroke.dash.length, stroke.dash.array, stroke.cap, stroke.join, stroke.miterLimit}));
   AIFillStyle wrong;
   EXPECT_EQ(entries->ToFillStyle(read, &wrong), kWrongEntryTypeErr);
   entries->Release(read);

@@ -47,8 +47,7 @@ class HostFilePathsTest : public PluginFilePathTest {
 
   // Opens a one-layer document saved under the name.
   DocumentObject& OpenFile(const std::string& name) {
-    const std::string path =
-        Touch(name, R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}]})");
+    const std::string path = Touch(name, R"({"format": "tolv-document", "version": 1, "layers": [{"art": []}]})");
     return host::OpenDocument(path);
   }
 
@@ -89,7 +88,10 @@ TEST_F(HostFilePathsTest, OneCharacterIsNotShownToTheHostAndOtherHostRefusalsThr
 
 TEST_F(HostFilePathsTest, MalformedUtf8Throws) {
   ai::FilePath out;
-  EXPECT_THROW(MakeAIFilePath("a\xff" "b", out), utf8::invalid_utf8);
+  EXPECT_THROW(MakeAIFilePath("a\xff"
+                              "b",
+                              out),
+               utf8::invalid_utf8);
 }
 
 TEST_F(HostFilePathsTest, DocumentsAreFoundByIndexOrByTheirFile) {

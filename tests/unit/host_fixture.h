@@ -41,7 +41,9 @@ class HostDocumentTest : public ::testing::Test {
   }
 
   // Opens the layers (a JSON list) as a document of the native format.
-  DocumentObject& Open(const std::string& layers, const std::string& more = "") { return OpenTestDocument(layers, more); }
+  DocumentObject& Open(const std::string& layers, const std::string& more = "") {
+    return OpenTestDocument(layers, more);
+  }
 
   // A request of its own: the changes made in `body` form one undo step (or join the step
   // before when the body sets the undo kind 2).

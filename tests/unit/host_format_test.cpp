@@ -196,7 +196,8 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
       {head + R"("gradients": [{"name": "G", "stops": [{"color": {"gray": 0}}, {"color": {"rgb": [1, 0, 0]}}]}],
                 "layers": [{}]})",
        "doc.json: gradient 1, stop 2: every stop must be of the first stop's colour space"},
-      {head + R"("gradients": [{"name": "G"}, {"name": "H", "stops": [{"color": {"gradient": "G"}}]}], "layers": [{}]})",
+      {head +
+           R"("gradients": [{"name": "G"}, {"name": "H", "stops": [{"color": {"gradient": "G"}}]}], "layers": [{}]})",
        "doc.json: gradient 2, stop 1: \"color\" must be grey, RGB or CMYK"},
       {head + R"("scale": 1e309, "layers": [{}]})", "doc.json: not JSON: "},
       {head + R"("xmp": )" + Nested("[", "]", 513) + R"(, "layers": [{}]})",
@@ -226,9 +227,10 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
 // artboards, and art nested as deep as a document may nest.
 TEST(NativeFormat, DocumentsAtTheEdgesOfTheFormatSurviveASave) {
   const std::string head = R"({"format": "tolv-document", "version": 1, )";
-  const std::string deepest = Nested(R"({"type": "group", "children": [)", "]}", (host::io::kMaxDocumentNesting - 4) / 2);
-  for (const std::string& text : {head + R"("artboards": [], "layers": [{}]})",
-                                  head + R"("layers": [{"art": [)" + deepest + "]}]}"}) {
+  const std::string deepest =
+      Nested(R"({"type": "group", "children": [)", "]}", (host::io::kMaxDocumentNesting - 4) / 2);
+  for (const std::string& text :
+       {head + R"("artboards": [], "layers": [{}]})", head + R"("layers": [{"art": [)" + deepest + "]}]}"}) {
     host::ResetApp();
     const std::string saved = host::io::WriteDocument(*host::io::ReadDocument(text, "doc.json"));
     EXPECT_EQ(host::io::WriteDocument(*host::io::ReadDocument(saved, "saved.json")), saved);
@@ -252,12 +254,14 @@ TEST(NativeFormat, ADocumentHoldingANumberThatIsNotFiniteIsNotWritten) {
 TEST(NativeFormat, TextIsReadAsTheJsonLibraryReadsIt) {
   host::ResetApp();
   auto document = host::io::ReadDocument(R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
-      {"type": "path", "rect": [0, 1, 1, 0], "tags": {"a": 1, "b": [2], "a": {"c": 3}}}]}]})", "doc.json");
+      {"type": "path", "rect": [0, 1, 1, 0], "tags": {"a": 1, "b": [2], "a": {"c": 3}}}]}]})",
+                                         "doc.json");
   auto pending = host::io::FindPendingTags(*document);
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].tags, R"({"a":{"c":3},"b":[2]})");
 
-  for (const char* broken : {"", "{\"format\": ", "{} x", "[1, 2", "{\"a\" 1}", "{\"a\": 1e309}", "{\"a\": \"\\ud800\"}"}) {
+  for (const char* broken :
+       {"", "{\"format\": ", "{} x", "[1, 2", "{\"a\" 1}", "{\"a\": 1e309}", "{\"a\": \"\\ud800\"}"}) {
     std::string expected;
     try {
       nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(broken);

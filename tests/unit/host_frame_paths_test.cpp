@@ -24,7 +24,9 @@ class FramePathTest : public HostDocumentTest {
     return path;
   }
 
-  static std::vector<host::Segment> Segments(AIArtHandle path) { return host::ObjectOf(path)->As<host::PathContent>().segments; }
+  static std::vector<host::Segment> Segments(AIArtHandle path) {
+    return host::ObjectOf(path)->As<host::PathContent>().segments;
+  }
 
   static AIRealPoint Corner(AIArtHandle path, size_t index) { return Segments(path).at(index).anchor; }
 
@@ -90,7 +92,8 @@ TEST_F(FramePathTest, AreaTextKeepsACopyOfItsPathThroughUndo) {
   ASSERT_NE(path, nullptr);
   EXPECT_NE(path, Named("shape"));
   EXPECT_EQ(Segments(path), Segments(Named("shape")));
-  EXPECT_TRUE(host::ObjectOf(path)->As<host::PathContent>().style == host::ObjectOf(Named("shape"))->As<host::PathContent>().style);
+  EXPECT_TRUE(host::ObjectOf(path)->As<host::PathContent>().style ==
+              host::ObjectOf(Named("shape"))->As<host::PathContent>().style);
   ASSERT_EQ(document_->Undo(), kNoErr);
   ASSERT_EQ(document_->Redo(), kNoErr);
   EXPECT_EQ(PathOf(frame), path);

@@ -64,9 +64,9 @@ TEST_F(HostRealMathTest, RectanglesJoinContainAndOverlap) {
     EXPECT_EQ(answer, inside) << point.h << " " << point.v;
   }
 
-  for (const auto& [rect, empty] : {std::pair{box, false}, std::pair{AIRealRect{0, 10, 0, 0}, true},
-                                    std::pair{AIRealRect{0, 0, 10, 0}, true}, std::pair{AIRealRect{10, 10, 0, 0}, true},
-                                    std::pair{AIRealRect{0, 0, 10, 10}, true}}) {
+  for (const auto& [rect, empty] :
+       {std::pair{box, false}, std::pair{AIRealRect{0, 10, 0, 0}, true}, std::pair{AIRealRect{0, 0, 10, 0}, true},
+        std::pair{AIRealRect{10, 10, 0, 0}, true}, std::pair{AIRealRect{0, 0, 10, 10}, true}}) {
     bool answer = !empty;
     ASSERT_EQ(math_->RectEmpty(&rect, &answer), kNoErr);
     EXPECT_EQ(answer, empty) << rect.left << " " << rect.top << " " << rect.right << " " << rect.bottom;

@@ -36,17 +36,22 @@ TEST_F(SelectionWatchTest, ReportsExactlyTheRequestsThatChangedTheSelection) {
   const WatchCase cases[] = {
       {"nothing", none, none, false},
       {"a name", none, [](T& t, D& d) { host::Set(&d, t.Art("p").name, std::string("renamed")); }, false},
-      {"selecting more", none, [](T& t, D&) { host::SetUserAttributes(t.Art("r"), kArtSelected, kArtSelected); },
-       true},
+      {"selecting more", none, [](T& t, D&) { host::SetUserAttributes(t.Art("r"), kArtSelected, kArtSelected); }, true},
       {"selecting and deselecting again", none,
        [](T& t, D&) {
          host::SetUserAttributes(t.Art("r"), kArtSelected, kArtSelected);
          host::SetUserAttributes(t.Art("r"), kArtSelected, 0);
        },
        false},
-      {"moving unselected art", none, [](T& t, D&) { host::Move(t.Art("r"), {t.Art("p").parent, &t.Art("p")}); },
+      {"moving unselected art", none,
+       [](T& t, D&) {
+         host::Move(t.Art("r"), {t.Art("p").parent, &t.Art("p")});
+       },
        false},
-      {"reordering selected art", none, [](T& t, D&) { host::Move(t.Art("p"), {t.Art("p").parent, nullptr}); },
+      {"reordering selected art", none,
+       [](T& t, D&) {
+         host::Move(t.Art("p"), {t.Art("p").parent, nullptr});
+       },
        true},
       {"removing selected art", none, [](T& t, D&) { host::Move(t.Art("q"), {}); }, true},
       {"undoing a deselection", [](T& t, D&) { host::SetUserAttributes(t.Art("p"), kArtSelected, 0); },

@@ -123,9 +123,8 @@ TEST_F(HostTextFeaturesTest, ChangingAFewCharactersOfManyRunsMergesAndUndoesAsAC
   for (const Case& c : cases) {
     host::CharFeatures size;
     size.fontSize = c.size;
-    const host::CharRuns expected = host::ChangeRuns(original, c.start, c.end, [&](host::CharRun& run) {
-      run.features = host::Overlay(run.features, size);
-    });
+    const host::CharRuns expected = host::ChangeRuns(
+        original, c.start, c.end, [&](host::CharRun& run) { run.features = host::Overlay(run.features, size); });
     ATE::ICharFeatures features;
     features.SetFontSize(c.size);
     host::App().documents.BeginRequest();
@@ -266,7 +265,8 @@ TEST_F(HostTextFeaturesTest, MergingIntoANamedStyleKeepsItsOtherValues) {
 
   const nlohmann::json saved = nlohmann::json::parse(Saved());
   EXPECT_EQ(saved["characterStyles"][1], nlohmann::json::parse(R"({"name": "Italic", "rotation": 12.0, "size": 9.0})"));
-  EXPECT_EQ(saved["paragraphStyles"][0], nlohmann::json::parse(R"({"name": "Body", "justification": 2, "firstLineIndent": 4.0,
+  EXPECT_EQ(saved["paragraphStyles"][0],
+            nlohmann::json::parse(R"({"name": "Body", "justification": 2, "firstLineIndent": 4.0,
                                                                  "defaultCharacters": {"size": 10.0, "tracking": 20}})"));
 }
 
@@ -362,8 +362,8 @@ TEST_F(HostTextFeaturesTest, TextEditsKeepRunsAndParagraphsInStep) {
   });
   EXPECT_EQ(story.text, u"OnXY\rZwo\rThree");
   EXPECT_EQ(host::LocalCharFeaturesAt(story, 3).fontSize, 9);  // the inserted units take the size before them
-  EXPECT_EQ(host::CharStyleAt(story, 5), u"Bold");              // "Z", inserted after "n"
-  EXPECT_EQ(host::CharStyleAt(story, 6), u"");                  // "w" kept its own
+  EXPECT_EQ(host::CharStyleAt(story, 5), u"Bold");             // "Z", inserted after "n"
+  EXPECT_EQ(host::CharStyleAt(story, 6), u"");                 // "w" kept its own
   EXPECT_EQ(host::ParagraphStyleOf(story, 0), u"Body");
   EXPECT_EQ(host::ParagraphStyleOf(story, 1), u"Body");  // split from the first
   EXPECT_EQ(host::LocalParaFeatures(story, 1).firstLineIndent, 6);
@@ -390,8 +390,8 @@ TEST(TextFormat, BrokenRunsParagraphsAndStylesAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const std::string layers = std::string(R"([{"art": [{"type": "text", "text": "abc", "frame": [0, 0], )") +
-                               c.text + "}]}]";
+    const std::string layers =
+        std::string(R"([{"art": [{"type": "text", "text": "abc", "frame": [0, 0], )") + c.text + "}]}]";
     EXPECT_THROW(
         try { OpenTestDocument(layers); } catch (const std::runtime_error& error) {
           EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();

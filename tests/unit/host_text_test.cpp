@@ -6,10 +6,10 @@
 
 #include "ATEText.h"
 #include "host_fixture.h"
-#include "para_features.h"
 #include "model/ArtEditing.h"
 #include "model/text/ParagraphFeatures.h"
 #include "model/text/Story.h"
+#include "para_features.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST_F(HostTextTest, ThreadsAreReadInAnyOrderAndWrittenBack) {
     {"type": "text", "name": "third", "uuid": "frame-3", "threadAfter": "frame-2", "frame": [400, 100, 500, 0]},
     {"type": "text", "name": "second", "uuid": "frame-2", "threadAfter": "frame-1", "frame": [200, 100, 300, 0]},
     {"type": "text", "name": "first", "uuid": "frame-1", "text": "story", "frame": [0, 100, 100, 0]}
-  ]}])", kArtboard);
+  ]}])",
+       kArtboard);
   const StoryObject& story = *Frame("first").As<host::TextContent>().story;
   EXPECT_EQ(story.frames, (std::vector<ArtObject*>{&Frame("first"), &Frame("second"), &Frame("third")}));
   EXPECT_EQ(Shown("first"), u"story");
@@ -60,12 +61,15 @@ TEST_F(HostTextTest, BrokenThreadsAreRefused) {
   const Case cases[] = {
       {R"({"type": "text", "uuid": "a", "threadAfter": "b", "frame": [0, 0]})", "names no text frame: \"b\""},
       {R"({"type": "text", "uuid": "a", "threadAfter": "b", "frame": [0, 0]},
-          {"type": "text", "uuid": "b", "threadAfter": "a", "frame": [0, 0]})", "the last frame of another thread"},
+          {"type": "text", "uuid": "b", "threadAfter": "a", "frame": [0, 0]})",
+       "the last frame of another thread"},
       {R"({"type": "text", "uuid": "a", "text": "x", "frame": [0, 0]},
           {"type": "text", "uuid": "b", "threadAfter": "a", "frame": [0, 0]},
-          {"type": "text", "uuid": "c", "threadAfter": "a", "frame": [0, 0]})", "the last frame of another thread"},
+          {"type": "text", "uuid": "c", "threadAfter": "a", "frame": [0, 0]})",
+       "the last frame of another thread"},
       {R"({"type": "text", "uuid": "a", "text": "x", "frame": [0, 0]},
-          {"type": "text", "uuid": "b", "text": "y", "threadAfter": "a", "frame": [0, 0]})", "shows the text of its thread"},
+          {"type": "text", "uuid": "b", "text": "y", "threadAfter": "a", "frame": [0, 0]})",
+       "shows the text of its thread"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -160,8 +164,8 @@ TEST_F(ParagraphFeaturesTest, EveryParagraphARangeTouchesGetsTheFeatures) {
     std::vector<int> directions;
   };
   const Case cases[] = {
-      {0, 0, {1, -1, -1}},  {0, 4, {1, -1, -1}},   {3, 5, {1, 1, -1}},
-      {4, 13, {-1, 1, 1}},  {13, 13, {-1, -1, 1}}, {0, 13, {1, 1, 1}},
+      {0, 0, {1, -1, -1}}, {0, 4, {1, -1, -1}},   {3, 5, {1, 1, -1}},
+      {4, 13, {-1, 1, 1}}, {13, 13, {-1, -1, 1}}, {0, 13, {1, 1, 1}},
   };
   const ATE::ParaFeaturesRef rightToLeft = Features(-1, 1);
   for (const Case& c : cases) {

@@ -177,19 +177,22 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneExactly) {
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"colour model", [&] { document_->SetDocumentColorModel(kDocCMYKColor); }},
       {"xmp", [&] { document_->SetDocumentXMP("<x:xmpmeta/>"); }},
-      {"artboard", [&] {
+      {"artboard",
+       [&] {
          AIArtboardProperties board;
          board.rect = {0, 50, 50, 0};
          int32_t at = -1;
          artboards->InsertArtboard(&board, nullptr, &at);
        }},
-      {"layer", [&] {
+      {"layer",
+       [&] {
          AILayerHandle made = nullptr, first = nullptr;
          layer_->GetFirstLayer(&first);
          layer_->InsertLayer(first, kPlaceInsideOnTop, &made);
          layer_->SetLayerVisible(first, false);
        }},
-      {"document dictionary", [&] {
+      {"document dictionary",
+       [&] {
          AIDictionaryRef dictionary = nullptr;
          AIDictKey key = nullptr;
          document_->GetDictionary(&dictionary);
@@ -197,7 +200,8 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneExactly) {
          dictionaries->SetBooleanEntry(dictionary, key, true);
          dictionaries->Release(dictionary);
        }},
-      {"dictionary entries added, given again and deleted", [&] {
+      {"dictionary entries added, given again and deleted",
+       [&] {
          AIDictionaryRef dictionary = nullptr;
          AIDictKey flag = nullptr, count = nullptr;
          document_->GetDictionary(&dictionary);
@@ -210,7 +214,8 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneExactly) {
          dictionaries->DeleteEntry(dictionary, count);
          dictionaries->Release(dictionary);
        }},
-      {"art dictionary with art", [&] {
+      {"art dictionary with art",
+       [&] {
          AIDictionaryRef dictionary = nullptr;
          AIDictKey key = nullptr;
          art_->GetDictionary(Named("q"), &dictionary);
@@ -218,17 +223,20 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedoneExactly) {
          dictionaries->SetArtEntry(dictionary, key, Named("g"));
          dictionaries->Release(dictionary);
        }},
-      {"tags", [&] {
+      {"tags",
+       [&] {
          tag_->SetTag(Named("p"), "_t_tag_1", "string", "blue");
          tag_->RemoveTag(Named("p"), "other");
        }},
-      {"geometry", [&] {
+      {"geometry",
+       [&] {
          AIRealMatrix m{1, 0, 0, 1, 3, 4};
          transform->TransformArt(Named("g"), &m, 1, kTransformObjects | kTransformChildren);
          AIPathSegment segment{{1, 1}, {1, 1}, {1, 1}};
          path->SetPathSegments(Named("q"), 0, 1, &segment);
        }},
-      {"structure", [&] {
+      {"structure",
+       [&] {
          AIArtHandle made = nullptr;
          art_->DuplicateArt(Named("g"), kPlaceAbove, Named("q"), &made);
          art_->ReorderArt(Named("q"), kPlaceBelowAll, nullptr);

@@ -19,7 +19,8 @@ namespace {
 void Replay(const json& value, JsonOut& out) {
   if (value.is_object()) {
     out.BeginObject();
-    for (auto member = value.crbegin(); member != value.crend(); ++member) Replay(member.value(), out.Key(member.key()));
+    for (auto member = value.crbegin(); member != value.crend(); ++member)
+      Replay(member.value(), out.Key(member.key()));
     out.EndObject();
   } else if (value.is_array()) {
     out.BeginArray();
@@ -55,11 +56,17 @@ TEST(JsonOut, WritesWhatDumpWrites) {
   const std::vector<json> documents = {
       json::parse(R"({"b": 1, "a": [true, false, null, {}, []], "c": {"z": "x", "y": {"k": -7}}})"),
       json::parse(R"([{"pfIndex": 2, "opacity": 50}, {}, [[]], "", 0])"),
-      json{{"quote\"key", "back\\slash"}, {"controls", std::string("\b\f\n\r\t\x01\x1f\x7f", 8)}, {"zero", std::string("a\0b", 3)}},
-      json{{"unicode", "Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80"}, {"\xC3\xA9t\xC3\xA9", 1}, {"Z", 2}, {"e", 3}},
-      json{{"reals", {2.0, -3.0, 0.0, -0.0, 0.1, 0.75, 1e-5, 123456789012345.0, 1e15, 1e20, -2.5e-300,
-                      std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
-                      std::numeric_limits<double>::infinity()}}},
+      json{{"quote\"key", "back\\slash"},
+           {"controls", std::string("\b\f\n\r\t\x01\x1f\x7f", 8)},
+           {"zero", std::string("a\0b", 3)}},
+      json{{"unicode", "Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80"},
+           {"\xC3\xA9t\xC3\xA9", 1},
+           {"Z", 2},
+           {"e", 3}},
+      json{{"reals",
+            {2.0, -3.0, 0.0, -0.0, 0.1, 0.75, 1e-5, 123456789012345.0, 1e15, 1e20, -2.5e-300,
+             std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
+             std::numeric_limits<double>::infinity()}}},
       json{{"integers", {0, -1, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}}},
       json("top-level text"),
       json(4.0),

@@ -117,8 +117,8 @@ TEST(ExistsInJSON, FindsAnyMemberOfAnObject) {
 
 TEST(ParseRequest, AcceptsExactlyOneValue) {
   EXPECT_EQ(ParseRequest(" \n{\"a\":1}\t "), json({{"a", 1}}));
-  for (const char* text : {"", "   ", R"({"a":1} x)", R"({"a":1}{})", R"({"a":1} // note)",
-                           R"(/* note */ {"a":1})", R"({"a":1,})"}) {
+  for (const char* text :
+       {"", "   ", R"({"a":1} x)", R"({"a":1}{})", R"({"a":1} // note)", R"(/* note */ {"a":1})", R"({"a":1,})"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ParseRequest(text), json::parse_error);
   }
@@ -127,8 +127,7 @@ TEST(ParseRequest, AcceptsExactlyOneValue) {
 TEST(StartReply, CopiesTextUidAndSetsEventType) {
   EXPECT_EQ(StartReply(json::parse(R"({"uid":"7","note":"x"})"), "comment"),
             json({{"eventType", "comment"}, {"uid", "7"}}));
-  EXPECT_EQ(StartReply(json::parse(R"({"uid":""})"), "comment"),
-            json({{"eventType", "comment"}, {"uid", ""}}));
+  EXPECT_EQ(StartReply(json::parse(R"({"uid":""})"), "comment"), json({{"eventType", "comment"}, {"uid", ""}}));
   EXPECT_EQ(StartReply(json::object(), "comment"), json({{"eventType", "comment"}}));
   EXPECT_EQ(StartReply(json::parse(R"(["uid"])"), "comment"), json({{"eventType", "comment"}}));
 }
@@ -147,11 +146,10 @@ TEST(DumpReply, WritesCompactByteOrderedUtf8) {
   reply["\xC3\xA9"] = "caf\xC3\xA9";  // a non-ASCII key sorts after every ASCII key
   reply["nested"] = {{"b", 1}, {"a", std::numeric_limits<double>::infinity()}};
   reply["text"] = "q\" b\\ s/ d\x7F n\n t\t c\x01";
-  EXPECT_EQ(
-      DumpReply(reply).text,
-      "{\"Zebra\":[1,2.5,true,null],\"eventType\":\"comment\",\"nested\":{\"a\":null,\"b\":1},"
-      "\"text\":\"q\\\" b\\\\ s/ d\x7F n\\n t\\t c\\u0001\",\"uid\":\"u\",\"warning\":\"w\","
-      "\"\xC3\xA9\":\"caf\xC3\xA9\"}");
+  EXPECT_EQ(DumpReply(reply).text,
+            "{\"Zebra\":[1,2.5,true,null],\"eventType\":\"comment\",\"nested\":{\"a\":null,\"b\":1},"
+            "\"text\":\"q\\\" b\\\\ s/ d\x7F n\\n t\\t c\\u0001\",\"uid\":\"u\",\"warning\":\"w\","
+            "\"\xC3\xA9\":\"caf\xC3\xA9\"}");
 }
 
 // A batch takes what a reply reports from here: only the top-level keys count.

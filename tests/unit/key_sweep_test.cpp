@@ -20,8 +20,8 @@
 
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
-#include "io/NativeFormat.h"
 #include "fixture_tags.h"
+#include "io/NativeFormat.h"
 #include "plugin_document_fixture.h"
 
 namespace fs = std::filesystem;

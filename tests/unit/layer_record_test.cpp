@@ -24,7 +24,8 @@ AILayerHandle NthLayer(int index) {
 
 // The layer as the native format writes it, without its art and UUID.
 nlohmann::json Written(int index) {
-  nlohmann::json layer = nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()))["layers"][index];
+  nlohmann::json layer =
+      nlohmann::json::parse(host::io::WriteDocument(*host::App().documents.Current()))["layers"][index];
   layer.erase("art");
   layer.erase("uuid");
   return layer;

@@ -6,8 +6,8 @@
 
 #include "AIArtStyleParser.h"
 #include "AITag.h"
-#include "core/TolvPanelController.h"
 #include "base/TolvUtilsPlugin.h"
+#include "core/TolvPanelController.h"
 #include "plugin_document_fixture.h"
 #include "runtime/Application.h"
 
@@ -150,9 +150,10 @@ TEST_F(LegacyArtTest, ResultEventsGoToTheGivenOrTheOwnExtension) {
   controller.SendResult(legacy, "com.zelvo.panel");
   const std::vector<host::PanelEvent>& sent = host::App().panel.Sent();
   ASSERT_EQ(sent.size(), 3u);
-  const std::pair<const char*, const char*> expected[] = {{"{}", "com.zelvo.TolvUtils"},
-                                                          {"<payload><result>true</result></payload>", "com.zelvo.TolvUtils"},
-                                                          {"<payload><result>true</result></payload>", "com.zelvo.panel"}};
+  const std::pair<const char*, const char*> expected[] = {
+      {"{}", "com.zelvo.TolvUtils"},
+      {"<payload><result>true</result></payload>", "com.zelvo.TolvUtils"},
+      {"<payload><result>true</result></payload>", "com.zelvo.panel"}};
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].type, "com.zelvo.event.result");
     EXPECT_EQ(sent[i].data, expected[i].first);

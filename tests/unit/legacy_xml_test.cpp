@@ -21,14 +21,14 @@ TEST(LegacyXml, GetParaTakesTheTextBetweenTheFirstOpeningAndTheFirstClosingTag) 
   };
   const Case cases[] = {
       {u"<a>1</a><a>2</a>", "a", u"1"},
-      {u"<a>abc", "a", u"abc"},                    // no closing tag: to the end
-      {u"x</a>y<a>z", "a", u"z"},                  // closing tag first: to the end
+      {u"<a>abc", "a", u"abc"},    // no closing tag: to the end
+      {u"x</a>y<a>z", "a", u"z"},  // closing tag first: to the end
       {u"abc", "a", u"no_match"},
       {u"<a></a>", "a", u""},
-      {u"<ab>1</ab><a>2</a>", "a", u"2"},          // names are matched whole
+      {u"<ab>1</ab><a>2</a>", "a", u"2"},  // names are matched whole
       {u"<payload><tag>t</tag></payload>", "payload", u"<tag>t</tag>"},
       {u"<tag>\u00e9\U0001F600,x</tag>", "tag", u"\u00e9\U0001F600,x"},
-      {u"<A>1</A>", "a", u"no_match"},             // case-sensitive
+      {u"<A>1</A>", "a", u"no_match"},  // case-sensitive
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ai::UnicodeString(c.text).as_UTF8());
@@ -43,11 +43,11 @@ TEST(LegacyXml, GetElementUnescapesOnlyTheFirstAmpersandOfTheValue) {
   };
   const Case cases[] = {
       {u"<e>a&amp;b&amp;c</e>", u"a&b&amp;c"},
-      {u"<e>&amp;amp;</e>", u"&amp;"},       // the result is not unescaped again
-      {u"<e>&lt;&amp;</e>", u"&lt;&"},       // other escapes stay
+      {u"<e>&amp;amp;</e>", u"&amp;"},  // the result is not unescaped again
+      {u"<e>&lt;&amp;</e>", u"&lt;&"},  // other escapes stay
       {u"<e>&AMP;&amp</e>", u"&AMP;&amp"},
-      {u"<e></e><e>x</e>", u""},             // closing tag right after the opening tag
-      {u"<e>a&amp;", u"a&"},                 // no closing tag: to the end
+      {u"<e></e><e>x</e>", u""},  // closing tag right after the opening tag
+      {u"<e>a&amp;", u"a&"},      // no closing tag: to the end
       {u"x&amp;y", u"no_match"},
   };
   for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST(LegacyPaint, ProcessStrokeNumbersAreReadLikeStofButNeverThrow) {
       {"0", "absent", std::nullopt, 0},
       {"abc", "1", std::nullopt, 0},
       {"", "1", std::nullopt, 0},
-      {"1.5", "1", std::nullopt, 0},   // components run from 0 to 1
+      {"1.5", "1", std::nullopt, 0},  // components run from 0 to 1
       {"-0.1", "1", std::nullopt, 0},
       {"nan", "1", std::nullopt, 0},
       {"0", "-1", std::nullopt, 0},

@@ -145,12 +145,21 @@ TEST_F(LengthUnitsTest, LengthsAreWrittenWithTheUnitsDecimals) {
     std::string text;
   };
   const Case cases[] = {
-      {10, "in", 1, "10.0"},          {10, "unknown", -1, "10.0000"},  {10, "", -1, "10.0000"},
-      {-3.25, "in", -1, "-3.250"},    {1234567.5, "pt", 0, "1234568"}, {0.125, "mm", 2, "0.12"},
-      {2.0 / 3, "pt", 5, "0.66667"},  {7, "current", -1, "7.000"},     {7, "Current", -1, "7.000"},
-      {10, "in", 2.9, "10.00"},       {10, "in", -0.5, "10"},          {10, "in", std::nan(""), "10.000"},
+      {10, "in", 1, "10.0"},
+      {10, "unknown", -1, "10.0000"},
+      {10, "", -1, "10.0000"},
+      {-3.25, "in", -1, "-3.250"},
+      {1234567.5, "pt", 0, "1234568"},
+      {0.125, "mm", 2, "0.12"},
+      {2.0 / 3, "pt", 5, "0.66667"},
+      {7, "current", -1, "7.000"},
+      {7, "Current", -1, "7.000"},
+      {10, "in", 2.9, "10.00"},
+      {10, "in", -0.5, "10"},
+      {10, "in", std::nan(""), "10.000"},
       // Widths from requests are held to the one limit, however large.
-      {10, "pt", 5e6, "10." + std::string(255, '0')},   {10, "pt", 1e308, "10." + std::string(255, '0')},
+      {10, "pt", 5e6, "10." + std::string(255, '0')},
+      {10, "pt", 1e308, "10." + std::string(255, '0')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -12,7 +12,8 @@
 
 // The program's exit status and both outputs, for readers that answer on standard error or whose
 // refusal is the point; only a failed start fails the test.
-inline zelvo::HelperOutput RunOutsideReaderFully(const std::string& program, const std::vector<std::string>& arguments) {
+inline zelvo::HelperOutput RunOutsideReaderFully(const std::string& program,
+                                                 const std::vector<std::string>& arguments) {
   std::vector<std::string> limited{"20", program};
   limited.insert(limited.end(), arguments.begin(), arguments.end());
   zelvo::HelperOutput output = zelvo::SpawnAndDrain("timeout", limited, true);

@@ -5,9 +5,9 @@
 #include "AIPathStyle.h"
 #include "art/ArtEnumeration.h"
 #include "art/PathOperations.h"
+#include "art/TagEntries.h"
 #include "art_structure_fixture.h"
 #include "shape_geometry.h"
-#include "art/TagEntries.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(PathOperationsTest, AreaModesCombineTheRectangles) {
     AIRealRect bounds;
   };
   const Case cases[] = {
-      {"unite", 175, {0, 15, 15, 0}},   {"intersect", 25, {5, 10, 10, 5}}, {"exclude", 150, {0, 15, 15, 0}},
+      {"unite", 175, {0, 15, 15, 0}},     {"intersect", 25, {5, 10, 10, 5}}, {"exclude", 150, {0, 15, 15, 0}},
       {"minusFront", 75, {5, 15, 15, 5}}, {"minusBack", 75, {0, 10, 10, 0}},
   };
   for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST_F(PathOperationsTest, DivideAndMergeCutTheSourcesIntoPaintedPieces) {
   };
   const Case cases[] = {
       {"divide", "a", "b", false, {{75, true}, {25, true}, {75, false}}},  // a - b, a & b, b - a
-      {"divide", "a", "c1", false, {{100, true}, {4800, false}}},         // c1 keeps a hole where a is
+      {"divide", "a", "c1", false, {{100, true}, {4800, false}}},          // c1 keeps a hole where a is
       {"merge", "a", "b", true, {{175, true}}},
       {"merge", "a", "b", false, {{100, true}, {75, false}}},
       {"merge", "a", "p1", true, {{100, true}, {100, true}}},  // apart: one object each
@@ -276,10 +276,10 @@ TEST_F(TextOutlineTest, OutlinesCoverTheGlyphsAndKeepTheTags) {
   AIArtHandle outline = nullptr;
   ASSERT_EQ(sAIArt->GetArtFirstChild(Named("holder"), &outline), kNoErr);
   EXPECT_EQ(ReadTags(outline), TagSet{"t"});
-  EXPECT_TRUE(Covers(outline, {101.7, 204}));    // the bar of l
-  EXPECT_FALSE(Covers(outline, {101.7, 211}));   // above it
-  EXPECT_FALSE(Covers(outline, {101.7, 199}));   // below the baseline
-  const double counter = 103.3 + 4.7;            // the middle of O
+  EXPECT_TRUE(Covers(outline, {101.7, 204}));   // the bar of l
+  EXPECT_FALSE(Covers(outline, {101.7, 211}));  // above it
+  EXPECT_FALSE(Covers(outline, {101.7, 199}));  // below the baseline
+  const double counter = 103.3 + 4.7;           // the middle of O
   EXPECT_FALSE(Covers(outline, {counter, 204.4}));
   EXPECT_TRUE(Covers(outline, {counter, 200.5}));  // its lower ring
 }

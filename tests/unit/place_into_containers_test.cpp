@@ -8,12 +8,12 @@
 
 #include "AIDictionary.h"
 #include "art/ArtBounds.h"
+#include "art/TagEntries.h"
 #include "art/TextRanges.h"
 #include "art_structure_fixture.h"
 #include "document/PlaceIntoContainers.h"
 #include "near_geometry.h"
 #include "styles/DictionaryRefGuard.h"
-#include "art/TagEntries.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ TEST_F(PlaceIntoContainersTest, ClippingAndBackgroundDecideWhatTakesTheContainer
     EXPECT_EQ(boxCopy["points"], nlohmann::json::parse("[[100, 300], [300, 300], [300, 100], [100, 100]]"));
     const ArtList results = Tagged("placed");
     ASSERT_EQ(results.size(), 2u);
-    for (AIArtHandle result : results) EXPECT_EQ(ReadTags(result).size(), 2u) << "the container's tag and the request's";
+    for (AIArtHandle result : results)
+      EXPECT_EQ(ReadTags(result).size(), 2u) << "the container's tag and the request's";
     EXPECT_EQ(ReadTags(results[c.clipping ? 0 : 1]), (TagSet{"at_box", "placed"}));
   }
 }
@@ -133,11 +134,9 @@ TEST_F(PlaceIntoContainersTest, ContentTurnsWithTheContainerShapeUnlessItIsABoun
     std::optional<std::string> record;
   };
   const Case cases[] = {
-      {"mask", true, 0, "0.500000"},
-      {"mask", false, 0, std::nullopt},
-      {"mask", true, -0.5, std::nullopt},  // cancels the container's turn
-      {"mask", false, 0.25, "0.250000"},
-      {"bounds", true, 0, std::nullopt},  // the rectangle has no turn of its own
+      {"mask", true, 0, "0.500000"},      {"mask", false, 0, std::nullopt},
+      {"mask", true, -0.5, std::nullopt},                                     // cancels the container's turn
+      {"mask", false, 0.25, "0.250000"},  {"bounds", true, 0, std::nullopt},  // the rectangle has no turn of its own
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.rotation));
@@ -256,7 +255,7 @@ TEST_F(PlaceIntoContainersTest, AContainerThatCantBeFilledStaysWithNothingLeftBe
   const Case cases[] = {
       // In mode "bounds" the only copy made is the content's.
       {"AI Art Suite", "DuplicateArt", "bounds", {{"warning", "Can't duplicate a container art"}}},
-      {"AI Art Suite", "DuplicateArt", "mask", nlohmann::json::object()},  // the container's copy
+      {"AI Art Suite", "DuplicateArt", "mask", nlohmann::json::object()},           // the container's copy
       {"AI Art Suite", "GetArtTransformBounds", "mask", nlohmann::json::object()},  // the fit
   };
   for (const Case& c : cases) {

@@ -33,7 +33,7 @@ class PlaceSettingsTest : public PluginFilePathTest {
 };
 
 TEST_F(PlaceSettingsTest, FittingMethodWordsAreExact) {
-  const std::pair<const char*, int> cases[] = {{"original", 0}, {"fill", 1}, {"fit", 2}, {"bounds", 3},
+  const std::pair<const char*, int> cases[] = {{"original", 0}, {"fill", 1}, {"fit", 2},  {"bounds", 3},
                                                {"Fit", 4},      {"", 4},     {"cover", 4}};
   for (const auto& [word, method] : cases) EXPECT_EQ(PlaceMethodFromName(word), method) << word;
 }
@@ -97,8 +97,12 @@ TEST_F(PlaceSettingsTest, DerivedSwitchesAndNumbers) {
 }
 
 TEST_F(PlaceSettingsTest, LenientKeysIgnoreWrongTypesWhereDirectKeysThrow) {
-  const PlaceSettings lenient = Read({{"rotation", "90"}, {"usePreviewBounds", 0}, {"autoRotate", "no"},
-                                      {"keepOriginal", 0}, {"placeTagSearch", 3}, {"addBoundingBox", 1}});
+  const PlaceSettings lenient = Read({{"rotation", "90"},
+                                      {"usePreviewBounds", 0},
+                                      {"autoRotate", "no"},
+                                      {"keepOriginal", 0},
+                                      {"placeTagSearch", 3},
+                                      {"addBoundingBox", 1}});
   EXPECT_EQ(lenient.rotation, 0);
   EXPECT_TRUE(lenient.usePreviewBounds);
   EXPECT_TRUE(lenient.autoRotate);

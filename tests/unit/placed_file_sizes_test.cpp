@@ -13,7 +13,9 @@ namespace {
 
 using host::io::PlacedSize;
 
-std::string PlacedFixture(const std::string& name) { return std::string(TOLV_SOURCE_DIR) + "/tests/files/placed/" + name; }
+std::string PlacedFixture(const std::string& name) {
+  return std::string(TOLV_SOURCE_DIR) + "/tests/files/placed/" + name;
+}
 
 std::string FixtureBytes(const std::string& name) {
   std::ifstream file(PlacedFixture(name), std::ios::binary);
@@ -27,15 +29,15 @@ TEST(PlacedFileSizes, FilesLandAtTheirSizeAndResolution) {
     double width, height;
   };
   const Case cases[] = {
-      {"plain.png", host::io::ReadPngSize, 30, 20},         // no pHYs: 72 ppi
-      {"dense.png", host::io::ReadPngSize, 15, 10},         // 5669 per metre, about 144 ppi
-      {"plain.jpg", host::io::ReadJpegSize, 30, 20},        // density without a unit
-      {"dense.jpg", host::io::ReadJpegSize, 7.2, 4.8},      // 300 dpi
-      {"dense.tif", host::io::ReadTiffSize, 15, 10},        // 144 ppi
+      {"plain.png", host::io::ReadPngSize, 30, 20},     // no pHYs: 72 ppi
+      {"dense.png", host::io::ReadPngSize, 15, 10},     // 5669 per metre, about 144 ppi
+      {"plain.jpg", host::io::ReadJpegSize, 30, 20},    // density without a unit
+      {"dense.jpg", host::io::ReadJpegSize, 7.2, 4.8},  // 300 dpi
+      {"dense.tif", host::io::ReadTiffSize, 15, 10},    // 144 ppi
       {"plain.gif", host::io::ReadGifSize, 30, 20},
-      {"sized.svg", host::io::ReadSvgSize, 144, 72},        // 2 x 1 inch
+      {"sized.svg", host::io::ReadSvgSize, 144, 72},  // 2 x 1 inch
       {"sized.svgz", host::io::ReadSvgSize, 144, 72},
-      {"viewbox.svg", host::io::ReadSvgSize, 40, 30},       // no size: the view box
+      {"viewbox.svg", host::io::ReadSvgSize, 40, 30},  // no size: the view box
       {"page.pdf", host::io::ReadPdfSize, 144, 72},
       {"box.eps", host::io::ReadEpsSize, 100, 50},
       {"drawing.ai", host::io::ReadNativeDocumentSize, 300, 200},  // the first artboard

@@ -35,7 +35,8 @@ class PlacingFilesTest : public PluginFilePathTest {
   }
   static bool Swap(AIArtHandle container, const std::string& file, bool embed, AIArtHandle& placed, int method = 2,
                    int alignment = 4, bool clip = false) {
-    return SwapPlaced(container, Fixture(file), embed, ai::PlaceMethod(method), ai::PlaceAlignment(alignment), placed, clip);
+    return SwapPlaced(container, Fixture(file), embed, ai::PlaceMethod(method), ai::PlaceAlignment(alignment), placed,
+                      clip);
   }
   static int16_t TypeOf(AIArtHandle art) {
     int16_t type = kUnknownArt;
@@ -50,11 +51,18 @@ TEST_F(PlacingFilesTest, FileTypesComeFromTheExtensionAlone) {
     const char* type;
   };
   const Case cases[] = {
-      {"/p/Photo.JPG", "raster"}, {"/p/drawing.SVGZ", "vector"}, {"/p/notes.Docx", "text"}, {"/p/a.tiff", "raster"},
-      {"/p/a.ai", "vector"},      {"/p/archive.zip", ""},         {"/p/noextension", ""},   {"/p/ends.", ""},
+      {"/p/Photo.JPG", "raster"},
+      {"/p/drawing.SVGZ", "vector"},
+      {"/p/notes.Docx", "text"},
+      {"/p/a.tiff", "raster"},
+      {"/p/a.ai", "vector"},
+      {"/p/archive.zip", ""},
+      {"/p/noextension", ""},
+      {"/p/ends.", ""},
       {"/p/.txt", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FileType(ai::FilePath(ai::UnicodeString(c.path), true, false)), c.type) << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(FileType(ai::FilePath(ai::UnicodeString(c.path), true, false)), c.type) << c.path;
 }
 
 TEST_F(PlacingFilesTest, ANewPlacementLandsAtItsSizeOnTheArtboardsCentre) {
@@ -76,8 +84,11 @@ TEST_F(PlacingFilesTest, SvgAndTextFilesAreAlwaysEmbedded) {
     bool embed;
     bool embedded;
   };
-  const Case cases[] = {{"plain.png", false, false}, {"plain.png", true, true}, {"sized.svg", false, true},
-                        {"sized.svgz", false, false}, {"utf8.txt", false, true}};
+  const Case cases[] = {{"plain.png", false, false},
+                        {"plain.png", true, true},
+                        {"sized.svg", false, true},
+                        {"sized.svgz", false, false},
+                        {"utf8.txt", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     Open(kPlacingLayers, kPlacingDocument);

@@ -13,11 +13,11 @@
 #include "art/ArtBounds.h"
 #include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
+#include "art/TagEntries.h"
 #include "export/ExportArtSelection.h"
 #include "export/PrepareRasterExport.h"
 #include "near_geometry.h"
 #include "plugin_document_fixture.h"
-#include "art/TagEntries.h"
 
 namespace {
 
@@ -239,18 +239,20 @@ TEST_F(PrepareRasterExportTest, BackgroundFillsThePaddingAndStripsCoverThePaddin
       // Padding as far as the bleed: the margin goes to the bleed, and no strip.
       {{{"padding", 5}, {"bleed", 5}}, {-8, 28, 38, -8}, {-5, 25, 35, -5}, {}},
       // One edge of padding beyond the bleed.
-      {{{"padding", {{"left", 6}}}, {"bleed", 2}},
-       {-9, 25, 35, -5},
-       {-9, 20, 30, 0},
-       {{-9, 20, -2, 0}}},
+      {{{"padding", {{"left", 6}}}, {"bleed", 2}}, {-9, 25, 35, -5}, {-9, 20, 30, 0}, {{-9, 20, -2, 0}}},
       // Padding divided by the scale (1.5 points of margin at 144 ppi) unless padFirst.
-      {{{"padding", 10}, {"scale", 2}}, {-6.5, 26.5, 36.5, -6.5}, {-6.5, 26.5, 36.5, -6.5},
+      {{{"padding", 10}, {"scale", 2}},
+       {-6.5, 26.5, 36.5, -6.5},
+       {-6.5, 26.5, 36.5, -6.5},
        {{-6.5, 0, 36.5, -6.5}, {-6.5, 26.5, 36.5, 20}, {30, 26.5, 36.5, -6.5}, {-6.5, 26.5, 0, -6.5}}},
-      {{{"padding", 10}, {"scale", 2}, {"padFirst", true}}, {-11.5, 31.5, 41.5, -11.5},
+      {{{"padding", 10}, {"scale", 2}, {"padFirst", true}},
+       {-11.5, 31.5, 41.5, -11.5},
        {-11.5, 31.5, 41.5, -11.5},
        {{-11.5, 0, 41.5, -11.5}, {-11.5, 31.5, 41.5, 20}, {30, 31.5, 41.5, -11.5}, {-11.5, 31.5, 0, -11.5}}},
       // The edges snap to the pixel grid (1.5 points at 48 ppi): the art's top to 19.5.
-      {{{"resolution", 48}, {"padding", 1}}, {-6, 25.5, 36, -6}, {-6, 25.5, 36, -6},
+      {{{"resolution", 48}, {"padding", 1}},
+       {-6, 25.5, 36, -6},
+       {-6, 25.5, 36, -6},
        {{-6, 0, 36, -6}, {-6, 25.5, 36, 19.5}, {30, 25.5, 36, -6}, {-6, 25.5, 0, -6}}},
   };
   for (const Case& c : cases) {
@@ -266,7 +268,8 @@ TEST_F(PrepareRasterExportTest, BackgroundFillsThePaddingAndStripsCoverThePaddin
     ExpectRect(background[0], c.background, label);
     const std::vector<AIDoubleRect> strips = RectanglesIn(layers[0]);
     ASSERT_EQ(strips.size(), c.strips.size()) << label;
-    for (size_t i = 0; i < strips.size(); ++i) ExpectRect(strips[i], c.strips[i], label + " strip " + std::to_string(i));
+    for (size_t i = 0; i < strips.size(); ++i)
+      ExpectRect(strips[i], c.strips[i], label + " strip " + std::to_string(i));
   }
 }
 
@@ -341,12 +344,20 @@ TEST_F(PrepareRasterExportTest, FailuresAreNamed) {
       {"nothing selected", {{"exportSelected", true}, {"tagSearch", "lower"}}, false, "Can't find an art to export"},
       {"nothing found", {{"tagSearch", "nothing"}}, false, "Can't find an art to export"},
       {"range of no board", {{"artboardRange", "7"}}, false, "Can't find an art to export"},
-      {"selection with a range of no board", {{"exportSelected", true}, {"artboardRange", "7"}}, true,
+      {"selection with a range of no board",
+       {{"exportSelected", true}, {"artboardRange", "7"}},
+       true,
        "Can't remove artboards from the document"},
       {"art only in a hidden layer", {{"tagSearch", "hidden"}}, false, "Can't get objects size"},
-      {"no layer for the art", json::object(), false, "Can't find layers to export",
+      {"no layer for the art",
+       json::object(),
+       false,
+       "Can't find layers to export",
        {{"AI Art Suite", "GetLayerOfArt"}}},
-      {"board unreadable", {{"exportSelected", true}, {"artboardRange", "2"}}, true, "Can't get artboards size",
+      {"board unreadable",
+       {{"exportSelected", true}, {"artboardRange", "2"}},
+       true,
+       "Can't get artboards size",
        {{"AI Artboard Suite", "GetArtboardProperties"}}},
       {"scale 0", {{"scale", 0}}, false, "Can't get an export scale"},
       {"scale -1", {{"scale", -1}}, false, "Can't get an export scale"},

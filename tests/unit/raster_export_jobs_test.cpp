@@ -10,10 +10,10 @@
 
 #include "art/ArtEnumeration.h"
 #include "art/ArtKeys.h"
+#include "art/TagEntries.h"
 #include "outside_reader.h"
 #include "plugin_raster_fixture.h"
 #include "runtime/Application.h"
-#include "art/TagEntries.h"
 
 namespace {
 
@@ -88,12 +88,15 @@ TEST_F(RasterExportJobsTest, PngShowsTheJobsArtAtItsSizeWithPaddingBackgroundAnd
   const Case cases[] = {
       // The first board: its art, no hidden layer, white where there is no art.
       {{{"artboardRange", "1"}}, 60, 40, {{{20, 20}, kRed}, {{2, 2}, kWhite}, {{50, 35}, kWhite}}},
-      {{{"artboardRange", "2"}, {"resolution", 144}}, 120, 80, {{{60, 40}, kBlue}, {{10, 10}, kWhite}},
-       "5669"},
+      {{{"artboardRange", "2"}, {"resolution", 144}}, 120, 80, {{{60, 40}, kBlue}, {{10, 10}, kWhite}}, "5669"},
       // Tag search, with strips of green padding over the art's surroundings.
-      {{{"tagSearch", "logo"}, {"padding", 5}, {"background", kGreenRecord}}, 30, 30,
+      {{{"tagSearch", "logo"}, {"padding", 5}, {"background", kGreenRecord}},
+       30,
+       30,
        {{{2, 2}, kGreen}, {{15, 15}, kRed}, {{27, 15}, kGreen}}},
-      {{{"tagSearch", "logo"}, {"padding", 2}, {"transparentBackground", true}}, 24, 24,
+      {{{"tagSearch", "logo"}, {"padding", 2}, {"transparentBackground", true}},
+       24,
+       24,
        {{{0, 0}, kClear}, {{12, 12}, kRed}}},
       {{{"exportSelected", true}}, 20, 20, {{{0, 0}, kBlue}, {{19, 19}, kBlue}}},
       // A scale doubles the pixels while the file keeps declaring 72 ppi.

@@ -25,8 +25,8 @@ std::string RasterLayers(int colorSpace, int channels) {
   std::vector<uint8_t> samples(static_cast<size_t>(6 * channels));
   std::iota(samples.begin(), samples.end(), uint8_t{10});
   return R"([{"art": [{"type": "raster", "name": "r", "rect": [0, 3, 4.5, 0], "pixels": {"colorSpace": )" +
-         std::to_string(colorSpace) + R"(, "width": 3, "height": 2, "samples": ")" +
-         host::io::EncodeBase64(samples) + R"("}}, {"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])";
+         std::to_string(colorSpace) + R"(, "width": 3, "height": 2, "samples": ")" + host::io::EncodeBase64(samples) +
+         R"("}}, {"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])";
 }
 
 // The dictionaries of options a test made, released when it ends.

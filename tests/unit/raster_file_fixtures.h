@@ -122,7 +122,7 @@ inline void AppendIfd(Bytes& bytes, const std::vector<IfdEntry>& entries, std::u
 
 // The entries of a one-pixel grey image whose strip is the byte at kPixelAt.
 inline std::vector<IfdEntry> ImageEntries() {
-  return {{256, kShort, 1, 1}, {257, kShort, 1, 1}, {258, kShort, 1, 8},      {259, kShort, 1, 1},
+  return {{256, kShort, 1, 1}, {257, kShort, 1, 1},       {258, kShort, 1, 8}, {259, kShort, 1, 1},
           {262, kShort, 1, 1}, {273, kLong, 1, kPixelAt}, {279, kLong, 1, 1}};
 }
 

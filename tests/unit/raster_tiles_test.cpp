@@ -53,15 +53,35 @@ TEST_F(RasterTilesTest, WholeRasterAndSlicesLandWhereStridesAndPlaneOffsetsSay) 
     std::vector<uint8_t> expected;  // the tile's memory afterwards (0xFF: untouched)
   };
   const Case cases[] = {
-      {"whole raster, interleaved", {0, 0, 2, 3, 0, 3}, {0, 0, 2, 3, 0, 3}, 9, 3, {0, 1, 2},
+      {"whole raster, interleaved",
+       {0, 0, 2, 3, 0, 3},
+       {0, 0, 2, 3, 0, 3},
+       9,
+       3,
+       {0, 1, 2},
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
-      {"second row, last two columns", {1, 1, 2, 3, 0, 3}, {0, 0, 1, 2, 0, 3}, 6, 3, {0, 1, 2},
+      {"second row, last two columns",
+       {1, 1, 2, 3, 0, 3},
+       {0, 0, 1, 2, 0, 3},
+       6,
+       3,
+       {0, 1, 2},
        {12, 13, 14, 15, 16, 17}},
       {"green only", {0, 0, 2, 3, 1, 2}, {0, 0, 2, 3, 0, 1}, 3, 1, {0}, {1, 4, 7, 10, 13, 16}},
-      {"planar: each channel a plane of six", {0, 0, 2, 3, 0, 3}, {0, 0, 2, 3, 0, 3}, 3, 1, {0, 6, 12},
+      {"planar: each channel a plane of six",
+       {0, 0, 2, 3, 0, 3},
+       {0, 0, 2, 3, 0, 3},
+       3,
+       1,
+       {0, 6, 12},
        {0, 3, 6, 9, 12, 15, 1, 4, 7, 10, 13, 16, 2, 5, 8, 11, 14, 17}},
-      {"reversed channels, into the work slice's second row", {0, 0, 1, 1, 0, 3}, {1, 0, 2, 1, 0, 3}, 3, 3,
-       {2, 1, 0}, {0xFF, 0xFF, 0xFF, 2, 1, 0}},
+      {"reversed channels, into the work slice's second row",
+       {0, 0, 1, 1, 0, 3},
+       {1, 0, 2, 1, 0, 3},
+       3,
+       3,
+       {2, 1, 0},
+       {0xFF, 0xFF, 0xFF, 2, 1, 0}},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> memory(c.expected.size(), 0xFF);
@@ -125,9 +145,19 @@ TEST_F(RasterTilesTest, WrittenTilesChangeOnlyTheirSlicesAndUndo) {
     std::vector<uint8_t> expected;
   };
   const Case cases[] = {
-      {"one plane of two pixels", {200, 201}, 2, 1, {1, 0, 2, 2, 2, 3}, {0, 0, 1, 2, 0, 1},
+      {"one plane of two pixels",
+       {200, 201},
+       2,
+       1,
+       {1, 0, 2, 2, 2, 3},
+       {0, 0, 1, 2, 0, 1},
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 200, 12, 13, 201, 15, 16, 17}},
-      {"interleaved rows written whole", {90, 91, 92, 93, 94, 95}, 2, 3, {1, 1, 2, 3, 0, 3}, {0, 0, 1, 2, 0, 3},
+      {"interleaved rows written whole",
+       {90, 91, 92, 93, 94, 95},
+       2,
+       3,
+       {1, 1, 2, 3, 0, 3},
+       {0, 0, 1, 2, 0, 3},
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 90, 91, 92, 93, 94, 95}},
   };
   for (const Case& c : cases) {
@@ -163,8 +193,10 @@ TEST_F(RasterTilesTest, NewRasterGetsZeroedPixelsOfTheRecordOnePointEach) {
   EXPECT_DOUBLE_EQ(bounds.right - bounds.left, 4);
   EXPECT_DOUBLE_EQ(bounds.top - bounds.bottom, 2);
 
-  const AIRasterRecord refused[] = {
-      {3, {0, 0, 4, 2}}, {kRasterSpaceRGB, {0, 0, 0, 2}}, {kRasterSpaceRGB, {1, 0, 4, 2}}, {kRasterSpaceRGB, {0, 0, -4, 2}}};
+  const AIRasterRecord refused[] = {{3, {0, 0, 4, 2}},
+                                    {kRasterSpaceRGB, {0, 0, 0, 2}},
+                                    {kRasterSpaceRGB, {1, 0, 4, 2}},
+                                    {kRasterSpaceRGB, {0, 0, -4, 2}}};
   for (const AIRasterRecord& bad : refused) EXPECT_EQ(sAIRaster->SetRasterInfo(made, &bad), kBadParameterErr);
   const AIRasterRecord huge{kRasterSpaceAlphaCMYK, {0, 0, 30000, 30000}};
   EXPECT_EQ(sAIRaster->SetRasterInfo(made, &huge), kOutOfMemoryErr);

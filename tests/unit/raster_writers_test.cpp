@@ -57,14 +57,16 @@ TEST_F(RasterWritersTest, PngHoldsTheTrimmedImageInItsColourSpaceWithAlphaLast) 
   };
   const Case cases[] = {
       {{{"fileResolution", 72}}, {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}},
-      {{{"fileResolution", 72}, {"colorSpace", "CMYK"}}, {255, 0, 0, 255}, {0, 0, 255, 255},
+      {{{"fileResolution", 72}, {"colorSpace", "CMYK"}}, {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}},
+      {{{"fileResolution", 72}, {"transparentBackground", true}}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}},
+      {{{"fileResolution", 72}, {"colorSpace", "Grayscale"}},
+       {130, 130, 130, 255},
+       {69, 69, 69, 255},
        {255, 255, 255, 255}},
-      {{{"fileResolution", 72}, {"transparentBackground", true}}, {255, 0, 0, 255},
-       {0, 0, 255, 255}, {0, 0, 0, 0}},
-      {{{"fileResolution", 72}, {"colorSpace", "Grayscale"}}, {130, 130, 130, 255},
-       {69, 69, 69, 255}, {255, 255, 255, 255}},
       {{{"fileResolution", 72}, {"colorSpace", "Grayscale"}, {"transparentBackground", true}},
-       {130, 130, 130, 255}, {69, 69, 69, 255}, {0, 0, 0, 0}},
+       {130, 130, 130, 255},
+       {69, 69, 69, 255},
+       {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     Open(kHalves);
@@ -93,10 +95,16 @@ TEST_F(RasterWritersTest, PngDeclaresTheFileResolutionUpToThePhysLimit) {
     const char* pixelsPerMetre;
   };
   const Case cases[] = {
-      {300, "11811"}, {72, "2835"}, {1664, "65512"},
+      {300, "11811"},
+      {72, "2835"},
+      {1664, "65512"},
       // Resolutions the format holds are declared as they are, 1664 is no limit.
-      {1665, "65551"}, {54546084, "2147483622"},
-      {54546085, "2835"}, {0, "2835"}, {-5, "2835"}, {299.9, "11772"},
+      {1665, "65551"},
+      {54546084, "2147483622"},
+      {54546085, "2835"},
+      {0, "2835"},
+      {-5, "2835"},
+      {299.9, "11772"},
   };
   Open(kHalves);
   for (const Case& c : cases) {
@@ -107,7 +115,8 @@ TEST_F(RasterWritersTest, PngDeclaresTheFileResolutionUpToThePhysLimit) {
               std::string(c.pixelsPerMetre) + "\n" + c.pixelsPerMetre + "\nmeters\n")
         << c.resolution;
   }
-  const std::string chunks = RunOutsideReader("exiftool", {"-s3", "-SRGBRendering", "-Gamma", "-WhitePointX", PathOf("resolution.png")});
+  const std::string chunks =
+      RunOutsideReader("exiftool", {"-s3", "-SRGBRendering", "-Gamma", "-WhitePointX", PathOf("resolution.png")});
   EXPECT_EQ(chunks, "Absolute Colorimetric\n2.2\n0.3127\n");
 }
 
@@ -163,15 +172,17 @@ TEST_F(RasterWritersTest, JpegQualityNamesCountWithTheirLetterCase) {
 TEST_F(RasterWritersTest, PsdAndTiffCarryTheImageTheFileResolutionAndTheMetadata) {
   Open(kHalves);
   std::string error;
-  ASSERT_TRUE(WriteXAP(ReadXAP(), {{"metadata", {{"author", {"Ann"}}, {"keywords", {"a", "b"}}, {"rating", 4}}}}, error));
+  ASSERT_TRUE(
+      WriteXAP(ReadXAP(), {{"metadata", {{"author", {"Ann"}}, {"keywords", {"a", "b"}}, {"rating", 4}}}}, error));
   // The preparation doubled the raster resolution for a scale of 2; the file declares 72.
   const json job = {{"resolution", 144}, {"fileResolution", 72}, {"lzwCompression", false}};
   const AIDoubleRect bounds{-1.5, 21.5, 31.5, -1.5};
   const std::string psd = PathOf("image.psd");
   ASSERT_TRUE(Write("psd", job, psd, error, bounds)) << error;
   EXPECT_NE(RunOutsideReader("file", {"-b", psd}).find("Adobe Photoshop Image, 60 x 40, RGB"), std::string::npos);
-  EXPECT_EQ(RunOutsideReader("exiftool", {"-s3", "-XResolution", "-YResolution", "-Creator", "-Subject", "-Rating", psd}),
-            "72\n72\nAnn\na, b\n4\n");
+  EXPECT_EQ(
+      RunOutsideReader("exiftool", {"-s3", "-XResolution", "-YResolution", "-Creator", "-Subject", "-Rating", psd}),
+      "72\n72\nAnn\na, b\n4\n");
 
   const std::string tif = PathOf("image.tif");
   ASSERT_TRUE(Write("tif", job, tif, error, bounds)) << error;
@@ -202,15 +213,24 @@ TEST_F(RasterWritersTest, FailuresAreNamedAndWriteNoFile) {
     const char* error;
   };
   const Case cases[] = {
-      {"unknown colour space", {"png", "jpg", "psd", "tif"}, {{"fileResolution", 72}, {"colorSpace", "rgb"}}, kBounds,
+      {"unknown colour space",
+       {"png", "jpg", "psd", "tif"},
+       {{"fileResolution", 72}, {"colorSpace", "rgb"}},
+       kBounds,
        "Can't read export options"},
       {"six pixels to trim", {"png", "jpg", "psd", "tif"}, good, {0, 6, 6, 0}, "Can't trim a raster buffer"},
       {"no file resolution", {"png", "jpg"}, json::object(), kBounds, ""},
       {"file resolution as text", {"png", "jpg"}, {{"fileResolution", "72"}}, kBounds, ""},
-      {"JPEG side past its limit", {"jpg"}, {{"fileResolution", 72}, {"resolution", 4000}}, {0, 1, 1200, 0},
+      {"JPEG side past its limit",
+       {"jpg"},
+       {{"fileResolution", 72}, {"resolution", 4000}},
+       {0, 1, 1200, 0},
        "Image size is too large"},
-      {"samples past the budget", {"png", "jpg", "psd", "tif"}, {{"fileResolution", 72}, {"resolution", 1e6}},
-       kBounds, "Image size is too large"},
+      {"samples past the budget",
+       {"png", "jpg", "psd", "tif"},
+       {{"fileResolution", 72}, {"resolution", 1e6}},
+       kBounds,
+       "Image size is too large"},
       {"resolution 0", {"png", "jpg", "psd", "tif"}, {{"fileResolution", 72}, {"resolution", 0}}, kBounds, ""},
       {"no area", {"png", "jpg", "psd", "tif"}, good, {0, 0, 0, 0}, ""},
   };

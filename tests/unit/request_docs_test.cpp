@@ -74,9 +74,9 @@ TEST(RequestDocs, DocumentedKeysAreNamedByThePlugin) {
 struct PageCase {
   const char* what;
   const char* page;
-  const char* name;                // the request looked at
-  std::set<std::string> keys;      // its documented keys
-  const char* summary = nullptr;   // checked when given
+  const char* name;               // the request looked at
+  std::set<std::string> keys;     // its documented keys
+  const char* summary = nullptr;  // checked when given
 };
 
 const host::DocumentedRequest* Named(const std::vector<host::DocumentedRequest>& requests, const std::string& name) {
@@ -91,24 +91,35 @@ TEST(RequestDocs, ReadsKeysAndSummaries) {
       {"key column, several keys in a cell, values in backquotes elsewhere",
        "## Part\n### move\n\nMoves art: far. More.\n\n| key | type | default | meaning |\n|---|---|---|---|\n"
        "| `x`, `y` | number | `0` | the `place` |\n| `by \\| far` | text | | no name |\n",
-       "move", {"x", "y"}, "Moves art."},
+       "move",
+       {"x", "y"},
+       "Moves art."},
       {"the key column of a table whose first column is another",
-       "### export\n\nWrites (a file; or two).\n\n| format | key | type |\n|---|---|---|\n| pdf | `pdfLayers` | boolean |\n",
-       "export", {"pdfLayers"}, "Writes (a file; or two)."},
+       "### export\n\nWrites (a file; or two).\n\n| format | key | type |\n|---|---|---|\n| pdf | `pdfLayers` | "
+       "boolean |\n",
+       "export",
+       {"pdfLayers"},
+       "Writes (a file; or two)."},
       {"tables of other columns, code blocks and headings that are no requests",
        "### The record\n\n| key | meaning |\n|---|---|\n| `a` | |\n### count\n\n| method | does |\n|---|---|\n"
        "| `list` | |\n\n```console\n| `code` | x |\n```\n",
-       "count", {}},
+       "count",
+       {}},
       {"a part's introduction documents every request of the part",
        "## Names\n\n| key | meaning |\n|---|---|\n| `tagSearch` | |\n### tagsToName\n\nText.\n"
        "### nameToTags\n\n| key | meaning |\n|---|---|\n| `replace` | |\n## Next\n### other\n\nText.\n",
-       "nameToTags", {"tagSearch", "replace"}},
+       "nameToTags",
+       {"tagSearch", "replace"}},
       {"a part's keys end with the part",
-       "## Names\n\n| key | meaning |\n|---|---|\n| `tagSearch` | |\n## Next\n### other\n\nText.\n", "other", {}},
+       "## Names\n\n| key | meaning |\n|---|---|\n| `tagSearch` | |\n## Next\n### other\n\nText.\n",
+       "other",
+       {}},
       {"a Keys paragraph names keys and takes those of the sections it links to",
        "### copy\n\n| key | meaning |\n|---|---|\n| `from` | |\n### The record\n\n| field | meaning |\n|---|---|\n"
        "| `size` | |\n### move\n\nMoves.\n\nKeys: `mode` and those of [copy](#copy) and\n[the record](#the-record).\n",
-       "move", {"mode", "from", "size"}, "Moves."},
+       "move",
+       {"mode", "from", "size"},
+       "Moves."},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -53,18 +53,22 @@ TEST_F(ResolutionPatchingTest, PsdResolutionIsWrittenAsTheIntegerHalfOfBothFixed
     Bytes expected;
   };
   // Above 65535 the largest storable value stands, not the resolution modulo 65536.
-  for (const Case& c : {Case{300, {0x01, 0x2C, 0, 0}}, Case{65535, {0xFF, 0xFF, 0, 0}},
-                        Case{70000, {0xFF, 0xFF, 0, 0}}, Case{0, {0, 0, 0, 0}}}) {
+  for (const Case& c : {Case{300, {0x01, 0x2C, 0, 0}}, Case{65535, {0xFF, 0xFF, 0, 0}}, Case{70000, {0xFF, 0xFF, 0, 0}},
+                        Case{0, {0, 0, 0, 0}}}) {
     // Blocks with odd and even name lengths and data sizes before ResolutionInfo, and colour data.
-    const PsdFixture psd = MakePsd({{1000, "abc", {1, 2, 3}}, {1001, "ab", {1, 2}}, {1002, "", {9}},
-                                    ResolutionInfoBlock(), {1060, "x", {7, 7, 7}}},
+    const PsdFixture psd = MakePsd({{1000, "abc", {1, 2, 3}},
+                                    {1001, "ab", {1, 2}},
+                                    {1002, "", {9}},
+                                    ResolutionInfoBlock(),
+                                    {1060, "x", {7, 7, 7}}},
                                    5);
     const std::string path = Write(psd.bytes);
     std::string error;
     ASSERT_TRUE(PatchPsdResolution(path, c.resolution, error)) << c.resolution << ": " << error;
     Bytes expected = psd.bytes;
     std::copy(c.expected.begin(), c.expected.end(), expected.begin() + static_cast<std::ptrdiff_t>(psd.resolutionData));
-    std::copy(c.expected.begin(), c.expected.end(), expected.begin() + static_cast<std::ptrdiff_t>(psd.resolutionData + 8));
+    std::copy(c.expected.begin(), c.expected.end(),
+              expected.begin() + static_cast<std::ptrdiff_t>(psd.resolutionData + 8));
     EXPECT_EQ(Read(path), expected) << c.resolution;
     EXPECT_TRUE(error.empty());
   }
@@ -204,7 +208,9 @@ TEST_F(ResolutionPatchingTest, TiffFailuresLeaveTheFileUnchanged) {
     bytes[at] = value;
     return bytes;
   };
-  const auto cut = [&](std::size_t size) { return Bytes(valid.bytes.begin(), valid.bytes.begin() + static_cast<std::ptrdiff_t>(size)); };
+  const auto cut = [&](std::size_t size) {
+    return Bytes(valid.bytes.begin(), valid.bytes.begin() + static_cast<std::ptrdiff_t>(size));
+  };
   const auto size = static_cast<std::uint32_t>(valid.bytes.size());
 
   struct Case {
@@ -298,8 +304,9 @@ TEST_F(ResolutionPatchingTest, PatchedTiffIsReadByOutsideReaders) {
     EXPECT_EQ(info.find("XMLPacket"), std::string::npos) << info;
     EXPECT_EQ(info.find("EXIF"), std::string::npos) << info;
     // The second IFD is still linked after the first.
-    EXPECT_EQ(RunOutsideReader("exiftool", {"-s3", "-IFD0:XResolution", "-IFD0:ResolutionUnit", "-IFD1:ImageWidth", path}),
-              "300\ninches\n1\n");
+    EXPECT_EQ(
+        RunOutsideReader("exiftool", {"-s3", "-IFD0:XResolution", "-IFD0:ResolutionUnit", "-IFD1:ImageWidth", path}),
+        "300\ninches\n1\n");
     const std::string tags = RunOutsideReader("exiftool", {"-a", "-G1", "-s", path});
     EXPECT_EQ(tags.find("ExifVersion"), std::string::npos) << tags;
     EXPECT_EQ(tags.find("[XMP"), std::string::npos) << tags;

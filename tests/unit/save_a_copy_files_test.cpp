@@ -64,7 +64,7 @@ class SaveACopyFilesTest : public PluginFilePathTest {
     fs::create_directories(folder_);
     Open(kTwoBoardLayers, std::string(R"(, "artboards": [{"name": "A", "rect": [0, 100, 200, 0]},
                                                  {"name": "B", "rect": [300, 100, 400, 0]}], "xmp": )") +
-                      json(kTitleXmp).dump());
+                              json(kTitleXmp).dump());
   }
   void TearDown() override {
     fs::remove_all(folder_);
@@ -72,7 +72,8 @@ class SaveACopyFilesTest : public PluginFilePathTest {
   }
 
   // Writes the file through the writer; expects success.
-  std::string Write(bool (*writer)(json&, const ai::FilePath&, std::string&), const std::string& name, json job = json::object()) {
+  std::string Write(bool (*writer)(json&, const ai::FilePath&, std::string&), const std::string& name,
+                    json job = json::object()) {
     const std::string path = (folder_ / name).string();
     std::string error;
     EXPECT_TRUE(writer(job, ai::FilePath(ai::UnicodeString(path), true, false), error)) << error;
@@ -101,11 +102,11 @@ class SaveACopyFilesTest : public PluginFilePathTest {
 
 TEST_F(SaveACopyFilesTest, PdfHasAPagePerArtboardWithBleedsAroundTheTrimBoxAndTheDocumentsXmp) {
   const std::string pdf = Write(ExportPdf, "two.pdf", {{"pdfBleedTop", 9}});
-  ExpectContains(RunOutsideReader("pdfinfo", {"-box", "-f", "1", "-l", "2", pdf}),
-                 {"Pages:           2", "Page    1 size: 218 x 118 pts", "Page    2 size: 118 x 118 pts",
-                  "Page    1 TrimBox:       9.00     9.00   209.00   109.00",
-                  "Page    2 TrimBox:       9.00     9.00   109.00   109.00", "Encrypted:       no",
-                  "PDF version:    1.6"});
+  ExpectContains(
+      RunOutsideReader("pdfinfo", {"-box", "-f", "1", "-l", "2", pdf}),
+      {"Pages:           2", "Page    1 size: 218 x 118 pts", "Page    2 size: 118 x 118 pts",
+       "Page    1 TrimBox:       9.00     9.00   209.00   109.00",
+       "Page    2 TrimBox:       9.00     9.00   109.00   109.00", "Encrypted:       no", "PDF version:    1.6"});
   // Page 1 at 72 pixels per inch: the red square inside the trim box, white paper in the bleed.
   const std::string prefix = (folder_ / "page").string();
   RunOutsideReader("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
@@ -125,12 +126,18 @@ TEST_F(SaveACopyFilesTest, PdfPasswordsAndPermissions) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {{{"pdfCompatibility", "Acrobat 4 (PDF 1.3)"}, {"pdfPermissionsPassword", "own"}, {"pdfPrintingPerm", "None"},
+      {{{"pdfCompatibility", "Acrobat 4 (PDF 1.3)"},
+        {"pdfPermissionsPassword", "own"},
+        {"pdfPrintingPerm", "None"},
         {"pdfChangesPerm", "Commenting, filling in form fields and signing"}},
        {},
        {"Encrypted:       yes (print:no copy:yes change:no addNotes:yes algorithm:RC4)", "PDF version:    1.3"}},
-      {{{"pdfCompatibility", "Acrobat 8 (PDF 1.7)"}, {"pdfUserPassword", "user"}, {"pdfPermissionsPassword", "own"},
-        {"pdfPrintingPerm", "High Resolution"}, {"pdfChangesPerm", "None"}, {"pdfEnableCopy", false}},
+      {{{"pdfCompatibility", "Acrobat 8 (PDF 1.7)"},
+        {"pdfUserPassword", "user"},
+        {"pdfPermissionsPassword", "own"},
+        {"pdfPrintingPerm", "High Resolution"},
+        {"pdfChangesPerm", "None"},
+        {"pdfEnableCopy", false}},
        {"-upw", "user"},
        {"Encrypted:       yes (print:yes copy:no change:no addNotes:no algorithm:AES)", "PDF version:    1.7"}},
       {{{"pdfCompatibility", "Acrobat 5 (PDF 1.4)"}, {"pdfUserPassword", "user"}},
@@ -202,10 +209,16 @@ TEST_F(SaveACopyFilesTest, TheActionLogIsJsonLinesWithoutPasswords) {
   Write(ExportPdf, "logged.pdf", {{"pdfUserPassword", "hush"}});
   const std::string log = (folder_ / "plays.jsonl").string();
   host::HostSession::WriteActionLog(log);
-  EXPECT_EQ(RunOutsideReader("jq", {"-r", R"(.event + " " + (.dialogStatus | tostring) + " " + (.parameters[] | select(.key == "frmt") | .value))", log}),
-            "adobe_saveACopyAs 3 svg file format\nadobe_saveACopyAs 3 PDF File Format\n");
+  EXPECT_EQ(
+      RunOutsideReader(
+          "jq",
+          {"-r",
+           R"(.event + " " + (.dialogStatus | tostring) + " " + (.parameters[] | select(.key == "frmt") | .value))",
+           log}),
+      "adobe_saveACopyAs 3 svg file format\nadobe_saveACopyAs 3 PDF File Format\n");
   EXPECT_EQ(RunOutsideReader("jq", {"-c", R"(.parameters[] | select(.key == "usps"))", log}),
-            R"({"key":"usps","type":"unicode"})" "\n");
+            R"({"key":"usps","type":"unicode"})"
+            "\n");
   EXPECT_EQ(Read(log).find("hush"), std::string::npos);
 }
 

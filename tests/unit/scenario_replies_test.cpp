@@ -36,7 +36,8 @@ TEST(ScenarioReplies, EachStepShowsItsRequestAndWhatCameBack) {
     host::StepOutput output;
     std::string printed;
   } cases[] = {
-      {{{"script", "tagNotifyOff"}, {"request", "not\njson"}}, silent,
+      {{{"script", "tagNotifyOff"}, {"request", "not\njson"}},
+       silent,
        "step 4: script tagNotifyOff not\\njson\n  no reply\n"},
       {{{"panel", "comment"}}, {}, "step 4: panel comment {}\n"},
       {{{"panel", "comment"}, {"request", nullptr}}, {}, "step 4: panel comment (no data)\n"},

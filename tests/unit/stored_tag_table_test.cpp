@@ -25,7 +25,8 @@ TEST(StoredTagTable, NumbersEveryTextOnceAcrossGrowth) {
   for (int i = 0; i < kTexts; ++i) EXPECT_EQ(numberOf("tag" + std::to_string(i), -2), i) << i;
   EXPECT_EQ(numberOf("", -2), -1);
   EXPECT_EQ(made, kTexts + 1);
-  for (const char* unknown : {"tag", "tag1000", "tag01", "Tag1", "tag1 "}) EXPECT_EQ(numberOf(unknown, -3), -3) << unknown;
+  for (const char* unknown : {"tag", "tag1000", "tag01", "Tag1", "tag1 "})
+    EXPECT_EQ(numberOf(unknown, -3), -3) << unknown;
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 
 #include "AIArtStyleParser.h"
 #include "AILiveEffect.h"
+#include "art/TextRanges.h"
+#include "runtime/Application.h"
 #include "styles/DictionaryRefGuard.h"
 #include "styles/GStyle.h"
 #include "styles/StyleParserHelpers.h"
 #include "styles/StyleReplacement.h"
-#include "styles/SwatchColors.h"
-#include "runtime/Application.h"
-#include "art/TextRanges.h"
 #include "styles/StyleTextFeatures.h"
+#include "styles/SwatchColors.h"
 
 namespace {
 
@@ -149,8 +149,10 @@ TEST_F(StyleEditing, ColourEditsChangeOnlyTheKeysGiven) {
   EXPECT_EQ(FieldsOf("trio")[1].overprint, true);
   ASSERT_TRUE(EditField("trio", 0, R"({"color": {"channel_1": 128}, "overprint": true})"));
   const PField fill = FieldsOf("trio")[0];
-  EXPECT_EQ(fill.color.WriteJson(),
-            json::parse(R"({"channel_1": 128, "channel_2": 0, "channel_3": 0, "colorSpace": "RGB", "global": false, "spot": false})"));
+  EXPECT_EQ(
+      fill.color.WriteJson(),
+      json::parse(
+          R"({"channel_1": 128, "channel_2": 0, "channel_3": 0, "colorSpace": "RGB", "global": false, "spot": false})"));
   EXPECT_EQ(fill.overprint, true);
   ASSERT_TRUE(EditField("trio", 0, R"({"color": {"colorSpace": "None"}})"));
   EXPECT_EQ(FieldsOf("trio")[0].color.colorSpace, "None");
@@ -170,7 +172,10 @@ TEST_F(StyleEditing, NothingBeyondTheLastFieldIsEditedAndItsEffectsCountAsAdded)
   StyleParserGuard parser;
   ASSERT_TRUE(ArtToParser(Named("plain"), parser.Handle()));
   bool found = false;
-  const PField record(json::parse(R"({"pfEffects": [{"name": "Adobe Roughen", "effectIndex": 1}, {"name": "Adobe Roughen", "effectIndex": 0}]})"), found);
+  const PField record(
+      json::parse(
+          R"({"pfEffects": [{"name": "Adobe Roughen", "effectIndex": 1}, {"name": "Adobe Roughen", "effectIndex": 0}]})"),
+      found);
   const PField normalized = record.Normalize(3, parser.Handle());
   EXPECT_EQ(normalized.pfEffects[0].mode, "add");
   EXPECT_EQ(normalized.pfEffects[1].mode, "edit");
@@ -204,20 +209,24 @@ TEST_F(StyleEditing, ItemsOfAStyleAddressTheAppearanceAsItWasBefore) {
       // An added field without an index goes first; one past the last field goes last.
       {"plain", R"({"paintFields": [{"mode": "add", "color": {"channel_1": 7, "colorSpace": "RGB"}}]})",
        "[] fill7 fill0 stroke0 []"},
-      {"plain", R"({"paintFields": [{"mode": "add", "pfIndex": 3, "isFill": false, "color": {"channel_1": 7, "colorSpace": "RGB"}}]})",
+      {"plain",
+       R"({"paintFields": [{"mode": "add", "pfIndex": 3, "isFill": false, "color": {"channel_1": 7, "colorSpace": "RGB"}}]})",
        "[] fill0 stroke0 stroke7 []"},
       // Removing the first field, then editing the one that was second.
-      {"layered", R"({"paintFields": [{"mode": "remove", "pfIndex": 1}, {"mode": "edit", "pfIndex": 2, "color": {"channel_1": 9}}]})",
+      {"layered",
+       R"({"paintFields": [{"mode": "remove", "pfIndex": 1}, {"mode": "edit", "pfIndex": 2, "color": {"channel_1": 9}}]})",
        "[Roughen,Zigzag] stroke9 [Drop Shadow,Inner Glow,Outer Glow]"},
       // A replacement takes the old field's place, its effects in their order and without defaults.
       {"layered", R"({"paintFields": [{"mode": "replace", "pfIndex": 1, "color": {"channel_1": 3, "colorSpace": "RGB"},
                       "pfEffects": [{"name": "Adobe Outer Glow"}, {"name": "Adobe Roughen"}]}]})",
        "[Roughen,Zigzag] fill3[Outer Glow,Roughen] stroke0 [Drop Shadow,Inner Glow,Outer Glow]"},
       // "addEdit" of a second fill that isn't there adds one after the last field.
-      {"layered", R"({"paintFields": [{"mode": "addEdit", "fillIndex": 2, "color": {"channel_1": 4, "colorSpace": "RGB"}}]})",
+      {"layered",
+       R"({"paintFields": [{"mode": "addEdit", "fillIndex": 2, "color": {"channel_1": 4, "colorSpace": "RGB"}}]})",
        "[Roughen,Zigzag] fill255 stroke0 fill4 [Drop Shadow,Inner Glow,Outer Glow]"},
       // Two edits of one stroke, by place and by stroke number, merge; the later keys win.
-      {"layered", R"({"paintFields": [{"mode": "edit", "pfIndex": 2, "color": {"channel_1": 10}, "pfEffects": [{"name": "Adobe Roughen"}]},
+      {"layered",
+       R"({"paintFields": [{"mode": "edit", "pfIndex": 2, "color": {"channel_1": 10}, "pfEffects": [{"name": "Adobe Roughen"}]},
                                       {"mode": "edit", "strokeIndex": 1, "color": {"channel_1": 20}}]})",
        "[Roughen,Zigzag] fill255 stroke20[Roughen] [Drop Shadow,Inner Glow,Outer Glow]"},
       // The combined list counts over the effects before the paint fields first.
@@ -242,13 +251,16 @@ TEST_F(StyleEditing, ReplaceFlagsRemoveWhatTheStyleDoesNotAddress) {
 
 TEST_F(StyleEditing, AnAppearanceLeftWithoutPaintFieldsIsAFailure) {
   bool found = false;
-  const GStyle removal(json::parse(R"({"paintFields": [{"mode": "remove", "pfIndex": 1}, {"mode": "remove", "pfIndex": 2}]})"), found);
+  const GStyle removal(
+      json::parse(R"({"paintFields": [{"mode": "remove", "pfIndex": 1}, {"mode": "remove", "pfIndex": 2}]})"), found);
   EXPECT_FALSE(removal.AddToArt(Named("plain"), false, false));
   EXPECT_EQ(Summary("plain"), "[] []");
 }
 
 TEST_F(StyleEditing, ATextFrameTakesTheStylesColoursOnItsText) {
-  Apply("label", R"({"paintFields": [{"mode": "add", "color": {"channel_1": 255, "channel_2": 0, "channel_3": 0, "colorSpace": "RGB"}},
+  Apply(
+      "label",
+      R"({"paintFields": [{"mode": "add", "color": {"channel_1": 255, "channel_2": 0, "channel_3": 0, "colorSpace": "RGB"}},
                                       {"mode": "add", "isFill": false, "color": {"colorSpace": "CMYK", "channel_4": 100},
                                        "pFieldStroke": {"width": 2, "lineJoin": "round"}}]})");
   ATE::ITextRange range;
@@ -289,11 +301,10 @@ TEST_F(StyleEditing, TextFeaturesOfAStyleTakeItsFirstFillAndStroke) {
 std::array<double, 4> Converted(bool fromRgb, std::array<double, 4> channels) {
   cmsHPROFILE rgb = cmsCreate_sRGBProfile();
   cmsHPROFILE cmyk = cmsOpenProfileFromFile(host::kDefaultCmykProfile, "r");
-  cmsHTRANSFORM transform =
-      fromRgb ? cmsCreateTransform(rgb, TYPE_RGB_DBL, cmyk, TYPE_CMYK_DBL, INTENT_RELATIVE_COLORIMETRIC,
-                                   cmsFLAGS_BLACKPOINTCOMPENSATION)
-              : cmsCreateTransform(cmyk, TYPE_CMYK_DBL, rgb, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC,
-                                   cmsFLAGS_BLACKPOINTCOMPENSATION);
+  cmsHTRANSFORM transform = fromRgb ? cmsCreateTransform(rgb, TYPE_RGB_DBL, cmyk, TYPE_CMYK_DBL,
+                                                         INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION)
+                                    : cmsCreateTransform(cmyk, TYPE_CMYK_DBL, rgb, TYPE_RGB_DBL,
+                                                         INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION);
   if (fromRgb)
     for (double& value : channels) value /= 255;
   std::array<double, 4> out{};
@@ -403,7 +414,8 @@ TEST_F(StyleEditing, PaintFieldsAreAddedAndRemovedAtAPlace) {
 TEST_F(StyleEditing, AStyleIsAddedToAParserWithoutAnAccount) {
   bool found = false;
   GStyle style(json::parse(R"({"paintFields": [{"mode": "remove", "pfIndex": 0}, {"mode": "add", "isFill": false,
-      "color": {"colorSpace": "RGB", "channel_1": 4}}], "preEffects": [{"mode": "remove", "effectIndex": 1}]})"), found);
+      "color": {"colorSpace": "RGB", "channel_1": 4}}], "preEffects": [{"mode": "remove", "effectIndex": 1}]})"),
+               found);
   ASSERT_TRUE(found);
   for (const bool account : {true, false}) {
     OpenDocument();
@@ -412,10 +424,8 @@ TEST_F(StyleEditing, AStyleIsAddedToAParserWithoutAnAccount) {
     GStyle normalized = style;
     normalized.Normalize(parser.Handle());
     std::vector<PField> applied;
-    if (account)
-      normalized.AddToParser(parser.Handle(), false, false, applied);
-    else
-      normalized.AddToParser(parser.Handle(), false, false);
+    if (account) normalized.AddToParser(parser.Handle(), false, false, applied);
+    else normalized.AddToParser(parser.Handle(), false, false);
     ASSERT_TRUE(ParserToArt(parser.Handle(), Named("layered")));
     EXPECT_EQ(Summary("layered"), "[Zigzag] stroke4 fill255 stroke0 [Drop Shadow,Inner Glow,Outer Glow]") << account;
   }
@@ -439,8 +449,8 @@ TEST_F(StyleEditing, OneColouredFillAndOneColouredStrokeMakeAFillOrStrokeAppeara
   const struct {
     const char* art;
     bool passes;
-  } cases[] = {{"both", true},     {"strokeFirst", true}, {"strokeOnly", true}, {"nothing", false},
-               {"twoFills", false}, {"three", false},      {"fillOnly", true},    {"group", false}};
+  } cases[] = {{"both", true},      {"strokeFirst", true}, {"strokeOnly", true}, {"nothing", false},
+               {"twoFills", false}, {"three", false},      {"fillOnly", true},   {"group", false}};
   for (const auto& c : cases) EXPECT_EQ(HasFillOrStroke(Named(c.art)), c.passes) << c.art;
 }
 
@@ -460,7 +470,7 @@ TEST_F(StyleEditing, FindStyledClimbsToTheHighestStyledParentBelowACandidate) {
     Names styled;
   } cases[] = {
       {{"outer"}, {"leaf", "twig", "alone"}, {"middle", "alone"}},
-      {{"inner"}, {"leaf"}, {"leaf"}},          // no styled parent below the candidate
+      {{"inner"}, {"leaf"}, {"leaf"}},  // no styled parent below the candidate
       {{"inner", "outer"}, {"leaf"}, {"middle"}},
       {{}, {"leaf", "twig"}, {"leaf", "twig"}},
       {{"outer"}, {}, {}},

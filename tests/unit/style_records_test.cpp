@@ -47,7 +47,9 @@ class StyleRecords : public PluginFilePathTest {
     return field;
   }
   // The stroke record of the art's n-th paint field, as JSON text.
-  std::string StrokeOf(const char* art, int32_t index) { return PFieldStroke(FieldOf(ParserOf(art), index)).WriteJson().dump(); }
+  std::string StrokeOf(const char* art, int32_t index) {
+    return PFieldStroke(FieldOf(ParserOf(art), index)).WriteJson().dump();
+  }
   // Applies the record to the art's n-th paint field and puts the style back on the art.
   void EditStroke(const char* art, int32_t index, const char* record) {
     AIStyleParser parser = ParserOf(art);
@@ -139,12 +141,15 @@ TEST_F(StyleRecords, BlendsApplyToPaintFieldsAndStylesWithAndWithoutReset) {
     BlendField(FieldOf(parser, 0)).WriteJson(out);
     return out.dump();
   };
-  EXPECT_EQ(read(), R"({"blendingMode":"Multiply","isolateBlending":true,"knockout":"On","opacity":30,"opacityEnabled":false})");
+  EXPECT_EQ(
+      read(),
+      R"({"blendingMode":"Multiply","isolateBlending":true,"knockout":"On","opacity":30,"opacityEnabled":false})");
   BlendField().AddToAIPaintField(fill, false);
   EXPECT_EQ(read(), R"({"blendingMode":"Multiply","isolateBlending":true,"knockout":"On","opacityEnabled":false})")
       << "editing keeps mode, knockout and switch; a missing opacity is 100";
   BlendField().AddToAIPaintField(fill, true);
-  EXPECT_EQ(read(), R"({"blendingMode":"Normal","knockout":"Off","opacityEnabled":true})") << "reset starts from a new blend";
+  EXPECT_EQ(read(), R"({"blendingMode":"Normal","knockout":"Off","opacityEnabled":true})")
+      << "reset starts from a new blend";
 
   BlendField::FromJson(json::parse(R"({"blendingMode": "Screen", "opacity": 50})")).AddToParser(parser, false);
   ASSERT_TRUE(ParserToArt(parser, Named("box")));
@@ -170,7 +175,8 @@ TEST_F(StyleRecords, StrokeJsonKeepsWhatIsGivenAndTurnsNoneIntoNoArrowhead) {
       {R"({"endArrow": "None", "strokeAlign": "Inside", "adjustCorners": false, "arrowAlignment": "tipAtEnd"})",
        R"({"adjustCorners":false,"arrowAlignment":"tipAtEnd","endArrow":"","strokeAlign":"Inside"})"},
   };
-  for (const auto& [request, written] : cases) EXPECT_EQ(PFieldStroke(json::parse(request)).WriteJson().dump(), written) << request;
+  for (const auto& [request, written] : cases)
+    EXPECT_EQ(PFieldStroke(json::parse(request)).WriteJson().dump(), written) << request;
   for (const char* bad : {R"({"dashVector": "none"})", R"({"dashVector": null})"})
     EXPECT_THROW(PFieldStroke{json::parse(bad)}, json::type_error) << bad;
 }
@@ -185,7 +191,8 @@ TEST_F(StyleRecords, StrokeRecordsMatchOnlyOnSettingsBothGive) {
       {R"({"beginArrow": "none"})", R"({"beginArrow": ""})", true},
   };
   for (const auto& [candidate, searched, found] : cases)
-    EXPECT_EQ(PFieldStroke(json::parse(candidate)).Found(PFieldStroke(json::parse(searched))), found) << candidate << searched;
+    EXPECT_EQ(PFieldStroke(json::parse(candidate)).Found(PFieldStroke(json::parse(searched))), found)
+        << candidate << searched;
 
   PFieldStroke target(json::parse(R"({"width": 3, "lineJoin": "round"})"));
   PFieldStroke(json::parse(R"({"width": 5, "strokeAlign": "Outside"})")).Merge(target);
@@ -201,19 +208,22 @@ TEST_F(StyleRecords, StrokeAppliesToTheHostAndReadsBack) {
                             "adjustCorners": true, "flipAcross": true, "flipAlong": false, "beginArrow": "Arrow",
                             "endArrow": "Nowhere", "arrowBeginScale": 150, "arrowAlignment": "attachmentPtAtEnd",
                             "dashAlignment": true})");
-  EXPECT_EQ(StrokeOf("line", 1),
-            R"({"adjustCorners":true,"arrowAlignment":"attachmentPtAtEnd","arrowBeginScale":150.0,"beginArrow":"Arrow",)"
-            R"("dashAlignment":true,"dashVector":[1.0,2.0,3.0,4.0,5.0,6.0],"flipAcross":true,"flipAlong":false,)"
-            R"("lineCap":"round","lineJoin":"bevel","width":4.0})")
+  EXPECT_EQ(
+      StrokeOf("line", 1),
+      R"({"adjustCorners":true,"arrowAlignment":"attachmentPtAtEnd","arrowBeginScale":150.0,"beginArrow":"Arrow",)"
+      R"("dashAlignment":true,"dashVector":[1.0,2.0,3.0,4.0,5.0,6.0],"flipAcross":true,"flipAlong":false,)"
+      R"("lineCap":"round","lineJoin":"bevel","width":4.0})")
       << "six dashes kept; an arrowhead found nowhere is left as it was";
 
   EditStroke("line", 1, R"({"lineCap": "square", "beginArrow": "None", "endArrow": "NONE", "dashVector": []})");
-  EXPECT_EQ(StrokeOf("line", 1),
-            R"({"adjustCorners":true,"arrowAlignment":"attachmentPtAtEnd","arrowBeginScale":150.0,"dashAlignment":true,)"
-            R"("endArrow":"NONE","flipAcross":true,"flipAlong":false,"lineCap":"round","lineJoin":"bevel","width":4.0})")
+  EXPECT_EQ(
+      StrokeOf("line", 1),
+      R"({"adjustCorners":true,"arrowAlignment":"attachmentPtAtEnd","arrowBeginScale":150.0,"dashAlignment":true,)"
+      R"("endArrow":"NONE","flipAcross":true,"flipAlong":false,"lineCap":"round","lineJoin":"bevel","width":4.0})")
       << "an unknown cap changes nothing; \"None\" removes, \"NONE\" is a symbol's name; [] is solid";
 
-  const json kept = json::parse(Saved())["layers"][0]["art"][1]["appearance"]["paintFields"][1]["params"]["StrokeStyle"];
+  const json kept =
+      json::parse(Saved())["layers"][0]["art"][1]["appearance"]["paintFields"][1]["params"]["StrokeStyle"];
   EXPECT_EQ(kept, json::parse(R"({"strokeStyle": {"color": null, "width": 4.0, "cap": 1, "join": 2}})"))
       << "the finished stroke style, solid again, is kept in the parameters";
 
@@ -221,7 +231,8 @@ TEST_F(StyleRecords, StrokeAppliesToTheHostAndReadsBack) {
   EXPECT_EQ(StrokeOf("box", 1), R"({"lineCap":"butt","lineJoin":"miter","strokeAlign":"Inside","width":1.0})")
       << "an aligned stroke takes no arrowheads or dash alignment";
   EditStroke("box", 1, R"({"strokeAlign": "Center", "endArrow": "Arrow"})");
-  EXPECT_NE(StrokeOf("box", 1).find(R"("endArrow":"Arrow")"), std::string::npos) << "\"Center\" lets arrowheads through";
+  EXPECT_NE(StrokeOf("box", 1).find(R"("endArrow":"Arrow")"), std::string::npos)
+      << "\"Center\" lets arrowheads through";
   EXPECT_NE(StrokeOf("box", 1).find(R"("strokeAlign":"Inside")"), std::string::npos) << "and leaves the alignment";
 }
 
@@ -230,11 +241,13 @@ TEST_F(StyleRecords, ANewStrokeFieldIsMadeFromTheRecord) {
   AIParserPaintField made = nullptr;
   AIStrokeStyle style;
   style.color.kind = kGrayColorKind;
-  PFieldStroke(json::parse(R"({"width": 6, "strokeAlign": "Outside", "dashVector": [2, 1]})")).MakePFStrokeStyle(made, style, false);
+  PFieldStroke(json::parse(R"({"width": 6, "strokeAlign": "Outside", "dashVector": [2, 1]})"))
+      .MakePFStrokeStyle(made, style, false);
   ASSERT_NE(made, nullptr);
   ASSERT_EQ(sAIArtStyleParser->InsertNthPaintField(parser, -1, made), kNoErr);
   ASSERT_TRUE(ParserToArt(parser, Named("box")));
-  EXPECT_EQ(StrokeOf("box", 2), R"({"dashVector":[2.0,1.0],"lineCap":"butt","lineJoin":"miter","strokeAlign":"Outside","width":6.0})");
+  EXPECT_EQ(StrokeOf("box", 2),
+            R"({"dashVector":[2.0,1.0],"lineCap":"butt","lineJoin":"miter","strokeAlign":"Outside","width":6.0})");
 }
 
 // Arrowheads the document lacks come from "Arrowheads.ai" in the host's preset folder, brought in
@@ -297,7 +310,8 @@ TEST_F(StyleRecords, DictionaryInfoListsEveryEntryInIteratorOrder) {
   sAIDictionary->SetEntry(values.Get(), DictionaryKey("Fill"), entry);
   sAIEntry->Release(entry);
   EXPECT_EQ(BlendField::GetDictInfo(values.Get()),
-            "FillStyle Fill, Dictionary Inner, Boolean Isolated = true, Integer Mode = 3, String Name = Soft, Real Opacity = 0.5");
+            "FillStyle Fill, Dictionary Inner, Boolean Isolated = true, Integer Mode = 3, String Name = Soft, Real "
+            "Opacity = 0.5");
   EXPECT_EQ(BlendField::GetDictInfo(nullptr), "");
 }
 
@@ -361,10 +375,10 @@ TEST_F(StyleRecords, SkipFiltersDropOnlyItemsMarkedTrue) {
   EXPECT_TRUE(SkipPaintFieldsAndEffects(json::parse(R"({
       "paintFields": [{"skip": true}, {"pfEffects": [{"skip": true}, {"name": "a"}]}, 7],
       "preEffects": [{"skip": true}], "postEffects": [], "effects": [{"name": "b"}, {"skip": true}],
-      "blendingMode": "Screen", "other": [{"skip": true}]})"), style));
-  EXPECT_EQ(style.dump(),
-            R"({"blendingMode":"Screen","effects":[{"name":"b"}],"other":[{"skip":true}],)"
-            R"("paintFields":[{"pfEffects":[{"name":"a"}]},7],"postEffects":[],"preEffects":[]})");
+      "blendingMode": "Screen", "other": [{"skip": true}]})"),
+                                        style));
+  EXPECT_EQ(style.dump(), R"({"blendingMode":"Screen","effects":[{"name":"b"}],"other":[{"skip":true}],)"
+                          R"("paintFields":[{"pfEffects":[{"name":"a"}]},7],"postEffects":[],"preEffects":[]})");
   json untouched = "kept";
   for (const char* empty : {"null", "{}", "[]"}) {
     EXPECT_TRUE(SkipPaintFieldsAndEffects(json::parse(empty), untouched));

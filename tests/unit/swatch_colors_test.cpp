@@ -11,9 +11,9 @@
 #include "AISwatchList.h"
 #include "base/BadInput.h"
 #include "styles/DocumentCleanUp.h"
-#include "styles/SwatchList.h"
 #include "styles/HostColors.h"
 #include "styles/PartialPFieldColor.h"
+#include "styles/SwatchList.h"
 
 namespace {
 
@@ -86,11 +86,19 @@ TEST_F(SwatchColors, HostColoursReadAsRecordsWithTheSwatchThatHoldsThem) {
     int32_t tint;
   };
   const Case cases[] = {
-      {"cyan rounds half away from zero", cyan, R"({"colorSpace":"CMYK","channel_1":13,"channel_2":0,"channel_3":0,"channel_4":0,"global":false,"spot":false})", 100},
-      {"first swatch of the colour", paper, R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false,"swatchName":"Paper"})", 100},
+      {"cyan rounds half away from zero", cyan,
+       R"({"colorSpace":"CMYK","channel_1":13,"channel_2":0,"channel_3":0,"channel_4":0,"global":false,"spot":false})",
+       100},
+      {"first swatch of the colour", paper,
+       R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false,"swatchName":"Paper"})",
+       100},
       {"grey", grey, R"({"colorSpace":"Grayscale","channel_1":51,"global":false,"spot":false})", 100},
-      {"spot at a tint", red, R"({"colorSpace":"CMYK","channel_1":0,"channel_2":100,"channel_3":100,"channel_4":0,"global":true,"spot":true,"swatchName":"Red"})", 75},
-      {"global", brand, R"({"colorSpace":"CMYK","channel_1":0,"channel_2":90,"channel_3":80,"channel_4":0,"global":true,"spot":false,"swatchName":"Brand"})", 70},
+      {"spot at a tint", red,
+       R"({"colorSpace":"CMYK","channel_1":0,"channel_2":100,"channel_3":100,"channel_4":0,"global":true,"spot":true,"swatchName":"Red"})",
+       75},
+      {"global", brand,
+       R"({"colorSpace":"CMYK","channel_1":0,"channel_2":90,"channel_3":80,"channel_4":0,"global":true,"spot":false,"swatchName":"Brand"})",
+       70},
       {"pattern", Swatch("Dots"), R"({"colorSpace":"Pattern","global":false,"spot":false,"swatchName":"Dots"})", 100},
       {"none", AIColor{}, R"({"colorSpace":"None","global":false,"spot":false,"swatchName":"[None]"})", 100},
   };
@@ -115,20 +123,23 @@ TEST_F(SwatchColors, RecordsBecomeHostColoursCreatingSwatchesAndCustomColours) {
     const char* what;
     const char* record;
     int16_t kind;
-    const char* swatch;       // the swatch the colour ends in, as the format writes it; null: none
-    const char* definition;   // the custom colour of the swatch's name, as written; null: none
+    const char* swatch;      // the swatch the colour ends in, as the format writes it; null: none
+    const char* definition;  // the custom colour of the swatch's name, as written; null: none
   };
   const Case cases[] = {
       {"process colour, new swatch", R"({"swatchName":"Sand","colorSpace":"CMYK","channel_2":10,"channel_3":30})",
        kProcessColorKind, R"({"name":"Sand","color":{"cmyk":[0,0.1,0.3,0]}})", nullptr},
       {"process colour overwrites its swatch", R"({"swatchName":"Paper","colorSpace":"RGB","channel_1":255})",
        kRGBColorKind, R"({"name":"Paper","color":{"rgb":[1,0,0]}})", nullptr},
-      {"grey spot is black ink", R"({"swatchName":"Ink","colorSpace":"Grayscale","channel_1":40,"spot":true,"customColorTint":50})",
-       kCustomColorKind, R"({"name":"Ink","color":{"custom":"Ink","tint":0.5}})", R"({"name":"Ink","cmyk":[0,0,0,0.4],"spot":true})"},
+      {"grey spot is black ink",
+       R"({"swatchName":"Ink","colorSpace":"Grayscale","channel_1":40,"spot":true,"customColorTint":50})",
+       kCustomColorKind, R"({"name":"Ink","color":{"custom":"Ink","tint":0.5}})",
+       R"({"name":"Ink","cmyk":[0,0,0,0.4],"spot":true})"},
       {"lab is spot", R"({"swatchName":"Deep","colorSpace":"Lab","channel_1":30,"channel_2":-20,"channel_3":10})",
-       kCustomColorKind, R"({"name":"Deep","color":{"custom":"Deep"}})", R"({"name":"Deep","lab":[30,-20,10],"spot":true})"},
-      {"global rgb", R"({"swatchName":"Leaf","colorSpace":"RGB","channel_2":255,"global":true})",
-       kCustomColorKind, R"({"name":"Leaf","color":{"custom":"Leaf"}})", R"({"name":"Leaf","rgb":[0,1,0]})"},
+       kCustomColorKind, R"({"name":"Deep","color":{"custom":"Deep"}})",
+       R"({"name":"Deep","lab":[30,-20,10],"spot":true})"},
+      {"global rgb", R"({"swatchName":"Leaf","colorSpace":"RGB","channel_2":255,"global":true})", kCustomColorKind,
+       R"({"name":"Leaf","color":{"custom":"Leaf"}})", R"({"name":"Leaf","rgb":[0,1,0]})"},
       {"no colour leaves the swatch it names", R"({"swatchName":"Paper too","colorSpace":"None"})", kNoColorKind,
        R"({"name":"Paper too","color":{"cmyk":[0.1,0.2,0.3,0.4]}})", nullptr},
       {"named pattern", R"({"swatchName":"Dots","colorSpace":"Pattern"})", kPatternColorKind, nullptr, nullptr},
@@ -157,7 +168,8 @@ TEST_F(SwatchColors, RecordsBecomeHostColoursCreatingSwatchesAndCustomColours) {
   EXPECT_DOUBLE_EQ(Record(R"({"swatchName":"Red","customColorTint":40})").IllustratorColor(nullptr).tint, 0.6);
 
   std::string error;
-  EXPECT_EQ(Record(R"({"swatchName":"Orphan","colorSpace":"RGB","global":true})").IllustratorColor(&error).kind, kNoColorKind);
+  EXPECT_EQ(Record(R"({"swatchName":"Orphan","colorSpace":"RGB","global":true})").IllustratorColor(&error).kind,
+            kNoColorKind);
   EXPECT_EQ(error, "Illustrator found a global color without its document swatch");
 }
 
@@ -165,7 +177,8 @@ TEST_F(SwatchColors, AGlobalColourIsRedefinedInPlaceAndUndoneWhole) {
   ExpectUndoAndRedo([] {
     std::string error;
     const AIColor color =
-        Record(R"({"swatchName":"Brand","colorSpace":"CMYK","channel_2":50,"channel_3":80,"global":true})").IllustratorColor(&error);
+        Record(R"({"swatchName":"Brand","colorSpace":"CMYK","channel_2":50,"channel_3":80,"global":true})")
+            .IllustratorColor(&error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(color.custom, Custom("Brand"));
     EXPECT_DOUBLE_EQ(color.tint, 0);
@@ -201,10 +214,14 @@ TEST_F(SwatchColors, AFailedRedefinitionPutsEverythingBack) {
     const char* error;
   };
   const Case cases[] = {
-      {"AI Custom Color Suite", "NewCustomColorName", 0, "Illustrator could not retire the previous global swatch color"},
-      {"AI Custom Color Suite", "NewCustomColor", 0, "Illustrator could not create the replacement global swatch color"},
-      {"AI Swatch List Suite", "SetSwatchColor", 0, "Illustrator could not attach the replacement global color to its swatch"},
-      {"AI Swatch List Suite", "SetSwatchName", 0, "Illustrator could not attach the replacement global color to its swatch"},
+      {"AI Custom Color Suite", "NewCustomColorName", 0,
+       "Illustrator could not retire the previous global swatch color"},
+      {"AI Custom Color Suite", "NewCustomColor", 0,
+       "Illustrator could not create the replacement global swatch color"},
+      {"AI Swatch List Suite", "SetSwatchColor", 0,
+       "Illustrator could not attach the replacement global color to its swatch"},
+      {"AI Swatch List Suite", "SetSwatchName", 0,
+       "Illustrator could not attach the replacement global color to its swatch"},
       {"AI Path Style Suite", "WalkColors", 0, "Illustrator could not migrate uses of the global swatch color"},
   };
   const std::string before = Saved();
@@ -233,8 +250,9 @@ TEST_F(SwatchColors, SwatchHelpersFindLibrariesEditDuplicateAndRename) {
   EXPECT_FALSE(GetLibraryByName("library", list));
 
   // A library's swatch by name; a custom colour only a library defines comes in with its swatch.
-  EXPECT_EQ(Record(R"({"swatchName":"Mist","swatchLibrary":"Library","colorSpace":"Custom"})").IllustratorColor(nullptr).kind,
-            kGrayColorKind);
+  EXPECT_EQ(
+      Record(R"({"swatchName":"Mist","swatchLibrary":"Library","colorSpace":"Custom"})").IllustratorColor(nullptr).kind,
+      kGrayColorKind);
   const AIColor teal = Record(R"({"swatchName":"Teal","customColorTint":80})").IllustratorColor(nullptr);
   EXPECT_EQ(teal.custom, Custom("Teal"));
   EXPECT_DOUBLE_EQ(teal.tint, 0.2);
@@ -263,11 +281,13 @@ TEST_F(SwatchColors, ALibrarySwatchsCustomColourIsBroughtInOnce) {
     "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
     "swatches": [{"name": "Teal", "color": {"custom": "Teal", "tint": 0.5}}]})";
   host::OpenSwatchLibrary(path);
-  const AIColor first = Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","customColorTint":80})").IllustratorColor(nullptr);
+  const AIColor first =
+      Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","customColorTint":80})").IllustratorColor(nullptr);
   ASSERT_NE(Custom("Teal"), nullptr);
   EXPECT_EQ(first.custom, Custom("Teal"));
   EXPECT_DOUBLE_EQ(first.tint, 0.2);
-  const AIColor again = Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","colorSpace":"Pattern"})").IllustratorColor(nullptr);
+  const AIColor again =
+      Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","colorSpace":"Pattern"})").IllustratorColor(nullptr);
   EXPECT_EQ(again.custom, first.custom);
   EXPECT_DOUBLE_EQ(again.tint, 0.5);  // the library swatch's own tint
   const json document = Document();
@@ -302,7 +322,8 @@ TEST_F(SwatchColors, PartialRecordsReadWriteAndMergeOnlyWhatIsGiven) {
       {"[1, 2]", "{}"},
       {R"({"colorSpace":"gray","channel_2":"40","channel_3":40.7})", R"({"colorSpace":"Grayscale","channel_3":40})"},
       {R"({"colorSpace":"teal","customColorTint":150,"spot":1})", "{}"},
-      {R"({"customColorTint":-5,"global":false,"destColorSpace":"CMYK"})", R"({"global":false,"destColorSpace":"CMYK"})"},
+      {R"({"customColorTint":-5,"global":false,"destColorSpace":"CMYK"})",
+       R"({"global":false,"destColorSpace":"CMYK"})"},
       {R"({"customColorTint":0,"swatchName":"A","swatchLibrary":"L","updateSwatches":true})",
        R"({"customColorTint":0,"swatchName":"A","swatchLibrary":"L"})"},
   };
@@ -317,15 +338,21 @@ TEST_F(SwatchColors, PartialRecordsReadWriteAndMergeOnlyWhatIsGiven) {
   EXPECT_EQ(PartialPFieldColor(json::object()).ToPFieldColor(found).WriteJson(), PFieldColor().WriteJson());
   EXPECT_FALSE(found);
 
-  const PFieldColor cmyk = Record(R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40})");
+  const PFieldColor cmyk =
+      Record(R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40})");
   const Case merges[] = {
-      {"{}", R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false})"},
-      {R"({"channel_2":50})", R"({"colorSpace":"CMYK","channel_1":10,"channel_2":50,"channel_3":30,"channel_4":40,"global":false,"spot":false})"},
-      {R"({"colorSpace":"RGB","channel_1":255})", R"({"colorSpace":"RGB","channel_1":255,"channel_2":20,"channel_3":30,"global":false,"spot":false})"},
-      {R"({"destColorSpace":"remove"})", R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false})"},
+      {"{}",
+       R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false})"},
+      {R"({"channel_2":50})",
+       R"({"colorSpace":"CMYK","channel_1":10,"channel_2":50,"channel_3":30,"channel_4":40,"global":false,"spot":false})"},
+      {R"({"colorSpace":"RGB","channel_1":255})",
+       R"({"colorSpace":"RGB","channel_1":255,"channel_2":20,"channel_3":30,"global":false,"spot":false})"},
+      {R"({"destColorSpace":"remove"})",
+       R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false})"},
   };
   for (const Case& c : merges)
-    EXPECT_EQ(PartialPFieldColor(json::parse(c.given)).MergeToPFieldColor(cmyk).WriteJson(), json::parse(c.written)) << c.given;
+    EXPECT_EQ(PartialPFieldColor(json::parse(c.given)).MergeToPFieldColor(cmyk).WriteJson(), json::parse(c.written))
+        << c.given;
   EXPECT_EQ(PartialPFieldColor(json::parse(R"({"destColorSpace":"RGB"})")).MergeToPFieldColor(cmyk).colorSpace, "RGB");
 
   // What the change leaves out comes from the base as its record reads: the channels of its own
@@ -398,7 +425,8 @@ TEST_F(SwatchColors, APartialRecordOfAColourGivesEveryKeyOfItsSpace) {
     const char* written;
   } cases[] = {
       {R"({"colorSpace":"None"})", R"({"colorSpace":"None","global":false,"spot":false})"},
-      {R"({"colorSpace":"Grayscale","channel_1":40})", R"({"colorSpace":"Grayscale","channel_1":40,"global":false,"spot":false})"},
+      {R"({"colorSpace":"Grayscale","channel_1":40})",
+       R"({"colorSpace":"Grayscale","channel_1":40,"global":false,"spot":false})"},
       {R"({"colorSpace":"RGB","channel_1":1,"channel_2":2,"channel_3":3})",
        R"({"colorSpace":"RGB","channel_1":1,"channel_2":2,"channel_3":3,"global":false,"spot":false})"},
       {R"({"colorSpace":"Lab","channel_1":50,"channel_2":-20,"channel_3":20,"swatchName":"L1"})",
@@ -526,10 +554,13 @@ TEST_F(SwatchColors, AddingAChangeDecidesTheSwatchOfTheResult) {
   };
   const Case cases[] = {
       {"no name drops the swatch and marks", "{}", brand, brand,
-       R"({"colorSpace":"CMYK","channel_1":0,"channel_2":90,"channel_3":80,"channel_4":0,"global":false,"spot":false})", true, true, kProcessColorKind},
+       R"({"colorSpace":"CMYK","channel_1":0,"channel_2":90,"channel_3":80,"channel_4":0,"global":false,"spot":false})",
+       true, true, kProcessColorKind},
       {"an existing swatch's colour", R"({"swatchName":"Paper"})", brand, brand,
-       R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false,"swatchName":"Paper"})", true, true, kProcessColorKind},
-      {"a new name for a gradient copies its swatch", R"({"swatchName":"Fade copy"})", fade, fade, nullptr, false, true, kGradientColorKind},
+       R"({"colorSpace":"CMYK","channel_1":10,"channel_2":20,"channel_3":30,"channel_4":40,"global":false,"spot":false,"swatchName":"Paper"})",
+       true, true, kProcessColorKind},
+      {"a new name for a gradient copies its swatch", R"({"swatchName":"Fade copy"})", fade, fade, nullptr, false, true,
+       kGradientColorKind},
       {"a pattern without a name", R"({"colorSpace":"Pattern"})", PFieldColor(), PFieldColor(),
        R"({"colorSpace":"Pattern","global":false,"spot":false})", true, false, kNoColorKind},
   };

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "AITag.h"
-#include "tag_host_fixture.h"
 #include "art/TagNames.h"
+#include "tag_host_fixture.h"
 
 namespace {
 

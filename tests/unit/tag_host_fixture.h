@@ -9,8 +9,8 @@
 #include "AIArt.h"
 #include "AILayer.h"
 #include "art/ArtEnumeration.h"
-#include "plugin_document_fixture.h"
 #include "art/TagEntries.h"
+#include "plugin_document_fixture.h"
 
 class TagHostTest : public PluginDocumentTest {
  protected:

@@ -3,8 +3,8 @@
 
 #include "AITag.h"
 #include "art/ArtKeys.h"
-#include "tag_host_fixture.h"
 #include "art/TagNames.h"
+#include "tag_host_fixture.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 
@@ -48,7 +48,7 @@ TEST_F(TagHostSearch, FindsTheSameArtInBothWalks) {
     EXPECT_EQ(SearchTaggedArt("frame<logo"), ByKey({frame, innerFrame}));
     EXPECT_EQ(SearchTaggedArt("!frame&logo"), ByKey({looseLogo, otherLogo}));
     EXPECT_EQ(SearchTaggedArt(":parent(logo)"), ByKey({frame, innerFrame}));  // layer groups dropped
-    EXPECT_EQ(SearchTaggedArt(":siblingAfter(logo)"), ByKey({innerFrame}));    // the sublayer's group is dropped
+    EXPECT_EQ(SearchTaggedArt(":siblingAfter(logo)"), ByKey({innerFrame}));   // the sublayer's group is dropped
     EXPECT_EQ(SearchTaggedArt(":globalLastOfType(logo)"), Arts{otherLogo});
     EXPECT_EQ(SearchTaggedArt(":leaves(frame)"), ByKey({innerLogo, deepLogo}));
     EXPECT_EQ(SearchTaggedArt("x~logo"), Arts{});  // a sublayer's content is not its parent layer's
@@ -119,10 +119,10 @@ TEST_F(TagHostSearch, SearchesThatReadNoTreeFindAsTheWholeIndex) {
     const char* text;
     bool readsTree;
   } cases[] = {
-      {"logo", false},         {"frame|x&logo", false},   {"^lo|x$", false},      {"(logo&frame)|x", false},
-      {":unknown(logo)", false}, {"!logo", true},         {"frame>logo", true},   {"frame<logo", true},
-      {"x~logo", true},        {":parent(logo)", true},   {":nthChild(logo,1)", true},
-      {":globalFirstOfType(logo)", true},
+      {"logo", false},           {"frame|x&logo", false},     {"^lo|x$", false},
+      {"(logo&frame)|x", false}, {":unknown(logo)", false},   {"!logo", true},
+      {"frame>logo", true},      {"frame<logo", true},        {"x~logo", true},
+      {":parent(logo)", true},   {":nthChild(logo,1)", true}, {":globalFirstOfType(logo)", true},
   };
   ArtIndex artIndex;
   TagIndex tagIndex;

@@ -25,7 +25,7 @@ TEST(TagNames, NormalizeReplacesOperatorCharactersAndLowerCases) {
       {"A|B&C", "a_b_c"},
       {"", ""},
       {"~<>!^$*,:{}", "_"},
-      {"\xC3\x84pfel", "\xC3\xA4pfel"},          // Äpfel: the host lower-cases beyond ASCII
+      {"\xC3\x84pfel", "\xC3\xA4pfel"},  // Äpfel: the host lower-cases beyond ASCII
       {"a-b.c#1", "a-b.c#1"},
   };
   for (const auto& c : cases) {
@@ -49,10 +49,9 @@ TEST(TagNames, OwnTagAcceptsOnlyThePluginsEntryNames) {
     std::string name;
     bool own;
   } cases[] = {
-      {"_t_tag_ca659850", true},  {"_t_tag_CA659850", true},  {"_t_tag_00000000", true},
-      {"_t_tag_ca65985", false},  {"_t_tag_ca659850a", false}, {"_t_tag_ca65985g", false},
-      {"_x_tag_ca659850", false}, {"", false},                 {"_t_tag_ca6598 0", false},
-      {"_t_tag_", false},
+      {"_t_tag_ca659850", true},   {"_t_tag_CA659850", true},  {"_t_tag_00000000", true},  {"_t_tag_ca65985", false},
+      {"_t_tag_ca659850a", false}, {"_t_tag_ca65985g", false}, {"_x_tag_ca659850", false}, {"", false},
+      {"_t_tag_ca6598 0", false},  {"_t_tag_", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -201,8 +201,8 @@ TEST_F(TagSearchPositionDocument, GlobalFunctionsCountInDocumentOrder) {
 
 TEST_F(TagSearchPositionDocument, BinaryFunctionsTakeTheTwoTopValues) {
   ExpectCases(doc, {
-                       {":nthChild(k)", {10}},           // one value: the function is dropped
-                       {"k|:nthChild(1)", {11}},         // k and "1" are its arguments
+                       {":nthChild(k)", {10}},    // one value: the function is dropped
+                       {"k|:nthChild(1)", {11}},  // k and "1" are its arguments
                        {"k|:nthChild(k, 1)|s", {10, 11, 12, 13}},
                    });
 }

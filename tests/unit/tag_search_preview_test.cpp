@@ -16,13 +16,13 @@ TEST(TagSearchPreview, ShuntingOverTextsShowsTheGrouping) {
     std::u32string search;
     std::u32string answer;
   } cases[] = {
-      {U"ab&bc", U"b b"},          // the characters in both
-      {U"(ab|c)&b", U"b b"},       // brackets first
-      {U"!a", U"b b"},             // every character raised by one
+      {U"ab&bc", U"b b"},     // the characters in both
+      {U"(ab|c)&b", U"b b"},  // brackets first
+      {U"!a", U"b b"},        // every character raised by one
       {U"!(a|b)", U"bc bc"},
-      {U"a>b", U"a a"},            // other operators keep their left text
-      {U":parent(a)", U"a a"},     // other functions their operand
-      {U"a,b", U"a b "},           // two values left: no repeat
+      {U"a>b", U"a a"},         // other operators keep their left text
+      {U":parent(a)", U"a a"},  // other functions their operand
+      {U"a,b", U"a b "},        // two values left: no repeat
       {U"", U""},
   };
   for (const auto& c : cases) EXPECT_EQ(ToUtf8(TestShunting(Tokenize(c.search))), ToUtf8(c.answer)) << ToUtf8(c.search);

@@ -47,12 +47,18 @@ TEST(TagSearchSyntax, GetTokenTypeClassifiesTokens) {
     int64_t kind;
     bool binary;
   } cases[] = {
-      {U"", U" ", 0, false},          {U"abc", U" ", 0, false},           {U"|", U"|", 5, true},
-      {U"&", U"&", 7, true},          {U">", U">", 8, true},              {U"!", U"!", 9, false},
-      {U"$", U"$", 10, false},        {U":nthChild", U":nthChild", 12, true},
+      {U"", U" ", 0, false},
+      {U"abc", U" ", 0, false},
+      {U"|", U"|", 5, true},
+      {U"&", U"&", 7, true},
+      {U">", U">", 8, true},
+      {U"!", U"!", 9, false},
+      {U"$", U"$", 10, false},
+      {U":nthChild", U":nthChild", 12, true},
       {U":parent", U":parent", 12, false},
       {U":Parent", U":", 0, false},  // letter case counts: an unlisted function
-      {U":foo", U":", 0, false},      {U"||", U" ", 0, false},
+      {U":foo", U":", 0, false},
+      {U"||", U" ", 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.token));
@@ -94,7 +100,8 @@ TEST(TagSearchSyntax, TokenizeSplitsJoinsAndMovesSuffixOperators) {
 
 TEST(TagSearchSyntax, CaseFoldingGivesCanonicalFunctionsAndLowerOperands) {
   EXPECT_EQ(AsUtf8(Prepared(":FirstChild(A)")), (Texts{":firstChild", "(", "a", ")"}));
-  EXPECT_EQ(AsUtf8(Prepared(":FIRSTCHILD(x)|:Foo(B+C)")), (Texts{":firstChild", "(", "x", ")", "|", ":foo", "(", "b+c", ")"}));
+  EXPECT_EQ(AsUtf8(Prepared(":FIRSTCHILD(x)|:Foo(B+C)")),
+            (Texts{":firstChild", "(", "x", ")", "|", ":foo", "(", "b+c", ")"}));
   EXPECT_EQ(AsUtf8(Prepared("\xC3\x84PFEL")), (Texts{"\xC3\xA4pfel"}));
 }
 
@@ -107,15 +114,41 @@ TEST(TagSearchSyntax, CheckTokensAcceptsOnlyWellFormedExpressions) {
     std::string text;
     bool valid;
   } cases[] = {
-      {"a", true},         {"a b", true},         {"a,b", true},          {"a>b", true},
-      {"a>(b)", true},     {"a|!b", true},        {"!^a", true},          {"abc$", true},
-      {"$abc", true},      {"abc$def", true},     {":Foo(a)", true},      {"a>:parent(b)", true},
-      {"a>(b|c)", true},   {"!a&b", true},        {":nthChild(a, 2n+1)", true},
-      {"(a)>b", false},    {"a>!b", false},       {"a>^b", false},        {":parent(x)>y", false},
-      {"^abc$", false},    {"(a)$", false},       {"x:parent(y)", false}, {",a", false},
-      {"a,", false},       {"|a", false},         {"a|", false},          {"!", false},
-      {"a!", false},       {"()", false},         {"(a))", false},        {"((a)", false},
-      {"!!a", false},      {")a(", false},        {":parent", false},     {"^(a|b)", false},
+      {"a", true},
+      {"a b", true},
+      {"a,b", true},
+      {"a>b", true},
+      {"a>(b)", true},
+      {"a|!b", true},
+      {"!^a", true},
+      {"abc$", true},
+      {"$abc", true},
+      {"abc$def", true},
+      {":Foo(a)", true},
+      {"a>:parent(b)", true},
+      {"a>(b|c)", true},
+      {"!a&b", true},
+      {":nthChild(a, 2n+1)", true},
+      {"(a)>b", false},
+      {"a>!b", false},
+      {"a>^b", false},
+      {":parent(x)>y", false},
+      {"^abc$", false},
+      {"(a)$", false},
+      {"x:parent(y)", false},
+      {",a", false},
+      {"a,", false},
+      {"|a", false},
+      {"a|", false},
+      {"!", false},
+      {"a!", false},
+      {"()", false},
+      {"(a))", false},
+      {"((a)", false},
+      {"!!a", false},
+      {")a(", false},
+      {":parent", false},
+      {"^(a|b)", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

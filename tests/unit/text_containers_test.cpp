@@ -146,7 +146,8 @@ TEST_F(ParagraphDirectionTest, UndoTakesTheFeaturesBack) {
   EXPECT_EQ(Set("OptycaComposer", true, true), ComposerAndDirection(1, 0));
   host::App().documents.EndRequest();
   ASSERT_EQ(sAIDocument->Undo(), kNoErr);
-  EXPECT_EQ(host::LocalParaFeatures(*host::ObjectOf(Named("point"))->As<host::TextContent>().story, 0), host::ParaFeatures{});
+  EXPECT_EQ(host::LocalParaFeatures(*host::ObjectOf(Named("point"))->As<host::TextContent>().story, 0),
+            host::ParaFeatures{});
 }
 
 }  // namespace

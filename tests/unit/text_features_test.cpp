@@ -53,11 +53,13 @@ TEST(TextFeaturesJson, ValuesAreBoundedTiedOrDroppedAsTheirKeysSay) {
       {R"({"storyDirection": "Ltr"})", R"({"storyDirection": "ltr"})"},
       {R"({"tracking": "10", "fontName": 3, "underline": 1})", "null"},
       {R"({"tracking": 10.7})", R"({"tracking": 10})"},
-      {R"({"language": "english: us", "justification": "Left"})", R"({"language": "english: us", "justification": "Left"})"},
+      {R"({"language": "english: us", "justification": "Left"})",
+       R"({"language": "english: us", "justification": "Left"})"},
   };
   for (const Case& c : cases) {
     json written = Written(c.request);
-    if (written.contains("strokeColor")) written["strokeColor"] = {{"colorSpace", written["strokeColor"]["colorSpace"]}};
+    if (written.contains("strokeColor"))
+      written["strokeColor"] = {{"colorSpace", written["strokeColor"]["colorSpace"]}};
     EXPECT_EQ(written, json::parse(c.written)) << c.request;
   }
   EXPECT_EQ(Written(R"({"strokeWidth": 2, "strokeColor": {"colorSpace": "RGB"}})")["strokeWidth"], 2.0);
@@ -158,7 +160,8 @@ TEST_F(TextFeaturesHost, ColoursSwitchPaintsAndAStrokeWidthOfZeroSwitchesTheStro
   EXPECT_EQ(Read(3, 4)["fillColor"]["colorSpace"], "RGB");
   EXPECT_EQ(Read(3, 4)["strokeWidth"], 2.0);
 
-  ASSERT_TRUE(Apply(R"({"fillColor": {"colorSpace": "None"}, "strokeColor": {"colorSpace": "RGB"}, "strokeWidth": 0})"));
+  ASSERT_TRUE(
+      Apply(R"({"fillColor": {"colorSpace": "None"}, "strokeColor": {"colorSpace": "RGB"}, "strokeWidth": 0})"));
   local = host::LocalCharFeaturesAt(Story(), 3);
   EXPECT_EQ(local.fill, false);
   EXPECT_EQ(local.stroke, false);
@@ -187,7 +190,8 @@ TEST_F(TextFeaturesHost, LocalEffectiveAndNamedStyleFeatures) {
 TEST_F(TextFeaturesHost, TextFeaturesApplyStylesParagraphsCharactersAndDirectionUndoably) {
   ExpectUndoAndRedo([] {
     EXPECT_TRUE(Apply(R"({"paraStyle": "Body", "charStyle": "Nope", "tracking": 7, "storyDirection": "rtl",
-                          "justification": "right"})", 5, 6));
+                          "justification": "right"})",
+                      5, 6));
   });
   const json read = Read(5, 6, false);
   EXPECT_EQ(read["paraStyle"], "Body");
@@ -196,7 +200,7 @@ TEST_F(TextFeaturesHost, TextFeaturesApplyStylesParagraphsCharactersAndDirection
   EXPECT_EQ(read["storyDirection"], "rtl");
   EXPECT_FALSE(read.contains("charStyle"));
   EXPECT_EQ(Read(0, 1)["justification"], nullptr);  // the first paragraph is untouched
-  EXPECT_EQ(Read(0, 1)["storyDirection"], "rtl");    // the story's frames all turn
+  EXPECT_EQ(Read(0, 1)["storyDirection"], "rtl");   // the story's frames all turn
 
   Fail("ATE TextRange Suite", "CountParagraphs");
   EXPECT_FALSE(Apply(R"({"charStyle": "Bold", "tracking": 99})", 5, 6));

@@ -33,7 +33,7 @@ TEST(TextHelpers, CaseChangesTouchOnlyAsciiLetters) {
        "\xC3\x84"
        "Bc"},                                                        // ÄBC
       {"\xC3\xA9lan", "\xC3\xA9lan", "\xC3\xA9LAN", "\xC3\xA9Lan"},  // élan
-      {"@[`{", "@[`{", "@[`{", "@[`{"},  // the neighbours of the letter ranges
+      {"@[`{", "@[`{", "@[`{", "@[`{"},                              // the neighbours of the letter ranges
   };
   for (const CaseForms& c : cases) {
     SCOPED_TRACE(c.text);

@@ -138,10 +138,9 @@ TEST_F(TextLayoutTest, AnAutoSizedFrameGrowsAndShrinksWithItsTextAndSavesUnchang
   host::App().documents.Adopt(host::io::ReadDocument(saved, "saved.json"));
   EXPECT_EQ(Saved(), saved);
 
-  ExpectRefused(std::vector<DocumentRefusal>{
-      {R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
+  ExpectRefused(std::vector<DocumentRefusal>{{R"({"format": "tolv-document", "version": 1, "layers": [{"art": [
           {"type": "text", "text": "x", "frame": [0, 0], "autoSize": true}]}]})",
-       "doc.json: layer 1, art 1: only area text has \"autoSize\""}});
+                                              "doc.json: layer 1, art 1: only area text has \"autoSize\""}});
 }
 
 // The last frame of a thread grows with the text; when the frames before it hold all of the text,
@@ -200,7 +199,8 @@ TEST_F(TextLayoutTest, CharactersAreSetInTheirEffectiveFeatures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.characters);
-    Open(AreaText("aaa bbb ccc", "[0, 100, 60, 0]", R"(, "characters": [{"length": 11)" + std::string(c.characters) + "}]"),
+    Open(AreaText("aaa bbb ccc", "[0, 100, 60, 0]",
+                  R"(, "characters": [{"length": 11)" + std::string(c.characters) + "}]"),
          R"(, "characterStyles": [{"name": "Big", "size": 24}])");
     EXPECT_EQ(Lines("a"), c.lines);
     EXPECT_NEAR(LineGap(StoryOf("a")), c.gap, 1e-9);
@@ -213,8 +213,11 @@ TEST_F(TextLayoutTest, ParagraphsAreJustifiedAndIndented) {
     const char* paragraph;
     double left;
   } cases[] = {
-      {"{}", 0}, {R"({"justification": 1})", 85.3}, {R"({"justification": 2})", 42.65},
-      {R"({"firstLineIndent": 10})", 10}, {R"({"justification": 1, "firstLineIndent": 10})", 85.3},
+      {"{}", 0},
+      {R"({"justification": 1})", 85.3},
+      {R"({"justification": 2})", 42.65},
+      {R"({"firstLineIndent": 10})", 10},
+      {R"({"justification": 1, "firstLineIndent": 10})", 85.3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.paragraph);

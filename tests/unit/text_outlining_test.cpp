@@ -3,11 +3,11 @@
 // Uniting art for the barcodes through the same pathfinder path.
 #include "AIMatchingArt.h"
 #include "art/ArtEnumeration.h"
+#include "art/TagEntries.h"
 #include "art_structure_fixture.h"
 #include "model/Documents.h"
 #include "model/Handles.h"
 #include "structure/TextOutlining.h"
-#include "art/TagEntries.h"
 
 namespace {
 

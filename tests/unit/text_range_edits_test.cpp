@@ -66,8 +66,10 @@ TEST_F(TextRangeEdits, ACopiedRangeBringsItsCharacterRunsAndParagraphs) {
   // Landing inside a paragraph keeps that paragraph's features; the ones it begins come along.
   ExpectUndoAndRedo([&] { Span(target, 1, 1).InsertAfter(source); });
   EXPECT_EQ(saved(1)["text"], "xab\rcdy");
-  EXPECT_EQ(saved(1)["paragraphs"], nlohmann::json::parse(R"([{"direction": 1}, {"justification": 2, "style": "Body"}])"));
-  EXPECT_EQ(saved(1)["characters"], nlohmann::json::parse(R"([{"length": 1, "strokeWidth": 3}, {"length": 1, "size": 20},
+  EXPECT_EQ(saved(1)["paragraphs"],
+            nlohmann::json::parse(R"([{"direction": 1}, {"justification": 2, "style": "Body"}])"));
+  EXPECT_EQ(saved(1)["characters"],
+            nlohmann::json::parse(R"([{"length": 1, "strokeWidth": 3}, {"length": 1, "size": 20},
                                                               {"length": 4}, {"length": 1, "strokeWidth": 3}])"));
   EXPECT_EQ(Units(target), u"xab\rcdy");
 

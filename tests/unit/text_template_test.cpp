@@ -167,13 +167,13 @@ TEST_F(StoredTextTemplate, AStoredTemplateCountsWhileItsPlaceholdersStandWhereIt
     bool found;
   } cases[] = {
       {"Dear Ann!", true},
-      {"Dear Ann", true},              // the end after the last placeholder changed
+      {"Dear Ann", true},  // the end after the last placeholder changed
       {"Dear Ann, see you soon", true},
-      {"Hear Ann!", true},             // a literal changed in place
-      {"Dear Anna!", true},            // the placeholder's raw text still stands where it was
-      {"Dear Bob!", false},            // the placeholder itself changed
-      {"My dear Ann!", false},         // moved by an edit before it
-      {"Dear An", false},              // cut short
+      {"Hear Ann!", true},      // a literal changed in place
+      {"Dear Anna!", true},     // the placeholder's raw text still stands where it was
+      {"Dear Bob!", false},     // the placeholder itself changed
+      {"My dear Ann!", false},  // moved by an edit before it
+      {"Dear An", false},       // cut short
       {"", false},
   };
   for (const auto& c : cases) {

@@ -56,7 +56,8 @@ TEST(TextUnits, LineFeedsBecomeCarriageReturns) {
     std::string replaced;
   };
   const Case cases[] = {
-      {"\r\n\n", "\r\r"}, {"a\nb", "a\rb"}, {"a\r\nb", "a\rb"}, {"a\rb", "a\rb"}, {"\n", "\r"}, {"plain", "plain"}, {"", ""},
+      {"\r\n\n", "\r\r"}, {"a\nb", "a\rb"},   {"a\r\nb", "a\rb"}, {"a\rb", "a\rb"},
+      {"\n", "\r"},       {"plain", "plain"}, {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ReplaceLineFeed(c.text), c.replaced);
 }

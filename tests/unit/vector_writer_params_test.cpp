@@ -31,9 +31,7 @@ std::string DescribeParameters(const host::ActionParameter& parameter) {
     case host::ActionValueType::Integer: return text + "i" + std::to_string(parameter.number);
     case host::ActionValueType::Boolean: return text + (parameter.number != 0 ? "b1" : "b0");
     case host::ActionValueType::Enum: return text + "e" + std::to_string(parameter.number);
-    case host::ActionValueType::Real:
-      std::snprintf(real, sizeof real, "r%g", parameter.real);
-      return text + real;
+    case host::ActionValueType::Real: std::snprintf(real, sizeof real, "r%g", parameter.real); return text + real;
     case host::ActionValueType::String: return text + "s" + parameter.text;
     case host::ActionValueType::Unicode: return text + "u" + parameter.text;
   }
@@ -43,7 +41,8 @@ std::string DescribeParameters(const host::ActionParameter& parameter) {
 // The parameters from the index on, separated by ", ".
 std::string DescribeParameters(const std::vector<host::ActionParameter>& parameters, size_t from) {
   std::string text;
-  for (size_t i = from; i < parameters.size(); ++i) text += (text.empty() ? "" : ", ") + DescribeParameters(parameters[i]);
+  for (size_t i = from; i < parameters.size(); ++i)
+    text += (text.empty() ? "" : ", ") + DescribeParameters(parameters[i]);
   return text;
 }
 
@@ -74,7 +73,9 @@ class VectorWriterParamsTest : public PluginFilePathTest {
     return parameters;
   }
 
-  std::string Options(const VectorWriter& writer, json job) { return DescribeParameters(Play(writer, job), kPrologueSize); }
+  std::string Options(const VectorWriter& writer, json job) {
+    return DescribeParameters(Play(writer, job), kPrologueSize);
+  }
 
   static void ExpectNoLiveBlock() {
     for (const auto& block : host::App().actionBlocks) EXPECT_FALSE(block->live) << "a block was left behind";
@@ -166,15 +167,20 @@ TEST_F(VectorWriterParamsTest, ThePreserveRuleLeavesAbsentSetterRowsToTheOptionS
   };
   const Case cases[] = {
       {kPdfWriter, {{"optionSet", "[Press Quality]"}}, "opnm u[Press Quality], vpdf b0"},
-      {kPdfWriter, {{"optionSet", "[Press Quality]"}, {"pdfLayers", false}, {"pdfBleedTop", 3}},
+      {kPdfWriter,
+       {{"optionSet", "[Press Quality]"}, {"pdfLayers", false}, {"pdfBleedTop", 3}},
        "opnm u[Press Quality], vpdf b0, aclr b0, btop r3"},
-      {kPdfWriter, {{"optionSet", "[Press Quality]"}, {"pdfBleedLink", true}, {"pdfBleedTop", 3}},
+      {kPdfWriter,
+       {{"optionSet", "[Press Quality]"}, {"pdfBleedLink", true}, {"pdfBleedTop", 3}},
        "opnm u[Press Quality], vpdf b0, blnk b1, btop r3, blft r3, bbtm r3, brht r3"},
-      {kPdfWriter, {{"optionSet", "[Press Quality]"}, {"pdfUserPassword", "u"}},
+      {kPdfWriter,
+       {{"optionSet", "[Press Quality]"}, {"pdfUserPassword", "u"}},
        "opnm u[Press Quality], vpdf b0, usps uu, usrq b1"},
       {kPdfWriter, preserve, "vpdf b0, cknd i0, gknd i0, blft r0, bbtm r0, brht r0, usrq b0, msrq b0"},
       {kAiWriter, preserve, "embd i1, rato i100, prfl i0"},
-      {kAiWriter, {{"_preservePdfOptionSetDefaults", true}, {"aiSubsetFonts", true}}, "embd i1, rato i100, prfl i0, sbst b1"},
+      {kAiWriter,
+       {{"_preservePdfOptionSetDefaults", true}, {"aiSubsetFonts", true}},
+       "embd i1, rato i100, prfl i0, sbst b1"},
       {kEpsWriter, preserve, "embd i1, iplc b1, ithm b0, cmyk b1, cgpt b0"},
       {kSvgWriter, preserve, "Ipgf b0, ToPt e1, Prcs e3"},
   };
@@ -184,7 +190,8 @@ TEST_F(VectorWriterParamsTest, ThePreserveRuleLeavesAbsentSetterRowsToTheOptionS
   Play(kPdfWriter, named);
   EXPECT_EQ(named["_preservePdfOptionSetDefaults"], true);
   json empty{{"optionSet", ""}};
-  EXPECT_EQ(DescribeParameters(Play(kPdfWriter, empty), kPrologueSize).rfind("opnm u, comp e22, vpdf b0, rdtr b1", 0), 0u);
+  EXPECT_EQ(DescribeParameters(Play(kPdfWriter, empty), kPrologueSize).rfind("opnm u, comp e22, vpdf b0, rdtr b1", 0),
+            0u);
   EXPECT_FALSE(empty.contains("_preservePdfOptionSetDefaults"));
 }
 
@@ -202,9 +209,14 @@ TEST_F(VectorWriterParamsTest, DirectRowsAndBooleanListsTakeTheJobsValues) {
       {kAiWriter,
        {{"aiEmbedFonts", false}, {"aiSubsetFontsRatio", 42.9}, {"aiEmbedProfile", true}, {"aiPdfCompatible", false}},
        "crtr e24, flat e2, embd i0, rato i42, prfl i1, incl b1, pdf  b0, cmpr b1, sbst b0"},
-      {kAiWriter, {{"aiSubsetFontsRatio", true}}, "crtr e24, flat e2, embd i1, rato i1, prfl i0, incl b1, pdf  b1, cmpr b1, sbst b0"},
+      {kAiWriter,
+       {{"aiSubsetFontsRatio", true}},
+       "crtr e24, flat e2, embd i1, rato i1, prfl i0, incl b1, pdf  b1, cmpr b1, sbst b0"},
       {kEpsWriter,
-       {{"epsEmbedFonts", false}, {"epsEmbedImages", false}, {"epsThumbnails", true}, {"epsAddCMYK", false},
+       {{"epsEmbedFonts", false},
+        {"epsEmbedImages", false},
+        {"epsThumbnails", true},
+        {"epsAddCMYK", false},
         {"epsCompatibleGradients", true}},
        "crtr e24, wfmt e5, flat e2, embd i0, iplc b0, ithm b1, cmyk b0, cgpt b1"},
   };
@@ -229,7 +241,8 @@ TEST_F(VectorWriterParamsTest, CompressionKindsPickTheirQualityTable) {
       {{{"pdfColorImageCompressionKind", "JPEG"}, {"pdfColorImageCompression", "Maximum"}}, "cknd e10, grsl"},
       {{{"pdfColorImageCompressionKind", "Automatic(JPEG)"}, {"pdfColorImageCompression", "High"}}, "cknd e4, grsl"},
       {{{"pdfColorImageCompressionKind", "JPEG2000"}}, "cknd e17, ctil i256, grsl"},
-      {{{"pdfColorImageCompressionKind", "Automatic(JPEG2000)"}, {"pdfColorImageCompression", "Lossless"},
+      {{{"pdfColorImageCompressionKind", "Automatic(JPEG2000)"},
+        {"pdfColorImageCompression", "Lossless"},
         {"pdfColorImageTileKey", 512}},
        "cknd e16, ctil i512, grsl"},
       {{{"pdfColorImageCompressionKind", "JPEG"}, {"pdfColorImageCompression", "Lossless"}}, "cknd e6, grsl"},
@@ -330,7 +343,10 @@ TEST_F(VectorWriterParamsTest, ARefusedStepStopsTheWriterWithItsMessage) {
       {kPdfWriter, {}, "Set:opnm", "Can't set the optionSet parameter", "sall"},
       {kPdfWriter, {}, "Set:comp", "Can't set the pdfCompatibility parameter", "opnm"},
       {kPdfWriter, {}, "Set:rdtr", "Can't set the pdfPreserveIllustratorEditing parameter", "vpdf"},
-      {kPdfWriter, {{"pdfColorImageCompressionKind", "JPEG"}}, "Set:cknd", "Can't set the pdfColorImageCompression parameter",
+      {kPdfWriter,
+       {{"pdfColorImageCompressionKind", "JPEG"}},
+       "Set:cknd",
+       "Can't set the pdfColorImageCompression parameter",
        "crab"},
       {kPdfWriter, {}, "Set:mknd", "Can't set the pdfMonochromeImageCompressionKind parameter", "gknd"},
       {kPdfWriter, {}, "Set:pmtp", "Can't set the pdfPrinterMarkType parameter", "cart"},
@@ -360,9 +376,9 @@ TEST_F(VectorWriterParamsTest, ARefusedStepStopsTheWriterWithItsMessage) {
 
 // Steps whose refusal the writers ignore: the file is still written.
 TEST_F(VectorWriterParamsTest, IgnoredStepsLetTheWriterGoOn) {
-  const std::pair<VectorWriter, const char*> cases[] = {{kSvgWriter, "Set:Ipgf"}, {kSvgWriter, "Set:Prcs"}, {kPdfWriter, "Set:vpdf"},
-                                                  {kPdfWriter, "Set:cres"}, {kPdfWriter, "Set:cart"}, {kPdfWriter, "Set:usps"},
-                                                  {kPdfWriter, "Set:rato"}};
+  const std::pair<VectorWriter, const char*> cases[] = {
+      {kSvgWriter, "Set:Ipgf"}, {kSvgWriter, "Set:Prcs"}, {kPdfWriter, "Set:vpdf"}, {kPdfWriter, "Set:cres"},
+      {kPdfWriter, "Set:cart"}, {kPdfWriter, "Set:usps"}, {kPdfWriter, "Set:rato"}};
   for (const auto& [writer, function] : cases) {
     host::App().faults.Clear();
     Fail(kAIActionManagerSuite.name, function);
@@ -374,17 +390,23 @@ TEST_F(VectorWriterParamsTest, IgnoredStepsLetTheWriterGoOn) {
 // A member of the wrong type raises the JSON library's type error; the block goes all the same.
 TEST_F(VectorWriterParamsTest, AWronglyTypedOptionRaisesAndLeavesNoBlock) {
   const std::pair<VectorWriter, json> cases[] = {
-      {kAiWriter, {{"aiEmbedFonts", 1}}},          {kAiWriter, {{"aiSubsetFontsRatio", "many"}}},
-      {kSvgWriter, {{"svgProfile", true}}},         {kSvgWriter, {{"svgTextPathElement", "yes"}}},
-      {kEpsWriter, {{"epsThumbnails", 0}}},         {kPdfWriter, {{"pdfBleedTop", "9"}}},
-      {kPdfWriter, {{"pdfAllMarks", 1}}},           {kPdfWriter, {{"optionSet", 5}}},
-      {kPdfWriter, {{"pdfUserPassword", 1234}}},    {kPdfWriter, {{"pdfColorImageCompressionKind", 1}}},
+      {kAiWriter, {{"aiEmbedFonts", 1}}},
+      {kAiWriter, {{"aiSubsetFontsRatio", "many"}}},
+      {kSvgWriter, {{"svgProfile", true}}},
+      {kSvgWriter, {{"svgTextPathElement", "yes"}}},
+      {kEpsWriter, {{"epsThumbnails", 0}}},
+      {kPdfWriter, {{"pdfBleedTop", "9"}}},
+      {kPdfWriter, {{"pdfAllMarks", 1}}},
+      {kPdfWriter, {{"optionSet", 5}}},
+      {kPdfWriter, {{"pdfUserPassword", 1234}}},
+      {kPdfWriter, {{"pdfColorImageCompressionKind", 1}}},
       {kSvgWriter, {{"_preservePdfOptionSetDefaults", "yes"}}},
   };
   for (const auto& [writer, options] : cases) {
     json job = options;
     std::string error;
-    EXPECT_THROW(writer(job, ai::FilePath(ai::UnicodeString(target_), true, false), error), json::type_error) << options;
+    EXPECT_THROW(writer(job, ai::FilePath(ai::UnicodeString(target_), true, false), error), json::type_error)
+        << options;
     EXPECT_TRUE(host::App().actionPlays.empty());
     ExpectNoLiveBlock();
   }

@@ -3,8 +3,8 @@
 // packet back as it was; and the packet read from and handed to the host.
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <tinyxml2.h>
+#include <nlohmann/json.hpp>
 
 #include "AIDocument.h"
 #include "export/XmpMetadata.h"
@@ -139,7 +139,9 @@ TEST(XmpEditTest, PacketsAndJobsThatCantBeEditedAreRefused) {
       {"no rdf:Description", "H<x:xmpmeta><rdf:RDF/></x:xmpmeta>T", job},
       {"job not an object", "H<x:xmpmeta>" + description + "</x:xmpmeta>T", json::array({job})},
       {"no metadata", "H<x:xmpmeta>" + description + "</x:xmpmeta>T", {{"rating", 3}}},
-      {"metadata not an object", "H<x:xmpmeta>" + description + "</x:xmpmeta>T", {{"metadata", json::array({"rating"})}}},
+      {"metadata not an object",
+       "H<x:xmpmeta>" + description + "</x:xmpmeta>T",
+       {{"metadata", json::array({"rating"})}}},
   };
   for (const Case& c : cases) EXPECT_EQ(EditXmpPacket(c.packet, c.job), std::nullopt) << c.what;
 }

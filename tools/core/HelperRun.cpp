@@ -23,8 +23,7 @@ std::string HelperWords(const HelperOutput& run) {
 }
 
 std::string HelperMessage(const HelperOutput& run, const std::string& executable) {
-  if (!run.started)
-    return run.launchError.empty() ? "Unable to start the bundled Zelvo tool." : run.launchError;
+  if (!run.started) return run.launchError.empty() ? "Unable to start the bundled Zelvo tool." : run.launchError;
   if (run.timedOut) return "The bundled tool did not finish in time and was stopped.\nTool: " + executable;
   if (run.status == 0) return DecodedUtf8(run.standardOutput);
   std::string words = HelperWords(run);

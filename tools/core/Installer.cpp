@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Alerts.h"
 #include "AdministratorScript.h"
+#include "Alerts.h"
 #include "Flows.h"
 #include "HelperRun.h"
 #include "TextLines.h"

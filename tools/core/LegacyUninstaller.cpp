@@ -127,8 +127,6 @@ class LegacyUninstaller {
 
 }  // namespace
 
-int RunLegacyUninstaller(System& system, const ToolBundle& bundle) {
-  return LegacyUninstaller(system, bundle).run();
-}
+int RunLegacyUninstaller(System& system, const ToolBundle& bundle) { return LegacyUninstaller(system, bundle).run(); }
 
 }  // namespace zelvo

@@ -8,12 +8,9 @@ namespace {
 
 const char* StyleName(AlertStyle style) {
   switch (style) {
-    case AlertStyle::Informational:
-      return "informational";
-    case AlertStyle::Critical:
-      return "critical";
-    case AlertStyle::Warning:
-      break;
+    case AlertStyle::Informational: return "informational";
+    case AlertStyle::Critical: return "critical";
+    case AlertStyle::Warning: break;
   }
   return "warning";
 }

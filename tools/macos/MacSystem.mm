@@ -77,9 +77,7 @@ AdministratorRun MacSystem::runAsAdministrator(const std::string& helperPath) {
 
 CleanupService* MacSystem::cleanupService() { return cleanupService_.get(); }
 
-void MacSystem::waitOneSecond() {
-  [NSRunLoop.currentRunLoop runUntilDate:[NSDate dateWithTimeIntervalSinceNow:1.0]];
-}
+void MacSystem::waitOneSecond() { [NSRunLoop.currentRunLoop runUntilDate:[NSDate dateWithTimeIntervalSinceNow:1.0]]; }
 
 bool MacSystem::isExecutableFile(const std::string& path) {
   BOOL isFolder = NO;

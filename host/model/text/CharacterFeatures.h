@@ -20,8 +20,8 @@ struct CharFeatures {
   std::optional<Color> strokeColor;
   std::optional<double> leading;
   std::optional<bool> autoLeading;
-  std::optional<int32_t> directionOverride;  // 0 default, 1 left to right, 2 right to left
-  std::optional<int32_t> baselineOption;     // 0 normal, 1 superscript, 2 subscript
+  std::optional<int32_t> directionOverride;      // 0 default, 1 left to right, 2 right to left
+  std::optional<int32_t> baselineOption;         // 0 normal, 1 superscript, 2 subscript
   std::optional<int32_t> strikethroughPosition;  // 0 off, 1 x-height, 2 em box
   std::optional<int32_t> underlinePosition;      // 0 off, 1 right in horizontal text, 2 left
   std::optional<double> lineWidth;

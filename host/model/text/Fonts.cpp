@@ -138,14 +138,21 @@ const std::vector<FontInfo>& InstalledFonts() {
 
 const FontInfo* FindInstalledFont(const std::string& postScriptName) {
   const std::vector<FontInfo>& fonts = InstalledFonts();
-  auto found = std::lower_bound(fonts.begin(), fonts.end(), postScriptName,
-                                [](const FontInfo& font, const std::string& name) { return font.postScriptName < name; });
+  auto found =
+      std::lower_bound(fonts.begin(), fonts.end(), postScriptName,
+                       [](const FontInfo& font, const std::string& name) { return font.postScriptName < name; });
   return found != fonts.end() && found->postScriptName == postScriptName ? &*found : nullptr;
 }
 
 const FontInfo& DefaultFont() {
-  static const FontInfo fallback{kDefaultFontName, "DejaVu Sans", "DejaVu Sans", "DejaVu Sans", "Book", "Book",
-                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0};
+  static const FontInfo fallback{kDefaultFontName,
+                                 "DejaVu Sans",
+                                 "DejaVu Sans",
+                                 "DejaVu Sans",
+                                 "Book",
+                                 "Book",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                 0};
   const FontInfo* found = FindInstalledFont(kDefaultFontName);
   return found != nullptr ? *found : fallback;
 }

@@ -8,9 +8,9 @@
 #include "Shaping.h"
 #include "Story.h"
 #include "model/Document.h"
-#include "model/Tree.h"
 #include "model/Geometry.h"
 #include "model/PathBooleans.h"
+#include "model/Tree.h"
 #include "model/UndoHistory.h"
 
 namespace host {

@@ -20,7 +20,7 @@ namespace host {
 struct LaidLine {
   int32_t start = 0;  // story positions of its characters, [start, end)
   int32_t end = 0;
-  size_t frame = 0;   // index into StoryLayout::frames
+  size_t frame = 0;  // index into StoryLayout::frames
   double baseline = 0;
   double ascent = 0;
   double descent = 0;

@@ -45,10 +45,8 @@ LayoutRuns LayoutRunsOf(const StoryObject& story) {
   for (const CharRun& run : story.characters) {
     const int32_t end = start + run.length;
     RunLook look = RunLookOf(EffectiveCharFeaturesAt(story, start));
-    if (!runs.runs.empty() && runs.runs.back().look == look)
-      runs.runs.back().end = end;
-    else
-      runs.runs.push_back({start, end, std::move(look)});
+    if (!runs.runs.empty() && runs.runs.back().look == look) runs.runs.back().end = end;
+    else runs.runs.push_back({start, end, std::move(look)});
     start = end;
   }
   if (runs.runs.empty()) runs.runs.push_back({0, 0, RunLookOf(EffectiveCharFeaturesAt(story, 0))});

@@ -41,7 +41,7 @@ struct ParagraphLook {
 };
 
 struct LayoutRuns {
-  std::vector<LayoutRun> runs;  // in order, covering the text
+  std::vector<LayoutRun> runs;            // in order, covering the text
   std::vector<ParagraphLook> paragraphs;  // one per paragraph
 };
 

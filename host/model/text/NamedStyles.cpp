@@ -37,7 +37,8 @@ ParaFeatures MergedParaFeatures(const ParaFeatures& style, const ParaFeatures& a
   ParaFeatures merged = Overlay(style, added);
   merged.defaultCharFeatures = style.defaultCharFeatures;
   if (added.defaultCharFeatures && *added.defaultCharFeatures != CharFeatures{})
-    merged.defaultCharFeatures = Overlay(style.defaultCharFeatures.value_or(CharFeatures{}), *added.defaultCharFeatures);
+    merged.defaultCharFeatures =
+        Overlay(style.defaultCharFeatures.value_or(CharFeatures{}), *added.defaultCharFeatures);
   return merged;
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "AITypes.h"
+#include "CharacterFeatures.h"
 #include "model/Counted.h"
 #include "model/Handles.h"
-#include "CharacterFeatures.h"
 
 namespace host {
 

@@ -51,7 +51,8 @@ RunStretch StretchAround(const CharRuns& runs, int32_t start, int32_t end) {
   while (stretch.first + 1 < runs.size() && stretch.firstStart + runs[stretch.first].length <= start)
     stretch.firstStart += runs[stretch.first++].length;
   stretch.last = stretch.first;
-  for (int32_t lastEnd = stretch.firstStart + runs[stretch.first].length; stretch.last + 1 < runs.size() && lastEnd < end;)
+  for (int32_t lastEnd = stretch.firstStart + runs[stretch.first].length;
+       stretch.last + 1 < runs.size() && lastEnd < end;)
     lastEnd += runs[++stretch.last].length;
   if (stretch.first > 0) stretch.firstStart -= runs[--stretch.first].length;
   stretch.last = std::min(stretch.last + 2, runs.size());
@@ -154,9 +155,8 @@ CharFeatures UniqueCharFeatures(const StoryObject& story, int32_t start, int32_t
 
 std::vector<std::pair<int32_t, int32_t>> CharRunSpans(const StoryObject& story, int32_t start, int32_t end) {
   std::vector<std::pair<int32_t, int32_t>> spans;
-  VisitRunsIn(story, start, end, [&](const CharRun&, int32_t spanStart, int32_t spanEnd) {
-    spans.emplace_back(spanStart, spanEnd);
-  });
+  VisitRunsIn(story, start, end,
+              [&](const CharRun&, int32_t spanStart, int32_t spanEnd) { spans.emplace_back(spanStart, spanEnd); });
   return spans;
 }
 
