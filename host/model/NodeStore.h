@@ -94,7 +94,9 @@ class NodeStore {
     const auto value = reinterpret_cast<uintptr_t>(node);
     const Chunk* chunk = ChunkAt(BaseOf(value));
     const uintptr_t generation = chunk != nullptr ? chunk->generation : 0;
-    return reinterpret_cast<const void*>(value | generation << node_space::kGenerationShift);
+    // A handle is a tagged value that is never dereferenced as it stands: the cast is the point.
+    return reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+        value | generation << node_space::kGenerationShift);
   }
 
   // Every node, in the order they were made.
