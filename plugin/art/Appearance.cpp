@@ -56,4 +56,8 @@ bool PaintFillsOnly(AIArtHandle art, const AIFillStyle& fill, bool removeEffects
 
 bool SetNoneStyle(AIArtHandle art) { return PaintFillsOnly(art, AIFillStyle{}, true); }
 
+bool ReduceArtToBasicAppearanceWithSubtree(AIArtHandle art, bool keepPaintFields) {
+  return ForWholeTree(art, [&](AIArtHandle member) { return ReduceArtToBasicAppearance(member, keepPaintFields); });
+}
+
 bool SetNoneStyleWithSubtree(AIArtHandle art) { return ForWholeTree(art, SetNoneStyle); }

@@ -8,6 +8,8 @@
 // Removes all effects and, unless keepPaintFields, the first two paint fields; true when the new
 // style was set.
 bool ReduceArtToBasicAppearance(AIArtHandle art, bool keepPaintFields);
+// The same for every object of the art's tree, stopping at the first that fails.
+bool ReduceArtToBasicAppearanceWithSubtree(AIArtHandle art, bool keepPaintFields);
 
 // Gives every fill of the art's style the fill style and empties every stroke (colour none, no
 // width, no overprint), removing all effects first when asked; false for null art or when a

@@ -131,8 +131,13 @@ std::vector<NodeId> FindTaggedNodes(const Tokens& tokens, const ArtIndex& artInd
   return value.valid ? artIndex.Owners(value.ids) : std::vector<NodeId>{};
 }
 
-std::vector<AIArtHandle> EvaluateTagSearch(const Tokens& tokens, const ArtIndex& artIndex, const TagIndex& tagIndex) {
+std::vector<AIArtHandle> MergeTokenSet(const tokenSet& value, const ArtIndex& artIndex) {
   std::vector<AIArtHandle> arts;
-  for (NodeId owner : FindTaggedNodes(tokens, artIndex, tagIndex)) arts.push_back(artIndex.Node(owner).art);
+  for (NodeId owner : artIndex.Owners(value.ids)) arts.push_back(artIndex.Node(owner).art);
   return arts;
+}
+
+std::vector<AIArtHandle> EvaluateTagSearch(const Tokens& tokens, const ArtIndex& artIndex, const TagIndex& tagIndex) {
+  const tokenSet value = Shunting(tokens, artIndex, tagIndex);
+  return value.valid ? MergeTokenSet(value, artIndex) : std::vector<AIArtHandle>{};
 }

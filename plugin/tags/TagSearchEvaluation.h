@@ -24,6 +24,9 @@ void ProcessOp(std::vector<tokenSet>& values, Tokens& ops, const ArtIndex& artIn
 // Completes an operand whose text is set: valid, with the keys of the objects carrying the tag.
 void InitTokenSet(tokenSet& value, const TagIndex& tagIndex);
 
+// The art of a value's keys in ascending key order; keys the index does not hold are skipped.
+std::vector<AIArtHandle> MergeTokenSet(const tokenSet& value, const ArtIndex& artIndex);
+
 // Whether evaluating the tokens reads the art tree's relations. When it does not, an art index
 // of the listed objects alone (no parents, children or pre-order) gives the same result.
 bool ReadsArtTree(const Tokens& tokens);

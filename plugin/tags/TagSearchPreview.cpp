@@ -64,6 +64,11 @@ std::u32string TestUnaryToken(const std::u32string& operand) {
   return raised;
 }
 
+void TestProcessOp(std::vector<std::u32string>& values, Tokens& ops) {
+  TextRules rules;
+  tag_search::ProcessOp(values, ops, rules);
+}
+
 std::u32string TestShunting(const Tokens& tokens) {
   TextRules rules;
   const std::vector<std::u32string> values = tag_search::RunShunting<std::u32string>(tokens, rules);

@@ -24,7 +24,10 @@ std::u32string TestOrToken(const std::u32string& left, const std::u32string& rig
 // Every character's code point raised by one.
 std::u32string TestUnaryToken(const std::u32string& operand);
 
+// Applies the operator on top of `ops` to the texts on top of `values`: "&", "|" and "!" as
+// above; any other binary operator gives its left text, any other function its operand.
+void TestProcessOp(std::vector<std::u32string>& values, Tokens& ops);
+
 // The texts left after the shunting-yard, each followed by one space; a lone text once more.
-// Operators apply to texts: "&", "|" and "!" as above; any other binary operator gives its left
-// text, any other function its operand.
+// Operators apply to texts as TestProcessOp does.
 std::u32string TestShunting(const Tokens& tokens);

@@ -36,6 +36,17 @@ TEST_F(AppearanceTest, ReduceKeepsOrDropsThePaintFields) {
   EXPECT_FALSE(Paint("back").strokeOn);
 }
 
+TEST_F(AppearanceTest, ReduceWithSubtreeStopsAtTheFirstMemberThatFails) {
+  const AIPathStyle before = Paint("inner");
+  EXPECT_TRUE(ReduceArtToBasicAppearanceWithSubtree(Named("group"), true));
+  EXPECT_EQ(Paint("inner"), before);
+  // The group comes first and has no paint fields to remove: the reduction stops there.
+  EXPECT_FALSE(ReduceArtToBasicAppearanceWithSubtree(Named("group"), false));
+  EXPECT_EQ(Paint("inner"), before);
+  EXPECT_TRUE(ReduceArtToBasicAppearanceWithSubtree(Named("back"), false));
+  EXPECT_FALSE(Paint("back").fillOn);
+}
+
 TEST_F(AppearanceTest, FailuresLeaveThePaintAlone) {
   const AIPathStyle before = Paint("back");
   for (const char* function : {"RemovePaintField", "CreateNewStyle", "ParseStyle"}) {

@@ -28,6 +28,24 @@ TEST(TagSearchPreview, ShuntingOverTextsShowsTheGrouping) {
   for (const auto& c : cases) EXPECT_EQ(ToUtf8(TestShunting(Tokenize(c.search))), ToUtf8(c.answer)) << ToUtf8(c.search);
 }
 
+TEST(TagSearchPreview, OneOperatorStepAppliesTheTopOperatorToTheTopTexts) {
+  const struct {
+    std::vector<std::u32string> values;
+    Tokens ops;
+    std::vector<std::u32string> left;
+  } cases[] = {
+      {{U"x", U"ab", U"bc"}, {U"&"}, {U"x", U"b"}},
+      {{U"a"}, {U"|", U"!"}, {U"b"}},
+      {{U"a", U"b"}, {U">"}, {U"a"}},
+  };
+  for (auto c : cases) {
+    const size_t opsBefore = c.ops.size();
+    TestProcessOp(c.values, c.ops);
+    EXPECT_EQ(c.values, c.left);
+    EXPECT_EQ(c.ops.size(), opsBefore - 1);
+  }
+}
+
 TEST(TagSearchPreview, TokensPreviewAsAList) {
   EXPECT_EQ(PreviewTokens(Tokenize(U"a&(b|c)")), "a, &, (, b, |, c, )");
   EXPECT_EQ(PreviewTokens({}), "");
