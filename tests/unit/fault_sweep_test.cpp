@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AIAppContext.h"
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
 #include "fixture_tags.h"
@@ -91,7 +90,7 @@ Operation Find(std::string_view name) {
   return row != nullptr ? row->operation : nullptr;
 }
 
-class FaultSweep : public PluginFilePathTest {
+class FaultSweep : public PluginModuleTest {
  protected:
   void SetUp() override {
     Start();
@@ -104,17 +103,8 @@ class FaultSweep : public PluginFilePathTest {
   }
 
   // A host with the suites the module holds: its own table and the framework's.
-  void Start() {
-    PluginFilePathTest::SetUp();
-    ASSERT_EQ(sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
-                                     reinterpret_cast<const void**>(&sAIAppContext)),
-              kNoErr);
-  }
-  void Stop() {
-    sSPBasic->ReleaseSuite(kAIAppContextSuite.name, kAIAppContextSuite.version);
-    sAIAppContext = nullptr;
-    PluginFilePathTest::TearDown();
-  }
+  void Start() { PluginModuleTest::SetUp(); }
+  void Stop() { PluginModuleTest::TearDown(); }
 
   // A fresh host with the poster open, so that every run starts from the same document; files
   // the requests write go to the test's folder.

@@ -22,7 +22,7 @@
 #include "core/RequestGuard.h"
 #include "fixture_tags.h"
 #include "io/NativeFormat.h"
-#include "plugin_document_fixture.h"
+#include "plugin_file_path_fixture.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -84,12 +84,12 @@ long PeakResidentBytes() {
   return usage.ru_maxrss * 1024;
 }
 
-class KeySweep : public PluginDocumentTest {
+class KeySweep : public PluginModuleTest {
  protected:
   // The home and working folders sit deep in a private folder, so that a path that climbs from
   // either stays inside it; the document is a copy there, so that saving it in place is harmless.
   void SetUp() override {
-    PluginDocumentTest::SetUp();
+    PluginModuleTest::SetUp();
     root_ = fs::temp_directory_path() / ("tolv-key-sweep-" + std::to_string(getpid()));
     deep_ = root_ / "a" / "b" / "c" / "d";
     fs::create_directories(deep_);
@@ -99,12 +99,12 @@ class KeySweep : public PluginDocumentTest {
   void TearDown() override {
     fs::current_path(before_);
     fs::remove_all(root_);
-    PluginDocumentTest::TearDown();
+    PluginModuleTest::TearDown();
   }
 
   void Fresh() {
-    PluginDocumentTest::TearDown();
-    PluginDocumentTest::SetUp();
+    PluginModuleTest::TearDown();
+    PluginModuleTest::SetUp();
     host::App().world.homeFolder = deep_.string();
     host::App().world.temporaryFolder = deep_.string();
     const fs::path copy = deep_ / "poster.json";

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "AIAppContext.h"
 #include "AIFilePath.h"
 #include "plugin_document_fixture.h"
 
@@ -25,6 +26,24 @@ class PluginFilePathTest : public PluginDocumentTest {
     sSPBasic->ReleaseSuite(kAIFilePathSuite.name, kAIFilePathSuite.version);
     sAIFilePath = nullptr;
     PluginDocumentTest::TearDown();
+  }
+};
+
+// PluginFilePathTest with the application context suite as well: every framework suite the module
+// holds, so that requests that place, write or export files run as they do in the host.
+class PluginModuleTest : public PluginFilePathTest {
+ protected:
+  void SetUp() override {
+    PluginFilePathTest::SetUp();
+    ASSERT_EQ(sSPBasic->AcquireSuite(kAIAppContextSuite.name, kAIAppContextSuite.version,
+                                     reinterpret_cast<const void**>(&sAIAppContext)),
+              kNoErr);
+  }
+
+  void TearDown() override {
+    sSPBasic->ReleaseSuite(kAIAppContextSuite.name, kAIAppContextSuite.version);
+    sAIAppContext = nullptr;
+    PluginFilePathTest::TearDown();
   }
 };
 
