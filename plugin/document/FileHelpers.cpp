@@ -211,13 +211,6 @@ bool ReplaceFileByCopy(const std::string& source, const std::string& destination
   });
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (HoldsNul(path)) return false;
-  return ReplaceThroughTemporary(path, ".writing-", [bytes](const fs::path& temporary) {
-    return WriteNewFile(temporary.string(), bytes, kEveryone);
-  });
-}
-
 bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
   if (HoldsNul(path)) return false;
   return ReplaceThroughTemporary(path, ".writing-", [&fill](const fs::path& temporary) {

@@ -59,12 +59,9 @@ bool CanCreateFileBeside(const std::string& path);
 // Copies the regular file to a new file beside the destination and renames it over the
 // destination, so that a failed copy leaves the destination as it was.
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination);
-// Writes the bytes to a new file beside the path, flushed to the disk, and renames it over the
-// path: the file at the path is either wholly replaced or left as it was. False when any step
-// fails.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Writes a new file beside the path through `fill`, which gets it open for reading and writing,
 // empty, and answers whether it wrote everything; the file is then flushed to the disk and renamed
-// over the path as WriteFileAtomically does. False when any step fails, the path left as it was.
+// over the path: the file at the path is either wholly replaced or left as it was. False when any
+// step fails.
 using FileFiller = std::function<bool(std::FILE* file)>;
 bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill);

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -156,6 +158,12 @@ TEST_F(FileHelpersTest, NewFilesAreCreatedExclusivelyWithTheirMode) {
   EXPECT_TRUE(CanCreateFileBeside(taken));
   EXPECT_EQ(entries(), before);
   EXPECT_FALSE(CanCreateFileBeside((folder_ / "missing" / "file").string()));
+}
+
+// The bytes written whole through the atomic writer.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return WriteFileAtomicallyWith(
+      path, [bytes](std::FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); });
 }
 
 TEST_F(FileHelpersTest, AtomicWritesReplaceWholeOrLeaveTheTargetAsItWas) {
