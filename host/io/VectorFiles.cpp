@@ -5,6 +5,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,17 @@ cairo_status_t Pass(void* closure, const unsigned char* data, unsigned int lengt
 const Artboard& FirstArtboard(const DocumentObject& document) {
   if (document.artboards.empty()) throw std::runtime_error("the document has no artboard");
   return document.artboards.front();
+}
+
+AIRealRect AroundArtboards(const DocumentObject& document) {
+  AIRealRect around = FirstArtboard(document).rect;
+  for (const Artboard& board : document.artboards) {
+    around.left = std::min(around.left, board.rect.left);
+    around.top = std::max(around.top, board.rect.top);
+    around.right = std::max(around.right, board.rect.right);
+    around.bottom = std::min(around.bottom, board.rect.bottom);
+  }
+  return around;
 }
 
 AIRealRect Widened(const AIRealRect& rect, const Bleeds& bleeds) {
@@ -142,8 +154,9 @@ void EpsFile(const DocumentObject& document, ColorConverter& colors, AtomicFile&
   file.Write(WithArtboardBoxes(std::move(bytes), Width(area), Height(area)));
 }
 
+// An SVG file has one canvas: it covers every artboard, as one rectangle around them all.
 void SvgFile(const DocumentObject& document, ColorConverter& colors, AtomicFile& file) {
-  const AIRealRect area = FirstArtboard(document).rect;
+  const AIRealRect area = AroundArtboards(document);
   cairo_surface_t* surface = cairo_svg_surface_create_for_stream(Pass, &file, Width(area), Height(area));
   DrawPage(surface, area, area, document, colors, false);
   Finish(surface);

@@ -95,6 +95,15 @@ got=$(export_job_files '{"formats": ["eps"], "folderPath": "one", "fileName": "b
 [[ $got == '[["board",false,"Can'"'"'t export a file of type '"'"'eps'"'"'"]]' ]] || fail "EPS of two artboards in one file: $got"
 [[ ! -e one/board.eps ]] || fail "a failed EPS job left a file"
 
+# SVG over both artboards as one file: one canvas around the two, each board's square in place.
+export_job '{"formats": ["svg"], "folderPath": "out", "fileName": "both", "exportAsMultiPage": true}'
+timeout 20 xmllint --noout out/both.svg || fail "xmllint refuses both.svg"
+timeout 20 rsvg-convert --dpi-x 72 --dpi-y 72 -b white -o both.png out/both.svg || fail "rsvg-convert failed"
+[[ $(timeout 20 file -b both.png) == "PNG image data, 300 x 100,"* ]] || fail "both.svg size: $(file -b both.png)"
+expect_pixel both.png 15 15 "255 0 0"
+expect_pixel both.png 150 50 "255 255 255"
+expect_pixel both.png 250 50 "0 0 255"
+
 # SVG: the selection, on one artboard around it.
 jq '.layers[1].art[0].selected = true' doc.ai >selected.ai
 document=selected.ai
