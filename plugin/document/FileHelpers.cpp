@@ -1,6 +1,8 @@
 #include "FileHelpers.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +91,25 @@ bool ReplaceThroughTemporary(const fs::path& target, const char* suffix, Make ma
   fs::remove(temporary, error);
   return false;
 }
+
+// Holds back an interruption (SIGINT, SIGTERM) of this thread while it lives; one that came
+// meanwhile is taken when it ends.
+class InterruptionsHeld {
+ public:
+  InterruptionsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~InterruptionsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  InterruptionsHeld(const InterruptionsHeld&) = delete;
+  InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
 
 }  // namespace
 
@@ -203,6 +224,9 @@ bool CanCreateFileBeside(const std::string& path) {
 
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
   if (HoldsNul(source) || HoldsNul(destination)) return false;
+  // The copy is made beside the destination, outside any folder the host cleans up: an
+  // interruption waits until it is renamed or removed, so that no partial copy is left there.
+  const InterruptionsHeld held;
   return ReplaceThroughTemporary(destination, ".copying-", [&source](const fs::path& temporary) {
     // copy_file without options never overwrites: a name taken meanwhile answers file_exists.
     std::error_code error;

@@ -2,14 +2,19 @@
 // the current document's file, closing a document, and its properties record.
 #include "document/FileHelpers.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <thread>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -130,6 +135,51 @@ TEST_F(FileHelpersTest, ReplacingByCopyLeavesTheDestinationWholeOnFailure) {
   EXPECT_TRUE(ReplaceFileByCopy(Write("source.ai", "new"), destination));
   EXPECT_EQ(Read(destination), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no temporary file left";
+}
+
+namespace {
+
+std::atomic<int> interruptionsTaken{0};
+std::atomic<bool> interruptedBesideACopy{false};
+char copyingPath[4096];
+
+void NoteInterruption(int) {
+  ++interruptionsTaken;
+  if (::access(copyingPath, F_OK) == 0) interruptedBesideACopy = true;
+}
+
+}  // namespace
+
+// The host removes what it made when it is interrupted, but not the plug-in's copy beside the
+// destination: the copy holds interruptions back until it is renamed over it.
+TEST_F(FileHelpersTest, AnInterruptionDuringACopyFindsNoPartialCopyBesideTheDestination) {
+  const std::string source = (folder_ / "source.tif").string();
+  std::ofstream(source) << std::string(64 << 20, 'x');
+  const std::string destination = Write("destination.tif", "old");
+  std::snprintf(copyingPath, sizeof copyingPath, "%s.copying-0", destination.c_str());
+  struct sigaction noting {};
+  noting.sa_handler = NoteInterruption;
+  noting.sa_flags = SA_RESTART;
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGINT, &noting, &before), 0);
+
+  std::atomic<bool> copying{true};
+  const pthread_t copier = ::pthread_self();
+  std::thread interrupter([&] {
+    while (copying) {
+      ::pthread_kill(copier, SIGINT);
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  const bool copied = ReplaceFileByCopy(source, destination);
+  copying = false;
+  interrupter.join();
+  ::sigaction(SIGINT, &before, nullptr);
+
+  EXPECT_TRUE(copied);
+  EXPECT_EQ(fs::file_size(destination), 64U << 20);
+  EXPECT_GT(interruptionsTaken, 0);
+  EXPECT_FALSE(interruptedBesideACopy) << "an interruption found " << copyingPath;
 }
 
 // A new file is made only where nothing stands, a link included, with the permissions asked for.
