@@ -182,16 +182,19 @@ TEST_F(SaveACopyFilesTest, EpsHoldsOneArtboardAndRefusesADocumentOfMore) {
   }
 }
 
-TEST_F(SaveACopyFilesTest, SvgParsesAndDraws) {
-  const std::string svg = Write(ExportSvg, "first.svg");
+// One canvas around both artboards, each square in its place and the gap between them empty.
+TEST_F(SaveACopyFilesTest, SvgParsesAndDrawsEveryArtboard) {
+  const std::string svg = Write(ExportSvg, "both.svg");
   RunOutsideReader("xmllint", {"--noout", svg});
-  const std::string png = (folder_ / "first.png").string();
+  const std::string png = (folder_ / "both.png").string();
   RunOutsideReader("rsvg-convert", {"--dpi-x", "72", "--dpi-y", "72", "-b", "white", "-o", png, svg});
   const PpmPixels drawn(RunOutsideReader("pngtopnm", {png}));
-  EXPECT_EQ(drawn.width, 200);
+  EXPECT_EQ(drawn.width, 400);
   EXPECT_EQ(drawn.height, 100);
   EXPECT_EQ(drawn.At(100, 50), "255 0 0");
   EXPECT_EQ(drawn.At(5, 5), "255 255 255");
+  EXPECT_EQ(drawn.At(250, 50), "255 255 255");
+  EXPECT_EQ(drawn.At(350, 50), "0 0 255");
 }
 
 // The AI file is the native document: tolv-host opens it and saves it back unchanged.
