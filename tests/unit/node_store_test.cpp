@@ -35,7 +35,8 @@ TEST(NodeStore, AHandleNeverNamesALaterNodeInTheSameMemory) {
 }
 
 // Documents opened and closed one after another keep taking the memory the one before left: the
-// address space reserved and the memory in use stay as they were after the first.
+// address space reserved and the memory in use stay as they were after the first. The space is
+// reserved as documents grow, never all at once, so that a limit on it (ulimit -v) holds.
 TEST(NodeStore, DocumentsOpenedOneAfterAnotherTakeNoNewAddressSpace) {
   constexpr int kObjects = 300;  // a few chunks of art
   host::Documents documents;
@@ -47,6 +48,7 @@ TEST(NodeStore, DocumentsOpenedOneAfterAnotherTakeNoNewAddressSpace) {
   openAndClose();
   const size_t reserved = host::node_space::BytesReserved();
   const size_t inUse = host::node_space::BytesInUse();
+  EXPECT_LE(reserved, size_t{256} << 20) << "the small documents of these tests need a few stretches at most";
   for (int document = 0; document < 500; ++document) openAndClose();
   EXPECT_EQ(host::node_space::BytesReserved(), reserved);
   EXPECT_EQ(host::node_space::BytesInUse(), inUse);
