@@ -1,6 +1,7 @@
-// The JPEG and PNG writers of the export on a 2,000 x 2,000-pixel artboard beside the encoder
+// The JPEG and PNG writers of the export on a 2,000 x 2,000-point artboard beside the encoder
 // alone on the same pixels and the rasterizing alone: what a job spends around the encoding
-// (rasterizing the document, reading and trimming the pixels, writing the file).
+// (rasterizing the document, reading and trimming the pixels, writing the file). The argument is
+// the resolution in pixels per inch.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "export/ExportRaster.h"
 #include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"
+#include "export/RasterBands.h"
 #include "export_suites.h"
 #include "session_documents.h"
 
@@ -48,11 +50,11 @@ std::string OutputPath(const char* extension) {
 }
 
 // The trimmed pixels of the artboard, as the writers hand them to the encoder.
-RasterBuffer ArtboardPixels() {
+RasterBuffer ArtboardPixels(int64_t resolution) {
   Setup();
   host::App().documents.BeginRequest();
   bool ok = false;
-  ImageOptions options(nlohmann::json::object(), ok);
+  ImageOptions options(nlohmann::json{{"resolution", resolution}}, ok);
   RasterBuffer trimmed;
   std::string error;
   ReadTrimmed(options.RasteirzeCurentFile(kBounds), trimmed, error);
@@ -65,7 +67,7 @@ RasterBuffer ArtboardPixels() {
 template <typename Writer>
 void RunWriter(benchmark::State& state, const char* extension, Writer writer) {
   Setup();
-  const nlohmann::json job = {{"fileResolution", 72}};
+  const nlohmann::json job = {{"fileResolution", state.range(0)}, {"resolution", state.range(0)}};
   const ai::FilePath path(ai::UnicodeString(OutputPath(extension)), true, false);
   for (auto _ : state) {
     host::App().documents.BeginRequest();
@@ -80,24 +82,41 @@ void RunWriter(benchmark::State& state, const char* extension, Writer writer) {
 }
 
 void BM_PngWriter2000(benchmark::State& state) { RunWriter(state, "png", ExportPng); }
-// The host rasterizing the artboard and the pixels read back, trimmed: the writers' share that is
-// not encoding.
+// The host rasterizing the artboard band by band and the rows read back, trimmed, as the writers
+// take them: the writers' share that is not encoding.
 void BM_RasterizeAlone2000(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ArtboardPixels());
+  Setup();
+  bool ok = false;
+  ImageOptions options(nlohmann::json{{"resolution", state.range(0)}}, ok);
+  uint64_t rowsTaken = 0;
+  const BandSink count = [&rowsTaken](const RasterBuffer& rows) {
+    rowsTaken += rows.height;
+    return true;
+  };
+  for (auto _ : state) {
+    host::App().documents.BeginRequest();
+    std::string error;
+    if (!RasterizeInBands(options, kBounds, count, error)) state.SkipWithError("the rasterizing failed");
+    host::App().documents.EndRequest();
+    state.PauseTiming();
+    sAIDocument->Undo();
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(rowsTaken);
 }
 void BM_PngEncoderAlone2000(benchmark::State& state) {
-  const RasterBuffer pixels = ArtboardPixels();
+  const RasterBuffer pixels = ArtboardPixels(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(EncodePng(pixels, 2835));
 }
 void BM_JpegWriter2000(benchmark::State& state) { RunWriter(state, "jpg", ExportJpeg); }
 void BM_JpegEncoderAlone2000(benchmark::State& state) {
-  const RasterBuffer pixels = ArtboardPixels();
+  const RasterBuffer pixels = ArtboardPixels(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(EncodeJpeg(pixels, 100, 72));
 }
-BENCHMARK(BM_PngWriter2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngEncoderAlone2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RasterizeAlone2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegWriter2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegEncoderAlone2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngWriter2000)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngEncoderAlone2000)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterizeAlone2000)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegWriter2000)->Arg(72)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegEncoderAlone2000)->Arg(72)->Unit(benchmark::kMillisecond);
 
 }  // namespace
