@@ -9,8 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "AIArt.h"
@@ -21,6 +19,7 @@
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
 #include "shared_host.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -49,11 +48,6 @@ std::string GeneratedDocument(int count) {
   return text.str();
 }
 
-// A file of this process under the temporary folder: other runs on the machine keep theirs.
-std::string TemporaryFile(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("tolv-bench-" + std::to_string(::getpid()) + "-" + name)).string();
-}
-
 // The generated document of each size as the host saves it, written once per run.
 const std::string& DocumentFile(int count) {
   // Removed when the run ends.
@@ -64,10 +58,10 @@ const std::string& DocumentFile(int count) {
   } files;
   auto& path = files[count];
   if (path.empty()) {
-    const std::string generated = TemporaryFile(std::to_string(count) + "-generated.json");
+    const std::string generated = bench::TemporaryPath(std::to_string(count) + "-generated.json").string();
     std::ofstream(generated) << GeneratedDocument(count);
     bench::FreshHost();
-    path = TemporaryFile(std::to_string(count) + ".json");
+    path = bench::TemporaryPath(std::to_string(count) + ".json").string();
     host::io::SaveDocument(host::OpenDocument(generated), path);
     bench::FreshHost();
     std::filesystem::remove(generated);

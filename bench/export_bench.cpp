@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "session_documents.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void BM_TestExportOfEveryArtboard(benchmark::State& state) {
   // The export needs the document's file on disk.
   const std::string file = documents.On(count).filePath;
   std::ofstream(file) << "saved";
-  const fs::path out = fs::temp_directory_path() / ("tolv-export-bench-" + std::to_string(count));
+  const fs::path out = bench::TemporaryPath("export-" + std::to_string(count));
   const std::string request =
       nlohmann::json{
           {"formats", {"png"}},

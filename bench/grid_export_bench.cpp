@@ -18,6 +18,7 @@
 #include "io/AtomicFile.h"
 #include "io/VectorFiles.h"
 #include "session_documents.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bench::SessionDocuments& Grids() {
 
 std::string OutputPath(Kind kind) {
   static const char* const extensions[] = {"pdf", "svg", "eps"};
-  return (std::filesystem::temp_directory_path() / (std::string("tolv-bench-grid.") + extensions[kind])).string();
+  return bench::TemporaryPath(std::string("grid.") + extensions[kind]).string();
 }
 
 void SetKindLabel(benchmark::State& state, Kind kind) {
@@ -136,7 +137,7 @@ constexpr double kPngResolution = 300;
 void BM_GridPng300(benchmark::State& state) {
   bench::SessionDocuments& grids = Grids();
   grids.On(40000);
-  const std::string path = (std::filesystem::temp_directory_path() / "tolv-bench-grid.png").string();
+  const std::string path = bench::TemporaryPath("grid.png").string();
   for (auto _ : state) grids.session.RenderCurrent(path, kPngResolution);
   std::filesystem::remove(path);
 }
@@ -146,7 +147,7 @@ void BM_BareCairoGridPng300(benchmark::State& state) {
   const double side = BoardSide(40000);
   const double scale = kPngResolution / 72;
   const int pixels = static_cast<int>(std::ceil(side * scale));
-  const std::string path = (std::filesystem::temp_directory_path() / "tolv-bench-grid-bare.png").string();
+  const std::string path = bench::TemporaryPath("grid-bare.png").string();
   for (auto _ : state) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels, pixels);
     cairo_t* cr = cairo_create(surface);

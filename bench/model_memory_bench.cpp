@@ -21,6 +21,7 @@
 #include "model/NodeStore.h"
 #include "runtime/Application.h"
 #include "shared_host.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ std::string TaggedRectangles(int count) {
 }
 
 std::string WrittenDocument(int count) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("tolv-bench-rectangles-" + std::to_string(count) + ".json");
+  const std::filesystem::path path = bench::TemporaryPath("rectangles-" + std::to_string(count) + ".json");
   std::ofstream(path) << TaggedRectangles(count);
   return path.string();
 }
@@ -64,7 +64,7 @@ size_t HeapInUse() {
 // fails. GNU time measures it: a child spawned from this large process would report the
 // benchmark's own peak, which the kernel carries across the child's start.
 double PeakResidentBytes(const std::string& file) {
-  const std::filesystem::path report = std::filesystem::temp_directory_path() / "tolv-bench-peak-rss";
+  const std::filesystem::path report = bench::TemporaryPath("peak-rss");
   std::vector<std::string> arguments = {
       "/usr/bin/time", "-f", "%M", "-o", report.string(), TOLV_HOST_PATH, "--open", file, "call", "comment", "{}"};
   std::vector<char*> argv;

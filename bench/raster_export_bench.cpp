@@ -13,6 +13,7 @@
 #include "export/ExportRaster.h"
 #include "export_suites.h"
 #include "session_documents.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bench::SessionDocuments& Setup() {
   return documents;
 }
 
-fs::path OutputFolder() { return fs::temp_directory_path() / "tolv-bench-raster-export"; }
+fs::path OutputFolder() { return bench::TemporaryPath("raster-export"); }
 
 void BM_PngExportOf100Artboards(benchmark::State& state) {
   bench::SessionDocuments& documents = Setup();

@@ -14,6 +14,7 @@
 #include "export/RasterBands.h"
 #include "export_suites.h"
 #include "session_documents.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bench::SessionDocuments& Setup() {
 }
 
 std::string OutputPath(const char* extension) {
-  return (std::filesystem::temp_directory_path() / (std::string("tolv-bench-writer.") + extension)).string();
+  return bench::TemporaryPath(std::string("writer.") + extension).string();
 }
 
 // The trimmed pixels of the artboard, as the writers hand them to the encoder.

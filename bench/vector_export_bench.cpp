@@ -10,6 +10,7 @@
 #include "export/ExportVector.h"
 #include "export_suites.h"
 #include "session_documents.h"
+#include "temporary_path.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ DocumentObject& Boards() {
   return documents.On(kBoards);
 }
 
-ai::FilePath Temporary(const std::string& name) {
-  return ai::FilePath(ai::UnicodeString((std::filesystem::temp_directory_path() / name).string()), true, false);
+ai::FilePath HostPath(const std::filesystem::path& path) {
+  return ai::FilePath(ai::UnicodeString(path.string()), true, false);
 }
 
 // The host's record of plays and blocks is emptied between runs, so that it doesn't grow.
@@ -53,14 +54,18 @@ void ForgetPlays() {
 
 void BM_OnePdfOf100Artboards(benchmark::State& state) {
   Boards();
+  const std::filesystem::path file = bench::TemporaryPath("boards.pdf");
   for (auto _ : state) {
     nlohmann::json job = nlohmann::json::object();
     std::string error;
-    if (!ExportPdf(job, Temporary("tolv-bench-boards.pdf"), error)) state.SkipWithError(error.c_str());
+    if (!ExportPdf(job, HostPath(file), error)) state.SkipWithError(error.c_str());
     ForgetPlays();
   }
+  std::filesystem::remove(file);
 }
 BENCHMARK(BM_OnePdfOf100Artboards)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path BoardFile(int board) { return bench::TemporaryPath("board-" + std::to_string(board) + ".svg"); }
 
 void BM_HundredSvgFilesOneArtboardEach(benchmark::State& state) {
   DocumentObject& document = Boards();
@@ -70,12 +75,12 @@ void BM_HundredSvgFilesOneArtboardEach(benchmark::State& state) {
       document.artboards = {all[static_cast<size_t>(board)]};
       nlohmann::json job = nlohmann::json::object();
       std::string error;
-      if (!ExportSvg(job, Temporary("tolv-bench-board-" + std::to_string(board) + ".svg"), error))
-        state.SkipWithError(error.c_str());
+      if (!ExportSvg(job, HostPath(BoardFile(board)), error)) state.SkipWithError(error.c_str());
     }
     ForgetPlays();
   }
   document.artboards = all;
+  for (int board = 0; board < kBoards; ++board) std::filesystem::remove(BoardFile(board));
 }
 BENCHMARK(BM_HundredSvgFilesOneArtboardEach)->Unit(benchmark::kMillisecond);
 
