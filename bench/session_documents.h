@@ -47,7 +47,7 @@ template <typename Make>
 std::unique_ptr<SessionDocuments> OpenSessionDocuments(std::initializer_list<int> sizes, Make make) {
   auto made = std::make_unique<SessionDocuments>();
   for (int size : sizes) {
-    const std::filesystem::path path = TemporaryPath(std::to_string(size) + ".json");
+    const std::filesystem::path path = TemporaryPath("session-" + std::to_string(size) + ".json");
     std::ofstream(path) << make(size).dump();
     made->session.Open(path.string());
     made->documents[size] = host::App().documents.Current();
