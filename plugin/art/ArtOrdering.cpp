@@ -62,6 +62,15 @@ ArtList SortArtByPaintOrder(const ArtList& arts, bool reverse) {
   return sorted;
 }
 
+ArtList PaintOrderFirst(const ArtList& arts) {
+  ArtList ordered = SortArtByPaintOrder(arts, false);
+  if (ordered.size() == arts.size()) return ordered;
+  const std::unordered_set<AIArtHandle> placed(ordered.begin(), ordered.end());
+  for (AIArtHandle art : arts)
+    if (!placed.contains(art)) ordered.push_back(art);
+  return ordered;
+}
+
 std::map<AIArtHandle, int> ArtOrderNumbers(const ArtList& arts) {
   const std::unordered_set<AIArtHandle> members(arts.begin(), arts.end());
   std::map<AIArtHandle, int> numbers;

@@ -11,6 +11,10 @@
 // objects that enumeration does not list are dropped, repeats collapse.
 ArtList SortArtByPaintOrder(const ArtList& arts, bool reverse);
 
+// The listed objects, each once, in the order SortArtByPaintOrder gives them; those it drops follow
+// in list order. Walking a large document in this order reads its memory in sequence.
+ArtList PaintOrderFirst(const ArtList& arts);
+
 // Each listed object's place, from 0, among the listed objects taken in document order (layer
 // groups included in that order).
 std::map<AIArtHandle, int> ArtOrderNumbers(const ArtList& arts);

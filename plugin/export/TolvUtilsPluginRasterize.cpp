@@ -42,7 +42,10 @@ Reply TolvUtilsPlugin::Rasterize(const Request& text) {
     reply["error"] = "Tagged art not found";
     return DumpReply(reply);
   }
-  const TagSet tags = ReadTags(found);
+  // The search gives the art in the order of its keys: read and removed in paint order instead, a
+  // large document is walked through its memory in sequence rather than at random.
+  const ArtList inPaintOrder = PaintOrderFirst(found);
+  const TagSet tags = ReadTags(inPaintOrder);
   bool ok = false;
   ImageOptions options(request, ok);
   if (!ok) {
@@ -56,6 +59,6 @@ Reply TolvUtilsPlugin::Rasterize(const Request& text) {
   }
   WriteTags(raster, tags);
   if (!seriesTag.empty()) WriteTags(raster, {SerialTag(seriesTag, seriesStart)});
-  RemoveSources(found);
+  RemoveSources(inPaintOrder);
   return DumpReply(reply);
 }

@@ -74,6 +74,9 @@ TEST_F(TagHostTest, PaintOrderFollowsTheDocumentAndDropsLayerGroups) {
   AIArtHandle after = Path(LayerGroup());
   EXPECT_EQ(SortArtByPaintOrder({after, LayerGroup(), inner, group, after}, false), (Arts{group, inner, after}));
   EXPECT_EQ(SortArtByPaintOrder({after, inner, group}, true), (Arts{after, inner, group}));
+  // Reordering keeps every object, once: what paint order drops follows in list order.
+  EXPECT_EQ(PaintOrderFirst({after, inner, group}), (Arts{group, inner, after}));
+  EXPECT_EQ(PaintOrderFirst({after, LayerGroup(), inner, after}), (Arts{inner, after, LayerGroup()}));
 }
 
 TEST_F(TagHostTest, RemoveLeavesKeepsTheTopmostListedObjects) {
