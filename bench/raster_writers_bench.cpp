@@ -64,21 +64,29 @@ RasterBuffer ArtboardPixels(int64_t resolution) {
   return trimmed;
 }
 
-// One writer's job per run, as a request of its own that is undone outside the timing.
-template <typename Writer>
-void RunWriter(benchmark::State& state, const char* extension, Writer writer) {
-  Setup();
-  const nlohmann::json job = {{"fileResolution", state.range(0)}, {"resolution", state.range(0)}};
-  const ai::FilePath path(ai::UnicodeString(OutputPath(extension)), true, false);
+// Runs the step once per iteration as a request of its own, undone outside the timing.
+template <typename Step>
+void RunUndoneRequests(benchmark::State& state, const char* failure, Step step) {
   for (auto _ : state) {
     host::App().documents.BeginRequest();
-    std::string error;
-    if (!writer(job, path, kBounds, error)) state.SkipWithError("the writer failed");
+    if (!step()) state.SkipWithError(failure);
     host::App().documents.EndRequest();
     state.PauseTiming();
     sAIDocument->Undo();
     state.ResumeTiming();
   }
+}
+
+// One writer's job per run.
+template <typename Writer>
+void RunWriter(benchmark::State& state, const char* extension, Writer writer) {
+  Setup();
+  const nlohmann::json job = {{"fileResolution", state.range(0)}, {"resolution", state.range(0)}};
+  const ai::FilePath path(ai::UnicodeString(OutputPath(extension)), true, false);
+  RunUndoneRequests(state, "the writer failed", [&] {
+    std::string error;
+    return writer(job, path, kBounds, error);
+  });
   std::filesystem::remove(OutputPath(extension));
 }
 
@@ -94,15 +102,10 @@ void BM_RasterizeAlone2000(benchmark::State& state) {
     rowsTaken += rows.height;
     return true;
   };
-  for (auto _ : state) {
-    host::App().documents.BeginRequest();
+  RunUndoneRequests(state, "the rasterizing failed", [&] {
     std::string error;
-    if (!RasterizeInBands(options, kBounds, count, error)) state.SkipWithError("the rasterizing failed");
-    host::App().documents.EndRequest();
-    state.PauseTiming();
-    sAIDocument->Undo();
-    state.ResumeTiming();
-  }
+    return RasterizeInBands(options, kBounds, count, error);
+  });
   benchmark::DoNotOptimize(rowsTaken);
 }
 void BM_PngEncoderAlone2000(benchmark::State& state) {
