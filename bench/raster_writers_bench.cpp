@@ -50,18 +50,25 @@ std::string OutputPath(const char* extension) {
   return bench::TemporaryPath(std::string("writer.") + extension).string();
 }
 
-// The trimmed pixels of the artboard, as the writers hand them to the encoder.
+// The pixels of the artboard, the rows of every band the writers hand to the encoder put together.
 RasterBuffer ArtboardPixels(int64_t resolution) {
   Setup();
   host::App().documents.BeginRequest();
   bool ok = false;
   ImageOptions options(nlohmann::json{{"resolution", resolution}}, ok);
-  RasterBuffer trimmed;
+  RasterBuffer image;
+  const BandSink gather = [&image](const RasterBuffer& rows) {
+    image.width = rows.width;
+    image.channels = rows.channels;
+    image.height += rows.height;
+    image.data.insert(image.data.end(), rows.data.begin(), rows.data.end());
+    return true;
+  };
   std::string error;
-  ReadTrimmed(options.RasteirzeCurentFile(kBounds), trimmed, error);
+  RasterizeInBands(options, kBounds, gather, error);
   host::App().documents.EndRequest();
   sAIDocument->Undo();
-  return trimmed;
+  return image;
 }
 
 // Runs the step once per iteration as a request of its own, undone outside the timing.

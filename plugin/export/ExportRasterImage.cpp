@@ -83,15 +83,3 @@ std::optional<std::string> EncodeInMemory(const RasterBuffer& image, const RowEn
 bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution) {
   return SafeReadFromJSON(job, "fileResolution", resolution);
 }
-
-bool ReadTrimmed(AIArtHandle raster, RasterBuffer& trimmed, std::string& error) {
-  bool ok = false;
-  const RasterBuffer whole(raster, ok);
-  if (!ok) {
-    error = kCantCreateRasterBuffer;
-    return false;
-  }
-  if (whole.Trim(kRasterMargin, kRasterMargin, trimmed)) return true;
-  error = kCantTrimRasterBuffer;
-  return false;
-}

@@ -1,5 +1,5 @@
 // The steps the raster writers share: the job's options, the image size checked before anything
-// is rasterized, the file's resolution, and the rasterized pixels without the margin.
+// is rasterized, and the file's resolution.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 
 #include "AITypes.h"
 #include "ImageOptions.h"
-#include "RasterBuffer.h"
 
 inline constexpr std::uint64_t kNoSideLimit = UINT64_MAX;
 
@@ -34,6 +33,3 @@ bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std
 
 // "fileResolution" as an integer (a fraction cut); false when it is missing or not a number.
 bool ReadFileResolution(const nlohmann::json& job, int32_t& resolution);
-
-// The pixels of the raster without the margin on every side.
-bool ReadTrimmed(AIArtHandle raster, RasterBuffer& trimmed, std::string& error);
