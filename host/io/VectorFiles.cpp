@@ -5,13 +5,13 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 #include "io/VectorDrawing.h"
+#include "model/Geometry.h"
 
 namespace host::io {
 namespace {
@@ -33,12 +33,7 @@ const Artboard& FirstArtboard(const DocumentObject& document) {
 
 AIRealRect AroundArtboards(const DocumentObject& document) {
   AIRealRect around = FirstArtboard(document).rect;
-  for (const Artboard& board : document.artboards) {
-    around.left = std::min(around.left, board.rect.left);
-    around.top = std::max(around.top, board.rect.top);
-    around.right = std::max(around.right, board.rect.right);
-    around.bottom = std::min(around.bottom, board.rect.bottom);
-  }
+  for (const Artboard& board : document.artboards) around = Union(around, board.rect);
   return around;
 }
 
