@@ -1,5 +1,6 @@
 // "AI Cloud Document Suite": a folder plays the user's cloud storage (tolv-host --cloud). A
-// cloud document is a file of the native format in it, named by its path inside the folder.
+// cloud document is a file of the native format in it, named by its path inside the folder;
+// saving under a name writes "NAME.aic", as the host names its cloud documents.
 #include <filesystem>
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCloudSuiteName = kAICloudDocumentSuite.name;
 constexpr std::string_view kCloudPrefix = "/cloud-content/";
-constexpr const char* kCloudExtension = ".ai";
+constexpr const char* kCloudExtension = ".aic";
 constexpr const char* kUntitledName = "Untitled";
 
 // A path inside the storage: relative, normalised, never climbing out of it. Empty when the text

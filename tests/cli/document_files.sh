@@ -32,11 +32,11 @@ expect_reply '{"eventType":"saveFile"}' --open poster.ai call saveFile '{"output
 is_document out/sub/copy.ai
 
 expect_reply '{"eventType":"saveCloudFile"}' --open poster.ai --cloud cloud call saveCloudFile '{"filePath":"/Designs/Poster.pdf"}'
-is_document cloud/Designs/Poster.ai
+is_document cloud/Designs/Poster.aic
 
 # A local document goes into the cloud under its file's path without the extension.
 expect_reply '{"eventType":"saveCloudFile"}' --open poster.ai --cloud cloud call saveCloudFile '{}'
-is_document "cloud$(pwd -P)/poster.ai"
+is_document "cloud$(pwd -P)/poster.aic"
 
 expect_reply '{"eventType":"closeDocument"}' --open poster.ai call closeDocument '{"saveChanges":true}'
 is_document poster.ai
