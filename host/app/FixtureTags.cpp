@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -59,10 +60,36 @@ std::vector<TagRound> PlanRounds(const std::vector<io::PendingTags>& pending) {
   return rounds;
 }
 
+// While a pattern is edited or art is isolated, setTags takes the topmost selected objects from
+// the object being edited, and a fixture's tags would land elsewhere or nowhere. A fixture names
+// its objects outright, so the document is taken out of both modes while they are written.
+class OutsideEditingModes {
+ public:
+  explicit OutsideEditingModes(DocumentObject& document)
+      : document_(document),
+        isolationModeKind_(std::exchange(document.isolationModeKind, 0)),
+        editingPattern_(std::exchange(document.editingPattern, false)) {}
+  ~OutsideEditingModes() {
+    document_.isolationModeKind = isolationModeKind_;
+    document_.editingPattern = editingPattern_;
+  }
+  OutsideEditingModes(const OutsideEditingModes&) = delete;
+  OutsideEditingModes& operator=(const OutsideEditingModes&) = delete;
+
+ private:
+  DocumentObject& document_;
+  int32_t isolationModeKind_;
+  bool editingPattern_;
+};
+
 class DocumentTagger {
  public:
   DocumentTagger(HostSession& session, DocumentObject& document)
-      : session_(session), document_(document), unrecorded_(document), before_(CurrentSelection()) {
+      : session_(session),
+        document_(document),
+        outsideModes_(document),
+        unrecorded_(document),
+        before_(CurrentSelection()) {
     DeselectAll(document_);
   }
 
@@ -127,6 +154,7 @@ class DocumentTagger {
 
   HostSession& session_;
   DocumentObject& document_;
+  OutsideEditingModes outsideModes_;
   UnrecordedChanges unrecorded_;
   std::vector<const ArtObject*> before_;
   std::vector<ArtObject*> helpers_;  // kept for the next round
