@@ -93,8 +93,11 @@ TEST(RegularExpressions, EcmaScriptFeaturesThisEngineLacks) {
       {"[\\q{ab}]", "v", "ab", "(refused)"},
       {"[a-c]", "v", "b", "b"},  // ordinary classes work with "v"
       {"\\[[a]\\]", "v", "[a]", "[a]"},
-      // Look-behind must have a bounded length.
+      // Each alternative of a look-behind must have a fixed length, bounded ones too.
       {"(?<=a+)b", "n", "aab", "(refused)"},
+      {"(?<=ab?)c", "n", "abc", "(refused)"},
+      {"(?<=a.{0,1})c", "n", "abc", "(refused)"},
+      {"(?<=ab|a)c", "n", "abc ac", "c|c"},
       // \s knows only ASCII spaces: not the no-break space or the em space.
       {"\\s", "n", "a\u00A0b\u2003c d", " "},
       // Vertical tab, form feed and NEL end lines too, and CR LF is one line end.
