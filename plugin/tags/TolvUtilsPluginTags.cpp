@@ -7,6 +7,7 @@
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
 #include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 
@@ -15,8 +16,11 @@ using nlohmann::json;
 namespace {
 
 // The tags listed in a request ("tags", array of texts), in order with repeats; empty when absent.
+// A text that no tag can hold is refused, as the writers refuse it.
 std::vector<std::string> ListedTags(const json& request) {
-  return ReadPresent(request, "tags", std::vector<std::string>{});
+  std::vector<std::string> tags = ReadPresent(request, "tags", std::vector<std::string>{});
+  for (const std::string& tag : tags) RefuseUnstorableTag(tag);
+  return tags;
 }
 
 }  // namespace
