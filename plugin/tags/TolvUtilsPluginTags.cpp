@@ -6,6 +6,7 @@
 #include "art/ArtEnumeration.h"
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
+#include "art/RequestTagTexts.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
 #include "base/RequestKeys.h"
@@ -30,7 +31,7 @@ Reply TolvUtilsPlugin::setTags(const Request& request) {
   const bool replace = ReadPresent(parsed, "replace", false);
   json reply = StartReply(parsed, "setTags");
   const std::string search = ReadPresent<std::string>(parsed, "tagSearch", "");
-  const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
+  const TagSet tags = ReadTagTexts(parsed, "tags");
   // A search that finds nothing (or can't be read) writes nothing: no fall-back to the selection.
   const ArtList art = search.empty() ? GetTopFullySelectedObjects() : SearchTaggedArt(search);
   SetTags(art, tags, replace);
