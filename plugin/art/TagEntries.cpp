@@ -118,7 +118,11 @@ TagSet GetNestedTags(AIArtHandle art) {
 }
 
 void WriteTags(AIArtHandle& art, const TagSet& tags) {
-  for (const std::string& tag : tags) SetEntry(art, NormalizeTagName(tag));
+  // Every text is normalised before the first is written: a text that can't be a tag writes none.
+  std::vector<std::string> normal;
+  normal.reserve(tags.size());
+  for (const std::string& tag : tags) normal.push_back(NormalizeTagName(tag));
+  for (const std::string& tag : normal) SetEntry(art, tag);
 }
 
 void SetTags(const ArtList& arts, const TagSet& tags, bool replace) {

@@ -28,10 +28,12 @@ bool ViewOwnTagValues(AIArtHandle art, std::vector<const char*>& values);
 // Sets the entry of one tag already in normal form (no normalising here).
 void WriteTagEntry(AIArtHandle art, const std::string& normalTag);
 
-// Writes every text normalised (the empty text too), keeping the entries already there.
+// Writes every text normalised (the empty text too), keeping the entries already there. A text
+// that holds U+0000 throws BadInput before anything is written.
 void WriteTags(AIArtHandle& art, const TagSet& tags);
 // Writes the non-empty texts normalised on every object; `replace` first removes the object's
-// own entries. An object whose entries cannot be counted is left untouched.
+// own entries. An object whose entries cannot be counted is left untouched. A text that holds
+// U+0000 throws BadInput before anything is written or removed.
 void SetTags(const ArtList& arts, const TagSet& tags, bool replace);
 
 // Removes every own entry of the object.

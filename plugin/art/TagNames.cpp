@@ -5,6 +5,7 @@
 
 #include "Crc32.h"
 #include "UnicodeText.h"
+#include "base/BadInput.h"
 
 const std::u32string notAllowedInTags = U" {},:+*";
 const std::u32string searchTokenStarts = U"(),|&~<>!^$:";
@@ -60,7 +61,16 @@ std::u32string NormalizeTagName(const std::u32string& tag) {
   return HostLowerCase(replaced);
 }
 
-std::string NormalizeTagName(const std::string& tag) { return ToUtf8(NormalizeTagName(ToUtf32(tag))); }
+// An entry's value is a NUL-terminated text: a tag holding NUL would be stored cut short under
+// the name of the whole text, and no reader or remover could find it again.
+void RefuseUnstorableTag(const std::string& tag) {
+  if (tag.find('\0') != std::string::npos) throw BadInput("a tag text holds U+0000");
+}
+
+std::string NormalizeTagName(const std::string& tag) {
+  RefuseUnstorableTag(tag);
+  return ToUtf8(NormalizeTagName(ToUtf32(tag)));
+}
 
 std::string SerialTag(const std::string& base, int number) { return base + std::to_string(number); }
 

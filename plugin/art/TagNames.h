@@ -23,9 +23,12 @@ std::string TagName(const std::string& tag);
 // True for the name of an entry this plug-in writes (upper-case hex digits accepted).
 bool OwnTag(const char* entryName);
 
+// Throws BadInput for a text that holds U+0000: no entry can store it, so it names no tag.
+void RefuseUnstorableTag(const std::string& tag);
+
 // The normal form of a tag: every replaced character becomes "_" unless the text so far
 // already ends in "_", then the host's lower-casing. The UTF-8 form throws utf8::invalid_utf8
-// on malformed input.
+// on malformed input and BadInput for a text that holds U+0000, which no entry can store.
 std::u32string NormalizeTagName(const std::u32string& tag);
 std::string NormalizeTagName(const std::string& tag);
 

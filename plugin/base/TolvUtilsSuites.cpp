@@ -205,6 +205,7 @@ const void* sATEKinsoku = nullptr;
 const void* sATEKinsokuSet = nullptr;
 const ATEParaFeaturesSuite* sATEParaFeatures = nullptr;
 const void* sATEParagraph = nullptr;
+const void* sATEParagraphsIterator = nullptr;
 const void* sATEParaInspector = nullptr;
 const void* sATEParaStyle = nullptr;
 const void* sATEParaStyles = nullptr;
@@ -372,6 +373,7 @@ ImportSuite gImportSuites[] = {
     TOLV_SUITE(kATEKinsokuSetSuite, sATEKinsokuSet),
     TOLV_SUITE(kATEParaFeaturesSuite, sATEParaFeatures),
     TOLV_SUITE(kATEParagraphSuite, sATEParagraph),
+    TOLV_SUITE(kATEParagraphsIteratorSuite, sATEParagraphsIterator),
     TOLV_SUITE(kATEParaInspectorSuite, sATEParaInspector),
     TOLV_SUITE(kATEParaStyleSuite, sATEParaStyle),
     TOLV_SUITE(kATEParaStylesSuite, sATEParaStyles),

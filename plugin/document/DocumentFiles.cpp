@@ -76,6 +76,13 @@ bool GetCurDocSpecs(std::string& path, int16_t& colorModel) {
   return sAIDocument->GetDocumentColorModel(&colorModel) == kNoErr;
 }
 
+bool GetCurDocLocalFile(std::string& path) {
+  AIDocumentHandle document = nullptr;
+  if (sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) return false;
+  ai::UnicodeString info;
+  return sAICloudDocument->GetCloudInfo(document, &info) != kNoErr && ExistingFileOf(document, path);
+}
+
 std::optional<int16_t> ColorModelOfWord(const std::string& word) {
   if (word == "RGB" || word == "rgb") return kDocRGBColor;
   if (word == "CMYK" || word == "cmyk") return kDocCMYKColor;

@@ -40,6 +40,10 @@ AIErr OpenCloudDocumentQuietly(const std::string& cloudPath, AIDocumentHandle& d
 // can't be read (the path is written all the same).
 bool GetCurDocSpecs(std::string& path, int16_t& colorModel);
 
+// The current document's own file on disk. False without a document, for a cloud document
+// (whose storage path names no local file), a document never saved and a file that is gone.
+bool GetCurDocLocalFile(std::string& path);
+
 // The host's colour model named by "RGB"/"rgb" or "CMYK"/"cmyk"; nothing for any other word.
 std::optional<int16_t> ColorModelOfWord(const std::string& word);
 

@@ -6,6 +6,7 @@
 #include "FileType.h"
 #include "art/AnchorPoints.h"
 #include "art/HostFilePaths.h"
+#include "art/RequestTagTexts.h"
 #include "art/TagNames.h"
 #include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
@@ -85,7 +86,7 @@ void PlaceSettings::ReadContentKeys(const nlohmann::json& request) {
   SafeReadFromJSON(request, "addBoundingBox", addBoundingBox);
   SafeReadFromJSON(request, "placeAsTemplate", placeAsTemplate);
   embedRequested = ReadPresent(request, "embed", true);
-  tags = ReadPresent(request, "tags", TagSet{});
+  tags = ReadTagTexts(request, "tags");
   if (ExistsInJSON(request, "textFeatures")) textFeatures = TextFeatures(request.at("textFeatures"));
   deselectArt = ReadPresent(request, "deselectArt", true);
   symbolWish = !symbolName.empty() || placeAsSymbol;
@@ -100,7 +101,7 @@ void PlaceSettings::ReadPlaceTagSearch(const nlohmann::json& request) {
 
 void PlaceSettings::ReadSeriesKeys(const nlohmann::json& request, bool originalFound) {
   SafeReadFromJSON(request, "keepOriginal", keepOriginal);
-  seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  seriesTag = ReadTagText(request, "seriesTag");
   seriesStart = ReadPresentInt(request, "seriesStart", 1);
   tagOriginal = ReadPresent(request, "tagOriginal", originalFound);
   SafeReadFromJSON(request, "autoRotate", autoRotate);

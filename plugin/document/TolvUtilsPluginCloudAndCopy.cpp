@@ -97,8 +97,7 @@ Reply TolvUtilsPlugin::Copy_File(const Request& request) {
     reply["error"] = "No destination path";
     return DumpReply(reply);
   }
-  int16_t model = -1;
-  if (source.empty() && (!GetCurDocSpecs(source, model) || source.empty())) {
+  if (source.empty() && !GetCurDocLocalFile(source)) {
     reply["error"] = "No source path";
     return DumpReply(reply);
   }

@@ -61,17 +61,21 @@ Artboard NewBoardRecord(const json& request) {
 
 class BoardAdder {
  public:
-  BoardAdder(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& request)
-      : list_(list), keys_(keys), request_(request) {}
+  BoardAdder(ai::ArtboardList& list, const EditArtboardsKeys& keys, const Artboard& record)
+      : list_(list), keys_(keys), record_(record) {}
 
   Failure Add() {
+    if (!record_.IsFinite()) return kGeometryOutOfRange;
     const int32_t model = FindBoard(list_, keys_, true);
     if (model < 0 || list_.GetArtboardProperties(model, properties_) != kNoErr) return kCantGetArtboard;
     if (properties_.GetPosition(modelRect_) != kNoErr) return kCantGetPosition;
+    ai::ArtboardProperties shaped = properties_;
+    if (Failure failure = ShapeFirstBoard(shaped)) return failure;
     newIndex_ = keys_.index > 0 ? BoardIndex(keys_.index) : model + 1;
     if (list_.InsertArtboard(properties_, newIndex_) != kNoErr) return "Can't add an artboard";
     if (keys_.includeArtwork) objects_ = GetTopObjects();
-    if (Failure failure = ShapeFirstBoard()) return failure;
+    NameFirstBoard(shaped);
+    if (list_.Update(newIndex_, shaped) != kNoErr) return kCantUpdate;
     if (keys_.includeArtwork) {
       ai::ArtboardProperties written;
       AIDoubleRect rect;
@@ -82,24 +86,39 @@ class BoardAdder {
   }
 
  private:
-  // Size, place and name the first new board and write it.
-  Failure ShapeFirstBoard() {
-    const Artboard record = NewBoardRecord(request_);
-    if (!record.AddToArtboard(properties_)) return kGeometryOutOfRange;
+  // Sizes and places the first new board before any board is added, and checks that the whole
+  // row of new boards stays finite: a refused row changes nothing.
+  Failure ShapeFirstBoard(ai::ArtboardProperties& shaped) const {
+    if (!record_.AddToArtboard(shaped)) return kGeometryOutOfRange;
     AIDoubleRect rect;
-    if (properties_.GetPosition(rect) != kNoErr) return "Can't get the requested artboard position";
+    if (shaped.GetPosition(rect) != kNoErr) return "Can't get the requested artboard position";
     AIDoubleRect placed;
-    if (!record.x && GetNewArtboardPosition(list_, rect, keys_.gap, placed) &&
-        properties_.SetPosition(placed) != kNoErr)
-      return "Can't set a position of an artboard";
-    if (record.name) {
-      baseName_ = *record.name;
-      counter_ = 1;
-    } else {
-      if (list_.GetCount(counter_) != kNoErr) counter_ = 0;
-      properties_.SetName(ai::UnicodeString(NameAndNumberToStr(baseName_, counter_)));
+    if (!record_.x && GetNewArtboardPosition(list_, rect, keys_.gap, placed)) {
+      if (!IsFiniteRect(placed)) return kGeometryOutOfRange;
+      if (shaped.SetPosition(placed) != kNoErr) return "Can't set a position of an artboard";
+      rect = placed;
     }
-    return list_.Update(newIndex_, properties_) == kNoErr ? nullptr : kCantUpdate;
+    // The row only grows away from the first board, so its last board is the farthest out.
+    if (keys_.numberOfArtboards >= 2 && !IsFiniteRect(RowBoardRect(rect, keys_.numberOfArtboards - 1)))
+      return kGeometryOutOfRange;
+    return nullptr;
+  }
+
+  void NameFirstBoard(ai::ArtboardProperties& shaped) {
+    if (record_.name) {
+      baseName_ = *record_.name;
+      counter_ = 1;
+      return;
+    }
+    if (list_.GetCount(counter_) != kNoErr) counter_ = 0;
+    shaped.SetName(ai::UnicodeString(NameAndNumberToStr(baseName_, counter_)));
+  }
+
+  // The rectangle of the row's board at the place (the first new board at 0), a width and the
+  // gap beyond the one before.
+  AIDoubleRect RowBoardRect(const AIDoubleRect& first, int32_t place) const {
+    const double step = keys_.gap + std::abs(first.right - first.left);
+    return {first.left + place * step, first.top, first.right + place * step, first.bottom};
   }
 
   // The other boards in a row to the right of the first new one, each the gap apart.
@@ -107,11 +126,10 @@ class BoardAdder {
     ai::ArtboardProperties first;
     AIDoubleRect firstRect;
     if (!ReadBoard(list_, newIndex_, first, firstRect)) return kCantAddMultiple;
-    const double step = keys_.gap + std::abs(firstRect.right - firstRect.left);
     int32_t previous = newIndex_;
     for (int32_t i = 1; i < keys_.numberOfArtboards; ++i) {
       ai::ArtboardProperties board = first;
-      const AIDoubleRect rect{firstRect.left + i * step, firstRect.top, firstRect.right + i * step, firstRect.bottom};
+      const AIDoubleRect rect = RowBoardRect(firstRect, i);
       if (!IsFiniteRect(rect)) return kGeometryOutOfRange;
       if (board.SetPosition(rect) != kNoErr) return kCantAddMultiple;
       board.SetName(ai::UnicodeString(NameAndNumberToStr(baseName_, counter_ + i)));
@@ -126,7 +144,7 @@ class BoardAdder {
 
   ai::ArtboardList& list_;
   const EditArtboardsKeys& keys_;
-  const json& request_;
+  const Artboard& record_;
   ai::ArtboardProperties properties_;
   AIDoubleRect modelRect_{};
   int32_t newIndex_ = 0;
@@ -141,35 +159,31 @@ Failure RemoveBoard(ai::ArtboardList& list, const EditArtboardsKeys& keys) {
   if (board < 0) return kCantGetArtboard;
   ai::ArtboardProperties properties;
   AIDoubleRect rect;
-  if (keys.includeArtwork && !ReadBoard(list, board, properties, rect)) return nullptr;
+  if (keys.includeArtwork && !ReadBoard(list, board, properties, rect)) return kCantGetPosition;
   if (list.DeleteArtboards(board, board) != kNoErr) return "Can't delete an artboard";
   if (keys.includeArtwork) RemoveTopObjectsInsideRect(GetTopObjects(), rect);
   return nullptr;
 }
 
-Failure EditBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& request) {
+Failure EditBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, const Artboard& record) {
+  if (!record.IsFinite()) return kGeometryOutOfRange;
   const int32_t board = FindBoard(list, keys, false);
   if (board < 0) return kCantGetArtboard;
-  const Artboard record(request);
   if (!EditArtboard(record, board, keys.includeArtwork, keys.activate, keys.selectArtwork))
     return "Can't edit an artboard";
   return nullptr;
 }
 
-void RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& request, json& reply) {
-  Failure failure = nullptr;
-  if (keys.mode == "add") {
-    failure = BoardAdder(list, keys, request).Add();
-  } else if (keys.mode == "remove") {
-    failure = RemoveBoard(list, keys);
-  } else if (keys.mode == "rearrange") {
-    RearrangeArtboards(list, keys, reply);
-  } else if (keys.mode == "edit") {
-    failure = EditBoard(list, keys, request);
-  } else {
-    failure = "No valid mode";
-  }
-  if (failure != nullptr) reply["error"] = failure;
+// Only add and edit read the board's properties from the request, only add and rearrange use
+// the gap: what a mode doesn't use can't fail it.
+Failure RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& request, json& reply) {
+  if (keys.mode == "remove") return RemoveBoard(list, keys);
+  if (keys.mode == "edit") return EditBoard(list, keys, Artboard(request));
+  if (keys.mode != "add" && keys.mode != "rearrange") return "No valid mode";
+  if (!std::isfinite(keys.gap)) return kGeometryOutOfRange;
+  if (keys.mode == "add") return BoardAdder(list, keys, NewBoardRecord(request)).Add();
+  RearrangeArtboards(list, keys, reply);
+  return nullptr;
 }
 
 }  // namespace
@@ -184,10 +198,8 @@ Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
   ai::ArtboardList list;
   if (list.Open() != kNoErr) {
     reply["error"] = "Can't get artboards";
-  } else if (!std::isfinite(keys.gap) || !Artboard(request).IsFinite()) {
-    reply["error"] = kGeometryOutOfRange;
-  } else {
-    RunMode(list, keys, request, reply);
+  } else if (Failure failure = RunMode(list, keys, request, reply)) {
+    reply["error"] = failure;
   }
   return DumpReply(reply);
 }

@@ -64,10 +64,8 @@ bool PrepareJobPaths(const json& job, const PrivateTempFolder& tempFolder, JobPa
     return false;
   }
   paths.finalPath = AddNameToPath(created.GetFullPath().as_UTF8(), name + "." + paths.format);
-  paths.tempPath = tempFolder.Path().empty() ? "" : AddNameToPath(tempFolder.Path(), "zelvoTempFile." + paths.format);
-  // A file there was left by an earlier job of the same format that failed.
-  if (!paths.tempPath.empty() && FileExists(paths.tempPath)) RemoveFile(paths.tempPath);
-  if (paths.tempPath.empty() || WriteNewFile(paths.tempPath, "", kEveryone)) {
+  paths.tempPath = tempFolder.NewEmptyFile("zelvoTempFile." + paths.format, kEveryone);
+  if (paths.tempPath.empty()) {
     error = "Can't create a temp file";
     return false;
   }

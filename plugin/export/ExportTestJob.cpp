@@ -47,9 +47,8 @@ bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolde
   }
   const std::string createdFolder = created.GetFullPath().as_UTF8();
   const std::string finalPath = AddNameToPath(createdFolder, name + "." + format);
-  const std::string tempPath =
-      tempFolder.Path().empty() ? "" : AddNameToPath(tempFolder.Path(), "zelvoTempFile." + format);
-  if (tempPath.empty() || WriteNewFile(tempPath, "", kOwnerOnly)) {
+  const std::string tempPath = tempFolder.NewEmptyFile("zelvoTempFile." + format, kOwnerOnly);
+  if (tempPath.empty()) {
     error = "Can't create a temp file";
     return false;
   }

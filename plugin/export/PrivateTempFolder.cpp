@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform.h"
+#include "document/FileHelpers.h"
 
 PrivateTempFolder::PrivateTempFolder() {
   const std::string base = sdk::platform::TemporaryFolder();
@@ -20,4 +21,11 @@ PrivateTempFolder::~PrivateTempFolder() {
   if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::string PrivateTempFolder::NewEmptyFile(const std::string& name, mode_t mode) const {
+  if (path_.empty()) return "";
+  const std::string path = AddNameToPath(path_, name);
+  if (FileExists(path)) RemoveFile(path);
+  return WriteNewFile(path, "", mode) ? "" : path;
 }

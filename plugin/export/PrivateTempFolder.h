@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <sys/types.h>
+
 class PrivateTempFolder {
  public:
   // Makes the folder; Path() is empty when that failed.
@@ -14,6 +16,10 @@ class PrivateTempFolder {
   PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
 
   const std::string& Path() const { return path_; }
+  // The path of a new empty file of the name in the folder, with the permission bits of `mode`.
+  // A file an earlier job of the run left under the name (a failed job's) is removed first.
+  // Empty when the folder is missing or the file can't be made.
+  std::string NewEmptyFile(const std::string& name, mode_t mode) const;
 
  private:
   std::string path_;

@@ -6,6 +6,7 @@
 #include "AIArt.h"
 #include "ImageOptions.h"
 #include "art/ArtOrdering.h"
+#include "art/RequestTagTexts.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
 #include "base/JsonReaders.h"
@@ -32,7 +33,7 @@ void RemoveSources(const ArtList& found) {
 Reply TolvUtilsPlugin::Rasterize(const Request& text) {
   const json& request = ParseRequest(text);
   const std::string tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
-  const std::string seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  const std::string seriesTag = ReadTagText(request, "seriesTag");
   const int32_t seriesStart = ReadPresentInt(request, "seriesStart", 1);
   json reply = StartReply(request, "rasterize");
   reply["tagSearch"] = tagSearch;

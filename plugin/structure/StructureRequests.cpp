@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/RequestTagTexts.h"
 #include "art/TagNames.h"
 #include "art/Ungrouping.h"
 #include "base/JsonReaders.h"
@@ -13,7 +14,7 @@ using nlohmann::json;
 ReleaseRequest ReadReleaseRequest(const json& request) {
   ReleaseRequest read;
   read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
-  read.seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  read.seriesTag = ReadTagText(request, "seriesTag");
   read.seriesStart = ReadPresentInt(request, "seriesStart", 1);
   return read;
 }
@@ -48,11 +49,11 @@ Reply CombineRequestReply(const Request& request, const std::string& eventType, 
                           const char* failure, SeriesKeys seriesKeys) {
   const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
-  const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
+  const TagSet tags = ReadTagTexts(parsed, "tags");
   std::string seriesTag;
   int32_t seriesStart = 1;
   const auto readSeries = [&] {
-    seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");
+    seriesTag = ReadTagText(parsed, "seriesTag");
     seriesStart = ReadPresentInt(parsed, "seriesStart", 1);
   };
   if (seriesKeys == SeriesKeys::kBeforeSearch) readSeries();

@@ -7,6 +7,7 @@
 #include "art/AnchorPoints.h"
 #include "art/ClipGroupMaking.h"
 #include "art/LayerLookups.h"
+#include "art/RequestTagTexts.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
@@ -43,7 +44,7 @@ ClipRequest ReadClipRequest(const json& request) {
   ClipRequest read;
   read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
   read.clipObject = ReadPresent<std::string>(request, "clipObject", "");
-  read.tags = ReadPresent(request, "tags", TagSet{});
+  read.tags = ReadTagTexts(request, "tags");
   // The key is spelt so by the callers.
   read.options.keepBackground = ReadPresent(request, "keepBackround", false);
   read.options.compoundPath = ReadPresent(request, "compoundPath", true);
@@ -54,7 +55,7 @@ ClipRequest ReadClipRequest(const json& request) {
   read.alignment = GetAlignment(ReadPresent<std::string>(request, "alignment", ""));
   const int32_t layerNumber = ReadPresentInt(request, "layerNumber", -1);
   read.layer = GetLayer(layerNumber, ReadPresent<std::string>(request, "layerName", ""));
-  read.seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  read.seriesTag = ReadTagText(request, "seriesTag");
   read.seriesStart = ReadPresentInt(request, "seriesStart", 1);
   return read;
 }

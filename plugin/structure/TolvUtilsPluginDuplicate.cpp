@@ -14,6 +14,7 @@
 #include "art/ArtOrdering.h"
 #include "art/DocumentLookup.h"
 #include "art/LayerLookups.h"
+#include "art/RequestTagTexts.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
 #include "base/RequestKeys.h"
@@ -62,9 +63,9 @@ DuplicateRequest ReadDuplicateRequest(const json& request) {
   read.documentNumber = ReadPresentInt(request, "documentNumber", -1);
   read.documentName = ReadPresent<std::string>(request, "documentName", "");
   read.replace = ReadPresent(request, "replace", false);
-  read.tags = ReadPresent(request, "tags", TagSet{});
+  read.tags = ReadTagTexts(request, "tags");
   read.numberOfCopies = ReadPresentInt(request, "numberOfCopies", 0);
-  read.seriesTag = ReadPresent<std::string>(request, "seriesTag", "");
+  read.seriesTag = ReadTagText(request, "seriesTag");
   read.seriesStart = ReadPresentInt(request, "seriesStart", 1);
   read.tagOriginal = ReadPresent(request, "tagOriginal", true);
   return read;

@@ -4,6 +4,7 @@
 
 #include "StructureRequests.h"
 #include "art/PathOperations.h"
+#include "art/RequestTagTexts.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
 #include "base/JsonReaders.h"
@@ -16,7 +17,7 @@ Reply TolvUtilsPlugin::Pathfinder(const Request& request) {
   const json& parsed = ParseRequest(request);
   const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
   const std::string mode = ReadPresent<std::string>(parsed, "mode", "");
-  const std::string seriesTag = ReadPresent<std::string>(parsed, "seriesTag", "");
+  const std::string seriesTag = ReadTagText(parsed, "seriesTag");
   const int32_t seriesStart = ReadPresentInt(parsed, "seriesStart", 1);
   json reply = StartSearchReply(parsed, "pathfinder", tagSearch);
   const ArtList found = SearchTaggedArt(tagSearch);

@@ -6,7 +6,9 @@
 #include "art/ArtEnumeration.h"
 #include "art/ArtSelection.h"
 #include "art/LayerLookups.h"
+#include "art/RequestTagTexts.h"
 #include "art/TagEntries.h"
+#include "art/TagNames.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 
@@ -15,8 +17,11 @@ using nlohmann::json;
 namespace {
 
 // The tags listed in a request ("tags", array of texts), in order with repeats; empty when absent.
+// A text that no tag can hold is refused, as the writers refuse it.
 std::vector<std::string> ListedTags(const json& request) {
-  return ReadPresent(request, "tags", std::vector<std::string>{});
+  std::vector<std::string> tags = ReadPresent(request, "tags", std::vector<std::string>{});
+  for (const std::string& tag : tags) RefuseUnstorableTag(tag);
+  return tags;
 }
 
 }  // namespace
@@ -26,7 +31,7 @@ Reply TolvUtilsPlugin::setTags(const Request& request) {
   const bool replace = ReadPresent(parsed, "replace", false);
   json reply = StartReply(parsed, "setTags");
   const std::string search = ReadPresent<std::string>(parsed, "tagSearch", "");
-  const TagSet tags = ReadPresent(parsed, "tags", TagSet{});
+  const TagSet tags = ReadTagTexts(parsed, "tags");
   // A search that finds nothing (or can't be read) writes nothing: no fall-back to the selection.
   const ArtList art = search.empty() ? GetTopFullySelectedObjects() : SearchTaggedArt(search);
   SetTags(art, tags, replace);
