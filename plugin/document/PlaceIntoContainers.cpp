@@ -82,16 +82,22 @@ AIArtHandle UniteContainers(const ArtList& containers, const PlaceSettings& sett
   return group;
 }
 
+// A filled container goes even when it is locked: its result has taken its place.
+void RemoveFilledContainers(const ArtList& containers) {
+  for (AIArtHandle container : containers) sAIArt->SetArtUserAttr(container, kArtLocked, 0);
+  DisposeAll(containers);
+}
+
 // The filled containers go (all originals when their union was filled), with the content object
 // and the united group; containers left unfilled stay.
 void RemoveWorkingArt(const ArtList& containers, AIArtHandle unitedGroup, const ArtList& filled, AIArtHandle content) {
-  if (unitedGroup != nullptr && !filled.empty()) DisposeAll(containers);
+  if (unitedGroup != nullptr && !filled.empty()) RemoveFilledContainers(containers);
   if (content != nullptr) sAIArt->DisposeArt(content);
   if (unitedGroup != nullptr) {
     sAIArt->DisposeArt(unitedGroup);
     return;
   }
-  DisposeAll(filled);
+  RemoveFilledContainers(filled);
 }
 
 }  // namespace
