@@ -477,10 +477,22 @@ TEST_F(AppearanceRecords, RecordedRotationReadsTheLongestNumberPrefix) {
     std::optional<double> radians;
   };
   const Case cases[] = {
-      {"1e", 1},      {"  0.5 turns", 0.5},     {"1.5e1x", 15},     {"-2", -2},
-      {"+.25", 0.25}, {"turned", std::nullopt}, {"", std::nullopt}, {"e1", std::nullopt},
-      {"0x10", 0},    {"0x1p3", 0},             {"nan", std::nullopt}, {" -inf", std::nullopt},
-      {"infinity", std::nullopt}, {"1e400", std::nullopt}, {"+-1", std::nullopt},
+      {"1e", 1},
+      {"  0.5 turns", 0.5},
+      {"1.5e1x", 15},
+      {"-2", -2},
+      {"+.25", 0.25},
+      {"turned", std::nullopt},
+      {"", std::nullopt},
+      {"e1", std::nullopt},
+      {"0x10", 0},
+      {"0x1p3", 0},
+      {"nan", std::nullopt},
+      {"-nan", std::nullopt},
+      {" -inf", std::nullopt},
+      {"infinity", std::nullopt},
+      {"1e400", std::nullopt},
+      {"+-1", std::nullopt},
   };
   AIArtHandle line = Named("line");
   AIDictionaryRef dictionary = nullptr;

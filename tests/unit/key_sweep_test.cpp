@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
