@@ -82,10 +82,15 @@ AIArtHandle UniteContainers(const ArtList& containers, const PlaceSettings& sett
   return group;
 }
 
-// A filled container goes even when it is locked: its result has taken its place.
+// A filled container goes even when it is locked: its result has taken its place. One the host
+// still refuses (inside a locked group) keeps its lock.
 void RemoveFilledContainers(const ArtList& containers) {
-  for (AIArtHandle container : containers) sAIArt->SetArtUserAttr(container, kArtLocked, 0);
-  DisposeAll(containers);
+  for (AIArtHandle container : containers) {
+    int32_t locked = 0;
+    sAIArt->GetArtUserAttr(container, kArtLocked, &locked);
+    sAIArt->SetArtUserAttr(container, kArtLocked, 0);
+    if (sAIArt->DisposeArt(container) != kNoErr) sAIArt->SetArtUserAttr(container, kArtLocked, locked);
+  }
 }
 
 // The filled containers go (all originals when their union was filled), with the content object

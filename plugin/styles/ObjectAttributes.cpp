@@ -35,8 +35,8 @@ std::string RotationText(double radians) {
 }
 
 // The longest prefix that forms a decimal number ("1e" is 1, "0x10" is 0), after leading white
-// space, in any locale. Texts the C reader would also take ("nan", "inf", hexadecimal) and numbers
-// beyond the double range leave the rotation unset: none of them can turn art.
+// space, in any locale. "nan", "inf" and numbers beyond the double range, which the C reader
+// would take, leave the rotation unset: none of them can turn art.
 std::optional<double> ParseRotation(std::string_view text) {
   const size_t start = text.find_first_not_of(" \t\n\v\f\r");
   if (start == std::string_view::npos) return std::nullopt;
