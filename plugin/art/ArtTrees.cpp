@@ -143,6 +143,10 @@ bool IsLiveArt(AIArtHandle art) {
   return sAIArt->ValidArt(art, true, &valid) == kNoErr && valid;
 }
 
+void UnlockArtTree(AIArtHandle art) {
+  for (AIArtHandle member : GetArtTree(art)) sAIArt->SetArtUserAttr(member, kArtLocked, 0);
+}
+
 void DisposeAll(const ArtList& arts) {
   for (AIArtHandle art : arts) sAIArt->DisposeArt(art);
 }

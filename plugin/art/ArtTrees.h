@@ -39,6 +39,9 @@ bool IsClippedGroup(AIArtHandle art);
 bool IsArtOfType(AIArtHandle art, int16_t type);
 // Whether the handle still names an object of an open document (one disposed earlier does not).
 bool IsLiveArt(AIArtHandle art);
+// Clears the locked flag of the object and of everything below it. For the plug-in's own copies,
+// which take the lock of what they copy and which the host would not let it change or dispose of.
+void UnlockArtTree(AIArtHandle art);
 // Disposes every listed object; one the host refuses is passed over.
 void DisposeAll(const ArtList& arts);
 // Disposes those of the objects that still stand (a host operation may have used some up).

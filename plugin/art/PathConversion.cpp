@@ -102,6 +102,7 @@ AIArtHandle CopyToGroup(const ArtList& arts) {
   for (AIArtHandle art : arts) {
     AIArtHandle copy = nullptr;
     if (sAIArt->DuplicateArt(art, kPlaceInsideOnTop, group, &copy) != kNoErr) continue;
+    UnlockArtTree(copy);
     ConvertToPath(copy);
     ++copied;
   }

@@ -10,6 +10,7 @@
 // replacement stands; false, with nothing changed, when there is none.
 bool ConvertToPath(AIArtHandle& art);
 
-// A new group on top of the current layer holding converted copies of the objects, the first
-// listed at the bottom; null, with no group made, for an empty list or when nothing was copied.
+// A new group on top of the current layer holding converted, unlocked copies of the objects, the
+// first listed at the bottom; null, with no group made, for an empty list or when nothing was
+// copied.
 AIArtHandle CopyToGroup(const ArtList& arts);

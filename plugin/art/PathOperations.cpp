@@ -80,13 +80,14 @@ AIArtHandle Pathfinder2(const ArtList& arts, const std::string& mode, std::strin
     error = "Tagged art not found";
     return nullptr;
   }
-  if (mode == "crop") std::rotate(sources.begin(), sources.end() - 1, sources.end());
-  sources = OutlineArt(sources);
+  // Known before the text is outlined: an unknown mode changes nothing.
   const auto found = Modes().find(mode);
   if (found == Modes().end()) {
     error = "Invalid mode";
     return nullptr;
   }
+  if (mode == "crop") std::rotate(sources.begin(), sources.end() - 1, sources.end());
+  sources = OutlineArt(sources);
   // The host makes the result beside the sources, so the snapshots need to cover only the tree
   // that holds them all, whatever else the document holds.
   const AIArtHandle scope = CommonParent(sources);

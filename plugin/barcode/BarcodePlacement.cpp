@@ -1,7 +1,6 @@
 #include "BarcodePlacement.h"
 
 #include <cmath>
-#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "art/TagEntries.h"
 #include "base/JsonReaders.h"
 #include "document/FitAndRotate.h"
+#include "structure/GeometryHelpers.h"
 #include "styles/ObjectAttributes.h"
 
 using nlohmann::json;
@@ -55,11 +55,14 @@ BarcodePlacement::BarcodePlacement(const json& request, ArtList found, const Bar
   ok = true;
 }
 
+bool BarcodePlacement::HasFinitePosition() const { return std::isfinite(x) && std::isfinite(y); }
+
 AIArtHandle BarcodePlacement::PlaceCopy(AIArtHandle group, AIArtHandle target) const {
   AIArtHandle copy = nullptr;
   if (sAIArt->DuplicateArt(group, kPlaceAbove, target, &copy) != kNoErr || copy == nullptr) return nullptr;
   const ai::PlaceMethod method = fitToTargetBounds ? ai::kPlaceFitInside : ai::kPlaceUnscaled;
-  if (!FitAndRotate(copy, target, autoRotate, rotation * std::numbers::pi / 180, method, ai::kAlignCenter, false)) {
+  // Divided before it is multiplied: any finite number of degrees is a finite angle.
+  if (!FitAndRotate(copy, target, autoRotate, DegreesToRadians(rotation), method, ai::kAlignCenter, false)) {
     sAIArt->DisposeArt(copy);
     return nullptr;
   }

@@ -10,6 +10,7 @@
 
 #include "AIArt.h"
 #include "AIShapeConstruction.h"
+#include "art/FiniteGeometry.h"
 #include "art/LockScopes.h"
 #include "base/JsonReaders.h"
 #include "base/TextHelpers.h"
@@ -127,6 +128,12 @@ bool BarcodeRender::ReadColor(const json& request, const std::string& defaultCol
 }
 
 double BarcodeRender::Scale(const zint_symbol* symbol) const { return double(symbol->scale) * scale; }
+
+bool BarcodeRender::DrawsFinite(const zint_symbol* symbol) const {
+  if (symbol == nullptr || symbol->vector == nullptr) return true;
+  const double s = Scale(symbol);
+  return IsFiniteRect(AIRealRect{0, 0, symbol->vector->width * s, -symbol->vector->height * s});
+}
 
 void BarcodeRender::GivePart(AIArtHandle art, const std::string& part) const {
   const BarcodePart& given = parts.at(part);

@@ -41,6 +41,10 @@ class BarcodeRender {
   bool Render(const zint_symbol* symbol, AIArtHandle& group, AIArtHandle& background, AIArtHandle& bars,
               AIArtHandle& text) const;
 
+  // Whether the encoded symbol, scaled, has finite width and height: a document can't hold more.
+  // True when there is nothing to draw (Render then fails on its own).
+  bool DrawsFinite(const zint_symbol* symbol) const;
+
   const Parts& GetParts() const { return parts; }
 
   // The colour of the member `key` ({"color": colour record}), or the default colour text's.

@@ -8,6 +8,7 @@
 #include "BarcodeRender.h"
 #include "BarcodeSettings.h"
 #include "SymbolRecord.h"
+#include "art/FiniteGeometry.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
@@ -16,19 +17,24 @@ using nlohmann::json;
 
 namespace {
 
-// Draws and places the encoded symbol; false when nothing was drawn or nothing placed. `group`
-// holds the drawn group while the request still owns it.
+// Draws and places the encoded symbol; false when nothing was drawn or nothing placed. A drawing
+// or position beyond the finite range is refused before anything is drawn or any target touched.
+// `group` holds the drawn group while the request still owns it.
 bool DrawAndPlace(const json& request, const zint_symbol* symbol, json& reply, AIArtHandle& group) {
   std::string tagSearch;
   SafeReadFromJSON(request, "tagSearch", tagSearch);
   ArtList targets = tagSearch.empty() ? ArtList{} : SearchTaggedArt(tagSearch);
   bool ok = false;
   const BarcodeRender render(request, ok);
+  const BarcodePlacement placement(request, std::move(targets), render, ok);
+  if (!render.DrawsFinite(symbol) || !placement.HasFinitePosition()) {
+    reply["error"] = kGeometryOutOfRange;
+    return false;
+  }
   AIArtHandle background = nullptr;
   AIArtHandle bars = nullptr;
   AIArtHandle text = nullptr;
   if (!render.Render(symbol, group, background, bars, text) || group == nullptr) return false;
-  const BarcodePlacement placement(request, std::move(targets), render, ok);
   if (!placement.Place(group, reply)) return false;
   group = nullptr;
   return true;

@@ -17,6 +17,7 @@ AIArtHandle DiscardShapeParts(const ArtList& parts) {
 AIArtHandle UnitedOutline(AIArtHandle container) {
   AIArtHandle copy = nullptr;
   if (sAIArt->DuplicateArt(container, kPlaceAboveAll, nullptr, &copy) != kNoErr || copy == nullptr) return nullptr;
+  UnlockArtTree(copy);
   if (!ConvertToPath(copy)) return DiscardShapeParts({copy});
   const AIArtHandle united = UniteArt(copy);
   if (united == nullptr) return DiscardShapeParts({copy});

@@ -37,6 +37,7 @@ bool PlaceSymbolInstance(const PlaceSettings& settings, json& reply, AIArtHandle
 bool CopyOriginal(const PlaceSettings& settings, AIArtHandle original, json& reply, AIArtHandle& content) {
   if (sAIArt->DuplicateArt(original, kPlaceAboveAll, nullptr, &content) != kNoErr || content == nullptr)
     return Fail(reply, "Cant't duplicate an art specified by placeTagSearch");
+  UnlockArtTree(content);
   if (settings.tagOriginal && !settings.seriesTag.empty())
     WriteTags(original, {SerialTag(settings.seriesTag, settings.seriesStart)});
   if (!settings.keepOriginal && sAIArt->DisposeArt(original) != kNoErr)

@@ -82,16 +82,27 @@ AIArtHandle UniteContainers(const ArtList& containers, const PlaceSettings& sett
   return group;
 }
 
+// A filled container goes even when it is locked: its result has taken its place. One the host
+// still refuses (inside a locked group) keeps its lock.
+void RemoveFilledContainers(const ArtList& containers) {
+  for (AIArtHandle container : containers) {
+    int32_t locked = 0;
+    sAIArt->GetArtUserAttr(container, kArtLocked, &locked);
+    sAIArt->SetArtUserAttr(container, kArtLocked, 0);
+    if (sAIArt->DisposeArt(container) != kNoErr) sAIArt->SetArtUserAttr(container, kArtLocked, locked);
+  }
+}
+
 // The filled containers go (all originals when their union was filled), with the content object
 // and the united group; containers left unfilled stay.
 void RemoveWorkingArt(const ArtList& containers, AIArtHandle unitedGroup, const ArtList& filled, AIArtHandle content) {
-  if (unitedGroup != nullptr && !filled.empty()) DisposeAll(containers);
+  if (unitedGroup != nullptr && !filled.empty()) RemoveFilledContainers(containers);
   if (content != nullptr) sAIArt->DisposeArt(content);
   if (unitedGroup != nullptr) {
     sAIArt->DisposeArt(unitedGroup);
     return;
   }
-  DisposeAll(filled);
+  RemoveFilledContainers(filled);
 }
 
 }  // namespace

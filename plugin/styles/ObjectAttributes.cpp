@@ -1,12 +1,12 @@
 #include "ObjectAttributes.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
+#include <cctype>
+#include <charconv>
 #include <iomanip>
 #include <locale>
 #include <numbers>
 #include <sstream>
+#include <string_view>
 
 #include "AIArt.h"
 #include "AILayer.h"
@@ -34,12 +34,20 @@ std::string RotationText(double radians) {
   return stream.str();
 }
 
-// The longest prefix that forms a number ("1e" is 1), after leading white space, in any locale.
-std::optional<double> ParseRotation(const char* text) {
-  static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-  char* end = nullptr;
-  const double radians = classic != nullptr ? strtod_l(text, &end, classic) : strtod(text, &end);
-  if (end == text) return std::nullopt;
+// The longest prefix that forms a decimal number ("1e" is 1, "0x10" is 0), after leading white
+// space, in any locale. "nan", "inf" and numbers beyond the double range, which the C reader
+// would take, leave the rotation unset: none of them can turn art.
+std::optional<double> ParseRotation(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t\n\v\f\r");
+  if (start == std::string_view::npos) return std::nullopt;
+  text.remove_prefix(start);
+  // from_chars takes a minus sign but no plus sign.
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  const std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
+  if (magnitude.empty() || !(std::isdigit(static_cast<unsigned char>(magnitude.front())) || magnitude.front() == '.'))
+    return std::nullopt;
+  double radians = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), radians).ec != std::errc{}) return std::nullopt;
   return radians;
 }
 

@@ -470,15 +470,29 @@ TEST_F(AppearanceRecords, ObjectAttributesRoundTripOnArt) {
   EXPECT_NE(saved.find(R"("BBAccumRotation": "0.523599")"), std::string::npos);
 }
 
-// The recorded rotation is the longest prefix of its text that forms a number, in radians.
+// The recorded rotation is the longest prefix of its text that forms a decimal number, in radians.
 TEST_F(AppearanceRecords, RecordedRotationReadsTheLongestNumberPrefix) {
   struct Case {
     const char* text;
     std::optional<double> radians;
   };
   const Case cases[] = {
-      {"1e", 1},      {"  0.5 turns", 0.5},     {"1.5e1x", 15},     {"-2", -2},
-      {"+.25", 0.25}, {"turned", std::nullopt}, {"", std::nullopt}, {"e1", std::nullopt},
+      {"1e", 1},
+      {"  0.5 turns", 0.5},
+      {"1.5e1x", 15},
+      {"-2", -2},
+      {"+.25", 0.25},
+      {"turned", std::nullopt},
+      {"", std::nullopt},
+      {"e1", std::nullopt},
+      {"0x10", 0},
+      {"0x1p3", 0},
+      {"nan", std::nullopt},
+      {"-nan", std::nullopt},
+      {" -inf", std::nullopt},
+      {"infinity", std::nullopt},
+      {"1e400", std::nullopt},
+      {"+-1", std::nullopt},
   };
   AIArtHandle line = Named("line");
   AIDictionaryRef dictionary = nullptr;

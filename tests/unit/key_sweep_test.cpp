@@ -1,15 +1,20 @@
-// Every key documented in docs/requests.md, sent alone to its request with hostile values: wrong
-// JSON types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a
-// megabyte of text and a path that climbs out of its folder. Every run must answer a JSON reply
-// within kMostSeconds, and the whole sweep must stay within kMostResidentBytes.
+// Every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
+// types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
+// text and a path that climbs out of its folder. A key goes alone, or into the few keys its
+// request needs to draw or place anything at all. Every run must answer a JSON reply within
+// kMostSeconds and leave documents that can be saved and read back (a request that answers may
+// still have given art coordinates no file can hold), and the whole sweep must stay within
+// kMostResidentBytes.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -60,6 +65,14 @@ std::map<std::string, std::set<std::string>> DocumentedKeys() {
   return keys;
 }
 
+// What requests that do nothing without some keys get beside the hostile one (which replaces a
+// key of the same name): enough to reach their drawing and placing.
+json BaseRequest(const std::string& request) {
+  if (request == "barcode") return {{"format", "Code 128"}, {"data", "abc"}, {"tagSearch", "logo"}};
+  if (request == "place") return {{"tagSearch", "logo"}, {"placeTagSearch", "background"}};
+  return json::object();
+}
+
 std::vector<json> HostileValues() {
   return {true,
           json::array(),
@@ -107,10 +120,32 @@ class KeySweep : public PluginModuleTest {
     PluginModuleTest::SetUp();
     host::App().world.homeFolder = deep_.string();
     host::App().world.temporaryFolder = deep_.string();
-    const fs::path copy = deep_ / "poster.json";
-    fs::copy_file(fs::path(TOLV_SOURCE_DIR) / "examples" / "poster.json", copy, fs::copy_options::overwrite_existing);
-    host::App().documents.Adopt(host::io::ReadDocumentFile(copy.string()));
+    host::App().documents.Adopt(host::io::ReadDocumentFile(PosterCopy().string()));
     WriteFixtureTags();
+  }
+
+  // The poster, its logo carrying a recorded turn that is no number: no reader may take it as one.
+  fs::path PosterCopy() const {
+    std::ifstream original(fs::path(TOLV_SOURCE_DIR) / "examples" / "poster.json");
+    std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    const std::string logo = R"("uuid": "logo", )";
+    text.insert(text.find(logo) + logo.size(), R"("dictionary": {"BBAccumRotation": "nan"}, )");
+    const fs::path copy = deep_ / "poster.json";
+    std::ofstream(copy) << text;
+    return copy;
+  }
+
+  // Every open document saved and opened again.
+  void ExpectSavedAndReadBack(const std::string& shown) const {
+    const std::string saved = (deep_ / "swept.json").string();
+    for (const auto& document : host::App().documents.All()) {
+      try {
+        host::io::SaveDocument(*document, saved);
+        host::io::ReadDocumentFile(saved);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << shown << ": " << error.what();
+      }
+    }
   }
 
   fs::path root_, deep_, before_;
@@ -127,7 +162,9 @@ TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
         Fresh();
         TolvUtilsPlugin plugin(nullptr);
         gPlugin = &plugin;
-        const std::string text = json{{key, value}}.dump();
+        json sent = BaseRequest(request);
+        sent[key] = value;
+        const std::string text = sent.dump();
         const std::clock_t start = std::clock();
         const std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
         const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -136,6 +173,7 @@ TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
         const std::string shown = request + " " + text.substr(0, 120);
         EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
         EXPECT_LT(took, kMostSeconds) << shown;
+        ExpectSavedAndReadBack(shown);
         ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
       }
     }

@@ -245,6 +245,39 @@ TEST_F(PlaceIntoContainersTest, AStoryIsCopiedWithItsFormattingOrPlain) {
   EXPECT_EQ(Layer(), "box wide ring(? ?) turned story");
 }
 
+// The working copies of a locked container take its lock; the host would refuse to convert or
+// dispose of them. A filled locked container goes as any other.
+TEST_F(PlaceIntoContainersTest, ALockedContainerIsFilledWithNoWorkingCopyLeft) {
+  struct Case {
+    const char* mode;
+    const char* textToPlace;
+    bool unite;
+    const char* layer;
+  };
+  const Case cases[] = {
+      {"mask", "", false, "?!(box* logo) wide ring(? ?) turned story"},
+      {"bounds", "", false, "?!(?* logo) wide ring(? ?) turned story"},
+      {"mask", "Hi", false, "logo ? wide ring(? ?) turned story"},
+      {"mask", "", true, "?!(?*(? ?) logo) ring(? ?) turned story"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layer);
+    OpenContainers();
+    const AIArtHandle box = Named("box");
+    ASSERT_EQ(sAIArt->SetArtUserAttr(box, kArtLocked, kArtLocked), kNoErr);
+    PlaceSettings settings = Settings();
+    settings.mode = c.mode;
+    settings.unite = c.unite;
+    settings.textToPlace = c.textToPlace;
+    settings.textKind = *c.textToPlace != '\0';
+    Place(c.unite ? std::vector{"box", "wide"} : std::vector{"box"}, settings.textKind ? nullptr : Named("logo"),
+          settings);
+    EXPECT_EQ(Layer(), c.layer);
+    EXPECT_FALSE(Alive(box));
+    EXPECT_EQ(Saved().find(R"("locked": true)"), std::string::npos) << "no locked copy stays";
+  }
+}
+
 TEST_F(PlaceIntoContainersTest, AContainerThatCantBeFilledStaysWithNothingLeftBehind) {
   struct Case {
     const char* suite;
