@@ -85,9 +85,7 @@ bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color)
                                   }});
 }
 
-bool IsReservedSwatch(const SwatchObject& swatch) {
-  return swatch.name == "[None]" || swatch.name == "[Registration]";
-}
+bool IsReservedSwatch(const SwatchObject& swatch) { return swatch.name == "[None]" || swatch.name == "[Registration]"; }
 
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {
   SwatchObject& swatch = document.swatches.Make({});
