@@ -26,10 +26,12 @@ struct AISwatchListSuite {
   AIErr (*FindSwatchByColor)(const AIColor* color, AISwatchRef* swatch);
   // A new swatch without name that paints nothing, at the index; -1 (or past the end) appends.
   AIErr (*InsertNthSwatch)(int32_t index, AISwatchRef* swatch);
-  // kBadParameterErr for a colour the swatch's document can't hold.
+  // kBadParameterErr for a colour the swatch's document can't hold, and for the reserved swatches
+  // "[None]" and "[Registration]", whose colours the host keeps.
   AIErr (*SetSwatchColor)(AISwatchRef swatch, const AIColor* color);
   AIErr (*GetSwatchName)(AISwatchRef swatch, ai::UnicodeString* name);
-  // kNameInUseErr for an empty name or the name of another swatch.
+  // kNameInUseErr for an empty name or the name of another swatch; kBadParameterErr for the
+  // reserved swatches "[None]" and "[Registration]", whose names the host keeps.
   AIErr (*SetSwatchName)(AISwatchRef swatch, const ai::UnicodeString* name);
   AIErr (*RemoveSwatch)(AISwatchRef swatch);
 };

@@ -85,6 +85,8 @@ bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color)
                                   }});
 }
 
+bool IsReservedSwatch(const SwatchObject& swatch) { return swatch.name == "[None]" || swatch.name == "[Registration]"; }
+
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index) {
   SwatchObject& swatch = document.swatches.Make({});
   Append(document, document.swatches, swatch, index);

@@ -24,6 +24,8 @@ std::string FreeCustomColorName(const DocumentObject& document, const std::strin
 // colour.
 bool IsCustomColorUsed(DocumentObject& document, const CustomColorObject& color);
 
+// "[None]" and "[Registration]": the host keeps their names and colours as they are.
+bool IsReservedSwatch(const SwatchObject& swatch);
 // A new swatch without name that paints nothing, at the index (-1 or past the end: appended).
 SwatchObject& InsertSwatch(DocumentObject& document, int32_t index);
 // kNameInUseErr for an empty name or another swatch's. A swatch of a custom colour renames the

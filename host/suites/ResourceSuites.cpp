@@ -106,6 +106,7 @@ AIErr GetSwatchColor(AISwatchRef swatch, AIColor* color) {
 AIErr SetSwatchColor(AISwatchRef swatch, const AIColor* color) {
   DocumentObject* document;
   if (AIErr err = SwatchOf("SetSwatchColor", swatch, color, &document)) return err;
+  if (IsReservedSwatch(*ObjectOf(swatch))) return kBadParameterErr;
   std::optional<Color> held = FromAIColor(*color, *document);
   if (!held) return kBadParameterErr;
   Set(document, ObjectOf(swatch)->color, *held);
@@ -122,6 +123,7 @@ AIErr GetSwatchName(AISwatchRef swatch, ai::UnicodeString* name) {
 AIErr SetSwatchName(AISwatchRef swatch, const ai::UnicodeString* name) {
   DocumentObject* document;
   if (AIErr err = SwatchOf("SetSwatchName", swatch, name, &document)) return err;
+  if (IsReservedSwatch(*ObjectOf(swatch))) return kBadParameterErr;
   return RenameSwatch(*document, *ObjectOf(swatch), name->as_UTF8());
 }
 

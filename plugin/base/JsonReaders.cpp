@@ -48,6 +48,11 @@ template bool SafeReadFromJSON<double>(const json&, const std::string&, double&)
 template bool SafeReadFromJSON<bool>(const json&, const std::string&, bool&);
 template bool SafeReadFromJSON<std::string>(const json&, const std::string&, std::string&);
 
+int32_t FromJsonPosition(const json& value) {
+  const int32_t position = ToInt32(value);
+  return position == std::numeric_limits<int32_t>::min() ? position : position - 1;
+}
+
 int32_t ToInt32(const json& value) {
   constexpr double kLow = std::numeric_limits<int32_t>::min(), kHigh = std::numeric_limits<int32_t>::max();
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;

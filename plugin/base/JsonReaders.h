@@ -31,6 +31,9 @@ void SafeReadOptional(const nlohmann::json& value, const std::string& key, std::
 // booleans (0 and 1). Anything else, a number outside the 32-bit range included, is the JSON
 // library's type error: a wrongly typed key.
 int32_t ToInt32(const nlohmann::json& value);
+// A JSON position counted from 1 (read as ToInt32 does) as one counted from 0; the lowest value
+// stays as it is rather than overflow.
+int32_t FromJsonPosition(const nlohmann::json& value);
 
 // A JSON number as a double; anything else (a boolean, a text) is the JSON library's type error.
 double ToNumber(const nlohmann::json& value);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <climits>
 #include <locale>
 #include <sstream>
 #include <unordered_map>
@@ -28,12 +27,6 @@ Number ReadNumber(const std::string& text) {
   Number value = 0;
   stream >> value;  // a failed extraction leaves 0, an out-of-range one the nearest limit
   return value;
-}
-
-// The JSON position (from 1) as a record position (from 0), without overflow.
-int32_t FromJsonPosition(const nlohmann::json& value) {
-  const int32_t position = ToInt32(value);
-  return position == INT32_MIN ? INT32_MIN : position - 1;
 }
 
 int64_t ToJsonPosition(int32_t position) { return int64_t{position} + 1; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <string>
 
 #include "StyleParserHelpers.h"
@@ -51,10 +50,7 @@ bool ReadCombinedEffects(const nlohmann::json& json, GStyle& style) {
 
 bool ReadLists(const nlohmann::json& json, GStyle& style) {
   if (!ReadEffects(json, "preEffects", style.preEffects) || !ReadPaintFields(json, style)) return false;
-  if (json.contains("contentsPosition")) {
-    const int32_t position = ToInt32(json.at("contentsPosition"));
-    style.contentsPosition = position == INT32_MIN ? INT32_MIN : position - 1;
-  }
+  if (json.contains("contentsPosition")) style.contentsPosition = FromJsonPosition(json.at("contentsPosition"));
   return ReadEffects(json, "postEffects", style.postEffects) && ReadCombinedEffects(json, style);
 }
 

@@ -123,10 +123,10 @@ void ApplyField(const PField& field, size_t styleIndex, AIStyleParser parser, Fi
 // The place before the request (from 0) that an edit object names, or none.
 std::optional<int32_t> EditKey(const nlohmann::json& object, const FieldPlaces& places) {
   if (!IsEditObject(object)) return std::nullopt;
-  if (object.contains("pfIndex")) return ToInt32(object.at("pfIndex")) - 1;
+  if (object.contains("pfIndex")) return FromJsonPosition(object.at("pfIndex"));
   const bool byFill = object.contains("fillIndex");
   if (!byFill && !object.contains("strokeIndex")) return std::nullopt;
-  const int32_t number = ToInt32(object.at(byFill ? "fillIndex" : "strokeIndex")) - 1;
+  const int32_t number = FromJsonPosition(object.at(byFill ? "fillIndex" : "strokeIndex"));
   const int32_t place = FindPlace(places, byFill ? &FieldPlace::fillNumber : &FieldPlace::strokeNumber, number);
   if (place < 0 || number < 0) return std::nullopt;
   return place;

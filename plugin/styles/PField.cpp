@@ -41,6 +41,29 @@ void ReadEffects(AIParserPaintField field, PField& record) {
   }
 }
 
+// The "color" value as a full and as a partial colour record; false when either doesn't read.
+bool ReadColor(const nlohmann::json& value, PField& record) {
+  try {
+    bool found = false;
+    record.color = PFieldColor(value, found);
+    record.colorSet = found;
+    record.partialColor = PartialPFieldColor(value);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ReadStroke(const nlohmann::json& value, PField& record) {
+  try {
+    record.pFieldStroke = PFieldStroke(value);
+    record.pFieldStrokeSet = true;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // Fills the kind, colour, overprint and stroke settings; false when the style can't be read.
 bool ReadPaint(AIParserPaintField field, PField& record) {
   bool fill = false;
@@ -94,19 +117,17 @@ PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
       isFillSet = true;
       isFill = json.at("isFill").get<bool>();
     }
-    if (json.contains("color")) {
-      bool colorFound = false;
-      color = PFieldColor(json.at("color"), colorFound);
-      colorSet = colorFound;
-      partialColor = PartialPFieldColor(json.at("color"));
+    // A colour, stroke record or effect list that doesn't read makes the whole field unreadable:
+    // applying the rest of it would paint something the request never asked for.
+    if (json.contains("color") && !ReadColor(json.at("color"), *this)) {
+      found = false;
+      return;
     }
-    if (json.contains("pFieldStroke")) {
-      pFieldStrokeSet = true;
-      pFieldStroke = PFieldStroke(json.at("pFieldStroke"));
+    if (json.contains("pFieldStroke") && !ReadStroke(json.at("pFieldStroke"), *this)) {
+      found = false;
+      return;
     }
     if (json.contains("pfEffects")) {
-      // An effect list that doesn't read makes the whole field unreadable: applying the
-      // effects read before the failing one would half-do the request.
       if (!JsonToEffectsVector(json.at("pfEffects"), pfEffects)) {
         found = false;
         return;

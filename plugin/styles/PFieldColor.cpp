@@ -153,7 +153,10 @@ void PFieldColor::Write(JsonOut& out) const {
   const std::array<int32_t, 4> channels = ChannelValues(*this);
   for (int i = 0; i < ChannelsOf(colorSpace); ++i) out.Key(keys[i]).Int(channels[i]);
   out.Key("colorSpace").String(colorSpace);
-  if (colorSpace == "Custom") out.Key("customColorTint").Int(customColorTint);
+  // Spot and global colours are custom colours in the host too: a tint of theirs must survive a
+  // round trip. At full strength it is left out, as their replies always had it.
+  if (colorSpace == "Custom" || ((spot || global) && customColorTint != 100))
+    out.Key("customColorTint").Int(customColorTint);
   out.Key("global").Bool(global);
   out.Key("spot").Bool(spot);
   if (!swatchLibrary.empty()) out.Key("swatchLibrary").String(swatchLibrary);

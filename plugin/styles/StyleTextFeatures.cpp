@@ -11,7 +11,8 @@ void TakeStroke(const PField& field, TextFeatures& features) {
   features.strokeColor = field.color;
   if (field.overprint) features.overprintStroke = field.overprint;
   if (!field.pFieldStrokeSet) return;
-  if (field.pFieldStroke.width) features.strokeWidth = field.pFieldStroke.width;
+  // A stroke of no colour paints nothing: its width would switch a black outline on.
+  if (field.pFieldStroke.width && field.color.colorSpace != "None") features.strokeWidth = field.pFieldStroke.width;
   if (field.pFieldStroke.lineJoin) features.strokeJoin = field.pFieldStroke.lineJoin;
 }
 

@@ -5,5 +5,6 @@
 #include "TextFeatures.h"
 
 // The style's first fill gives the text's fill colour and overprint, its first stroke the stroke
-// colour, overprint, width and join; paint fields without a colour, and removals, don't count.
+// colour, overprint, width and join (no width beside a stroke colour of "None"); paint fields
+// without a colour, and removals, don't count.
 TextFeatures TextFeaturesOfStyle(const GStyle& style);

@@ -94,9 +94,11 @@ PField PatternField(const json& request, const PatternKeys& keys, bool replaceme
   if (request.contains(keys.color)) {
     const json& color = request.at(keys.color);
     field.color = PFieldColor(color, field.colorSet);
-    // An edit changes colours through the partial record alone: any key it gives is a change.
+    // An edit changes colours through the partial record alone: any key that says something of
+    // the colour is a change. A library alone names no colour and changes nothing.
     field.partialColor = PartialPFieldColor(color);
-    if (replacement) field.colorSet = field.partialColor.Present();
+    if (replacement)
+      field.colorSet = field.partialColor.ColorElementsPresent() || !field.partialColor.swatchName.empty();
   }
   if (request.contains(keys.stroke)) {
     field.pFieldStroke = PFieldStroke(request.at(keys.stroke));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AIArt.h"
+#include "AIColor.h"
 #include "AIPathStyle.h"
 #include "AIShapeConstruction.h"
 #include "AISwatchList.h"
@@ -40,17 +41,21 @@ std::string ChosenSwatchName(const json& request, json& color) {
   return name;
 }
 
-// The conversion made the swatch: it is there and a colour came out. A colour of "None" changes
-// no swatch, and asks for nothing that could fail.
+// The conversion made the swatch: a colour came out and the swatch holds it (the host keeps the
+// colours of its reserved swatches). A colour of "None" changes no swatch, and asks for nothing
+// that could fail.
 bool SwatchMade(const std::string& name, const AIColor& made, const PFieldColor& record) {
-  return record.colorSpace == "None" || (DocumentHasSwatch(name) && made.kind != kNoColorKind);
+  if (record.colorSpace == "None") return true;
+  AIColor held;
+  return made.kind != kNoColorKind && GetSwatchColorByName(name, held) && sAIColor->EqualColors(&held, &made);
 }
 
-// A new swatch from the complete colour record; global by default unless grey.
+// A new swatch from the complete colour record; global by default unless grey. "None" makes none.
 const char* CreateSwatch(const std::string& name, const json& color) {
   bool found = false;
   PFieldColor record(color, found);
   if (!found || !record.Check()) return kNoInputColor;
+  if (record.colorSpace == "None") return kCantCreate;
   if (!color.contains("global")) record.global = record.colorSpace != "Grayscale";
   const AIColor made = record.IllustratorColor(nullptr);
   return SwatchMade(name, made, record) ? nullptr : kCantCreate;

@@ -286,7 +286,7 @@ TEST_F(StyleEditing, TextFeaturesOfAStyleTakeItsFirstFillAndStroke) {
        R"({"fillColor":{"channel_1":0,"channel_2":255,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false}})"},
       {R"({"paintFields": [{"isFill": false, "pFieldStroke": {"width": 4}}, {"isFill": false, "color": {"colorSpace": "None"}, "pFieldStroke": {"width": 2}},
                            {"isFill": false, "color": {"colorSpace": "RGB"}}]})",
-       R"({"strokeColor":{"colorSpace":"None","global":false,"spot":false},"strokeWidth":2.0})"},
+       R"({"strokeColor":{"colorSpace":"None","global":false,"spot":false}})"},
       {"{}", "null"},
   };
   for (const Case& test : cases) {
