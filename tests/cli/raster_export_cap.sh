@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# raster_export_cap.sh HOST: PSD and TIFF exports of the largest image a request can ask for, art
-# 100 inches square at 300 ppi, capped to 16383 pixels a side, in CMYK with alpha (1.34 GB of
-# samples, the host's raster budget with the margins): the host holds and writes them, and
-# exiftool and tiffinfo read back the pixel size, the channels and the declared resolution. Peak
-# memory is printed (/usr/bin/time).
+# raster_export_cap.sh HOST: PSD and TIFF exports at the cap of 16383 pixels a side, in CMYK with
+# alpha (1.34 GB of samples with the margins, within the host's raster budget): an artboard of
+# 8191.5 points square asked for at 300 ppi is held down to 144 ppi, which gives the cap exactly.
+# The host holds and writes the images, and exiftool and tiffinfo read back the pixel size, the
+# channels and the declared resolution. Peak memory and time are printed (/usr/bin/time).
 set -u
 host=$1
 folder=$(mktemp -d)
@@ -16,8 +16,8 @@ fail() { echo "raster_export_cap: $*" >&2; exit 1; }
 
 cat >square.ai <<'DOC'
 {"format": "tolv-document", "version": 1,
- "artboards": [{"name": "Square", "rect": [0, 7200, 7200, 0]}],
- "layers": [{"name": "Art", "art": [{"type": "path", "rect": [0, 7200, 3600, 0], "fill": {"cmyk": [0, 1, 0, 0]}}]}]}
+ "artboards": [{"name": "Square", "rect": [0, 8191.5, 8191.5, 0]}],
+ "layers": [{"name": "Art", "art": [{"type": "path", "rect": [0, 8191.5, 4000, 0], "fill": {"cmyk": [0, 1, 0, 0]}}]}]}
 DOC
 for format in psd tif; do
   /usr/bin/time -f '%M %e' -o peak.txt timeout 600 "$host" --open square.ai call exportFile \
@@ -30,9 +30,9 @@ for format in psd tif; do
   echo "raster_export_cap: $format at the cap: peak $peak kB, $seconds s"
 done
 psd=$(timeout 120 exiftool -s3 -ImageSize -ColorMode -NumChannels -XResolution -YResolution out/cap.psd)
-[[ $psd == $'16383x16383\nCMYK\n5\n300\n300' ]] || fail "cap.psd reads $psd"
+[[ $psd == $'16383x16383\nCMYK\n5\n144\n144' ]] || fail "cap.psd reads $psd"
 info=$(timeout 120 tiffinfo out/cap.tif 2>&1)
-for expected in 'Image Width: 16383 Image Length: 16383' 'Resolution: 300, 300 pixels/inch' \
+for expected in 'Image Width: 16383 Image Length: 16383' 'Resolution: 144, 144 pixels/inch' \
   'Photometric Interpretation: separated' 'Samples/Pixel: 5'; do
   grep -qF "$expected" <<<"$info" || fail "cap.tif lacks '$expected': $info"
 done
