@@ -97,6 +97,29 @@ void AtomicFile::WriteOut(std::string_view bytes) {
   }
 }
 
+size_t AtomicFile::ReadAt(uint64_t offset, void* bytes, size_t size) {
+  if (error_ == 0 && !buffer_.empty()) Flush();
+  size_t done = 0;
+  while (error_ == 0 && done < size) {
+    const ssize_t n = ::pread(fd_, static_cast<char*>(bytes) + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += size_t(n);
+  }
+  return done;
+}
+
+void AtomicFile::WriteAt(uint64_t offset, std::string_view bytes) {
+  if (error_ == 0 && !buffer_.empty()) Flush();
+  for (size_t written = 0; error_ == 0 && written < bytes.size();) {
+    const ssize_t n =
+        ::pwrite(fd_, bytes.data() + written, bytes.size() - written, static_cast<off_t>(offset + written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error_ = errno;
+    else written += size_t(n);
+  }
+}
+
 void AtomicFile::Commit() {
   if (error_ == 0) Flush();
   if (error_ == 0) error_ = GiveAttributes(fd_, AttributesFor(path_));

@@ -2,6 +2,8 @@
 // file in the same folder, are flushed to the disk and renamed over the target.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +24,12 @@ class AtomicFile {
 
   // Never throws: the first failure is kept for Commit, and later pieces are dropped.
   void Write(std::string_view bytes);
+  // For writers that go back over what they wrote (libtiff rewrites its directory): bytes at an
+  // offset of the new file, after whatever Write left in the buffer. Never throw; ReadAt gives the
+  // count read, 0 past the end or once anything failed, and a failed WriteAt is kept for Commit.
+  // Write goes on where the last Write ended, whatever WriteAt wrote.
+  size_t ReadAt(uint64_t offset, void* bytes, size_t size);
+  void WriteAt(uint64_t offset, std::string_view bytes);
   // Replaces the file at the path (or creates it, with the permissions a new file gets). Throws
   // std::runtime_error naming the path when anything failed; the old file is then untouched.
   void Commit();

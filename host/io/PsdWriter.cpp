@@ -42,19 +42,23 @@ uint16_t PsdColorMode(int16_t space) {
 }
 
 // Every channel's samples, row after row, one channel after another.
-void AppendPlanes(std::string& bytes, const RasterPixels& pixels) {
+void WritePlanes(const RasterPixels& pixels, AtomicFile& file) {
   const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
   const bool alpha = HasAlpha(pixels.space);
   const bool inverted = (pixels.space & ~kRasterAlphaFlag) == kRasterCMYK;
   const std::vector<uint8_t>& samples = *pixels.samples;
-  const size_t count = static_cast<size_t>(pixels.width) * pixels.height;
+  std::string row(pixels.width, '\0');
   for (size_t plane = 0; plane < channels; ++plane) {
     // Colour channels first; the alpha, stored first in a pixel, goes last.
     const size_t channel = alpha ? (plane + 1) % channels : plane;
     const bool invert = inverted && !(alpha && channel == 0);
-    for (size_t pixel = 0; pixel < count; ++pixel) {
-      const uint8_t sample = samples[pixel * channels + channel];
-      bytes.push_back(static_cast<char>(invert ? 255 - sample : sample));
+    for (size_t y = 0; y < pixels.height; ++y) {
+      const size_t first = y * pixels.width;
+      for (size_t x = 0; x < pixels.width; ++x) {
+        const uint8_t sample = samples[(first + x) * channels + channel];
+        row[x] = static_cast<char>(invert ? 255 - sample : sample);
+      }
+      file.Write(row);
     }
   }
 }
@@ -74,26 +78,26 @@ std::string PsdImageResources(double resolution, const std::string& xmp) {
   return section;
 }
 
-std::string EncodePsd(const RasterPixels& pixels, double resolution, const std::string& xmp) {
+void WritePsd(const RasterPixels& pixels, double resolution, const std::string& xmp, AtomicFile& file) {
   if (pixels.Empty()) throw std::runtime_error("no pixels to write");
   if (pixels.width > kLongestPsdSide || pixels.height > kLongestPsdSide)
     throw std::runtime_error("a PSD file holds at most 30000 pixels on each side");
-  std::string bytes = "8BPS";
-  AppendBigEndian(bytes, 1, 2);  // version
-  bytes.append(6, '\0');         // reserved
-  AppendBigEndian(bytes, static_cast<uint32_t>(RasterChannels(pixels.space)), 2);
-  AppendBigEndian(bytes, pixels.height, 4);
-  AppendBigEndian(bytes, pixels.width, 4);
-  AppendBigEndian(bytes, 8, 2);  // bits per sample
-  AppendBigEndian(bytes, PsdColorMode(pixels.space), 2);
-  AppendBigEndian(bytes, 0, 4);  // no colour mode data
+  std::string header = "8BPS";
+  AppendBigEndian(header, 1, 2);  // version
+  header.append(6, '\0');         // reserved
+  AppendBigEndian(header, static_cast<uint32_t>(RasterChannels(pixels.space)), 2);
+  AppendBigEndian(header, pixels.height, 4);
+  AppendBigEndian(header, pixels.width, 4);
+  AppendBigEndian(header, 8, 2);  // bits per sample
+  AppendBigEndian(header, PsdColorMode(pixels.space), 2);
+  AppendBigEndian(header, 0, 4);  // no colour mode data
   const std::string resources = PsdImageResources(resolution, xmp);
-  AppendBigEndian(bytes, static_cast<uint32_t>(resources.size()), 4);
-  bytes += resources;
-  AppendBigEndian(bytes, 0, 4);  // no layer and mask information
-  AppendBigEndian(bytes, 0, 2);  // raw image data
-  AppendPlanes(bytes, pixels);
-  return bytes;
+  AppendBigEndian(header, static_cast<uint32_t>(resources.size()), 4);
+  header += resources;
+  AppendBigEndian(header, 0, 4);  // no layer and mask information
+  AppendBigEndian(header, 0, 2);  // raw image data
+  file.Write(header);
+  WritePlanes(pixels, file);
 }
 
 }  // namespace host::io

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "io/AtomicFile.h"
 #include "model/RasterPixels.h"
 
 namespace host::io {
@@ -15,8 +16,8 @@ namespace host::io {
 // blocks in their Photoshop entry.
 std::string PsdImageResources(double resolution, const std::string& xmp);
 
-// The PSD bytes. Throws std::runtime_error for pixels a PSD can't hold (none, or a side past
-// 30000 pixels).
-std::string EncodePsd(const RasterPixels& pixels, double resolution, const std::string& xmp);
+// Writes the PSD into the file, a row at a time. Throws std::runtime_error for pixels a PSD can't
+// hold (none, or a side past 30000 pixels); the file is then not to be committed.
+void WritePsd(const RasterPixels& pixels, double resolution, const std::string& xmp, AtomicFile& file);
 
 }  // namespace host::io

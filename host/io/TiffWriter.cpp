@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -15,50 +14,50 @@
 namespace host::io {
 namespace {
 
-// The file libtiff writes, in memory: it reads back what it wrote when it rewrites a directory.
-struct MemoryFile {
-  std::string bytes;
+// The new file libtiff writes, with its position: libtiff reads back what it wrote when it
+// rewrites a directory.
+struct ClientFile {
+  AtomicFile& file;
   uint64_t position = 0;
+  uint64_t size = 0;
   std::string messages;  // libtiff's errors and warnings, one a line
 };
 
-MemoryFile& MemoryFileOf(thandle_t handle) { return *static_cast<MemoryFile*>(handle); }
+ClientFile& ClientFileOf(thandle_t handle) { return *static_cast<ClientFile*>(handle); }
 
-tmsize_t ReadMemory(thandle_t handle, void* buffer, tmsize_t size) {
-  MemoryFile& file = MemoryFileOf(handle);
-  if (size < 0 || file.position >= file.bytes.size()) return 0;
-  const auto count = std::min<uint64_t>(static_cast<uint64_t>(size), file.bytes.size() - file.position);
-  std::memcpy(buffer, file.bytes.data() + file.position, count);
-  file.position += count;
+tmsize_t ReadClient(thandle_t handle, void* buffer, tmsize_t size) {
+  ClientFile& client = ClientFileOf(handle);
+  if (size < 0) return 0;
+  const size_t count = client.file.ReadAt(client.position, buffer, static_cast<size_t>(size));
+  client.position += count;
   return static_cast<tmsize_t>(count);
 }
 
-tmsize_t WriteMemory(thandle_t handle, void* buffer, tmsize_t size) {
-  MemoryFile& file = MemoryFileOf(handle);
+tmsize_t WriteClient(thandle_t handle, void* buffer, tmsize_t size) {
+  ClientFile& client = ClientFileOf(handle);
   if (size < 0) return 0;
-  const auto count = static_cast<uint64_t>(size);
-  if (file.position + count > file.bytes.size()) file.bytes.resize(file.position + count);
-  std::memcpy(file.bytes.data() + file.position, buffer, count);
-  file.position += count;
+  client.file.WriteAt(client.position, {static_cast<const char*>(buffer), static_cast<size_t>(size)});
+  client.position += static_cast<uint64_t>(size);
+  client.size = std::max(client.size, client.position);
   return size;
 }
 
-toff_t SeekMemory(thandle_t handle, toff_t offset, int whence) {
-  MemoryFile& file = MemoryFileOf(handle);
-  const uint64_t base = whence == SEEK_CUR ? file.position : whence == SEEK_END ? file.bytes.size() : 0;
-  file.position = base + offset;
-  return file.position;
+toff_t SeekClient(thandle_t handle, toff_t offset, int whence) {
+  ClientFile& client = ClientFileOf(handle);
+  const uint64_t base = whence == SEEK_CUR ? client.position : whence == SEEK_END ? client.size : 0;
+  client.position = base + offset;
+  return client.position;
 }
 
-int CloseMemory(thandle_t /*handle*/) { return 0; }
-toff_t SizeOfMemory(thandle_t handle) { return MemoryFileOf(handle).bytes.size(); }
+int CloseClient(thandle_t /*handle*/) { return 0; }
+toff_t SizeOfClient(thandle_t handle) { return ClientFileOf(handle).size; }
 int MapNothing(thandle_t /*handle*/, void** /*base*/, toff_t* /*size*/) { return 0; }
 void UnmapNothing(thandle_t /*handle*/, void* /*base*/, toff_t /*size*/) {}
 
 int CollectMessage(TIFF* /*tiff*/, void* file, const char* module, const char* format, va_list arguments) {
   std::array<char, 512> text{};
   std::vsnprintf(text.data(), text.size(), format, arguments);
-  std::string& messages = static_cast<MemoryFile*>(file)->messages;
+  std::string& messages = static_cast<ClientFile*>(file)->messages;
   messages += std::string(module != nullptr ? module : "libtiff") + ": " + text.data() + "\n";
   return 1;  // handled: nothing reaches libtiff's global handlers
 }
@@ -68,11 +67,11 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffHandle OpenInMemory(MemoryFile& file) {
+TiffHandle OpenClient(ClientFile& client) {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, CollectMessage, &file);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, CollectMessage, &file);
-  TIFF* tiff = TIFFClientOpenExt("memory", "w", &file, ReadMemory, WriteMemory, SeekMemory, CloseMemory, SizeOfMemory,
+  TIFFOpenOptionsSetErrorHandlerExtR(options, CollectMessage, &client);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, CollectMessage, &client);
+  TIFF* tiff = TIFFClientOpenExt("tiff", "w", &client, ReadClient, WriteClient, SeekClient, CloseClient, SizeOfClient,
                                  MapNothing, UnmapNothing, options);
   TIFFOpenOptionsFree(options);
   return TiffHandle(tiff);
@@ -121,11 +120,20 @@ bool SetMetadataFields(TIFF* tiff, const TiffSettings& settings) {
          TIFFSetField(tiff, TIFFTAG_EXIFIFD, uint64_t{0}) == 1;  // pointed at the Exif IFD once it is written
 }
 
+// A row at a time, each pixel's alpha moved from its front to its end.
 bool WriteRows(TIFF* tiff, const RasterPixels& pixels) {
-  std::vector<uint8_t> samples = SamplesWithAlphaLast(pixels);
-  const size_t rowBytes = static_cast<size_t>(pixels.width) * RasterChannels(pixels.space);
-  for (uint32_t row = 0; row < pixels.height; ++row)
-    if (TIFFWriteScanline(tiff, samples.data() + row * rowBytes, row, 0) != 1) return false;
+  const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
+  const size_t rowBytes = static_cast<size_t>(pixels.width) * channels;
+  std::vector<uint8_t> row(rowBytes);
+  for (uint32_t y = 0; y < pixels.height; ++y) {
+    const auto first = pixels.samples->begin() + static_cast<ptrdiff_t>(y * rowBytes);
+    std::copy(first, first + static_cast<ptrdiff_t>(rowBytes), row.begin());
+    if (HasAlpha(pixels.space))
+      for (size_t at = 0; at < rowBytes; at += channels)
+        std::rotate(row.begin() + static_cast<ptrdiff_t>(at), row.begin() + static_cast<ptrdiff_t>(at) + 1,
+                    row.begin() + static_cast<ptrdiff_t>(at + channels));
+    if (TIFFWriteScanline(tiff, row.data(), y, 0) != 1) return false;
+  }
   return true;
 }
 
@@ -142,18 +150,17 @@ bool WriteExifIfd(TIFF* tiff, const RasterPixels& pixels) {
 
 }  // namespace
 
-std::string EncodeTiff(const RasterPixels& pixels, const TiffSettings& settings) {
+void WriteTiff(const RasterPixels& pixels, const TiffSettings& settings, AtomicFile& file) {
   if (pixels.Empty()) throw std::runtime_error("no pixels to write");
-  MemoryFile file;
-  TiffHandle tiff = OpenInMemory(file);
+  ClientFile client{file, 0, 0, {}};
+  TiffHandle tiff = OpenClient(client);
   const bool written = tiff != nullptr && SetImageFields(tiff.get(), pixels, settings) &&
                        SetMetadataFields(tiff.get(), settings) && WriteRows(tiff.get(), pixels) &&
                        TIFFWriteDirectory(tiff.get()) == 1 && WriteExifIfd(tiff.get(), pixels) &&
                        TIFFFlush(tiff.get()) == 1;
   tiff.reset();
   if (!written)
-    throw std::runtime_error("can't write TIFF: " + (file.messages.empty() ? "libtiff failed" : file.messages));
-  return std::move(file.bytes);
+    throw std::runtime_error("can't write TIFF: " + (client.messages.empty() ? "libtiff failed" : client.messages));
 }
 
 }  // namespace host::io

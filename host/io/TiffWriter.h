@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "io/AtomicFile.h"
 #include "model/RasterPixels.h"
 
 namespace host::io {
@@ -17,8 +18,8 @@ struct TiffSettings {
   std::string xmp;
 };
 
-// The TIFF bytes, written in memory. Throws std::runtime_error with libtiff's messages when it
-// fails, or for no pixels.
-std::string EncodeTiff(const RasterPixels& pixels, const TiffSettings& settings);
+// Writes the TIFF into the file, a row at a time. Throws std::runtime_error with libtiff's messages
+// when it fails, or for no pixels; the file is then not to be committed.
+void WriteTiff(const RasterPixels& pixels, const TiffSettings& settings, AtomicFile& file);
 
 }  // namespace host::io

@@ -26,9 +26,10 @@ enum RasterSpace : int16_t {
 int RasterChannels(int16_t space);
 inline bool HasAlpha(int16_t space) { return (space & kRasterAlphaFlag) != 0; }
 
-// The most samples one raster may hold (512 MiB): larger rasters are refused before anything is
-// allocated.
-inline constexpr uint64_t kRasterSampleBudget = uint64_t{512} << 20U;
+// The most samples one raster may hold, 1.35 GB: a square at the 16383-pixel cap with an export's
+// margin of three pixels on every side fits in the largest space, CMYK with alpha. Larger rasters
+// are refused before anything is allocated.
+inline constexpr uint64_t kRasterSampleBudget = uint64_t{1350} * 1000 * 1000;
 
 // kBadParameterErr for an unknown space or a zero size, kOutOfMemoryErr past the budget.
 AIErr CheckRasterSize(int16_t space, uint64_t width, uint64_t height);

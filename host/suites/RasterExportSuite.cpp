@@ -1,4 +1,4 @@
-// "AI Raster Export Suite": raster art written to PSD and TIFF files, atomically.
+// "AI Raster Export Suite": raster art written to PSD and TIFF files, atomically, a row at a time.
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -82,9 +82,13 @@ std::optional<double> OwnResolution(const RasterContent& raster) {
   return raster.pixels.width * 72 / width;
 }
 
-std::string FileBytes(const RasterPixels& pixels, int32_t format, double resolution, const std::string& xmp, bool lzw) {
-  if (format == kRasterExportPSD) return io::EncodePsd(pixels, resolution, xmp);
-  return io::EncodeTiff(pixels, {resolution, lzw, xmp});
+// The file is written a row at a time, whole or not at all.
+void WriteFile(const RasterPixels& pixels, int32_t format, double resolution, const std::string& xmp, bool lzw,
+               const std::string& path) {
+  io::AtomicFile file(path);
+  if (format == kRasterExportPSD) io::WritePsd(pixels, resolution, xmp, file);
+  else io::WriteTiff(pixels, {resolution, lzw, xmp}, file);
+  file.Commit();
 }
 
 AIErr ExportRaster(AIArtHandle handle, const ai::FilePath* path, int32_t format, AIDictionaryRef dictionary) {
@@ -104,9 +108,8 @@ AIErr ExportRaster(AIArtHandle handle, const ai::FilePath* path, int32_t format,
 
   const DocumentObject* document = DocumentObject::OwnerOf(art);
   try {
-    const std::string bytes =
-        FileBytes(raster.pixels, format, read->resolution.value_or(*own), document->XmpPacket(), read->lzw);
-    io::WriteFileAtomically(path->GetFullPath().as_UTF8(), bytes);
+    WriteFile(raster.pixels, format, read->resolution.value_or(*own), document->XmpPacket(), read->lzw,
+              path->GetFullPath().as_UTF8());
   } catch (const std::runtime_error&) {
     return kCantWriteErr;
   }

@@ -1,9 +1,11 @@
 // The writers of the four raster formats of the export. Each rasterizes every layer of the
 // prepared document inside the bounds at the job's "resolution", cuts off the margin of
-// kRasterMargin pixels the preparation added on every side, and writes the image to the path,
-// band by band (RasterBands.h): each band's raster is taken back once read and its rows go
-// straight into the file. The file declares the job's "fileResolution", PSD and TIFF by a patch
-// after they are written.
+// kRasterMargin pixels the preparation added on every side, and writes the image to the path:
+// JPEG and PNG encoded here band by band (RasterBands.h), each band's raster taken back once read
+// and its rows going straight into the file; PSD and TIFF rasterized whole and written by the
+// host's raster export, their resolution patched afterwards. The file declares the job's
+// "fileResolution". Raster art the PSD and TIFF writers make stays in the prepared document, which
+// the export rolls back.
 //
 // Each returns false on failure, with a sentence in `error` for the failures the writer can name
 // (others leave it untouched); a wrongly typed option that the job reads directly ("colorSpace",

@@ -1,4 +1,4 @@
-// Encoders of the rows of one image into an open file, as the rows come: JPEG, PNG, PSD and TIFF.
+// Encoders of the rows of one image into an open file, as the rows come: JPEG and PNG.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "ImageOptions.h"
 #include "RasterBuffer.h"
 
 // The rows of an image an encoder takes: full width, the image's channels, no more than its height.
@@ -92,48 +91,3 @@ class PngRows : public RowEncoder {
 // A PNG of a whole buffer, as PngRows writes it. Nullopt when the buffer doesn't fit or encoding
 // fails.
 std::optional<std::string> EncodePng(const RasterBuffer& image, std::uint32_t pixelsPerMetre);
-
-// The largest side a PSD file holds.
-inline constexpr std::uint64_t kLargestPsdSide = 30000;
-
-// A PSD file of the pixels the options' colour space and background give (grey, RGB or CMYK, an
-// alpha channel for a transparent background): the header, no colour mode data, two image
-// resources (ResolutionInfo at the options' resolution and the XMP packet), no layers, and the
-// flat image as raw planes, the colour channels first and the alpha last. CMYK samples are stored
-// inverted (0 is full ink), as the format wants. The planes are written band by band, each at its
-// place in the file.
-class PsdRows : public RowEncoder {
- public:
-  PsdRows(std::uint64_t width, std::uint64_t height, const ImageOptions& options, const std::string& xmp,
-          std::FILE* file);
-
-  bool Add(const RasterBuffer& rows) override;
-  bool Finish() override;
-
- private:
-  bool WritePlanes(const RasterBuffer& rows, std::uint64_t first);
-
-  std::FILE* file_;
-  RowCount rows_;
-  bool cmyk_ = false;
-  bool alpha_ = false;
-  std::uint64_t planesStart_ = 0;
-  bool failed_ = false;
-};
-
-// A TIFF file with libtiff of the pixels the options' colour space and background give (grey, RGB
-// or CMYK, 8 bits a sample, an unassociated alpha sample last), the options' resolution in pixels
-// per inch, strips raw or LZW-compressed as the options ask. libtiff's messages are not printed.
-class TiffRows : public RowEncoder {
- public:
-  TiffRows(std::uint64_t width, std::uint64_t height, const ImageOptions& options, std::FILE* file);
-  ~TiffRows() override;
-
-  bool Add(const RasterBuffer& rows) override;
-  bool Finish() override;
-
-  struct State;
-
- private:
-  std::unique_ptr<State> state_;
-};

@@ -1,14 +1,19 @@
-// PSD and TIFF export, band by band as the image is rasterized and straight into the file, which
-// is written whole or not at all; the file's resolution is then patched in place.
+// PSD and TIFF export through the host's raster export: the trimmed pixels become raster art of
+// their own, scaled to the resolution, which the host writes; the file's resolution is then
+// patched in place.
 #include <nlohmann/json.hpp>
 
+#include "AIArt.h"
+#include "AIRasterExport.h"
 #include "ExportRaster.h"
-#include "ExportRasterEncoders.h"
 #include "ExportRasterImage.h"
 #include "PatchFile.h"
-#include "RasterBands.h"
+#include "RasterBuffer.h"
 #include "ResolutionPatching.h"
-#include "XmpMetadata.h"
+#include "art/ArtScaling.h"
+#include "art/ScaleMatrices.h"
+#include "base/ContextScopes.h"
+#include "styles/DictionaryRefGuard.h"
 
 namespace {
 
@@ -17,6 +22,75 @@ constexpr std::uint16_t kTiffIptcTag = 33723;
 constexpr std::uint16_t kTiffPhotoshopTag = 34377;
 constexpr std::uint16_t kTiffExifTag = 34665;
 constexpr std::int32_t kDefaultFileResolution = 72;
+constexpr std::int32_t kTiffGrayModel = 0;
+constexpr std::int32_t kTiffAntiAliasOn = 2;
+constexpr std::int32_t kTiffAntiAliasOff = 1;
+
+AIArtHandle NoArt(std::string& error, const char* message) {
+  error = message;
+  return nullptr;
+}
+
+bool SetInteger(AIDictionaryRef options, const char* key, std::int32_t value) {
+  return sAIDictionary->SetIntegerEntry(options, DictionaryKey(key), value) == kNoErr;
+}
+bool SetBoolean(AIDictionaryRef options, const char* key, bool value) {
+  return sAIDictionary->SetBooleanEntry(options, DictionaryKey(key), value) == kNoErr;
+}
+
+bool FillPsdOptions(AIDictionaryRef options, const ImageOptions& image) {
+  return SetInteger(options, "PSDColorModel", image.colorSpace) &&
+         sAIDictionary->SetRealEntry(options, DictionaryKey("PSDResolution"), image.resolution) == kNoErr &&
+         SetBoolean(options, "PSDWriteLayers", false) && SetInteger(options, "PSDAntiAlias", image.antiAlias) &&
+         SetBoolean(options, "PSDMaxEditability", false) && SetBoolean(options, "PSDPreserveSpotColors", false);
+}
+
+bool FillTiffOptions(AIDictionaryRef options, const ImageOptions& image) {
+  const std::int32_t model = image.colorSpace == kGrayOption ? kTiffGrayModel : image.colorSpace;
+  return SetInteger(options, "TIFFColorModel", model) &&
+         SetBoolean(options, "TIFFLZWCompression", image.lzwCompression) &&
+         SetInteger(options, "TIFFAntiAlias", image.antiAlias != 0 ? kTiffAntiAliasOn : kTiffAntiAliasOff);
+}
+
+// The host writes the art inside a context of the plug-in's own.
+bool WriteWithHost(AIArtHandle art, const ai::FilePath& path, bool psd, const ImageOptions& image) {
+  const DictionaryRefGuard options(NewDictionary());
+  if (options.Get() == nullptr) return false;
+  if (!(psd ? FillPsdOptions(options.Get(), image) : FillTiffOptions(options.Get(), image))) return false;
+  InnerContext context;
+  const AIErr written =
+      sAIRasterExport->ExportRaster(art, &path, psd ? kRasterExportPSD : kRasterExportTIFF, options.Get());
+  context.Off();
+  return written == kNoErr;
+}
+
+// The raster's pixels without the margin; the untrimmed copy is let go on return, so that no more
+// than two copies of a large image are held at once.
+bool ReadTrimmed(AIArtHandle raster, RasterBuffer& trimmed, std::string& error) {
+  bool ok = false;
+  const RasterBuffer whole(raster, ok);
+  if (!ok) return PatchFailure(error, kCantCreateRasterBuffer);
+  if (!whole.Trim(kRasterMargin, kRasterMargin, trimmed)) return PatchFailure(error, kCantTrimRasterBuffer);
+  return true;
+}
+
+// The trimmed pixels as raster art above the raster, one pixel to 72 / resolution points from the
+// raster's top-left corner.
+AIArtHandle TrimmedArt(AIArtHandle raster, const ImageOptions& image, std::string& error) {
+  AIRasterRecord record;
+  if (sAIRaster->GetRasterInfo(raster, &record) != kNoErr) return NoArt(error, "Can't get a raster record");
+  RasterBuffer trimmed;
+  if (!ReadTrimmed(raster, trimmed, error)) return nullptr;
+  const AIArtHandle art = trimmed.ToAIRaster(record, kPlaceAbove, raster);
+  if (art == nullptr) return NoArt(error, "Can't create a trimmed art");
+  AIRealRect bounds;
+  if (sAIArt->GetArtTransformBounds(raster, nullptr, kNoStrokeBounds, &bounds) != kNoErr)
+    return NoArt(error, "Can't get a raster bounding box");
+  const double factor = 72 / image.resolution;
+  if (!ScaleAllObjects({art}, CreateScaleMatrixWithStaticPoint(factor, factor, {bounds.left, bounds.top})))
+    return NoArt(error, "Can't scale a trimmed art");
+  return art;
+}
 
 bool PatchResolution(const std::string& path, bool psd, std::uint32_t resolution, std::string& error) {
   if (psd) return PatchPsdResolution(path, resolution, error);
@@ -32,13 +106,11 @@ bool ExportPsdTiff(const nlohmann::json& job, const ai::FilePath& path, const st
   const bool psd = format == "psd";
   std::optional<ImageOptions> options = ReadExportOptions(job, error);
   if (!options) return false;
-  if (!CheckImageSize(*options, bounds, psd ? kLargestPsdSide : kNoSideLimit, kBandedImageBudget, error)) return false;
-  const std::string xmp = psd ? ReadXAP() : "";
-  const auto encoderFor = [psd, &options, &xmp](const ImageSize& size, std::FILE* file) -> std::unique_ptr<RowEncoder> {
-    if (psd) return std::make_unique<PsdRows>(size.width, size.height, *options, xmp, file);
-    return std::make_unique<TiffRows>(size.width, size.height, *options, file);
-  };
-  if (!WriteBandedImage(*options, bounds, path, error, encoderFor)) return false;
+  if (!CheckImageSize(*options, bounds, kNoSideLimit, kRasterBufferBudget, error)) return false;
+  const AIArtHandle raster = options->RasteirzeCurentFile(bounds);
+  if (raster == nullptr) return false;
+  const AIArtHandle trimmed = TrimmedArt(raster, *options, error);
+  if (trimmed == nullptr || !WriteWithHost(trimmed, path, psd, *options)) return false;
   std::int32_t resolution = kDefaultFileResolution;
   if (!ReadFileResolution(job, resolution)) return false;
   return PatchResolution(path.GetFullPath().as_UTF8(), psd, static_cast<std::uint32_t>(resolution), error);

@@ -18,10 +18,6 @@
 
 // Samples one band may hold: 16 MiB.
 inline constexpr std::uint64_t kBandSampleBudget = std::uint64_t{16} << 20U;
-// Samples an image made in bands may have (2 GiB), well past the largest image the export's cap
-// on the longer side allows: its file, at worst somewhat larger than the samples, stays within
-// the 4 GiB a TIFF file addresses.
-inline constexpr std::uint64_t kBandedImageBudget = std::uint64_t{2} << 30U;
 
 // The pixels of the image, without the margin.
 struct ImageSize {

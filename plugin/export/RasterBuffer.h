@@ -9,9 +9,10 @@
 #include "AIRaster.h"
 #include "AITypes.h"
 
-// The most samples a buffer may hold (512 MiB): larger images are refused before anything is
-// allocated.
-inline constexpr std::uint64_t kRasterBufferBudget = std::uint64_t{512} << 20U;
+// The most samples a buffer may hold, 1.35 GB: a square at the 16383-pixel cap with the export's
+// margin on every side fits in the largest space, CMYK with alpha. Larger images are refused before
+// anything is allocated.
+inline constexpr std::uint64_t kRasterBufferBudget = std::uint64_t{1350} * 1000 * 1000;
 
 // Samples per pixel of a host raster colour space; 0 for a space the buffers don't hold.
 std::uint64_t ChannelsOfRasterSpace(int16_t colorSpace);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# raster_export_bands.sh HOST FIXTURE: raster exports are rasterized and encoded band by band,
-# straight into their files. An image of several bands has the very pixels of the renderer drawing
-# it at once in PNG, TIFF and PSD (pngtopnm and tifftopnm decode, the PSD's raw planes are compared
-# with the render's channels split by pamchannel), and PNG, PSD and TIFF files at the cap of the
-# longer side (an A4 page at 2000 ppi) are written with peak memory a small part of their samples
-# (/usr/bin/time), read back by pngcheck, exiftool, tiffinfo and whole by pngtopnm and tifftopnm.
+# raster_export_bands.sh HOST FIXTURE: PNG exports are rasterized and encoded band by band,
+# straight into their files; PSD and TIFF go whole through the host's raster export. An image of
+# several bands has the very pixels of the renderer drawing it at once in PNG, TIFF and PSD
+# (pngtopnm and tifftopnm decode, the PSD's raw planes are compared with the render's channels
+# split by pamchannel), and PNG, PSD and TIFF files at the cap of the longer side (an A4 page at
+# 2000 ppi) are read back by pngcheck, exiftool, tiffinfo and whole by pngtopnm and tifftopnm, the
+# PNG written with peak memory a small part of its samples (/usr/bin/time).
 set -u
 host=$1
 fixture=$2
@@ -65,8 +66,10 @@ peak_of() {
 small=$(peak_of png 72)
 for format in png psd tif; do
   large=$(peak_of "$format" 2000)
-  # A few bands' worth: a sixth of the image's 569 MB.
-  ((large - small < 95000)) || fail "the 569 MB image as $format took $((large - small)) kB more than the small one"
+  if [[ $format == png ]]; then
+    # A few bands' worth: a sixth of the image's 569 MB.
+    ((large - small < 95000)) || fail "the 569 MB image as png took $((large - small)) kB more than the small one"
+  fi
   echo "raster_export_bands: peak $large kB as $format at 2000 ppi, $small kB as png at 72 ppi"
   size=$(timeout 60 exiftool -s3 -ImageSize "out/a4-2000.$format") || fail "exiftool failed on a4-2000.$format"
   [[ $size == "11583x16382" ]] || fail "a4-2000.$format is $size, expected 11583x16382"

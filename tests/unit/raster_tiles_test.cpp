@@ -198,8 +198,11 @@ TEST_F(RasterTilesTest, NewRasterGetsZeroedPixelsOfTheRecordOnePointEach) {
                                     {kRasterSpaceRGB, {1, 0, 4, 2}},
                                     {kRasterSpaceRGB, {0, 0, -4, 2}}};
   for (const AIRasterRecord& bad : refused) EXPECT_EQ(sAIRaster->SetRasterInfo(made, &bad), kBadParameterErr);
-  const AIRasterRecord huge{kRasterSpaceAlphaCMYK, {0, 0, 30000, 30000}};
-  EXPECT_EQ(sAIRaster->SetRasterInfo(made, &huge), kOutOfMemoryErr);
+  // Past the budget of 1.35 GB: the first square above it and one far above.
+  for (const int32_t side : {16432, 30000}) {
+    const AIRasterRecord huge{kRasterSpaceAlphaCMYK, {0, 0, side, side}};
+    EXPECT_EQ(sAIRaster->SetRasterInfo(made, &huge), kOutOfMemoryErr) << side;
+  }
 }
 
 }  // namespace

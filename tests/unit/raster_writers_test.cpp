@@ -1,7 +1,7 @@
 // The raster writers of the export on small documents: files read back by outside readers (file,
 // exiftool, tiffinfo) and PNG pixels decoded; the margin cut off, colour spaces, transparency, the
-// resolution each format declares, the metadata in PSD files, and the failures the writers name.
-#include <algorithm>
+// options PSD and TIFF hand the host, the resolution each format declares, the metadata in PSD
+// files, and the failures the writers name.
 #include <filesystem>
 #include <fstream>
 
@@ -10,13 +10,9 @@
 #include "AIRaster.h"
 #include "document/FileHelpers.h"
 #include "export/ExportRaster.h"
-#include "export/ExportRasterEncoders.h"
 #include "export/ExportRasterImage.h"
 #include "export/RasterBuffer.h"
 #include "export/XmpMetadata.h"
-#include "io/PsdWriter.h"
-#include "io/TiffWriter.h"
-#include "model/Art.h"
 #include "outside_reader.h"
 #include "plugin_raster_fixture.h"
 
@@ -202,6 +198,38 @@ TEST_F(RasterWritersTest, PsdAndTiffCarryTheImageTheFileResolutionAndTheMetadata
   EXPECT_NE(grey.find("Photometric Interpretation: min-is-black"), std::string::npos) << grey;
 }
 
+// The job's options reach the host's raster export in its dictionary: the colour model, the alpha
+// of a transparent background and LZW compression, each read back from the file.
+TEST_F(RasterWritersTest, PsdAndTiffHoldTheColourModelAndCompressionTheJobAsks) {
+  Open(kHalves);
+  struct Case {
+    const char* format;
+    json job;
+    std::vector<std::string> expected;  // in exiftool's colour mode and channels, or in tiffinfo's report
+  };
+  const Case cases[] = {
+      {"psd", {{"colorSpace", "CMYK"}, {"transparentBackground", true}}, {"CMYK\n5\n"}},
+      {"psd", {{"colorSpace", "Grayscale"}}, {"Grayscale\n1\n"}},
+      {"psd", {{"colorSpace", "RGB"}, {"transparentBackground", true}}, {"RGB\n4\n"}},
+      {"tif",
+       {{"colorSpace", "CMYK"}, {"transparentBackground", true}, {"lzwCompression", true}},
+       {"Photometric Interpretation: separated", "Extra Samples: 1<unassoc-alpha>", "Compression Scheme: LZW"}},
+      {"tif", {{"colorSpace", "RGB"}, {"lzwCompression", false}}, {"RGB color", "Compression Scheme: None"}},
+      {"tif", {{"colorSpace", "Grayscale"}, {"transparentBackground", true}}, {"min-is-black", "1<unassoc-alpha>"}},
+  };
+  for (const Case& c : cases) {
+    json job = c.job;
+    job["fileResolution"] = 72;
+    const std::string path = PathOf(std::string("options.") + c.format);
+    std::string error;
+    ASSERT_TRUE(Write(c.format, job, path, error)) << job << " " << error;
+    const std::string read = std::string(c.format) == "psd"
+                                 ? RunOutsideReader("exiftool", {"-s3", "-ColorMode", "-NumChannels", path})
+                                 : RunOutsideReader("tiffinfo", {path});
+    for (const std::string& expected : c.expected) EXPECT_NE(read.find(expected), std::string::npos) << job << read;
+  }
+}
+
 TEST_F(RasterWritersTest, FailuresAreNamedAndWriteNoFile) {
   Open(kHalves);
   const json good = {{"fileResolution", 72}};
@@ -263,80 +291,19 @@ TEST_F(RasterWritersTest, HostFailuresAndUnwritableFilesLeaveOldFilesAsTheyWere)
     EXPECT_FALSE(Write(format, job, PathOf("missing/image.") + format, error)) << format;
     EXPECT_FALSE(fs::exists(PathOf("missing"))) << format;
   }
+  // PSD and TIFF are the host's raster export's work: its failure is the writer's.
+  for (const char* format : {"psd", "tif"}) {
+    const std::string path = PathOf(std::string("kept.") + format);
+    std::string error;
+    Fail("AI Raster Export Suite", "ExportRaster");
+    EXPECT_FALSE(Write(format, job, path, error)) << format;
+    host::App().faults.Clear();
+    EXPECT_EQ(Read(path), "old") << format;
+  }
   // A PSD or TIFF without a file resolution is written, unpatched, and still fails.
   std::string error;
   EXPECT_FALSE(Write("psd", {{"resolution", 96}}, PathOf("unpatched.psd"), error));
   EXPECT_EQ(RunOutsideReader("exiftool", {"-s3", "-XResolution", PathOf("unpatched.psd")}), "96\n");
-}
-
-// Pixels of the image the options ask for, each sample a different number.
-RasterBuffer Pattern(const ImageOptions& options, std::uint64_t width, std::uint64_t height) {
-  RasterBuffer image;
-  image.width = width;
-  image.height = height;
-  image.channels = ChannelsOfOptions(options);
-  for (std::uint64_t i = 0; i < width * height * image.channels; ++i)
-    image.data.push_back(static_cast<std::uint8_t>(i * 37 + 11));
-  return image;
-}
-
-// The image handed to the encoder in bands of `bandRows` rows, as the export hands them on.
-bool EncodeInBands(RowEncoder& encoder, const RasterBuffer& image, std::uint64_t bandRows) {
-  const std::uint64_t rowSize = image.width * image.channels;
-  for (std::uint64_t first = 0; first < image.height; first += bandRows) {
-    RasterBuffer band;
-    band.width = image.width;
-    band.height = std::min(bandRows, image.height - first);
-    band.channels = image.channels;
-    const auto start = image.data.begin() + static_cast<std::ptrdiff_t>(first * rowSize);
-    band.data.assign(start, start + static_cast<std::ptrdiff_t>(band.height * rowSize));
-    if (!encoder.Add(band)) return false;
-  }
-  return encoder.Finish();
-}
-
-// The PSD and TIFF encoders take the image in bands and write what the host's raster export
-// writes of the whole image: the very PSD bytes, and TIFF images tiffcmp finds the same.
-TEST_F(RasterWritersTest, PsdAndTiffMadeInBandsHoldWhatTheHostWritesOfTheWholeImage) {
-  const std::string xmp = "<x:xmpmeta>odd</x:xmpmeta>";
-  struct Case {
-    const char* space;
-    bool transparent;
-    int hostSpace;
-  };
-  using host::kRasterAlphaFlag;
-  const Case cases[] = {
-      {"RGB", false, host::kRasterRGB},        {"RGB", true, host::kRasterRGB | kRasterAlphaFlag},
-      {"CMYK", false, host::kRasterCMYK},      {"CMYK", true, host::kRasterCMYK | kRasterAlphaFlag},
-      {"Grayscale", false, host::kRasterGray}, {"Grayscale", true, host::kRasterGray | kRasterAlphaFlag}};
-  for (const Case& c : cases) {
-    bool ok = false;
-    const ImageOptions options({{"colorSpace", c.space},
-                                {"transparentBackground", c.transparent},
-                                {"resolution", 150},
-                                {"lzwCompression", true}},
-                               ok);
-    ASSERT_TRUE(ok) << c.space;
-    const RasterBuffer image = Pattern(options, 7, 5);
-    const std::string psd = PathOf("bands.psd");
-    const std::string tif = PathOf("bands.tif");
-    ASSERT_TRUE(WriteFileAtomicallyWith(psd, [&](std::FILE* file) {
-      PsdRows encoder(7, 5, options, xmp, file);
-      return EncodeInBands(encoder, image, 2);
-    })) << c.space;
-    ASSERT_TRUE(WriteFileAtomicallyWith(tif, [&](std::FILE* file) {
-      TiffRows encoder(7, 5, options, file);
-      return EncodeInBands(encoder, image, 2);
-    })) << c.space;
-
-    const host::RasterPixels whole{static_cast<int16_t>(c.hostSpace), 7, 5,
-                                   std::make_shared<std::vector<std::uint8_t>>(image.data)};
-    EXPECT_EQ(Read(psd), host::io::EncodePsd(whole, 150, xmp)) << c.space << " " << c.transparent;
-    const std::string reference = PathOf("whole.tif");
-    { std::ofstream(reference, std::ios::binary) << host::io::EncodeTiff(whole, {150, true, xmp}); }
-    EXPECT_EQ(RunOutsideReaderFully("tiffcmp", {tif, reference}).status, 0) << c.space << " " << c.transparent;
-    EXPECT_NE(RunOutsideReader("tiffinfo", {tif}).find("Resolution: 150, 150 pixels/inch"), std::string::npos);
-  }
 }
 
 using RasterBufferTest = PluginDocumentTest;

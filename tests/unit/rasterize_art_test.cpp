@@ -87,6 +87,24 @@ TEST_F(RasterizeArtTest, LongerSideIsCappedAndTheDocumentScaleApplied) {
   }
 }
 
+// The largest raster a request can ask for: art 100 inches square at 300 pixels per inch, capped
+// to 16383 pixels a side, in CMYK with alpha (1.34 GB of samples). A test of its own, run alone.
+using RasterCapTest = RasterizeArtTest;
+
+TEST_F(RasterCapTest, SquareAtTheCapIsRasterizedInCmykWithAlpha) {
+  Open(R"([{"art": [{"type": "path", "name": "a", "rect": [0, 7200, 7200, 0], "fill": {"cmyk": [0, 1, 0, 0]}}]}])");
+  bool ok = false;
+  ImageOptions options({{"resolution", 300}, {"colorSpace", "CMYK"}, {"transparentBackground", true}}, ok);
+  ASSERT_TRUE(ok);
+  const AIArtHandle raster = options.RasterizeArt({Named("a")});
+  ASSERT_NE(raster, nullptr);
+  EXPECT_NEAR(options.resolution, 163.83, 1e-9);
+  const host::RasterPixels& pixels = PixelsOf(raster);
+  EXPECT_EQ(pixels.space, host::kRasterCMYKAlpha);
+  EXPECT_EQ(pixels.width, 16383u);
+  EXPECT_EQ(pixels.height, 16383u);
+}
+
 TEST_F(RasterizeArtTest, TransparentGreyAsksForTheAlphaGreyType) {
   Open(R"([{"art": [{"type": "path", "name": "a", "rect": [0, 2, 2, 0], "fill": {"gray": 0}}]}])");
   bool ok = false;

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# raster_export_cap.sh HOST: PSD and TIFF exports at the cap of 16383 pixels a side, in CMYK with
+# alpha (1.34 GB of samples with the margins, within the host's raster budget): an artboard of
+# 8191.5 points square asked for at 300 ppi is held down to 144 ppi, which gives the cap exactly.
+# The host holds and writes the images, and exiftool and tiffinfo read back the pixel size, the
+# channels and the declared resolution. Peak memory and time are printed (/usr/bin/time).
+set -u
+host=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" || exit 1
+# The sanitizer's quarantine would keep freed copies: memory is measured as the program uses it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8"
+
+fail() { echo "raster_export_cap: $*" >&2; exit 1; }
+
+cat >square.ai <<'DOC'
+{"format": "tolv-document", "version": 1,
+ "artboards": [{"name": "Square", "rect": [0, 8191.5, 8191.5, 0]}],
+ "layers": [{"name": "Art", "art": [{"type": "path", "rect": [0, 8191.5, 4000, 0], "fill": {"cmyk": [0, 1, 0, 0]}}]}]}
+DOC
+for format in psd tif; do
+  /usr/bin/time -f '%M %e' -o peak.txt timeout 600 "$host" --open square.ai call exportFile \
+    "{\"formats\": [\"$format\"], \"folderPath\": \"out\", \"fileName\": \"cap\", \"resolution\": 300,
+      \"colorSpace\": \"CMYK\", \"transparentBackground\": true}" >reply.json \
+    || fail "tolv-host failed for $format: $(cat reply.json)"
+  jq -e '.Results[0].exportSuccessful and (.Results[0] | has("error") | not)' reply.json >/dev/null \
+    || fail "$format at the cap answered $(cat reply.json)"
+  read -r peak seconds <peak.txt
+  echo "raster_export_cap: $format at the cap: peak $peak kB, $seconds s"
+done
+psd=$(timeout 120 exiftool -s3 -ImageSize -ColorMode -NumChannels -XResolution -YResolution out/cap.psd)
+[[ $psd == $'16383x16383\nCMYK\n5\n144\n144' ]] || fail "cap.psd reads $psd"
+info=$(timeout 120 tiffinfo out/cap.tif 2>&1)
+for expected in 'Image Width: 16383 Image Length: 16383' 'Resolution: 144, 144 pixels/inch' \
+  'Photometric Interpretation: separated' 'Samples/Pixel: 5'; do
+  grep -qF "$expected" <<<"$info" || fail "cap.tif lacks '$expected': $info"
+done
