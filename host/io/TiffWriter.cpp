@@ -128,10 +128,7 @@ bool WriteRows(TIFF* tiff, const RasterPixels& pixels) {
   for (uint32_t y = 0; y < pixels.height; ++y) {
     const auto first = pixels.samples->begin() + static_cast<ptrdiff_t>(y * rowBytes);
     std::copy(first, first + static_cast<ptrdiff_t>(rowBytes), row.begin());
-    if (HasAlpha(pixels.space))
-      for (size_t at = 0; at < rowBytes; at += channels)
-        std::rotate(row.begin() + static_cast<ptrdiff_t>(at), row.begin() + static_cast<ptrdiff_t>(at) + 1,
-                    row.begin() + static_cast<ptrdiff_t>(at + channels));
+    MoveAlphaLast(pixels.space, row);
     if (TIFFWriteScanline(tiff, row.data(), y, 0) != 1) return false;
   }
   return true;

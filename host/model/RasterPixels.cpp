@@ -23,13 +23,17 @@ AIErr CheckRasterSize(int16_t space, uint64_t width, uint64_t height) {
   return kNoErr;
 }
 
-std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels) {
-  std::vector<uint8_t> samples = *pixels.samples;
-  if (!HasAlpha(pixels.space)) return samples;
-  const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
+void MoveAlphaLast(int16_t space, std::span<uint8_t> samples) {
+  if (!HasAlpha(space)) return;
+  const auto channels = static_cast<size_t>(RasterChannels(space));
   for (size_t at = 0; at + channels <= samples.size(); at += channels)
     std::rotate(samples.begin() + static_cast<ptrdiff_t>(at), samples.begin() + static_cast<ptrdiff_t>(at) + 1,
                 samples.begin() + static_cast<ptrdiff_t>(at + channels));
+}
+
+std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels) {
+  std::vector<uint8_t> samples = *pixels.samples;
+  MoveAlphaLast(pixels.space, samples);
   return samples;
 }
 

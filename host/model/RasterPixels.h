@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "AITypes.h"
@@ -44,8 +45,10 @@ struct RasterPixels {
   friend bool operator==(const RasterPixels&, const RasterPixels&) = default;
 };
 
-// The samples with each pixel's alpha moved from its front to its end, where most file formats
-// keep it; a copy of the samples for a space without alpha.
+// Moves each pixel's alpha from its front to its end, where most file formats keep it, in samples
+// of whole pixels of the space (a whole raster or one row); nothing for a space without alpha.
+void MoveAlphaLast(int16_t space, std::span<uint8_t> samples);
+// A copy of the samples with MoveAlphaLast applied.
 std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels);
 
 }  // namespace host
