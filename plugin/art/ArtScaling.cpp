@@ -6,6 +6,7 @@
 #include "AIPreference.h"
 #include "AITransformArt.h"
 #include "ArtBounds.h"
+#include "FiniteGeometry.h"
 #include "ScaleMatrices.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool ScaleAllObjects(const ArtList& arts, AIRealMatrix matrix) {
   CornerPolicyScope corners;
   const AIReal lineScale = std::sqrt(std::fabs(matrix.a * matrix.d));
   for (AIArtHandle art : arts)
-    if (sAITransformArt->TransformArt(art, &matrix, lineScale, kScaleWithEverything) != kNoErr) return false;
+    if (TransformArtWithinLimit(art, matrix, lineScale, kScaleWithEverything) != kNoErr) return false;
   return true;
 }
 
@@ -57,6 +58,6 @@ bool ScaleAllObjects(const ArtList& arts, double factor) {
   AIDoubleRect bounds;
   if (!GetArtVectorBounds(arts, bounds, false, false)) return false;
   const AIRealMatrix matrix = CreateScaleMatrixWithStaticPoint(factor, factor, RectCenter(bounds));
-  for (AIArtHandle art : arts) sAITransformArt->TransformArt(art, &matrix, factor, kScaleObjectAndLines);
+  for (AIArtHandle art : arts) TransformArtWithinLimit(art, matrix, factor, kScaleObjectAndLines);
   return true;
 }

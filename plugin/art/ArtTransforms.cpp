@@ -4,6 +4,7 @@
 
 #include "AITransformArt.h"
 #include "ArtTrees.h"
+#include "FiniteGeometry.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ void MoveWithSubTree(AIArtHandle art, double dx, double dy) {
   if (art == nullptr) return;
   const AIRealMatrix translation{1, 0, 0, 1, dx, dy};
   for (AIArtHandle leaf : LeavesToTransform(art))
-    sAITransformArt->TransformArt(leaf, &translation, 1.0, kLeafTransformOptions);
+    TransformArtWithinLimit(leaf, translation, 1.0, kLeafTransformOptions);
 }
 
 bool TransformWithSubTree(AIArtHandle art, AIRealMatrix matrix) {
   if (art == nullptr) return false;
   const AIReal lineScale = std::sqrt(std::fabs(matrix.a * matrix.d - matrix.b * matrix.c));
   for (AIArtHandle leaf : LeavesToTransform(art)) {
-    if (sAITransformArt->TransformArt(leaf, &matrix, lineScale, kLeafTransformOptions) != kNoErr) return false;
+    if (TransformArtWithinLimit(leaf, matrix, lineScale, kLeafTransformOptions) != kNoErr) return false;
   }
   return true;
 }

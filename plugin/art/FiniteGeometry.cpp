@@ -4,6 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "AIPathStyle.h"
+#include "AIShapeConstruction.h"
+#include "AITransformArt.h"
 #include "ArtBounds.h"
 
 namespace {
@@ -13,26 +16,60 @@ bool IsFiniteMatrix(const AIRealMatrix& m) {
          std::isfinite(m.ty);
 }
 
-}  // namespace
-
-bool IsFiniteRect(const AIRealRect& rect) {
-  return std::isfinite(rect.left) && std::isfinite(rect.top) && std::isfinite(rect.right) &&
-         std::isfinite(rect.bottom) && std::isfinite(rect.right - rect.left) && std::isfinite(rect.top - rect.bottom);
+// The path's own stroke width; 0 for art without a path style.
+double PathStrokeWidth(AIArtHandle art) {
+  AIPathStyle style;
+  if (sAIPathStyle->GetPathStyle(art, &style) != kNoErr || !style.strokeOn) return 0;
+  return style.strokeWidth;
 }
 
-bool KeepsArtFinite(AIArtHandle art, const AIRealMatrix& matrix) {
+// A board's properties that hold no rectangle (not read yet) have nothing to check.
+bool KeepsBoardWithinLimit(const ai::ArtboardProperties& properties) {
+  AIRealRect rect;
+  if (properties.GetPosition(rect) == kNoErr && !IsWithinLimit(rect)) return false;
+  AIRealPoint origin;
+  return properties.GetRulerOrigin(origin) != kNoErr || IsWithinLimit(origin);
+}
+
+}  // namespace
+
+bool IsWithinLimit(const AIRealPoint& point) { return IsWithinLimit(point.h) && IsWithinLimit(point.v); }
+
+bool IsWithinLimit(const AIRealRect& rect) {
+  return IsWithinLimit(rect.left) && IsWithinLimit(rect.top) && IsWithinLimit(rect.right) && IsWithinLimit(rect.bottom);
+}
+
+bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix) {
   if (!IsFiniteMatrix(matrix)) return false;
   const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, true);
   if (!bounds) return true;
-  // The box around the four corners, each moved as the host moves points.
-  AIRealRect moved{HUGE_VAL, -HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+  // Each corner moved as the host moves points.
   for (const double x : {bounds->left, bounds->right}) {
     for (const double y : {bounds->top, bounds->bottom}) {
-      const double h = matrix.a * x + matrix.c * y + matrix.tx;
-      const double v = matrix.b * x + matrix.d * y + matrix.ty;
-      if (!std::isfinite(h) || !std::isfinite(v)) return false;
-      moved = {std::min(moved.left, h), std::max(moved.top, v), std::max(moved.right, h), std::min(moved.bottom, v)};
+      if (!IsWithinLimit(AIRealPoint{matrix.a * x + matrix.c * y + matrix.tx, matrix.b * x + matrix.d * y + matrix.ty}))
+        return false;
     }
   }
-  return IsFiniteRect(moved);
+  return true;
+}
+
+AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
+  if ((flags & kTransformObjects) != 0) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));
+  if ((flags & kScaleLines) != 0) RequireWithinLimit(IsWithinLimit(lineScale * PathStrokeWidth(art)));
+  return sAITransformArt->TransformArt(art, &matrix, lineScale, flags);
+}
+
+AIErr NewRectWithinLimit(const AIRealRect& rect, bool reversed, AIArtHandle* art) {
+  RequireWithinLimit(IsWithinLimit(rect));
+  return sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, reversed, art);
+}
+
+AIErr UpdateArtboardWithinLimit(ai::ArtboardList& list, int32_t index, const ai::ArtboardProperties& properties) {
+  RequireWithinLimit(KeepsBoardWithinLimit(properties));
+  return list.Update(index, properties);
+}
+
+AIErr InsertArtboardWithinLimit(ai::ArtboardList& list, const ai::ArtboardProperties& properties, int32_t& index) {
+  RequireWithinLimit(KeepsBoardWithinLimit(properties));
+  return list.InsertArtboard(properties, index);
 }

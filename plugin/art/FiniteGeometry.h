@@ -1,15 +1,32 @@
-// Geometry a document can hold. Lengths converted from large numbers in large units, and large
-// factors, overflow to infinity, which no document can hold or save; a request that would give
-// art or a board such coordinates is refused with kGeometryOutOfRange before it changes them.
+// Geometry a document can hold: coordinates and lengths within kGeometryLimit. Lengths converted
+// from large numbers in large units, large factors and arithmetic on art that lies far out can
+// reach beyond it, up to infinity, which no document can hold or save. Art and artboards are
+// moved, sized and made only through the checked calls here, which refuse such a change with
+// GeometryOutOfRange before the host makes it.
 #pragma once
 
+#include "AIArtboard.h"
 #include "AITypes.h"
+#include "ArtboardList.h"
+#include "base/GeometryLimit.h"
 
-inline constexpr const char* kGeometryOutOfRange = "Geometry out of range";
+// Whether the point's or the rectangle's coordinates are all within the limit.
+bool IsWithinLimit(const AIRealPoint& point);
+bool IsWithinLimit(const AIRealRect& rect);
 
-// Whether the rectangle's sides and its width and height are all finite.
-bool IsFiniteRect(const AIRealRect& rect);
+// Whether the matrix takes the art to coordinates within the limit: its entries are finite, and
+// the corners of the art's preview bounds moved by it lie within the limit. Art that can't be
+// measured only needs a finite matrix.
+bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix);
 
-// Whether the matrix takes the art to finite coordinates: its entries, and the corners of the
-// art's preview bounds moved by it. Art that can't be measured only needs a finite matrix.
-bool KeepsArtFinite(AIArtHandle art, const AIRealMatrix& matrix);
+// The host's art transform, refused with GeometryOutOfRange when it would take the art (with
+// kTransformObjects) or its stroke width (with kScaleLines) beyond the limit.
+AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
+
+// The host's new rectangle path, refused with GeometryOutOfRange beyond the limit.
+AIErr NewRectWithinLimit(const AIRealRect& rect, bool reversed, AIArtHandle* art);
+
+// Writing a board's properties, refused with GeometryOutOfRange when its rectangle or ruler
+// origin lies beyond the limit.
+AIErr UpdateArtboardWithinLimit(ai::ArtboardList& list, int32_t index, const ai::ArtboardProperties& properties);
+AIErr InsertArtboardWithinLimit(ai::ArtboardList& list, const ai::ArtboardProperties& properties, int32_t& index);

@@ -7,6 +7,7 @@
 #include "AITransformArt.h"
 #include "ArtBounds.h"
 #include "ArtTrees.h"
+#include "FiniteGeometry.h"
 #include "ScaleMatrices.h"
 
 namespace {
@@ -53,7 +54,7 @@ AIRealMatrix AlignmentMove(ai::PlaceAlignment alignment, const AIDoubleRect& fra
 }
 
 void TransformAll(const ArtList& leaves, const AIRealMatrix& matrix, double lineScale, int32_t options) {
-  for (AIArtHandle leaf : leaves) sAITransformArt->TransformArt(leaf, &matrix, lineScale, options);
+  for (AIArtHandle leaf : leaves) TransformArtWithinLimit(leaf, matrix, lineScale, options);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "AIArt.h"
 #include "AIRealMath.h"
-#include "AIShapeConstruction.h"
 #include "ArtGrouping.h"
 #include "ArtOrdering.h"
 #include "ClippingMasks.h"
+#include "FiniteGeometry.h"
 #include "PathfinderRecord.h"
 
 namespace {
@@ -31,8 +31,7 @@ ArtList AddedSince(AIArtHandle top, const ArtList& before) {
 
 AIArtHandle NewBoundsRect(const AIRealRect& bounds) {
   AIArtHandle rect = nullptr;
-  if (sAIShapeConstruction->NewRect(bounds.top, bounds.left, bounds.bottom, bounds.right, false, &rect) != kNoErr)
-    return nullptr;
+  if (NewRectWithinLimit(bounds, false, &rect) != kNoErr) return nullptr;
   return rect;
 }
 

@@ -2,10 +2,10 @@
 
 #include "AIArt.h"
 #include "AIGroup.h"
-#include "AIShapeConstruction.h"
 #include "AITextFrame.h"
 #include "Appearance.h"
 #include "ArtGrouping.h"
+#include "FiniteGeometry.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ AIArtHandle BoundsRectangle(AIArtHandle art) {
   AIRealRect bounds;
   if (sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds, &bounds) != kNoErr) return nullptr;
   AIArtHandle rect = nullptr;
-  if (sAIShapeConstruction->NewRect(bounds.top, bounds.left, bounds.bottom, bounds.right, false, &rect) != kNoErr)
-    return nullptr;
+  if (NewRectWithinLimit(bounds, false, &rect) != kNoErr) return nullptr;
   if (sAIArt->ReorderArt(rect, kPlaceAbove, art) == kNoErr) return rect;
   sAIArt->DisposeArt(rect);
   return nullptr;

@@ -73,9 +73,7 @@ AIArtHandle NewGroup(int16_t paintOrder, AIArtHandle prep) {
 // A rectangle moved inside the parent on top; null, and nothing left, on failure.
 AIArtHandle NewRectInside(AIArtHandle parent, const AIRealRect& rect) {
   AIArtHandle path = nullptr;
-  if (sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, false, &path) != kNoErr ||
-      path == nullptr)
-    return nullptr;
+  if (NewRectWithinLimit(rect, false, &path) != kNoErr || path == nullptr) return nullptr;
   if (sAIArt->ReorderArt(path, kPlaceInsideOnTop, parent) != kNoErr) {
     sAIArt->DisposeArt(path);
     return nullptr;
@@ -132,7 +130,7 @@ double BarcodeRender::Scale(const zint_symbol* symbol) const { return double(sym
 bool BarcodeRender::DrawsFinite(const zint_symbol* symbol) const {
   if (symbol == nullptr || symbol->vector == nullptr) return true;
   const double s = Scale(symbol);
-  return IsFiniteRect(AIRealRect{0, 0, symbol->vector->width * s, -symbol->vector->height * s});
+  return IsWithinLimit(AIRealRect{0, 0, symbol->vector->width * s, -symbol->vector->height * s});
 }
 
 void BarcodeRender::GivePart(AIArtHandle art, const std::string& part) const {

@@ -15,6 +15,7 @@
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
 #include "art/TextRanges.h"
+#include "base/GeometryLimit.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ AIArtHandle BarcodeRender::DrawString(AIArtHandle parent, AIRealPoint anchor, co
   try {
     range.InsertAfter(ai::UnicodeString(text));
     if (features.Check()) features.SetTextFeatures(range);
+  } catch (const GeometryOutOfRange&) {
+    throw;
   } catch (...) {
     sAIArt->DisposeArt(art);
     return nullptr;

@@ -9,6 +9,7 @@
 #include "BarcodeSettings.h"
 #include "SymbolRecord.h"
 #include "art/FiniteGeometry.h"
+#include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
@@ -64,6 +65,9 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
   try {
     const BarcodeSettings settings(request, ok);
     ok = settings.AddToSymbol(symbol.get(), reply) && (dryRun || DrawAndPlace(request, symbol.get(), reply, group));
+  } catch (const GeometryOutOfRange&) {
+    reply["error"] = TakeBackGeometryRefusal();
+    ok = false;
   } catch (...) {
     ok = false;
   }

@@ -67,6 +67,6 @@ Reply GuardedCall(Operation operation, std::string_view name, TolvUtilsPlugin& p
   try {
     return operation(plugin, request);
   } catch (...) {
-    return ErrorReply(name, FailureSentence());
+    return ErrorReply(name, RequestFailureSentence());
   }
 }

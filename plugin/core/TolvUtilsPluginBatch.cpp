@@ -76,7 +76,7 @@ Reply CallItem(TolvUtilsPlugin& plugin, const OperationRow& row, const json& dat
   try {
     return row.operation(plugin, Request(data));
   } catch (...) {
-    throw ItemFailure{FailureSentence()};
+    throw ItemFailure{RequestFailureSentence()};
   }
 }
 

@@ -63,10 +63,10 @@ Artboard::Artboard(const AIDoubleRect& rect)
       x((rect.left + rect.right) / 2),
       y((rect.top + rect.bottom) / 2) {}
 
-bool Artboard::IsFinite() const {
-  for (const std::optional<double>& value : {width, height, x, y, par})
-    if (value && !std::isfinite(*value)) return false;
-  return !rulerOrigin || (std::isfinite(rulerOrigin->h) && std::isfinite(rulerOrigin->v));
+bool Artboard::IsWithinLimit() const {
+  for (const std::optional<double>& value : {width, height, x, y})
+    if (value && !::IsWithinLimit(*value)) return false;
+  return (!par || std::isfinite(*par)) && (!rulerOrigin || ::IsWithinLimit(*rulerOrigin));
 }
 
 bool Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
@@ -80,7 +80,7 @@ bool Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
     const AIRealPoint direction = PointNameToVector(anchorPoint);
     const AIRealPoint centre{reference.h - direction.h * w * 0.5, reference.v - direction.v * h * 0.5};
     const AIRealRect rect{centre.h - w * 0.5, centre.v + h * 0.5, centre.h + w * 0.5, centre.v - h * 0.5};
-    if (!IsFiniteRect(rect)) return false;
+    if (!::IsWithinLimit(rect)) return false;
     properties.SetPosition(rect);
   }
   if (par) properties.SetPixelAspectRatio(*par);

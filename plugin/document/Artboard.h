@@ -29,8 +29,8 @@ struct Artboard {
   // position stay when the properties hold no rectangle; the host's refusals are passed over.
   // False, with size and position left, when the new rectangle would not be finite.
   bool AddToArtboard(ai::ArtboardProperties& properties) const;
-  // Whether every length and the ratio that are set are finite.
-  bool IsFinite() const;
+  // Whether every length that is set lies within the geometry limit and the ratio is finite.
+  bool IsWithinLimit() const;
 
   std::optional<double> width;
   std::optional<double> height;

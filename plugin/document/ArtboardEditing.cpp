@@ -6,6 +6,7 @@
 
 #include "ArtboardArt.h"
 #include "art/ArtBounds.h"
+#include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "art/LengthUnits.h"
 #include "base/RequestKeys.h"
@@ -81,7 +82,7 @@ bool EditArtboard(const Artboard& record, int32_t index, bool include, bool acti
   if (index < 0 || list.Open() != kNoErr) return false;
   if (list.GetArtboardProperties(index, properties) != kNoErr || properties.GetPosition(oldRect) != kNoErr)
     return false;
-  if (!record.AddToArtboard(properties) || list.Update(index, properties) != kNoErr) return false;
+  if (!record.AddToArtboard(properties) || UpdateArtboardWithinLimit(list, index, properties) != kNoErr) return false;
   ArtSet objects = GetTopObjects();
   if (select) SelectTopObjectsInsideRect(objects, oldRect);
   if (include) {

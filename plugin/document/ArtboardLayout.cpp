@@ -78,10 +78,11 @@ class BoardPlacer {
       return std::nullopt;
     const double dx = at.h - (rightToLeft_ ? rect.right : rect.left), dy = at.v - rect.top;
     const AIDoubleRect moved{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
-    if (!IsFiniteRect(moved)) return std::nullopt;
+    if (!IsWithinLimit(moved)) return std::nullopt;
     if (keys_.selectArtwork) SelectTopObjectsInsideRect(objects_, rect);
     if (keys_.includeArtwork) MoveTopObjectsInsideRect(objects_, rect, dx, dy, false);
-    if (properties.SetPosition(moved) != kNoErr || list_.Update(board, properties) != kNoErr) return std::nullopt;
+    if (properties.SetPosition(moved) != kNoErr || UpdateArtboardWithinLimit(list_, board, properties) != kNoErr)
+      return std::nullopt;
     return moved;
   }
 

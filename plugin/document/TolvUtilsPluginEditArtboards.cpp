@@ -65,17 +65,17 @@ class BoardAdder {
       : list_(list), keys_(keys), record_(record) {}
 
   Failure Add() {
-    if (!record_.IsFinite()) return kGeometryOutOfRange;
+    if (!record_.IsWithinLimit()) return kGeometryOutOfRange;
     const int32_t model = FindBoard(list_, keys_, true);
     if (model < 0 || list_.GetArtboardProperties(model, properties_) != kNoErr) return kCantGetArtboard;
     if (properties_.GetPosition(modelRect_) != kNoErr) return kCantGetPosition;
     ai::ArtboardProperties shaped = properties_;
     if (Failure failure = ShapeFirstBoard(shaped)) return failure;
     newIndex_ = keys_.index > 0 ? BoardIndex(keys_.index) : model + 1;
-    if (list_.InsertArtboard(properties_, newIndex_) != kNoErr) return "Can't add an artboard";
+    if (InsertArtboardWithinLimit(list_, properties_, newIndex_) != kNoErr) return "Can't add an artboard";
     if (keys_.includeArtwork) objects_ = GetTopObjects();
     NameFirstBoard(shaped);
-    if (list_.Update(newIndex_, shaped) != kNoErr) return kCantUpdate;
+    if (UpdateArtboardWithinLimit(list_, newIndex_, shaped) != kNoErr) return kCantUpdate;
     if (keys_.includeArtwork) {
       ai::ArtboardProperties written;
       AIDoubleRect rect;
@@ -94,12 +94,12 @@ class BoardAdder {
     if (shaped.GetPosition(rect) != kNoErr) return "Can't get the requested artboard position";
     AIDoubleRect placed;
     if (!record_.x && GetNewArtboardPosition(list_, rect, keys_.gap, placed)) {
-      if (!IsFiniteRect(placed)) return kGeometryOutOfRange;
+      if (!IsWithinLimit(placed)) return kGeometryOutOfRange;
       if (shaped.SetPosition(placed) != kNoErr) return "Can't set a position of an artboard";
       rect = placed;
     }
     // The row only grows away from the first board, so its last board is the farthest out.
-    if (keys_.numberOfArtboards >= 2 && !IsFiniteRect(RowBoardRect(rect, keys_.numberOfArtboards - 1)))
+    if (keys_.numberOfArtboards >= 2 && !IsWithinLimit(RowBoardRect(rect, keys_.numberOfArtboards - 1)))
       return kGeometryOutOfRange;
     return nullptr;
   }
@@ -130,14 +130,14 @@ class BoardAdder {
     for (int32_t i = 1; i < keys_.numberOfArtboards; ++i) {
       ai::ArtboardProperties board = first;
       const AIDoubleRect rect = RowBoardRect(firstRect, i);
-      if (!IsFiniteRect(rect)) return kGeometryOutOfRange;
+      if (!IsWithinLimit(rect)) return kGeometryOutOfRange;
       if (board.SetPosition(rect) != kNoErr) return kCantAddMultiple;
       board.SetName(ai::UnicodeString(NameAndNumberToStr(baseName_, counter_ + i)));
       if (keys_.includeArtwork) DuplicateArt(objects_, modelRect_, Shift(modelRect_, rect), keys_.selectArtwork);
       int32_t at = previous + 1;
-      if (list_.InsertArtboard(board, at) != kNoErr) return kCantAddMultiple;
+      if (InsertArtboardWithinLimit(list_, board, at) != kNoErr) return kCantAddMultiple;
       previous = at;
-      if (list_.Update(at, board) != kNoErr) return kCantUpdate;
+      if (UpdateArtboardWithinLimit(list_, at, board) != kNoErr) return kCantUpdate;
     }
     return nullptr;
   }
@@ -166,7 +166,7 @@ Failure RemoveBoard(ai::ArtboardList& list, const EditArtboardsKeys& keys) {
 }
 
 Failure EditBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, const Artboard& record) {
-  if (!record.IsFinite()) return kGeometryOutOfRange;
+  if (!record.IsWithinLimit()) return kGeometryOutOfRange;
   const int32_t board = FindBoard(list, keys, false);
   if (board < 0) return kCantGetArtboard;
   if (!EditArtboard(record, board, keys.includeArtwork, keys.activate, keys.selectArtwork))

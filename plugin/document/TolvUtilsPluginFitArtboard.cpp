@@ -163,7 +163,7 @@ void MoveBoard(ai::ArtboardList& list, int32_t board, const AIDoubleRect& rect) 
   ai::ArtboardProperties properties;
   if (list.GetArtboardProperties(board, properties) != kNoErr) return;
   Artboard(rect).AddToArtboard(properties);
-  list.Update(board, properties);
+  UpdateArtboardWithinLimit(list, board, properties);
 }
 
 // The error sentence, or null when the boards were fitted.
@@ -180,7 +180,7 @@ const char* Fit(const FitKeys& keys) {
   for (const auto& [board, art] : items) {
     const std::optional<AIDoubleRect> rect = FittedRect(list, board, art, keys.paddings);
     if (!rect) continue;
-    if (!IsFiniteRect(*rect)) return kGeometryOutOfRange;
+    if (!IsWithinLimit(*rect)) return kGeometryOutOfRange;
     fitted[board] = *rect;
   }
   for (const auto& [board, rect] : fitted) MoveBoard(list, board, rect);

@@ -2,9 +2,9 @@
 
 #include "AIArt.h"
 #include "AIDocument.h"
-#include "AIShapeConstruction.h"
 #include "ArtboardList.h"
 #include "art/ArtScaling.h"
+#include "art/FiniteGeometry.h"
 #include "art/ScaleMatrices.h"
 #include "base/TextHelpers.h"
 #include "document/Artboard.h"
@@ -17,7 +17,7 @@ AIArtHandle NewRectInLayer(const AIDoubleRect& rect, AILayerHandle layer) {
   AILayerHandle current = nullptr;
   if (sAILayer->GetCurrentLayer(&current) != kNoErr || sAILayer->SetCurrentLayer(layer) != kNoErr) return nullptr;
   AIArtHandle path = nullptr;
-  const AIErr made = sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, false, &path);
+  const AIErr made = NewRectWithinLimit(rect, false, &path);
   if (current != nullptr) sAILayer->SetCurrentLayer(current);
   return made == kNoErr ? path : nullptr;
 }
@@ -54,6 +54,6 @@ bool CreateSingleArtboard(const AIDoubleRect& rect) {
   ai::ArtboardProperties properties;
   if (list.GetArtboardProperties(0, properties) != kNoErr) return false;
   Artboard(rect).AddToArtboard(properties);
-  if (list.Update(0, properties) != kNoErr) return false;
+  if (UpdateArtboardWithinLimit(list, 0, properties) != kNoErr) return false;
   return count < 2 || list.DeleteArtboards(1, count - 1) == kNoErr;
 }

@@ -12,11 +12,11 @@
 #include "AIDocument.h"
 #include "AILayer.h"
 #include "AIRasterize.h"
-#include "AIShapeConstruction.h"
 #include "art/Appearance.h"
 #include "art/ArtOrdering.h"
 #include "art/ClipGroupMaking.h"
 #include "art/ClipGroups.h"
+#include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "art/TagEntries.h"
 #include "base/JsonReaders.h"
@@ -77,9 +77,7 @@ AIArtHandle AddMargin(const ArtSetScope& set, const ArtList& sorted, AIRealRect&
   const AIRealRect grown{bounds.left - offset, bounds.top + offset, bounds.right + offset, bounds.bottom - offset};
   if (!(grown.right > grown.left) || !(grown.top > grown.bottom)) return nullptr;
   AIArtHandle margin = nullptr;
-  if (sAIShapeConstruction->NewRect(grown.top, grown.left, grown.bottom, grown.right, false, &margin) != kNoErr ||
-      margin == nullptr)
-    return nullptr;
+  if (NewRectWithinLimit(grown, false, &margin) != kNoErr || margin == nullptr) return nullptr;
   AIRealRect widened;
   if (sAIArt->ReorderArt(margin, kPlaceBelow, sorted.back()) != kNoErr || !SetNoneStyle(margin) || !set.Add({margin}) ||
       sAIRasterize->ComputeArtBounds(set.Get(), &widened, false) != kNoErr) {

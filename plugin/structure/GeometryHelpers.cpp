@@ -5,6 +5,7 @@
 #include "PreferenceHelpers.h"
 #include "art/ArtBounds.h"
 #include "art/ArtOrdering.h"
+#include "art/FiniteGeometry.h"
 #include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
@@ -20,9 +21,9 @@ bool PreviewBoundsPreference() {
 
 void TransformLeavesAndGroups(const ArtList& leaves, const ArtList& groups, const AIRealMatrix& matrix,
                               double lineScale, int32_t flags) {
-  for (AIArtHandle leaf : leaves) sAITransformArt->TransformArt(leaf, &matrix, lineScale, flags);
+  for (AIArtHandle leaf : leaves) TransformArtWithinLimit(leaf, matrix, lineScale, flags);
   const int32_t groupFlags = flags & ~int32_t(kTransformObjects);
-  for (AIArtHandle group : groups) sAITransformArt->TransformArt(group, &matrix, lineScale, groupFlags);
+  for (AIArtHandle group : groups) TransformArtWithinLimit(group, matrix, lineScale, groupFlags);
 }
 
 MeasuredBounds MeasureEach(const ArtList& arts, bool previewBounds, bool clippingBounds) {

@@ -33,12 +33,10 @@ void RotateAboutCentre(AIArtHandle art, const AIRealMatrix& rotation) {
   AIRealPoint turned;
   sAIRealMath->TransformPoint(&rotation, &centre, &turned);
   const AIRealMatrix back = CreateTranslationMatrix(centre.h - turned.h, centre.v - turned.v);
-  ArtList leaves;
-  FindSubTree(art, leaves);
-  for (AIArtHandle leaf : leaves) {
-    sAITransformArt->TransformArt(leaf, &rotation, 1.0, kTransformObjects);
-    sAITransformArt->TransformArt(leaf, &back, 1.0, kTransformObjects);
-  }
+  // One transform, turned and moved back, so that only where the art ends up is checked.
+  AIRealMatrix about;
+  sAIRealMath->ConcatMatrices(&rotation, &back, &about);
+  TransformLeaves(art, about, kTransformObjects);
 }
 
 int32_t MoveFlags(const json& request) {
@@ -93,7 +91,7 @@ Reply TolvUtilsPlugin::TranslateObjects(const Request& request) {
     return DumpReply(reply);
   }
   const AIRealMatrix move = CreateTranslationMatrix(LenUnitsToPoints(deltaX, units), LenUnitsToPoints(deltaY, units));
-  if (!std::ranges::all_of(arts, [&](AIArtHandle art) { return KeepsArtFinite(art, move); })) {
+  if (!std::ranges::all_of(arts, [&](AIArtHandle art) { return KeepsArtWithinLimit(art, move); })) {
     reply["error"] = kGeometryOutOfRange;
     return DumpReply(reply);
   }

@@ -216,7 +216,7 @@ class ObjectTransformer {
     const std::optional<AIRealPoint> before = GetFixedPoint(art, name, mode, request_.previewBounds, false);
     if (!before) return true;  // nothing to transform
     const double lineScale = std::sqrt(std::fabs(factorH_ * factorV_));
-    if (!KeepsArtFinite(art, linear) || !std::isfinite(lineScale)) return false;
+    if (!KeepsArtWithinLimit(art, linear) || !std::isfinite(lineScale)) return false;
     ArtList leaves;
     FindSubTree(art, leaves);
     const ArtList groups = FindGroups(art);
@@ -227,7 +227,7 @@ class ObjectTransformer {
     const double x = request_.xGiven ? request_.target.h : before->h;
     const double y = request_.yGiven ? request_.target.v : before->v;
     const AIRealMatrix place = CreateTranslationMatrix(x - moved->h + request_.deltaX, y - moved->v + request_.deltaY);
-    if (!KeepsArtFinite(art, place)) return false;
+    if (!KeepsArtWithinLimit(art, place)) return false;
     TransformLeavesAndGroups(leaves, groups, place, 1.0, request_.flags);
     return true;
   }

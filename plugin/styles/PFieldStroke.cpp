@@ -11,6 +11,7 @@
 #include "DictionaryRefGuard.h"
 #include "FilePath.h"
 #include "NameTables.h"
+#include "base/GeometryLimit.h"
 #include "base/JsonReaders.h"
 
 namespace {
@@ -106,6 +107,12 @@ std::optional<AISymbolHandle> ArrowArgument(const std::optional<std::string>& ar
   AISymbolHandle symbol = NameToPattern(*arrow);
   if (symbol == nullptr) return std::nullopt;
   return symbol;
+}
+
+bool LengthsWithinLimit(const PFieldStroke& stroke) {
+  for (const std::optional<double>& length : {stroke.width, stroke.arrowBeginScale, stroke.arrowEndScale})
+    if (length && !IsWithinLimit(*length)) return false;
+  return !stroke.dashVector || std::ranges::all_of(*stroke.dashVector, [](double dash) { return IsWithinLimit(dash); });
 }
 
 void WriteDashes(const std::vector<double>& dashes, AIStrokeStyle& style) {
@@ -257,6 +264,7 @@ void PFieldStroke::Merge(PFieldStroke& target) const {
 }
 
 bool PFieldStroke::SetStrokeParams(AIStrokeStyle& style, AIDictionaryRef params) const {
+  RequireWithinLimit(LengthsWithinLimit(*this));
   if (params == nullptr) return false;
   if (width) style.width = *width;
   if (dashVector) WriteDashes(*dashVector, style);

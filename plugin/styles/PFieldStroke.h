@@ -51,7 +51,8 @@ struct PFieldStroke {
   // from the style and returns it through `field`. Failing steps end it silently.
   void MakePFStrokeStyle(AIParserPaintField& field, AIStrokeStyle& style, bool edit) const;
   // Writes the record into a stroke style and a stroke-parameter dictionary; false without a
-  // dictionary or when the beautiful-stroke parameters can be neither read nor made.
+  // dictionary or when the beautiful-stroke parameters can be neither read nor made. A width,
+  // dash or arrowhead scale beyond the geometry limit throws GeometryOutOfRange first.
   bool SetStrokeParams(AIStrokeStyle& style, AIDictionaryRef params) const;
 };
 

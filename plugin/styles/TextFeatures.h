@@ -71,10 +71,14 @@ struct TextFeatures {
   void ReadCharFeatures(const ATE::ICharFeatures& features);
   void ReadParaFeatures(const ATE::IParaFeatures& features);
 
+  // Whether every length and scale that is set (size, leading, stroke width, baseline shift,
+  // indent, horizontal and vertical scale) lies within the geometry limit.
+  bool MetricsWithinLimit() const;
+
   // Write the set attributes into the host's features; each attribute by itself, a failing host
-  // call ending only its own. With setFont the font is written too; with withDefaultCharFeatures
-  // the character attributes become the paragraph features' default character features (a
-  // failure of that step reaches the caller).
+  // call ending only its own. Metrics beyond the geometry limit throw GeometryOutOfRange first. With setFont the font
+  // is written too; with withDefaultCharFeatures the character attributes become the paragraph features' default
+  // character features (a failure of that step reaches the caller).
   void SetCharFeatures(ATE::ICharFeatures& features, bool setFont) const;
   void SetParaFeatures(ATE::IParaFeatures& features, bool withDefaultCharFeatures) const;
   // Applies the record to the range: named styles, paragraph and character attributes, story

@@ -6,6 +6,7 @@
 #include "NameTables.h"
 #include "TextFeatures.h"
 #include "art/TextUnits.h"
+#include "base/GeometryLimit.h"
 #include "base/TextHelpers.h"
 
 namespace {
@@ -107,7 +108,15 @@ std::vector<char16_t> EngineName(const std::string& name) { return AIUnicodeToAS
 
 }  // namespace
 
+bool TextFeatures::MetricsWithinLimit() const {
+  for (const std::optional<double>& metric :
+       {fontSize, leading, strokeWidth, baselineShift, firstLineIndent, horizontalScale, verticalScale})
+    if (metric && !IsWithinLimit(*metric)) return false;
+  return true;
+}
+
 void TextFeatures::SetCharFeatures(ATE::ICharFeatures& f, bool setFont) const {
+  RequireWithinLimit(MetricsWithinLimit());
   if (setFont) {
     Try([&] {
       const std::optional<AIFontKey> font = NamedOrFamilyFont(RequestedFonts(*this), fontStyle, "");
@@ -153,6 +162,7 @@ void TextFeatures::SetCharFeatures(ATE::ICharFeatures& f, bool setFont) const {
 }
 
 void TextFeatures::SetParaFeatures(ATE::IParaFeatures& f, bool withDefaultCharFeatures) const {
+  RequireWithinLimit(MetricsWithinLimit());
   SetNamed(justification, kJustificationNames, [&](int32_t n) { f.SetJustification(ATE::ParagraphJustification(n)); });
   if (firstLineIndent) Try([&] { f.SetFirstLineIndent(*firstLineIndent); });
   SetNamed(composerEngine, kComposerEngineNames, [&](int32_t n) { f.SetComposerEngine(ATE::ComposerEngine(n)); });

@@ -6,6 +6,7 @@
 #include "art/TextRanges.h"
 #include "art/TextUnits.h"
 #include "art/UnicodeText.h"
+#include "base/GeometryLimit.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ SpanReplacement ReplaceInTextRange(const ATE::ITextRange& range, uint64_t start,
     }
     outcome.formatted = FormatTextRange(working, formatting.features, formatting.clearOverridesChar,
                                         formatting.clearOverridesPara, formatting.clearOverridesOfWholeParagraph);
+  } catch (const GeometryOutOfRange&) {
+    throw;
   } catch (...) {
     // The text engine refused, or the new text is not Unicode: the outcome says how far it got.
   }

@@ -109,8 +109,9 @@ TEST_F(FitArtIntoFrameTest, ArtThatCannotBeMeasuredIsNotFitted) {
   Reopen();
   EXPECT_FALSE(Fit("empty", ai::kPlaceFitInside, ai::kAlignCenter));
 
-  // Measured before but not after the scaling: the scaling stays, the move is not made.
-  host::App().faults.Add({"AI Art Suite", "GetArtTransformBounds", kCantHappenErr, 1, 1});
+  // Measured before but not after the scaling (the second call checks where the scaling takes it):
+  // the scaling stays, the move is not made.
+  host::App().faults.Add({"AI Art Suite", "GetArtTransformBounds", kCantHappenErr, 2, 1});
   EXPECT_FALSE(Fit("box", ai::kPlaceFitInside, ai::kAlignCenter));
   ExpectNearRect(Bounds("box"), {-50, 75, 150, -25});
 }

@@ -1,25 +1,34 @@
-// Every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
-// types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
-// text and a path that climbs out of its folder. A key goes alone, or into the few keys its
-// request needs to draw or place anything at all. Every run must answer a JSON reply within
-// kMostSeconds and leave documents that can be saved and read back (a request that answers may
-// still have given art coordinates no file can hold), and the whole sweep must stay within
-// kMostResidentBytes.
+// Hostile requests, each of which must answer a JSON reply within kMostSeconds and leave documents
+// that can be saved and read back (a request that answers may still have given art coordinates no
+// file can hold), the whole sweep staying within kMostResidentBytes:
+// - every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
+//   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
+//   text and a path that climbs out of its folder; a key goes alone, or into the few keys its
+//   request needs to draw or place anything at all;
+// - every example request of docs/requests.md, on its own documents, with hostile numbers in each
+//   of its numbers and each of its request's documented keys, so that every mode and unit the
+//   examples reach is swept;
+// - every example request again, unchanged, on its documents with their art and artboards moved
+//   far out, close to the largest coordinates a file holds, where any further arithmetic overflows.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +36,8 @@
 #include "core/RequestGuard.h"
 #include "fixture_tags.h"
 #include "io/NativeFormat.h"
+#include "model/Bounds.h"
+#include "model/Transform.h"
 #include "plugin_file_path_fixture.h"
 
 namespace fs = std::filesystem;
@@ -39,16 +50,21 @@ namespace {
 constexpr double kMostSeconds = 10;
 constexpr long kMostResidentBytes = long{4} << 30;  // the whole sweep's peak
 
+// How far out the far documents lie: their largest coordinate, close to the largest double.
+constexpr double kFarOut = 1.5e308;
+
 Operation Find(std::string_view name) {
   for (const OperationRow& row : operation_table::kRows)
     if (row.name == name) return row.operation;
   return nullptr;
 }
 
+std::ifstream Reference() { return std::ifstream(std::string(TOLV_SOURCE_DIR) + "/docs/requests.md"); }
+
 // The keys of each request's tables in the reference: every name in backticks in the first cell
 // of a table row, under the request's "###" heading.
 std::map<std::string, std::set<std::string>> DocumentedKeys() {
-  std::ifstream file(std::string(TOLV_SOURCE_DIR) + "/docs/requests.md");
+  std::ifstream file = Reference();
   std::map<std::string, std::set<std::string>> keys;
   std::string line, request;
   const std::regex name("`([A-Za-z_][A-Za-z0-9_-]*)`");
@@ -63,6 +79,57 @@ std::map<std::string, std::set<std::string>> DocumentedKeys() {
       keys[request].insert((*match)[1]);
   }
   return keys;
+}
+
+// A script request of the reference's examples: the request, its JSON and the documents it opens.
+struct Example {
+  int line = 0;
+  std::string request;
+  json sent;
+  std::vector<std::string> documents;  // paths from the repository's root
+};
+
+void PrintTo(const Example& example, std::ostream* out) {
+  *out << "docs/requests.md:" << example.line << " " << example.request << " " << example.sent.dump();
+}
+
+// The request text of an example's command line after the request's name: a JSON text in single
+// quotes, a file given on standard input, or nothing.
+std::optional<json> ExampleRequest(std::string rest) {
+  rest = std::regex_replace(rest, std::regex("^\\s+|\\s+$"), "");
+  if (rest.empty()) return json::object();
+  std::string text;
+  if (rest.rfind("- < ", 0) == 0) {
+    std::ifstream file(std::string(TOLV_SOURCE_DIR) + "/" + rest.substr(4));
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } else if (rest.size() >= 2 && rest.front() == '\'' && rest.back() == '\'') {
+    text = std::regex_replace(rest.substr(1, rest.size() - 2), std::regex("'\\\\''"), "'");
+  }
+  json parsed = json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  return parsed;
+}
+
+// Every example of the reference that calls a request of the table with a JSON object.
+std::vector<Example> DocumentedExamples() {
+  std::ifstream file = Reference();
+  const std::regex command(R"(^\$ build/host/tolv-host (.*?)\bcall (\S+)(.*)$)");
+  const std::regex open(R"(--open (\S+))");
+  std::vector<Example> examples;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    std::smatch match;
+    if (!std::regex_match(line, match, command) || Find(match[2].str()) == nullptr) continue;
+    const std::optional<json> sent = ExampleRequest(match[3].str());
+    if (!sent) continue;
+    Example example{number, match[2].str(), *sent, {}};
+    const std::string options = match[1].str();
+    for (auto document = std::sregex_iterator(options.begin(), options.end(), open); document != std::sregex_iterator();
+         ++document)
+      example.documents.push_back((*document)[1]);
+    examples.push_back(std::move(example));
+  }
+  return examples;
 }
 
 // What requests that do nothing without some keys get beside the hostile one (which replaces a
@@ -91,21 +158,76 @@ std::vector<json> HostileValues() {
           "~/../../"};
 }
 
+// Numbers no document length can be: beyond the largest once added, multiplied or converted, or
+// so small that dividing by them overflows.
+std::vector<double> HostileNumbers() { return {1e308, -1e308, 1e200, -1e200, 5e-324}; }
+
+// Where an example's hostile numbers go: each number of its request, at any depth, and each
+// documented key of its request at the top.
+std::vector<json::json_pointer> SweptPlaces(const Example& example, const std::set<std::string>& keys) {
+  std::set<std::string> places;
+  const json flat = example.sent.flatten();
+  for (const auto& [place, value] : flat.items())
+    if (value.is_number()) places.insert(place);
+  for (const std::string& key : keys) places.insert(json::json_pointer("/" + key).to_string());
+  std::vector<json::json_pointer> pointers;
+  for (const std::string& place : places) pointers.emplace_back(place);
+  return pointers;
+}
+
 long PeakResidentBytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss * 1024;
 }
 
-class KeySweep : public PluginModuleTest {
+// The largest coordinate of the document's artboards and of the bounds of its art.
+double LargestCoordinate(const DocumentObject& document) {
+  double largest = 0;
+  auto take = [&](const AIRealRect& rect) {
+    for (const double side : {rect.left, rect.top, rect.right, rect.bottom})
+      largest = std::max(largest, std::abs(side));
+  };
+  for (const host::Artboard& board : document.artboards) take(board.rect);
+  for (const ArtObject* layer = document.Root().firstChild; layer != nullptr; layer = layer->next)
+    if (const auto bounds = host::ArtBounds(*layer, AIRealMatrix{1, 0, 0, 1, 0, 0}, host::BoundsKind::Visible))
+      take(*bounds);
+  return largest;
+}
+
+// Moves the document far out, as one step of its history: scales its artboards and art about the
+// origin until its largest coordinate is kFarOut, or moves its art alone by kFarOut to the upper
+// right, where it collapses to points. Art the host refuses to transform (locked) stays near.
+enum class FarOut { Scaled, Moved };
+
+void MoveFarOut(DocumentObject& document, FarOut how) {
+  const double factor = kFarOut / std::max(LargestCoordinate(document), 1.0);
+  const AIRealMatrix matrix =
+      how == FarOut::Scaled ? AIRealMatrix{factor, 0, 0, factor, 0, 0} : AIRealMatrix{1, 0, 0, 1, kFarOut, kFarOut};
+  if (how == FarOut::Scaled)
+    for (host::Artboard& board : document.artboards)
+      board.rect = {board.rect.left * factor, board.rect.top * factor, board.rect.right * factor,
+                    board.rect.bottom * factor};
+  const uint32_t options = kTransformObjects | kTransformChildren | kScaleLines;
+  host::App().documents.BeginRequest();
+  for (ArtObject* layer = document.Root().firstChild; layer != nullptr; layer = layer->next)
+    for (ArtObject* art = layer->firstChild; art != nullptr; art = art->next)
+      host::TransformArt(*art, matrix, how == FarOut::Scaled ? factor : 1, options);
+  host::App().documents.EndRequest();
+}
+
+// A private copy of the examples, deep in a folder of its own, so that a path that climbs from the
+// working or home folder stays inside it and saving a document in place is harmless. The poster's
+// logo carries a recorded turn that is no number: no reader may take it as one.
+class SweepTest : public PluginModuleTest {
  protected:
-  // The home and working folders sit deep in a private folder, so that a path that climbs from
-  // either stays inside it; the document is a copy there, so that saving it in place is harmless.
   void SetUp() override {
     PluginModuleTest::SetUp();
     root_ = fs::temp_directory_path() / ("tolv-key-sweep-" + std::to_string(getpid()));
     deep_ = root_ / "a" / "b" / "c" / "d";
     fs::create_directories(deep_);
+    fs::copy(fs::path(TOLV_SOURCE_DIR) / "examples", deep_ / "examples", fs::copy_options::recursive);
+    MarkPosterRotation();
     before_ = fs::current_path();
     fs::current_path(deep_);
   }
@@ -115,24 +237,41 @@ class KeySweep : public PluginModuleTest {
     PluginModuleTest::TearDown();
   }
 
-  void Fresh() {
+  void MarkPosterRotation() const {
+    const fs::path poster = deep_ / "examples" / "poster.json";
+    std::ifstream original(poster);
+    std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    const std::string logo = R"("uuid": "logo", )";
+    text.insert(text.find(logo) + logo.size(), R"("dictionary": {"BBAccumRotation": "nan"}, )");
+    std::ofstream(poster) << text;
+  }
+
+  // A fresh host with the documents open, the last one current.
+  void Fresh(const std::vector<std::string>& documents) {
     PluginModuleTest::TearDown();
     PluginModuleTest::SetUp();
     host::App().world.homeFolder = deep_.string();
     host::App().world.temporaryFolder = deep_.string();
-    host::App().documents.Adopt(host::io::ReadDocumentFile(PosterCopy().string()));
-    WriteFixtureTags();
+    for (const std::string& document : documents) {
+      host::App().documents.Adopt(host::io::ReadDocumentFile((deep_ / document).string()));
+      WriteFixtureTags();
+    }
   }
 
-  // The poster, its logo carrying a recorded turn that is no number: no reader may take it as one.
-  fs::path PosterCopy() const {
-    std::ifstream original(fs::path(TOLV_SOURCE_DIR) / "examples" / "poster.json");
-    std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
-    const std::string logo = R"("uuid": "logo", )";
-    text.insert(text.find(logo) + logo.size(), R"("dictionary": {"BBAccumRotation": "nan"}, )");
-    const fs::path copy = deep_ / "poster.json";
-    std::ofstream(copy) << text;
-    return copy;
+  // Runs the request; its reply must be JSON, in time, and every document must still save.
+  void Run(const std::string& request, const json& sent) {
+    TolvUtilsPlugin plugin(nullptr);
+    gPlugin = &plugin;
+    const std::string text = sent.dump();
+    const std::clock_t start = std::clock();
+    const std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
+    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    gPlugin = nullptr;
+    const std::string shown = request + " " + text.substr(0, 160);
+    EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
+    EXPECT_LT(took, kMostSeconds) << shown;
+    ExpectSavedAndReadBack(shown + " -> " + reply.substr(0, 160));
+    ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
   }
 
   // Every open document saved and opened again.
@@ -151,34 +290,55 @@ class KeySweep : public PluginModuleTest {
   fs::path root_, deep_, before_;
 };
 
+using KeySweep = SweepTest;
+
 TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
   const std::map<std::string, std::set<std::string>> documented = DocumentedKeys();
   ASSERT_GT(documented.size(), 50u);
   const std::vector<json> values = HostileValues();
-  size_t runs = 0;
   for (const auto& [request, keys] : documented) {
     for (const std::string& key : keys) {
       for (const json& value : values) {
-        Fresh();
-        TolvUtilsPlugin plugin(nullptr);
-        gPlugin = &plugin;
+        Fresh({"examples/poster.json"});
         json sent = BaseRequest(request);
         sent[key] = value;
-        const std::string text = sent.dump();
-        const std::clock_t start = std::clock();
-        const std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
-        const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        gPlugin = nullptr;
-        ++runs;
-        const std::string shown = request + " " + text.substr(0, 120);
-        EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
-        EXPECT_LT(took, kMostSeconds) << shown;
-        ExpectSavedAndReadBack(shown);
-        ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
+        Run(request, sent);
       }
     }
   }
-  RecordProperty("runs", static_cast<int>(runs));
 }
+
+class ExampleSweep : public SweepTest, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(ExampleSweep, HostileNumbersInEveryKeyLeaveDocumentsThatSave) {
+  const Example& example = GetParam();
+  const std::map<std::string, std::set<std::string>> documented = DocumentedKeys();
+  const auto keys = documented.find(example.request);
+  for (const json::json_pointer& place :
+       SweptPlaces(example, keys == documented.end() ? std::set<std::string>{} : keys->second)) {
+    for (const double number : HostileNumbers()) {
+      Fresh(example.documents);
+      json sent = example.sent;
+      sent[place] = number;
+      Run(example.request, sent);
+    }
+  }
+}
+
+TEST_P(ExampleSweep, OnArtFarOutLeavesDocumentsThatSave) {
+  const Example& example = GetParam();
+  for (const FarOut how : {FarOut::Scaled, FarOut::Moved}) {
+    Fresh(example.documents);
+    for (const auto& document : host::App().documents.All()) MoveFarOut(*document, how);
+    ExpectSavedAndReadBack("the documents moved far out");
+    Run(example.request, example.sent);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reference, ExampleSweep, ::testing::ValuesIn(DocumentedExamples()),
+                         [](const ::testing::TestParamInfo<Example>& info) {
+                           return "line" + std::to_string(info.param.line) + "_" +
+                                  std::regex_replace(info.param.request, std::regex("[^A-Za-z0-9]"), "");
+                         });
 
 }  // namespace
