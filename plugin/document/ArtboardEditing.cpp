@@ -82,7 +82,8 @@ bool EditArtboard(const Artboard& record, int32_t index, bool include, bool acti
   if (index < 0 || list.Open() != kNoErr) return false;
   if (list.GetArtboardProperties(index, properties) != kNoErr || properties.GetPosition(oldRect) != kNoErr)
     return false;
-  if (!record.AddToArtboard(properties) || UpdateArtboardWithinLimit(list, index, properties) != kNoErr) return false;
+  RequireWithinLimit(record.AddToArtboard(properties));
+  if (UpdateArtboardWithinLimit(list, index, properties) != kNoErr) return false;
   ArtSet objects = GetTopObjects();
   if (select) SelectTopObjectsInsideRect(objects, oldRect);
   if (include) {

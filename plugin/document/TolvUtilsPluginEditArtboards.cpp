@@ -12,6 +12,7 @@
 #include "art/ArtSelection.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
+#include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
 
@@ -198,8 +199,12 @@ Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
   ai::ArtboardList list;
   if (list.Open() != kNoErr) {
     reply["error"] = "Can't get artboards";
-  } else if (Failure failure = RunMode(list, keys, request, reply)) {
-    reply["error"] = failure;
+  } else {
+    try {
+      if (Failure failure = RunMode(list, keys, request, reply)) reply["error"] = failure;
+    } catch (const GeometryOutOfRange&) {
+      reply["error"] = TakeBackGeometryRefusal();
+    }
   }
   return DumpReply(reply);
 }

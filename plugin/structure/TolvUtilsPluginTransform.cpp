@@ -16,6 +16,7 @@
 #include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "art/ScaleMatrices.h"
+#include "base/FailureSentence.h"
 #include "base/RequestKeys.h"
 #include "base/TextHelpers.h"
 #include "base/TolvUtilsPlugin.h"
@@ -203,7 +204,7 @@ class ObjectTransformer {
   explicit ObjectTransformer(const TransformRequest& request)
       : request_(request), factorH_(request.scaleH), factorV_(request.scaleV) {}
 
-  // False, leaving the object's geometry as it stands, when the next step would make it not finite.
+  // False when the next step would take the object beyond the geometry limit.
   bool Transform(AIArtHandle art) {
     const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, request_.previewBounds);
     const double w = bounds ? std::fabs(bounds->left - bounds->right) : 0;
@@ -277,7 +278,7 @@ Reply TolvUtilsPlugin::TransformObjects(const Request& request) {
   ObjectTransformer transformer(read);
   for (AIArtHandle art : arts) {
     if (transformer.Transform(art)) continue;
-    reply["error"] = kGeometryOutOfRange;
+    reply["error"] = TakeBackGeometryRefusal();
     break;
   }
   return DumpReply(reply);
