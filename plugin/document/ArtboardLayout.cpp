@@ -70,7 +70,8 @@ class BoardPlacer {
   }
 
   // Moves the board's corner (top-left, or top-right right to left) to the point; the board's
-  // new rectangle, or nullopt when it was skipped. Its art moves before the board is written.
+  // new rectangle, or nullopt when it was skipped (it can't be read or written); beyond the geometry
+  // limit it throws GeometryOutOfRange. Its art moves before the board is written.
   std::optional<AIDoubleRect> Place(int32_t board, AIRealPoint at) {
     ai::ArtboardProperties properties;
     AIDoubleRect rect;
@@ -78,7 +79,7 @@ class BoardPlacer {
       return std::nullopt;
     const double dx = at.h - (rightToLeft_ ? rect.right : rect.left), dy = at.v - rect.top;
     const AIDoubleRect moved{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
-    if (!IsWithinLimit(moved)) return std::nullopt;
+    RequireWithinLimit(IsWithinLimit(moved));
     if (keys_.selectArtwork) SelectTopObjectsInsideRect(objects_, rect);
     if (keys_.includeArtwork) MoveTopObjectsInsideRect(objects_, rect, dx, dy, false);
     if (properties.SetPosition(moved) != kNoErr || UpdateArtboardWithinLimit(list_, board, properties) != kNoErr)

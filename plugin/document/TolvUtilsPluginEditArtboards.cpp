@@ -181,7 +181,7 @@ Failure RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const jso
   if (keys.mode == "remove") return RemoveBoard(list, keys);
   if (keys.mode == "edit") return EditBoard(list, keys, Artboard(request));
   if (keys.mode != "add" && keys.mode != "rearrange") return "No valid mode";
-  if (!std::isfinite(keys.gap)) return kGeometryOutOfRange;
+  if (!IsWithinLimit(keys.gap)) return kGeometryOutOfRange;
   if (keys.mode == "add") return BoardAdder(list, keys, NewBoardRecord(request)).Add();
   RearrangeArtboards(list, keys, reply);
   return nullptr;

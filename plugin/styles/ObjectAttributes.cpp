@@ -12,6 +12,7 @@
 #include "AILayer.h"
 #include "AIPath.h"
 #include "DictionaryRefGuard.h"
+#include "base/GeometryLimit.h"
 #include "base/JsonReaders.h"
 
 namespace {
@@ -198,6 +199,7 @@ bool ObjectAttributes::SetGroupVisibility(AIArtHandle art, bool hide) {
 
 void ObjectAttributes::AddToObject(AIArtHandle& art) const {
   if (art == nullptr) return;
+  RequireWithinLimit(!wrapOffset || IsWithinLimit(*wrapOffset));
   int16_t type = kUnknownArt;
   const bool typeRead = sAIArt->GetArtType(art, &type) == kNoErr;
   if (hidden && typeRead) {

@@ -38,7 +38,8 @@ struct ObjectAttributes {
 
   // Null when nothing is set.
   nlohmann::json WriteJson() const;
-  // Applies what is set; clipping, layer and pixel alignment are never applied.
+  // Applies what is set; clipping, layer and pixel alignment are never applied. A wrap offset
+  // beyond the geometry limit throws GeometryOutOfRange first.
   void AddToObject(AIArtHandle& art) const;
   // Hides or shows the members of a group and then the group; false (nothing changed) for an
   // object without members.
