@@ -35,11 +35,16 @@ std::u32string ProcessSpacesInArtName(const std::u32string& text) {
   return joined;
 }
 
+std::u32string NamePartTag(const std::u32string& part) {
+  const std::u32string words = ProcessSpacesInArtName(part.substr(0, part.find(U'\0')));
+  return words.empty() ? words : NormalizeTagName(words);
+}
+
 void AppendUniqueNameValue(std::vector<std::u32string>& list, std::set<std::u32string>& keys,
                            const std::u32string& part) {
   std::u32string trimmed = TrimNameValue(part);
   if (trimmed.empty()) return;
-  if (keys.insert(NormalizeTagName(ProcessSpacesInArtName(trimmed))).second) list.push_back(std::move(trimmed));
+  if (keys.insert(NamePartTag(trimmed)).second) list.push_back(std::move(trimmed));
 }
 
 std::vector<std::u32string> TokenizeArtName(const std::u32string& text) {

@@ -16,8 +16,13 @@ std::u32string TrimNameValue(const std::u32string& text);
 // The words between spaces joined with "-": "  big  red box " gives "big-red-box".
 std::u32string ProcessSpacesInArtName(const std::u32string& text);
 
-// Appends the trimmed part unless it is empty or its name key (the tag form of its words
-// joined with "-") is already among the keys, which it updates.
+// The tag a part of a name stands for: its words joined with "-", in normal form; empty when the
+// part has no words. Only the text before a U+0000 counts, since no tag entry can hold that
+// character: the tag written is then the one its own text names.
+std::u32string NamePartTag(const std::u32string& part);
+
+// Appends the trimmed part unless it is empty or its name key (NamePartTag) is already among the
+// keys, which it updates.
 void AppendUniqueNameValue(std::vector<std::u32string>& list, std::set<std::u32string>& keys,
                            const std::u32string& part);
 

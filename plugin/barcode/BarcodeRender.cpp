@@ -12,6 +12,7 @@
 #include "AIShapeConstruction.h"
 #include "art/FiniteGeometry.h"
 #include "art/LockScopes.h"
+#include "art/TagNames.h"
 #include "base/JsonReaders.h"
 #include "base/TextHelpers.h"
 #include "structure/TextOutlining.h"
@@ -59,6 +60,7 @@ BarcodeRender::BarcodePart ReadPart(const json& request, const std::string& part
   if (ExistsInJSON(given, "tags")) {
     const std::optional<TagSet> tags = ReadTextSet(given, "tags");
     if (!tags) return own;
+    for (const std::string& tag : *tags) RefuseUnstorableTag(tag);
     read.tags = *tags;
   }
   return read;

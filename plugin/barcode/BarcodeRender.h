@@ -33,7 +33,8 @@ class BarcodeRender {
   // and the data modules inside the bars.
   static constexpr std::array<const char*, 6> partNames = {"Barcode", "Symbol", "Background", "Text", "Finder", "Data"};
 
-  // Values of the wrong type keep their defaults; `ok` is always set.
+  // Values of the wrong type keep their defaults; `ok` is always set. A part's tag that holds
+  // U+0000 throws BadInput: no tag entry can store it.
   BarcodeRender(const nlohmann::json& request, bool& ok);
 
   // Draws the encoded symbol. True when at least one of background, bars and text was drawn: the

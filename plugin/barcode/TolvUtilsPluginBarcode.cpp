@@ -21,12 +21,12 @@ namespace {
 // Draws and places the encoded symbol; false when nothing was drawn or nothing placed. A drawing
 // or position beyond the finite range is refused before anything is drawn or any target touched.
 // `group` holds the drawn group while the request still owns it.
-bool DrawAndPlace(const json& request, const zint_symbol* symbol, json& reply, AIArtHandle& group) {
+bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_symbol* symbol, json& reply,
+                  AIArtHandle& group) {
   std::string tagSearch;
   SafeReadFromJSON(request, "tagSearch", tagSearch);
   ArtList targets = tagSearch.empty() ? ArtList{} : SearchTaggedArt(tagSearch);
   bool ok = false;
-  const BarcodeRender render(request, ok);
   const BarcodePlacement placement(request, std::move(targets), render, ok);
   if (!render.DrawsFinite(symbol) || !placement.HasFinitePosition()) {
     reply["error"] = kGeometryOutOfRange;
@@ -52,6 +52,10 @@ void RemoveDrawnGroup(AIArtHandle group) {
 Reply TolvUtilsPlugin::Barcode(const Request& text) {
   const json& request = ParseRequest(text);
   json reply = StartReply(request, "Barcode");
+  bool ok = false;
+  // Read first, outside the catch-all below: a part's tag that no entry can hold makes the
+  // request unreadable, as it does every request that tags what it makes.
+  const BarcodeRender render(request, ok);
   bool dryRun = false;
   SafeReadFromJSON(request, "dryRun", dryRun);
   reply["dryRun"] = dryRun;
@@ -61,10 +65,10 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
     return DumpReply(reply);
   }
   AIArtHandle group = nullptr;
-  bool ok = false;
   try {
     const BarcodeSettings settings(request, ok);
-    ok = settings.AddToSymbol(symbol.get(), reply) && (dryRun || DrawAndPlace(request, symbol.get(), reply, group));
+    ok = settings.AddToSymbol(symbol.get(), reply) &&
+         (dryRun || DrawAndPlace(request, render, symbol.get(), reply, group));
   } catch (const GeometryOutOfRange&) {
     reply["error"] = TakeBackGeometryRefusal();
     ok = false;

@@ -28,9 +28,18 @@ constexpr Failure kCantGetPosition = "Can't get an artboard position";
 constexpr Failure kCantAddMultiple = "Can't add multiple artboards";
 constexpr Failure kCantUpdate = "Can't update an artboard";
 
+// The index of a board number from 1 when the list holds that board; -1 otherwise. A board that
+// is there but can't be read is still found: the step that reads it reports that.
+int32_t ListedBoard(const ai::ArtboardList& list, int32_t number) {
+  int32_t count = 0;
+  const int32_t index = BoardIndex(number);
+  if (list.GetCount(count) != kNoErr || index >= count) return -1;
+  return index;
+}
+
 // The board by number, else by name, else (when allowed) the active one; -1 for none.
 int32_t FindBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, bool activeFallback) {
-  if (keys.artboardNumber >= 1) return BoardIndex(keys.artboardNumber);
+  if (keys.artboardNumber >= 1) return ListedBoard(list, keys.artboardNumber);
   if (!keys.artboardName.empty()) return GetArtboardNumber(keys.artboardName);
   int32_t active = -1;
   if (!activeFallback || list.GetActive(active) != kNoErr) return -1;

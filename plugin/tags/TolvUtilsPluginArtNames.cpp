@@ -99,8 +99,8 @@ std::set<std::u32string> NameTags(AIArtHandle art) {
   const std::u32string name = OwnName(art);
   if (name.empty()) return tags;
   for (const std::u32string& piece : Tokenize(name, U",")) {
-    const std::u32string words = ProcessSpacesInArtName(piece);
-    if (!words.empty()) tags.insert(NormalizeTagName(words));
+    std::u32string tag = NamePartTag(piece);
+    if (!tag.empty()) tags.insert(std::move(tag));
   }
   return tags;
 }

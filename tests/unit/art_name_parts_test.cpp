@@ -36,8 +36,17 @@ TEST(ArtNameParts, AppendUniqueNameValueComparesByTagForm) {
   AppendUniqueNameValue(list, keys, U"big-box");  // the same key as "Big Box"
   AppendUniqueNameValue(list, keys, U"  ");
   AppendUniqueNameValue(list, keys, U"a:b");
-  EXPECT_EQ(list, (Parts{U"Big Box", U"a:b"}));
-  EXPECT_EQ(keys, (std::set<std::u32string>{U"big-box", U"a_b"}));
+  AppendUniqueNameValue(list, keys, std::u32string(U"A:B\0c", 5));  // the key of its text before U+0000
+  AppendUniqueNameValue(list, keys, std::u32string(U"\0d", 2));
+  EXPECT_EQ(list, (Parts{U"Big Box", U"a:b", std::u32string(U"\0d", 2)}));
+  EXPECT_EQ(keys, (std::set<std::u32string>{U"big-box", U"a_b", U""}));
+}
+
+TEST(ArtNameParts, NamePartTagIsTheTagFormOfTheWordsBeforeAnyNul) {
+  EXPECT_EQ(NamePartTag(U" Big  Box "), U"big-box");
+  EXPECT_EQ(NamePartTag(std::u32string(U"ab\0cd", 5)), U"ab");
+  EXPECT_EQ(NamePartTag(std::u32string(U"\0cd", 3)), U"");
+  EXPECT_EQ(NamePartTag(U"  "), U"");
 }
 
 }  // namespace
