@@ -223,8 +223,8 @@ void MoveFarOut(DocumentObject& document, FarOut how) {
 }
 
 // A private copy of the examples, deep in a folder of its own, so that a path that climbs from the
-// working or home folder stays inside it and saving a document in place is harmless. The poster's
-// logo carries a recorded turn that is no number: no reader may take it as one.
+// working or home folder stays inside it and saving or deleting a document in place is harmless.
+// The poster's logo carries a recorded turn that is no number: no reader may take it as one.
 class SweepTest : public PluginModuleTest {
  protected:
   void SetUp() override {
@@ -233,7 +233,6 @@ class SweepTest : public PluginModuleTest {
     deep_ = root_ / "a" / "b" / "c" / "d";
     fs::create_directories(deep_);
     fs::copy(fs::path(TOLV_SOURCE_DIR) / "examples", deep_ / "examples", fs::copy_options::recursive);
-    MarkPosterRotation();
     before_ = fs::current_path();
     fs::current_path(deep_);
   }
@@ -243,13 +242,17 @@ class SweepTest : public PluginModuleTest {
     PluginModuleTest::TearDown();
   }
 
-  void MarkPosterRotation() const {
-    const fs::path poster = deep_ / "examples" / "poster.json";
-    std::ifstream original(poster);
+  // The document's file written afresh from the original (a request may have saved over it or
+  // deleted it), the poster's logo marked.
+  fs::path FreshCopy(const std::string& document) const {
+    std::ifstream original(fs::path(TOLV_SOURCE_DIR) / document);
     std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
     const std::string logo = R"("uuid": "logo", )";
-    text.insert(text.find(logo) + logo.size(), R"("dictionary": {"BBAccumRotation": "nan"}, )");
-    std::ofstream(poster) << text;
+    if (document == "examples/poster.json")
+      text.insert(text.find(logo) + logo.size(), R"("dictionary": {"BBAccumRotation": "nan"}, )");
+    const fs::path copy = deep_ / document;
+    std::ofstream(copy) << text;
+    return copy;
   }
 
   // A fresh host with the documents open, the last one current.
@@ -259,7 +262,7 @@ class SweepTest : public PluginModuleTest {
     host::App().world.homeFolder = deep_.string();
     host::App().world.temporaryFolder = deep_.string();
     for (const std::string& document : documents) {
-      host::App().documents.Adopt(host::io::ReadDocumentFile((deep_ / document).string()));
+      host::App().documents.Adopt(host::io::ReadDocumentFile(FreshCopy(document).string()));
       WriteFixtureTags();
     }
   }
