@@ -41,7 +41,7 @@ bool IsWithinLimit(const AIRealRect& rect) {
 
 bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix) {
   if (!IsFiniteMatrix(matrix)) return false;
-  const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, true);
+  const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, false);
   if (!bounds) return true;
   // Each corner moved as the host moves points.
   for (const double x : {bounds->left, bounds->right}) {
@@ -55,7 +55,9 @@ bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix) {
 
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
   if ((flags & kTransformObjects) != 0) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));
-  if ((flags & kScaleLines) != 0) RequireWithinLimit(IsWithinLimit(lineScale * PathStrokeWidth(art)));
+  // A stroke that doesn't grow stays within the limit.
+  if ((flags & kScaleLines) != 0 && !(std::fabs(lineScale) <= 1))
+    RequireWithinLimit(IsWithinLimit(lineScale * PathStrokeWidth(art)));
   return sAITransformArt->TransformArt(art, &matrix, lineScale, flags);
 }
 

@@ -15,8 +15,9 @@ bool IsWithinLimit(const AIRealPoint& point);
 bool IsWithinLimit(const AIRealRect& rect);
 
 // Whether the matrix takes the art to coordinates within the limit: its entries are finite, and
-// the corners of the art's preview bounds moved by it lie within the limit. Art that can't be
-// measured only needs a finite matrix.
+// the corners of the art's geometric bounds moved by it lie within the limit (a stroke reaches
+// beyond them by half its width, which no stroke within the limit makes matter). Art that can't
+// be measured only needs a finite matrix.
 bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix);
 
 // The host's art transform, refused with GeometryOutOfRange when it would take the art (with
