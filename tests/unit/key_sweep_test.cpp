@@ -5,9 +5,10 @@
 //   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
 //   text and a path that climbs out of its folder; a key goes alone, or into the few keys its
 //   request needs to draw or place anything at all;
-// - every example request of docs/requests.md, on its own documents, with hostile numbers in each
-//   of its numbers and each of its request's documented keys, so that every mode and unit the
-//   examples reach is swept;
+// - every example request of docs/requests.md (a command line's, or a step of a scenario it runs,
+//   after the steps before it), on its own documents, with hostile numbers in each of its numbers
+//   and each key of its request documented as a number, so that every mode and unit the examples
+//   reach is swept;
 // - every example request again, unchanged, on its documents with their art and artboards moved
 //   far out, close to the largest coordinates a file holds, where any further arithmetic overflows.
 #include <gtest/gtest.h>
@@ -32,13 +33,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/OperationTable.h"
 #include "core/RequestGuard.h"
 #include "fixture_tags.h"
 #include "io/NativeFormat.h"
 #include "model/Bounds.h"
 #include "model/Transform.h"
 #include "plugin_file_path_fixture.h"
+#include "request_reference.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -53,84 +54,10 @@ constexpr long kMostResidentBytes = long{4} << 30;  // the whole sweep's peak
 // How far out the far documents lie: their largest coordinate, close to the largest double.
 constexpr double kFarOut = 1.5e308;
 
-Operation Find(std::string_view name) {
-  for (const OperationRow& row : operation_table::kRows)
-    if (row.name == name) return row.operation;
-  return nullptr;
-}
-
-std::ifstream Reference() { return std::ifstream(std::string(TOLV_SOURCE_DIR) + "/docs/requests.md"); }
-
-// The keys of each request's tables in the reference: every name in backticks in the first cell
-// of a table row, under the request's "###" heading.
-std::map<std::string, std::set<std::string>> DocumentedKeys() {
-  std::ifstream file = Reference();
-  std::map<std::string, std::set<std::string>> keys;
-  std::string line, request;
-  const std::regex name("`([A-Za-z_][A-Za-z0-9_-]*)`");
-  while (std::getline(file, line)) {
-    if (line.rfind("### ", 0) == 0) {
-      request = line.substr(4);
-      continue;
-    }
-    if (line.rfind("| `", 0) != 0 || Find(request) == nullptr) continue;
-    const std::string cell = line.substr(1, line.find('|', 1) - 1);
-    for (auto match = std::sregex_iterator(cell.begin(), cell.end(), name); match != std::sregex_iterator(); ++match)
-      keys[request].insert((*match)[1]);
-  }
-  return keys;
-}
-
-// A script request of the reference's examples: the request, its JSON and the documents it opens.
-struct Example {
-  int line = 0;
-  std::string request;
-  json sent;
-  std::vector<std::string> documents;  // paths from the repository's root
-};
-
-void PrintTo(const Example& example, std::ostream* out) {
-  *out << "docs/requests.md:" << example.line << " " << example.request << " " << example.sent.dump();
-}
-
-// The request text of an example's command line after the request's name: a JSON text in single
-// quotes, a file given on standard input, or nothing.
-std::optional<json> ExampleRequest(std::string rest) {
-  rest = std::regex_replace(rest, std::regex("^\\s+|\\s+$"), "");
-  if (rest.empty()) return json::object();
-  std::string text;
-  if (rest.rfind("- < ", 0) == 0) {
-    std::ifstream file(std::string(TOLV_SOURCE_DIR) + "/" + rest.substr(4));
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } else if (rest.size() >= 2 && rest.front() == '\'' && rest.back() == '\'') {
-    text = std::regex_replace(rest.substr(1, rest.size() - 2), std::regex("'\\\\''"), "'");
-  }
-  json parsed = json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  return parsed;
-}
-
-// Every example of the reference that calls a request of the table with a JSON object.
-std::vector<Example> DocumentedExamples() {
-  std::ifstream file = Reference();
-  const std::regex command(R"(^\$ build/host/tolv-host (.*?)\bcall (\S+)(.*)$)");
-  const std::regex open(R"(--open (\S+))");
-  std::vector<Example> examples;
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    std::smatch match;
-    if (!std::regex_match(line, match, command) || Find(match[2].str()) == nullptr) continue;
-    const std::optional<json> sent = ExampleRequest(match[3].str());
-    if (!sent) continue;
-    Example example{number, match[2].str(), *sent, {}};
-    const std::string options = match[1].str();
-    for (auto document = std::sregex_iterator(options.begin(), options.end(), open); document != std::sregex_iterator();
-         ++document)
-      example.documents.push_back((*document)[1]);
-    examples.push_back(std::move(example));
-  }
-  return examples;
-}
+using reference::DocumentedExamples;
+using reference::DocumentedKeys;
+using reference::Example;
+using reference::Find;
 
 // What requests that do nothing without some keys get beside the hostile one (which replaces a
 // key of the same name): enough to reach their drawing and placing.
@@ -162,14 +89,18 @@ std::vector<json> HostileValues() {
 // so small that dividing by them overflows.
 std::vector<double> HostileNumbers() { return {1e308, -1e308, 1e200, -1e200, 5e-324}; }
 
-// Where an example's hostile numbers go: each number of its request, at any depth, and each
-// documented key of its request at the top.
-std::vector<json::json_pointer> SweptPlaces(const Example& example, const std::set<std::string>& keys) {
+// Where an example's hostile numbers go: each number of its request, at any depth, and each key of
+// its request documented as a number at the top.
+std::vector<json::json_pointer> SweptPlaces(const Example& example) {
   std::set<std::string> places;
   const json flat = example.sent.flatten();
   for (const auto& [place, value] : flat.items())
     if (value.is_number()) places.insert(place);
-  for (const std::string& key : keys) places.insert(json::json_pointer("/" + key).to_string());
+  static const auto documented = DocumentedKeys();
+  const std::regex numeric("number|integer");
+  if (const auto keys = documented.find(example.request); keys != documented.end())
+    for (const auto& [key, type] : keys->second)
+      if (std::regex_search(type, numeric)) places.insert(json::json_pointer("/" + key).to_string());
   std::vector<json::json_pointer> pointers;
   for (const std::string& place : places) pointers.emplace_back(place);
   return pointers;
@@ -267,15 +198,31 @@ class SweepTest : public PluginModuleTest {
     }
   }
 
-  // Runs the request; its reply must be JSON, in time, and every document must still save.
-  void Run(const std::string& request, const json& sent) {
+  // A fresh host where the example runs: its documents open, its working folder's files in place
+  // and the requests of its scenario before it sent.
+  void Start(const Example& example) {
+    Fresh(example.documents);
+    for (const auto& [name, source] : example.workFolder) {
+      fs::create_directories((deep_ / name).parent_path());
+      fs::copy_file(fs::path(TOLV_SOURCE_DIR) / source, deep_ / name, fs::copy_options::overwrite_existing);
+    }
+    for (const auto& [request, sent] : example.before) Send(request, sent.dump());
+  }
+
+  static std::string Send(const std::string& request, const std::string& text) {
     TolvUtilsPlugin plugin(nullptr);
     gPlugin = &plugin;
+    std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
+    gPlugin = nullptr;
+    return reply;
+  }
+
+  // Runs the request; its reply must be JSON, in time, and every document must still save.
+  void Run(const std::string& request, const json& sent) {
     const std::string text = sent.dump();
     const std::clock_t start = std::clock();
-    const std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
+    const std::string reply = Send(request, text);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    gPlugin = nullptr;
     const std::string shown = request + " " + text.substr(0, 160);
     EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
     EXPECT_LT(took, kMostSeconds) << shown;
@@ -302,11 +249,11 @@ class SweepTest : public PluginModuleTest {
 using KeySweep = SweepTest;
 
 TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
-  const std::map<std::string, std::set<std::string>> documented = DocumentedKeys();
+  const auto documented = DocumentedKeys();
   ASSERT_GT(documented.size(), 50u);
   const std::vector<json> values = HostileValues();
   for (const auto& [request, keys] : documented) {
-    for (const std::string& key : keys) {
+    for (const auto& [key, type] : keys) {
       for (const json& value : values) {
         Fresh({"examples/poster.json"});
         json sent = BaseRequest(request);
@@ -321,13 +268,10 @@ class ExampleSweep : public SweepTest, public ::testing::WithParamInterface<Exam
 
 TEST_P(ExampleSweep, HostileNumbersInEveryKeyLeaveDocumentsThatSave) {
   const Example& example = GetParam();
-  const std::map<std::string, std::set<std::string>> documented = DocumentedKeys();
-  const auto keys = documented.find(example.request);
-  for (const json::json_pointer& place :
-       SweptPlaces(example, keys == documented.end() ? std::set<std::string>{} : keys->second)) {
+  for (const json::json_pointer& place : SweptPlaces(example)) {
     for (const double number : HostileNumbers()) {
       if (RastersAtTheCap(example, place, number)) continue;
-      Fresh(example.documents);
+      Start(example);
       json sent = example.sent;
       sent[place] = number;
       Run(example.request, sent);
@@ -338,7 +282,7 @@ TEST_P(ExampleSweep, HostileNumbersInEveryKeyLeaveDocumentsThatSave) {
 TEST_P(ExampleSweep, OnArtFarOutLeavesDocumentsThatSave) {
   const Example& example = GetParam();
   for (const FarOut how : {FarOut::Scaled, FarOut::Moved}) {
-    Fresh(example.documents);
+    Start(example);
     for (const auto& document : host::App().documents.All()) MoveFarOut(*document, how);
     ExpectSavedAndReadBack("the documents moved far out");
     Run(example.request, example.sent);
@@ -347,7 +291,7 @@ TEST_P(ExampleSweep, OnArtFarOutLeavesDocumentsThatSave) {
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExampleSweep, ::testing::ValuesIn(DocumentedExamples()),
                          [](const ::testing::TestParamInfo<Example>& info) {
-                           return "line" + std::to_string(info.param.line) + "_" +
+                           return info.param.name + "_" +
                                   std::regex_replace(info.param.request, std::regex("[^A-Za-z0-9]"), "");
                          });
 
