@@ -35,7 +35,10 @@ struct AIExpandSuite {
   // pattern's tiles and has no meshes. Every call is recorded (Application::expandCalls). kInvalidHandleErr
   // for art that is not live, kArtLockedErr for art that is not editable (art locked by its own
   // flag is, with kExpandLockedArt), kNotFoundErr for an instance of a symbol the document lacks,
-  // kBadParameterErr for one of a symbol whose art holds an instance of itself.
+  // kBadParameterErr for one of a symbol whose art holds an instance of itself, and for a stroke
+  // whose outline could reach a coordinate beyond 4e15 points either way (or not a number), which
+  // the stand-in's boolean operations can't take; that changes nothing, also with
+  // kExpandGradientsToPaths.
   AIErr (*Expand)(AIArtHandle art, int32_t flags, int32_t steps);
 };
 

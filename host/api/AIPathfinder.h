@@ -31,7 +31,9 @@ struct AIPathfinderMessage {
 };
 
 // Every operation answers kBadParameterErr for an empty or unreadable list and kInvalidHandleErr
-// for art that is not live; the sources are disposed once the result stands. Art without area
+// for art that is not live; kBadParameterErr too, changing nothing, for art with a coordinate
+// beyond 4e15 points either way (or not a number), which the stand-in's boolean operations can't
+// take. The sources are disposed once the result stands. Art without area
 // (images, empty groups) takes no part and stays; an empty result changes nothing. The area
 // operations (unite, intersect, exclude, the two minus operations) put one path or compound path
 // directly above the front-most source; divide, trim, merge, crop and outline put a group of

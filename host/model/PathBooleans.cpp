@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kStepsPerCurve = 16;
 
+// Whether the points, and everything within `reach` of them, lie on the grid; false for a value
+// that is not a number.
+bool FitsGrid(const Polygon& points, double reach) {
+  const auto fits = [reach](double value) { return std::fabs(value) + reach <= kGridLimit; };
+  return std::all_of(points.begin(), points.end(), [&fits](AIRealPoint p) { return fits(p.h) && fits(p.v); });
+}
+
 ClipperLib::IntPoint ToInt(AIRealPoint p) {
   return {static_cast<ClipperLib::cInt>(std::llround(p.h * kGridScale)),
           static_cast<ClipperLib::cInt>(std::llround(p.v * kGridScale))};
@@ -29,10 +36,10 @@ AIRealPoint Cubic(AIRealPoint p0, AIRealPoint c0, AIRealPoint c1, AIRealPoint p1
 
 bool IsStraight(const Segment& from, const Segment& to) { return from.out == from.anchor && to.in == to.anchor; }
 
-ClipperLib::Path Flatten(const PathContent& path) {
-  ClipperLib::Path contour;
-  for (const AIRealPoint& p : PointsAlong(path, true)) contour.push_back(ToInt(p));
-  return contour;
+ClipperLib::Path ToClipper(const Polygon& polygon) {
+  ClipperLib::Path path;
+  for (AIRealPoint p : polygon) path.push_back(ToInt(p));
+  return path;
 }
 
 ClipperLib::Paths Normalised(const ClipperLib::Paths& contours, ClipperLib::PolyFillType rule) {
@@ -43,32 +50,43 @@ ClipperLib::Paths Normalised(const ClipperLib::Paths& contours, ClipperLib::Poly
   return area;
 }
 
-void CollectArea(const ArtObject& art, ClipperLib::Paths& area) {
-  if (art.kind == ArtKind::Path) {
-    const PathContent& path = art.As<PathContent>();
-    if (path.segments.size() > 2 || (path.segments.size() == 2 && !IsStraight(path.segments[0], path.segments[1])))
-      area.push_back(Flatten(path));
-    return;
-  }
-  if (!art.IsContainer()) return;
-  if (art.kind == ArtKind::CompoundPath) {
-    ClipperLib::Paths members;
-    for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) CollectArea(*child, members);
-    const bool evenOdd = art.As<CompoundContent>().style.evenOdd;
-    const ClipperLib::Paths filled = Normalised(members, evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero);
-    area.insert(area.end(), filled.begin(), filled.end());
-    return;
-  }
-  for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) CollectArea(*child, area);
+bool HasArea(const PathContent& path) {
+  return path.segments.size() > 2 || (path.segments.size() == 2 && !IsStraight(path.segments[0], path.segments[1]));
+}
+
+// Adds the path's flattened outline; false, adding nothing, when it lies beyond the grid.
+bool CollectPathArea(const PathContent& path, ClipperLib::Paths& area) {
+  if (!HasArea(path)) return true;
+  const Polygon outline = PointsAlong(path, true);
+  if (!FitsGrid(outline, 0)) return false;
+  area.push_back(ToClipper(outline));
+  return true;
+}
+
+bool CollectChildAreas(const ArtObject& art, ClipperLib::Paths& area);
+
+// False as soon as a path of the tree lies beyond the grid.
+bool CollectArea(const ArtObject& art, ClipperLib::Paths& area) {
+  if (art.kind == ArtKind::Path) return CollectPathArea(art.As<PathContent>(), area);
+  if (!art.IsContainer()) return true;
+  if (art.kind != ArtKind::CompoundPath) return CollectChildAreas(art, area);
+  ClipperLib::Paths members;
+  if (!CollectChildAreas(art, members)) return false;
+  const bool evenOdd = art.As<CompoundContent>().style.evenOdd;
+  const ClipperLib::Paths filled = Normalised(members, evenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero);
+  area.insert(area.end(), filled.begin(), filled.end());
+  return true;
+}
+
+bool CollectChildAreas(const ArtObject& art, ClipperLib::Paths& area) {
+  for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next)
+    if (!CollectArea(*child, area)) return false;
+  return true;
 }
 
 ClipperLib::Paths ToClipper(const Polygons& polygons) {
   ClipperLib::Paths paths;
-  for (const Polygon& polygon : polygons) {
-    ClipperLib::Path path;
-    for (AIRealPoint p : polygon) path.push_back(ToInt(p));
-    paths.push_back(std::move(path));
-  }
+  for (const Polygon& polygon : polygons) paths.push_back(ToClipper(polygon));
   return paths;
 }
 
@@ -119,9 +137,9 @@ Polygon PointsAlong(const PathContent& path, bool closing) {
   return points;
 }
 
-Polygons AreaOf(const ArtObject& art) {
+std::optional<Polygons> AreaOf(const ArtObject& art) {
   ClipperLib::Paths contours;
-  CollectArea(art, contours);
+  if (!CollectArea(art, contours)) return std::nullopt;
   return FromClipper(Normalised(contours, ClipperLib::pftNonZero));
 }
 
@@ -150,17 +168,19 @@ std::vector<Polygons> ConnectedParts(const Polygons& area) {
   return parts;
 }
 
-Polygons StrokeOutline(const Polygon& line, bool closed, const StrokeStyle& stroke) {
-  if (line.empty() || !(stroke.width > 0)) return {};
+std::optional<Polygons> StrokeOutline(const Polygon& line, bool closed, const StrokeStyle& stroke) {
+  if (line.empty() || !(stroke.width > 0)) return Polygons{};
   static constexpr ClipperLib::JoinType kJoins[] = {ClipperLib::jtMiter, ClipperLib::jtRound, ClipperLib::jtSquare};
   static constexpr ClipperLib::EndType kCaps[] = {ClipperLib::etOpenButt, ClipperLib::etOpenRound,
                                                   ClipperLib::etOpenSquare};
   const auto pick = [](int16_t value) { return static_cast<size_t>(std::clamp<int16_t>(value, 0, 2)); };
+  const ClipperLib::JoinType join = kJoins[pick(stroke.join)];
+  // std::max puts 2 for a miter limit that is not a number, as Clipper does.
+  const double spread = join == ClipperLib::jtMiter ? std::max(2.0, stroke.miterLimit) : 2.0;
+  if (!FitsGrid(line, stroke.width / 2 * spread)) return std::nullopt;
   // Arcs of round joins and caps stay within a hundredth of a point of the true circle.
   ClipperLib::ClipperOffset offset(stroke.miterLimit, 0.01 * kGridScale);
-  ClipperLib::Path path;
-  for (const AIRealPoint& p : line) path.push_back(ToInt(p));
-  offset.AddPath(path, kJoins[pick(stroke.join)], closed ? ClipperLib::etClosedLine : kCaps[pick(stroke.cap)]);
+  offset.AddPath(ToClipper(line), join, closed ? ClipperLib::etClosedLine : kCaps[pick(stroke.cap)]);
   ClipperLib::Paths outline;
   offset.Execute(outline, stroke.width / 2 * kGridScale);
   return FromClipper(outline);

@@ -22,17 +22,6 @@ StrokeStyle StrokeOf(const PathStyle& style) {
   return stroke;
 }
 
-// The stroke along every path of the art (the members of a compound path), united.
-Polygons StrokeArea(const ArtObject& art, const StrokeStyle& stroke) {
-  std::vector<Polygons> outlines;
-  for (const ArtObject* node = &art; node != nullptr; node = NextInPreOrder(node, &art)) {
-    if (node->kind != ArtKind::Path) continue;
-    const PathContent& path = node->As<PathContent>();
-    outlines.push_back(StrokeOutline(PointsAlong(path, path.closed), path.closed, stroke));
-  }
-  return Combine(outlines, BooleanOp::Unite);
-}
-
 }  // namespace
 
 bool PaintsStroke(const ArtObject& art) {
@@ -40,17 +29,31 @@ bool PaintsStroke(const ArtObject& art) {
   return style != nullptr && Paints(style->stroke) && style->strokeWidth > 0;
 }
 
+std::optional<Polygons> StrokeArea(const ArtObject& art) {
+  const StrokeStyle stroke = StrokeOf(*art.StyleOf());
+  std::vector<Polygons> outlines;
+  for (const ArtObject* node = &art; node != nullptr; node = NextInPreOrder(node, &art)) {
+    if (node->kind != ArtKind::Path) continue;
+    const PathContent& path = node->As<PathContent>();
+    std::optional<Polygons> outline = StrokeOutline(PointsAlong(path, path.closed), path.closed, stroke);
+    if (!outline) return std::nullopt;
+    outlines.push_back(std::move(*outline));
+  }
+  return Combine(outlines, BooleanOp::Unite);
+}
+
 AIErr ExpandStroke(ArtObject& art) {
   if (!PaintsStroke(art)) return kNoErr;
   const PathStyle style = *art.StyleOf();
-  const Polygons area = StrokeArea(art, StrokeOf(style));
-  if (area.empty()) return kNoErr;
+  const std::optional<Polygons> area = StrokeArea(art);
+  if (!area) return kBadParameterErr;
+  if (area->empty()) return kNoErr;
   PathStyle strokeFill;
   strokeFill.fill = style.stroke;
   strokeFill.stroke = {};
   DocumentObject& document = *art.document;
   if (!Paints(style.fill)) {
-    if (MakeShape(document, area, strokeFill, kPlaceAbove, &art) == nullptr) return kBadParameterErr;
+    if (MakeShape(document, *area, strokeFill, kPlaceAbove, &art) == nullptr) return kBadParameterErr;
     return DisposeArt(art);
   }
   ArtObject* group = nullptr;
@@ -58,7 +61,7 @@ AIErr ExpandStroke(ArtObject& art) {
   PathStyle fillOnly = style;
   fillOnly.stroke = {};
   if (AIErr err = DuplicateWithPaint(art, fillOnly, kPlaceInsideOnTop, group, nullptr)) return err;
-  if (MakeShape(document, area, strokeFill, kPlaceInsideOnTop, group) == nullptr) return kBadParameterErr;
+  if (MakeShape(document, *area, strokeFill, kPlaceInsideOnTop, group) == nullptr) return kBadParameterErr;
   return DisposeArt(art);
 }
 

@@ -82,8 +82,9 @@ AIErr ExpandEnvelope(ArtObject& envelope) {
 }
 
 // The gradient fill becomes bands first; the stroke left beside them is expanded when the flags
-// ask for strokes too.
+// ask for strokes too. A stroke that can't be expanded is found before the bands are made.
 AIErr ExpandGradientAndStroke(ArtObject& art, int32_t flags, int32_t steps) {
+  if ((flags & kExpandStrokes) && PaintsStroke(art) && !StrokeArea(art)) return kBadParameterErr;
   ArtObject* strokeLeft = nullptr;
   if (AIErr err = ExpandGradientFill(art, steps, &strokeLeft)) return err;
   if (strokeLeft != nullptr && (flags & kExpandStrokes)) return ExpandStroke(*strokeLeft);

@@ -1,8 +1,10 @@
 // "AI Pathfinder Suite": boolean operations on the areas of the listed art (model/PathBooleans.h)
 // and the pieces of their planar arrangement (model/PlanarFaces.h, model/FaceEdges.h). The
-// stand-in makes straight-segment results; empty results change nothing, and art without area
-// (images, empty groups) is left where it is.
+// stand-in makes straight-segment results; empty results change nothing, art without area
+// (images, empty groups) is left where it is, and art beyond the grid of the area operations is
+// refused before anything changes.
 #include <algorithm>
+#include <optional>
 
 #include "AIPathfinder.h"
 #include "HostSuites.h"
@@ -33,18 +35,20 @@ AIErr ReadSources(const AIPathfinderData* data, std::vector<ArtObject*>& sources
   return kNoErr;
 }
 
-// The areas of the sources; sources without area (images, empty groups) take no part and stay.
-std::vector<Polygons> TakeAreas(std::vector<ArtObject*>& sources) {
-  std::vector<Polygons> areas;
+// The listed art that has area, and its areas; art without area (images, empty groups) takes no
+// part and stays. kBadParameterErr when a source lies beyond the grid of the area operations.
+AIErr ReadShapes(const AIPathfinderData* data, std::vector<ArtObject*>& sources, std::vector<Polygons>& areas) {
+  if (AIErr err = ReadSources(data, sources)) return err;
   std::vector<ArtObject*> shaped;
   for (ArtObject* art : sources) {
-    Polygons area = AreaOf(*art);
-    if (area.empty()) continue;
-    areas.push_back(std::move(area));
+    std::optional<Polygons> area = AreaOf(*art);
+    if (!area) return kBadParameterErr;
+    if (area->empty()) continue;
+    areas.push_back(std::move(*area));
     shaped.push_back(art);
   }
   sources = std::move(shaped);
-  return areas;
+  return kNoErr;
 }
 
 void DisposeAll(const std::vector<ArtObject*>& sources) {
@@ -55,8 +59,8 @@ void DisposeAll(const std::vector<ArtObject*>& sources) {
 AIErr ReplaceByArea(const char* function, AIPathfinderData* data, BooleanOp op, bool backFirst) {
   if (AIErr err = Fault(kPathfinderSuiteName, function)) return err;
   std::vector<ArtObject*> sources;
-  if (AIErr err = ReadSources(data, sources)) return err;
-  std::vector<Polygons> areas = TakeAreas(sources);
+  std::vector<Polygons> areas;
+  if (AIErr err = ReadShapes(data, sources, areas)) return err;
   if (sources.empty()) return kNoErr;
   ArtObject* front = sources.front();
   if (backFirst) {
@@ -76,8 +80,8 @@ using PieceMaker = void (*)(const std::vector<Polygons>& areas, const std::vecto
 AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker makePieces) {
   if (AIErr err = Fault(kPathfinderSuiteName, function)) return err;
   std::vector<ArtObject*> sources;
-  if (AIErr err = ReadSources(data, sources)) return err;
-  const std::vector<Polygons> areas = TakeAreas(sources);
+  std::vector<Polygons> areas;
+  if (AIErr err = ReadShapes(data, sources, areas)) return err;
   if (sources.empty()) return kNoErr;
   std::vector<PathStyle> paints;
   paints.reserve(sources.size());

@@ -90,10 +90,14 @@ struct AreaShape {
   }
 };
 
-AreaShape ShapeOf(const TextContent& text) {
+// The frame's shape; nullopt for a frame path beyond the grid of the area operations, whose
+// text is then not laid out, as any character that can't be placed.
+std::optional<AreaShape> ShapeOf(const TextContent& text) {
   AreaShape shape;
   if (text.path != nullptr) {
-    shape.polygons = AreaOf(*text.path);
+    std::optional<Polygons> area = AreaOf(*text.path);
+    if (!area) return std::nullopt;
+    shape.polygons = std::move(*area);
   } else {
     const AIRealRect& r = text.area;
     shape.polygons = {{Apply(text.matrix, {r.left, r.top}), Apply(text.matrix, {r.right, r.top}),
@@ -111,9 +115,11 @@ AreaShape ShapeOf(const TextContent& text) {
 
 // A growing frame's shape: the stretch across its top, reaching down without end. A frame path
 // without area (all its anchors on one line) has no flattened shape, so its anchors give the
-// stretch; a path without anchors gives an empty shape, which takes no text.
+// stretch; a path without anchors or beyond the grid gives an empty shape, which takes no text.
 AreaShape TallShape(const TextContent& text) {
-  const AreaShape shape = ShapeOf(text);
+  const std::optional<AreaShape> flat = ShapeOf(text);
+  if (!flat) return {};
+  const AreaShape& shape = *flat;
   double left = kInfinity, right = -kInfinity, top = shape.top;
   for (const Polygon& polygon : shape.polygons)
     for (const AIRealPoint& p : polygon) {
@@ -235,7 +241,7 @@ class Composer {
   void StartFrame(size_t index) {
     frame_ = index;
     const TextContent& text = layout_.frames[index]->As<TextContent>();
-    shape_ = GrowsWithText(index) ? TallShape(text) : ShapeOf(text);
+    shape_ = GrowsWithText(index) ? TallShape(text) : ShapeOf(text).value_or(AreaShape{});
     baseline_.reset();
   }
 
