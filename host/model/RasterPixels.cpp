@@ -1,7 +1,5 @@
 #include "RasterPixels.h"
 
-#include <algorithm>
-
 namespace host {
 
 int RasterChannels(int16_t space) {
@@ -26,9 +24,13 @@ AIErr CheckRasterSize(int16_t space, uint64_t width, uint64_t height) {
 void MoveAlphaLast(int16_t space, std::span<uint8_t> samples) {
   if (!HasAlpha(space)) return;
   const auto channels = static_cast<size_t>(RasterChannels(space));
-  for (size_t at = 0; at + channels <= samples.size(); at += channels)
-    std::rotate(samples.begin() + static_cast<ptrdiff_t>(at), samples.begin() + static_cast<ptrdiff_t>(at) + 1,
-                samples.begin() + static_cast<ptrdiff_t>(at + channels));
+  // Plain pointers: rows of the largest rasters pass here, also in unoptimised builds.
+  uint8_t* pixel = samples.data();
+  for (size_t at = 0; at + channels <= samples.size(); at += channels, pixel += channels) {
+    const uint8_t alpha = pixel[0];
+    for (size_t channel = 1; channel < channels; ++channel) pixel[channel - 1] = pixel[channel];
+    pixel[channels - 1] = alpha;
+  }
 }
 
 std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels) {

@@ -1,7 +1,8 @@
 // The pixels of raster art: a colour space by the host's raster codes, a size and 8-bit samples,
 // row after row from the top, each row from the left, the channels of a pixel side by side (alpha
-// first in the spaces with alpha). Samples are shared between copies of the art and never changed
-// in place: an edit gives the art a new block.
+// first in the spaces with alpha). Samples are shared between copies of the art and copied on
+// write: an edit changes a block in place only where one art alone holds it and undo keeps no
+// state of it (RasterSuite.cpp); any other edit gives the art a new block.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,7 @@ struct RasterPixels {
   int16_t space = kRasterRGB;
   uint32_t width = 0;
   uint32_t height = 0;
-  std::shared_ptr<const std::vector<uint8_t>> samples;  // null: no pixels
+  std::shared_ptr<std::vector<uint8_t>> samples;  // null: no pixels
 
   bool Empty() const { return samples == nullptr; }
   friend bool operator==(const RasterPixels&, const RasterPixels&) = default;
