@@ -26,6 +26,8 @@ constexpr std::int32_t kDefaultFileResolution = 72;
 constexpr std::int32_t kTiffGrayModel = 0;
 constexpr std::int32_t kTiffAntiAliasOn = 2;
 constexpr std::int32_t kTiffAntiAliasOff = 1;
+// The longest side a PSD file holds.
+constexpr std::uint64_t kLargestPsdSide = 30000;
 
 AIArtHandle NoArt(std::string& error, const char* message) {
   error = message;
@@ -93,7 +95,7 @@ bool ExportPsdTiff(const nlohmann::json& job, const ai::FilePath& path, const st
   const bool psd = format == "psd";
   std::optional<ImageOptions> options = ReadExportOptions(job, error);
   if (!options) return false;
-  if (!CheckImageSize(*options, bounds, kNoSideLimit, kRasterBufferBudget, error)) return false;
+  if (!CheckImageSize(*options, bounds, psd ? kLargestPsdSide : kNoSideLimit, kRasterBufferBudget, error)) return false;
   const AIArtHandle raster = options->RasteirzeCurentFile(bounds);
   if (raster == nullptr) return false;
   const AIArtHandle trimmed = TrimmedArt(raster, *options, error);

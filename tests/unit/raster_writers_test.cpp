@@ -278,6 +278,37 @@ TEST_F(RasterWritersTest, FailuresAreNamedAndWriteNoFile) {
   EXPECT_FALSE(ExportPsdTiff(good, FileOf(PathOf("x.tif")), "TIF", kBounds, error));
 }
 
+// Each format's limits hold before anything is rasterized (the rasterizer fails here, so that an
+// image within them fails without a sentence): PNG and JPEG, made in bands, may have 2 GiB of
+// samples; PSD and TIFF, which the host holds whole, its 1.35 GB; a PSD side at most 30000 pixels.
+TEST_F(RasterWritersTest, EachFormatsSizeLimitHoldsBeforeAnythingIsRasterized) {
+  Open(kHalves);
+  struct Case {
+    const char* what;
+    std::vector<const char*> formats;
+    AIDoubleRect bounds;  // at 72 pixels per inch, three of them the margin on every side
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1.36 GB of RGB samples", {"png", "jpg"}, {0, 21304, 21304, 0}, ""},
+      {"1.36 GB of RGB samples", {"psd", "tif"}, {0, 21304, 21304, 0}, "Image size is too large"},
+      {"more than 2 GiB of samples", {"png", "jpg"}, {0, 26800, 26800, 0}, "Image size is too large"},
+      {"30001 pixels wide", {"psd"}, {0, 7, 30007, 0}, "Image size is too large"},
+      {"30001 pixels high", {"psd"}, {0, 30007, 7, 0}, "Image size is too large"},
+      {"30001 pixels wide", {"tif", "png", "jpg"}, {0, 7, 30007, 0}, ""},
+      {"30000 pixels wide", {"psd"}, {0, 7, 30006, 0}, ""},
+  };
+  Fail("AI Rasterize Suite", "Rasterize");
+  for (const Case& c : cases) {
+    for (const char* format : c.formats) {
+      std::string error;
+      EXPECT_FALSE(Write(format, {{"fileResolution", 72}}, PathOf(std::string("limit.") + format), error, c.bounds))
+          << c.what << " " << format;
+      EXPECT_EQ(error, c.error) << c.what << " " << format;
+    }
+  }
+}
+
 TEST_F(RasterWritersTest, HostFailuresAndUnwritableFilesLeaveOldFilesAsTheyWere) {
   Open(kHalves);
   const json job = {{"fileResolution", 72}};
