@@ -561,7 +561,7 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
     return kOutOfMemoryErr;
   }
   RasterPixels made{settings.space, width, height, nullptr};
-  auto samples = std::make_shared<std::vector<uint8_t>>(uint64_t{width} * height * RasterChannels(settings.space));
+  auto samples = NewSamples(uint64_t{width} * height * RasterChannels(settings.space));
   const int passes = (RasterChannels(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)) + 2) / 3;
   bool drawn = true;
   for (uint32_t top = 0; drawn && top < height; top += stripRows)

@@ -1,6 +1,39 @@
 #include "RasterPixels.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
+
 namespace host {
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20U;
+
+// An empty block with room for `count` samples, huge pages asked for over the whole ones of its
+// memory before anything touches it; a system without them takes no notice.
+std::shared_ptr<std::vector<uint8_t>> ReservedSamples(size_t count) {
+  auto block = std::make_shared<std::vector<uint8_t>>();
+  block->reserve(count);
+  if (count < 2 * kHugePage) return block;
+  const size_t skipped = (kHugePage - reinterpret_cast<uintptr_t>(block->data()) % kHugePage) % kHugePage;
+  const size_t length = (count - skipped) / kHugePage * kHugePage;
+  ::madvise(block->data() + skipped, length, MADV_HUGEPAGE);
+  return block;
+}
+
+}  // namespace
+
+std::shared_ptr<std::vector<uint8_t>> NewSamples(size_t count) {
+  auto block = ReservedSamples(count);
+  block->resize(count);
+  return block;
+}
+
+std::shared_ptr<std::vector<uint8_t>> CopiedSamples(const std::vector<uint8_t>& from) {
+  auto block = ReservedSamples(from.size());
+  block->assign(from.begin(), from.end());
+  return block;
+}
 
 int RasterChannels(int16_t space) {
   switch (space) {

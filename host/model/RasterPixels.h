@@ -46,6 +46,13 @@ struct RasterPixels {
   friend bool operator==(const RasterPixels&, const RasterPixels&) = default;
 };
 
+// A new block of `count` samples, every one 0, or a copy of `from`. A large block is asked of the
+// system in huge pages where it has them (Linux's transparent huge pages on request), so that
+// filling a raster at the pixel cap takes hundreds of page faults rather than hundreds of
+// thousands.
+std::shared_ptr<std::vector<uint8_t>> NewSamples(size_t count);
+std::shared_ptr<std::vector<uint8_t>> CopiedSamples(const std::vector<uint8_t>& from);
+
 // Moves each pixel's alpha from its front to its end, where most file formats keep it, in samples
 // of whole pixels of the space (a whole raster or one row); nothing for a space without alpha.
 void MoveAlphaLast(int16_t space, std::span<uint8_t> samples);

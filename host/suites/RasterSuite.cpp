@@ -63,7 +63,7 @@ AIErr SetRasterInfo(AIArtHandle handle, const AIRasterRecord* record) {
   const AIRealRect& rect = raster->placement.rect;
   content.placement.rect = {rect.left, rect.top, rect.left + width, rect.top - height};
   const size_t count = static_cast<size_t>(width) * height * static_cast<size_t>(RasterChannels(record->colorSpace));
-  content.pixels = {record->colorSpace, width, height, std::make_shared<std::vector<uint8_t>>(count, 0)};
+  content.pixels = {record->colorSpace, width, height, NewSamples(count)};
   SetContent(*art, std::move(content));
   return kNoErr;
 }
@@ -92,7 +92,7 @@ AIErr SetRasterTile(AIArtHandle handle, const AIRasterSlice* artSlice, const AIR
       }))
     return kNoErr;
   RasterContent content = *raster;
-  content.pixels.samples = std::make_shared<std::vector<uint8_t>>(*raster->pixels.samples);
+  content.pixels.samples = CopiedSamples(*raster->pixels.samples);
   CopyFromTile(content.pixels, *artSlice, *tile, *workSlice);
   SetContent(*art, std::move(content));
   return kNoErr;
