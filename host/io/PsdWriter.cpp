@@ -46,18 +46,17 @@ void WritePlanes(const RasterPixels& pixels, AtomicFile& file) {
   const auto channels = static_cast<size_t>(RasterChannels(pixels.space));
   const bool alpha = HasAlpha(pixels.space);
   const bool inverted = (pixels.space & ~kRasterAlphaFlag) == kRasterCMYK;
-  const std::vector<uint8_t>& samples = *pixels.samples;
   std::string row(pixels.width, '\0');
   for (size_t plane = 0; plane < channels; ++plane) {
     // Colour channels first; the alpha, stored first in a pixel, goes last.
     const size_t channel = alpha ? (plane + 1) % channels : plane;
     const bool invert = inverted && !(alpha && channel == 0);
+    // Plain pointers: every sample of the largest rasters passes here, also in unoptimised builds.
+    const uint8_t* sample = pixels.samples->data() + channel;
     for (size_t y = 0; y < pixels.height; ++y) {
-      const size_t first = y * pixels.width;
-      for (size_t x = 0; x < pixels.width; ++x) {
-        const uint8_t sample = samples[(first + x) * channels + channel];
-        row[x] = static_cast<char>(invert ? 255 - sample : sample);
-      }
+      char* out = row.data();
+      for (size_t x = 0; x < pixels.width; ++x, sample += channels)
+        out[x] = static_cast<char>(invert ? 255 - *sample : *sample);
       file.Write(row);
     }
   }

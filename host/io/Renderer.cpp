@@ -480,29 +480,70 @@ bool ShownWithAncestors(const ArtObject& art) {
   return true;
 }
 
-// Copies a pass's channels out of the surface into the samples, undoing cairo's premultiplied
-// alpha; the first pass also gives the alpha sample.
-void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, std::vector<uint8_t>& samples) {
+// Pixels of the surface the renderer draws into, 64 MiB: a larger area is drawn a strip of rows
+// at a time, each strip's pass copied out before the next is drawn into the same surface, so that
+// no surface of the whole area is held beside its samples.
+constexpr uint64_t kStripPixels = uint64_t{16} << 20U;
+
+// Copies a pass's channels out of the surface, whose rows are the pixels' rows from `top`, into
+// the samples, undoing cairo's premultiplied alpha; the first pass also gives the alpha sample.
+void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, uint32_t top, uint32_t rows,
+              std::vector<uint8_t>& samples) {
   cairo_surface_flush(surface);
   const int channels = RasterChannels(pixels.space);
   const bool alpha = HasAlpha(pixels.space);
   const int colourChannels = channels - (alpha ? 1 : 0);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  size_t at = 0;
-  for (uint32_t y = 0; y < pixels.height; ++y) {
+  // Plain pointers: every pixel of the largest rasters passes here, also in unoptimised builds.
+  uint8_t* pixel = samples.data() + static_cast<size_t>(top) * pixels.width * static_cast<size_t>(channels);
+  const size_t firstColour = (alpha ? 1 : 0) + static_cast<size_t>(3 * pass);
+  for (uint32_t y = 0; y < rows; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    for (uint32_t x = 0; x < pixels.width; ++x, at += static_cast<size_t>(channels)) {
+    for (uint32_t x = 0; x < pixels.width; ++x, pixel += channels) {
       const uint32_t argb = row[x];
       const uint32_t a = argb >> 24U;
-      if (alpha && pass == 0) samples[at] = static_cast<uint8_t>(a);
+      if (alpha && pass == 0) pixel[0] = static_cast<uint8_t>(a);
       for (int i = 0; i < 3 && 3 * pass + i < colourChannels; ++i) {
         const uint32_t premultiplied = (argb >> (16U - 8U * static_cast<uint32_t>(i))) & 0xFFU;
-        const uint32_t value = a == 0 ? 0 : std::min(255U, (premultiplied * 255 + a / 2) / a);
-        samples[at + (alpha ? 1 : 0) + static_cast<size_t>(3 * pass + i)] = static_cast<uint8_t>(value);
+        const uint32_t value = a == 255 ? premultiplied
+                               : a == 0 ? 0
+                                        : std::min(255U, (premultiplied * 255 + a / 2) / a);
+        pixel[firstColour + static_cast<size_t>(i)] = static_cast<uint8_t>(value);
       }
     }
   }
+}
+
+// Draws one pass of the strip whose first row is the area's row `top` into the surface, cleared
+// or painted as paper first: the page moved up by whole pixels, so that every pixel is drawn as in
+// one surface of the whole area. False when cairo has no memory for it.
+bool DrawStrip(cairo_surface_t* surface, uint32_t top, int pass, const std::vector<const ArtObject*>& arts,
+               const RenderSettings& settings, ColorConverter& colors) {
+  cairo_t* cr = cairo_create(surface);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(cr);
+    return false;
+  }
+  cairo_set_antialias(cr, settings.antiAlias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  // Page points, y up, onto pixel rows from the strip's top.
+  const double pixelsPerPoint = settings.resolution / 72;
+  cairo_translate(cr, 0, -static_cast<double>(top));
+  cairo_scale(cr, pixelsPerPoint, -pixelsPerPoint);
+  cairo_translate(cr, -settings.area.left, -settings.area.top);
+  PassDrawer drawer(cr, settings, pass, colors);
+  if (HasAlpha(settings.space)) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  } else {
+    drawer.SetSource(Paper(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)));
+    cairo_paint(cr);
+  }
+  for (auto art = arts.rbegin(); art != arts.rend(); ++art)
+    if (ShownWithAncestors(**art)) drawer.Draw(**art);
+  cairo_destroy(cr);
+  return true;
 }
 
 }  // namespace
@@ -512,35 +553,24 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
   uint32_t width = 0;
   uint32_t height = 0;
   if (AIErr err = RenderSize(settings, width, height)) return err;
-  RasterPixels made{settings.space, width, height, nullptr};
-  auto samples = std::make_shared<std::vector<uint8_t>>(uint64_t{width} * height * RasterChannels(settings.space));
-  const auto base = static_cast<int16_t>(settings.space & ~kRasterAlphaFlag);
-  const int passes = (RasterChannels(base) + 2) / 3;
-  const double pixelsPerPoint = settings.resolution / 72;
-  for (int pass = 0; pass < passes; ++pass) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
-    cairo_t* cr = cairo_create(surface);
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-      cairo_destroy(cr);
-      cairo_surface_destroy(surface);
-      return kOutOfMemoryErr;
-    }
-    cairo_set_antialias(cr, settings.antiAlias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-    // Page points, y up, onto pixel rows from the top.
-    cairo_scale(cr, pixelsPerPoint, -pixelsPerPoint);
-    cairo_translate(cr, -settings.area.left, -settings.area.top);
-    PassDrawer drawer(cr, settings, pass, colors);
-    if (!HasAlpha(settings.space)) {
-      drawer.SetSource(Paper(base));
-      cairo_paint(cr);
-    }
-    for (auto art = arts.rbegin(); art != arts.rend(); ++art)
-      if (ShownWithAncestors(**art)) drawer.Draw(**art);
-    cairo_destroy(cr);
-    CopyPass(surface, pass, made, *samples);
+  const auto stripRows = static_cast<uint32_t>(std::clamp<uint64_t>(kStripPixels / width, 1, height));
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(stripRows));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
+    return kOutOfMemoryErr;
   }
+  RasterPixels made{settings.space, width, height, nullptr};
+  auto samples = NewSamples(uint64_t{width} * height * RasterChannels(settings.space));
+  const int passes = (RasterChannels(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)) + 2) / 3;
+  bool drawn = true;
+  for (uint32_t top = 0; drawn && top < height; top += stripRows)
+    for (int pass = 0; drawn && pass < passes; ++pass) {
+      drawn = DrawStrip(surface, top, pass, arts, settings, colors);
+      if (drawn) CopyPass(surface, pass, made, top, std::min(stripRows, height - top), *samples);
+    }
+  cairo_surface_destroy(surface);
+  if (!drawn) return kOutOfMemoryErr;
   made.samples = std::move(samples);
   pixels = std::move(made);
   return kNoErr;

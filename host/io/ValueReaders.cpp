@@ -181,13 +181,13 @@ RasterPixels ReadRasterPixels(const Json& object, const Place& where) {
   if (width <= 0 || height <= 0) Fail(at, "\"width\" and \"height\" must be above 0");
   if (CheckRasterSize(static_cast<int16_t>(space), static_cast<uint64_t>(width), static_cast<uint64_t>(height)))
     Fail(at, "more samples than a raster may hold");
-  const std::optional<std::vector<uint8_t>> samples = DecodeBase64(ReadText(need("samples"), at, "\"samples\""));
+  std::optional<std::vector<uint8_t>> samples = DecodeBase64(ReadText(need("samples"), at, "\"samples\""));
   if (!samples) Fail(at, "\"samples\" must be base64");
   const uint64_t expected = uint64_t(width) * uint64_t(height) * RasterChannels(static_cast<int16_t>(space));
   if (samples->size() != expected)
     Fail(at, "\"samples\" must hold " + std::to_string(expected) + " bytes, not " + std::to_string(samples->size()));
   return {static_cast<int16_t>(space), static_cast<uint32_t>(width), static_cast<uint32_t>(height),
-          std::make_shared<const std::vector<uint8_t>>(*samples)};
+          std::make_shared<std::vector<uint8_t>>(std::move(*samples))};
 }
 
 PlaceOptions ReadPlaceOptions(const Json& object, const Place& where) {

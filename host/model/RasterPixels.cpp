@@ -1,8 +1,39 @@
 #include "RasterPixels.h"
 
-#include <algorithm>
+#include <sys/mman.h>
+
+#include <cstdint>
 
 namespace host {
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20U;
+
+// An empty block with room for `count` samples, huge pages asked for over the whole ones of its
+// memory before anything touches it; a system without them takes no notice.
+std::shared_ptr<std::vector<uint8_t>> ReservedSamples(size_t count) {
+  auto block = std::make_shared<std::vector<uint8_t>>();
+  block->reserve(count);
+  if (count < 2 * kHugePage) return block;
+  const size_t skipped = (kHugePage - reinterpret_cast<uintptr_t>(block->data()) % kHugePage) % kHugePage;
+  const size_t length = (count - skipped) / kHugePage * kHugePage;
+  ::madvise(block->data() + skipped, length, MADV_HUGEPAGE);
+  return block;
+}
+
+}  // namespace
+
+std::shared_ptr<std::vector<uint8_t>> NewSamples(size_t count) {
+  auto block = ReservedSamples(count);
+  block->resize(count);
+  return block;
+}
+
+std::shared_ptr<std::vector<uint8_t>> CopiedSamples(const std::vector<uint8_t>& from) {
+  auto block = ReservedSamples(from.size());
+  block->assign(from.begin(), from.end());
+  return block;
+}
 
 int RasterChannels(int16_t space) {
   switch (space) {
@@ -26,9 +57,13 @@ AIErr CheckRasterSize(int16_t space, uint64_t width, uint64_t height) {
 void MoveAlphaLast(int16_t space, std::span<uint8_t> samples) {
   if (!HasAlpha(space)) return;
   const auto channels = static_cast<size_t>(RasterChannels(space));
-  for (size_t at = 0; at + channels <= samples.size(); at += channels)
-    std::rotate(samples.begin() + static_cast<ptrdiff_t>(at), samples.begin() + static_cast<ptrdiff_t>(at) + 1,
-                samples.begin() + static_cast<ptrdiff_t>(at + channels));
+  // Plain pointers: rows of the largest rasters pass here, also in unoptimised builds.
+  uint8_t* pixel = samples.data();
+  for (size_t at = 0; at + channels <= samples.size(); at += channels, pixel += channels) {
+    const uint8_t alpha = pixel[0];
+    for (size_t channel = 1; channel < channels; ++channel) pixel[channel - 1] = pixel[channel];
+    pixel[channels - 1] = alpha;
+  }
 }
 
 std::vector<uint8_t> SamplesWithAlphaLast(const RasterPixels& pixels) {

@@ -1,7 +1,8 @@
 // The pixels of raster art: a colour space by the host's raster codes, a size and 8-bit samples,
 // row after row from the top, each row from the left, the channels of a pixel side by side (alpha
-// first in the spaces with alpha). Samples are shared between copies of the art and never changed
-// in place: an edit gives the art a new block.
+// first in the spaces with alpha). Samples are shared between copies of the art and copied on
+// write: an edit changes a block in place only where one art alone holds it and undo keeps no
+// state of it (RasterSuite.cpp); any other edit gives the art a new block.
 #pragma once
 
 #include <cstdint>
@@ -39,11 +40,18 @@ struct RasterPixels {
   int16_t space = kRasterRGB;
   uint32_t width = 0;
   uint32_t height = 0;
-  std::shared_ptr<const std::vector<uint8_t>> samples;  // null: no pixels
+  std::shared_ptr<std::vector<uint8_t>> samples;  // null: no pixels
 
   bool Empty() const { return samples == nullptr; }
   friend bool operator==(const RasterPixels&, const RasterPixels&) = default;
 };
+
+// A new block of `count` samples, every one 0, or a copy of `from`. A large block is asked of the
+// system in huge pages where it has them (Linux's transparent huge pages on request), so that
+// filling a raster at the pixel cap takes hundreds of page faults rather than hundreds of
+// thousands.
+std::shared_ptr<std::vector<uint8_t>> NewSamples(size_t count);
+std::shared_ptr<std::vector<uint8_t>> CopiedSamples(const std::vector<uint8_t>& from);
 
 // Moves each pixel's alpha from its front to its end, where most file formats keep it, in samples
 // of whole pixels of the space (a whole raster or one row); nothing for a space without alpha.

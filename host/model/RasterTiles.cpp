@@ -91,13 +91,12 @@ void CopyToTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const
       [&](size_t sample, size_t at, size_t bytes) { std::memcpy(tile.data + at, samples.data() + sample, bytes); });
 }
 
-std::vector<uint8_t> SamplesWithTile(const RasterPixels& pixels, const AIRasterSlice& artSlice,
-                                     const AIRasterTile& tile, const AIRasterSlice& workSlice) {
-  std::vector<uint8_t> samples = *pixels.samples;
+void CopyFromTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
+                  const AIRasterSlice& workSlice) {
+  std::vector<uint8_t>& samples = *pixels.samples;
   ForEachSample(
       pixels, artSlice, tile, workSlice, [&](size_t sample, size_t at) { samples[sample] = tile.data[at]; },
       [&](size_t sample, size_t at, size_t bytes) { std::memcpy(samples.data() + sample, tile.data + at, bytes); });
-  return samples;
 }
 
 }  // namespace host

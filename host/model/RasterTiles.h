@@ -17,8 +17,8 @@ AIErr CheckTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const
 // The copies, for slices CheckTile accepted.
 void CopyToTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
                 const AIRasterSlice& workSlice);
-// Gives new samples: the old ones with the tile's samples in the art slice.
-std::vector<uint8_t> SamplesWithTile(const RasterPixels& pixels, const AIRasterSlice& artSlice,
-                                     const AIRasterTile& tile, const AIRasterSlice& workSlice);
+// Writes the tile's samples into the art slice of the pixels' own block, whoever else holds it.
+void CopyFromTile(const RasterPixels& pixels, const AIRasterSlice& artSlice, const AIRasterTile& tile,
+                  const AIRasterSlice& workSlice);
 
 }  // namespace host

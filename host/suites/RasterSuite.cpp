@@ -28,10 +28,13 @@ AIErr RasterOfTile(const char* function, AIArtHandle handle, const AIRasterSlice
   return CheckTile(raster->pixels, *artSlice, *tile, *workSlice);
 }
 
-// Replaces the raster's content as one undoable change.
+// Replaces the raster's content as one undoable change, recorded under the content so that the
+// tiles written right after it can join it.
 void SetContent(ArtObject& art, RasterContent content) {
-  Apply(DocumentObject::OwnerOf(&art),
-        [&field = art.As<RasterContent>(), other = std::move(content)]() mutable { std::swap(field, other); });
+  RasterContent& field = art.As<RasterContent>();
+  Apply(
+      DocumentObject::OwnerOf(&art), [&field, other = std::move(content)]() mutable { std::swap(field, other); },
+      &field);
 }
 
 AIErr GetRasterInfo(AIArtHandle handle, AIRasterRecord* record) {
@@ -60,7 +63,7 @@ AIErr SetRasterInfo(AIArtHandle handle, const AIRasterRecord* record) {
   const AIRealRect& rect = raster->placement.rect;
   content.placement.rect = {rect.left, rect.top, rect.left + width, rect.top - height};
   const size_t count = static_cast<size_t>(width) * height * static_cast<size_t>(RasterChannels(record->colorSpace));
-  content.pixels = {record->colorSpace, width, height, std::make_shared<const std::vector<uint8_t>>(count, 0)};
+  content.pixels = {record->colorSpace, width, height, NewSamples(count)};
   SetContent(*art, std::move(content));
   return kNoErr;
 }
@@ -80,9 +83,17 @@ AIErr SetRasterTile(AIArtHandle handle, const AIRasterSlice* artSlice, const AIR
   RasterContent* raster = nullptr;
   if (AIErr err = RasterOfTile("SetRasterTile", handle, artSlice, tile, workSlice, art, raster)) return err;
   if (!IsEditable(*art)) return kArtLockedErr;
+  // Tiles that follow the raster's last change within the request (new pixels filled a band at a
+  // time) join its record, which brings back the content from before the whole series: samples
+  // this art alone holds then change in place. Any other tile goes into a copy, and the record
+  // keeps the block as it was.
+  if (raster->pixels.samples.use_count() == 1 && ApplyJoined(DocumentObject::OwnerOf(art), raster, [&] {
+        CopyFromTile(raster->pixels, *artSlice, *tile, *workSlice);
+      }))
+    return kNoErr;
   RasterContent content = *raster;
-  content.pixels.samples =
-      std::make_shared<const std::vector<uint8_t>>(SamplesWithTile(raster->pixels, *artSlice, *tile, *workSlice));
+  content.pixels.samples = CopiedSamples(*raster->pixels.samples);
+  CopyFromTile(content.pixels, *artSlice, *tile, *workSlice);
   SetContent(*art, std::move(content));
   return kNoErr;
 }

@@ -2,8 +2,9 @@
 // prepared document inside the bounds at the job's "resolution", cuts off the margin of
 // kRasterMargin pixels the preparation added on every side, and writes the image to the path:
 // JPEG and PNG encoded here band by band (RasterBands.h), each band's raster taken back once read
-// and its rows going straight into the file; PSD and TIFF rasterized whole and written by the
-// host's raster export, their resolution patched afterwards. The file declares the job's
+// and its rows going straight into the file; PSD and TIFF rasterized whole, moved without the
+// margin into raster art of their own band by band (TrimmedRasterArt.h) and written by the host's
+// raster export, their resolution patched afterwards. The file declares the job's
 // "fileResolution". Raster art the PSD and TIFF writers make stays in the prepared document, which
 // the export rolls back.
 //

@@ -132,7 +132,7 @@ bool ExportJpeg(const nlohmann::json& job, const ai::FilePath& path, const AIDou
   std::int32_t density = kDefaultJpegDensity;
   if (!ReadFileResolution(job, density)) return false;
   if (density < 1 || density > kLargestJpegDensity) density = kDefaultJpegDensity;
-  if (!CheckImageSize(*options, bounds, kLargestJpegSide, kRasterBufferBudget, error)) return false;
+  if (!CheckImageSize(*options, bounds, kLargestJpegSide, kBandedImageBudget, error)) return false;
   const std::uint64_t channels = ChannelsOfOptions(*options);
   const auto fileDensity = static_cast<std::uint16_t>(density);
   return WriteBandedImage(

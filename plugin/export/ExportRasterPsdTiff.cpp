@@ -1,6 +1,6 @@
 // PSD and TIFF export through the host's raster export: the trimmed pixels become raster art of
-// their own, scaled to the resolution, which the host writes; the file's resolution is then
-// patched in place.
+// their own (moved over in bands, TrimmedRasterArt.h), scaled to the resolution, which the host
+// writes; the file's resolution is then patched in place.
 #include <nlohmann/json.hpp>
 
 #include "AIArt.h"
@@ -10,6 +10,7 @@
 #include "PatchFile.h"
 #include "RasterBuffer.h"
 #include "ResolutionPatching.h"
+#include "TrimmedRasterArt.h"
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
 #include "base/ContextScopes.h"
@@ -25,6 +26,8 @@ constexpr std::int32_t kDefaultFileResolution = 72;
 constexpr std::int32_t kTiffGrayModel = 0;
 constexpr std::int32_t kTiffAntiAliasOn = 2;
 constexpr std::int32_t kTiffAntiAliasOff = 1;
+// The longest side a PSD file holds.
+constexpr std::uint64_t kLargestPsdSide = 30000;
 
 AIArtHandle NoArt(std::string& error, const char* message) {
   error = message;
@@ -64,25 +67,11 @@ bool WriteWithHost(AIArtHandle art, const ai::FilePath& path, bool psd, const Im
   return written == kNoErr;
 }
 
-// The raster's pixels without the margin; the untrimmed copy is let go on return, so that no more
-// than two copies of a large image are held at once.
-bool ReadTrimmed(AIArtHandle raster, RasterBuffer& trimmed, std::string& error) {
-  bool ok = false;
-  const RasterBuffer whole(raster, ok);
-  if (!ok) return PatchFailure(error, kCantCreateRasterBuffer);
-  if (!whole.Trim(kRasterMargin, kRasterMargin, trimmed)) return PatchFailure(error, kCantTrimRasterBuffer);
-  return true;
-}
-
-// The trimmed pixels as raster art above the raster, one pixel to 72 / resolution points from the
-// raster's top-left corner.
+// The pixels without the margin as raster art above the raster, one pixel to 72 / resolution
+// points from the raster's top-left corner.
 AIArtHandle TrimmedArt(AIArtHandle raster, const ImageOptions& image, std::string& error) {
-  AIRasterRecord record;
-  if (sAIRaster->GetRasterInfo(raster, &record) != kNoErr) return NoArt(error, "Can't get a raster record");
-  RasterBuffer trimmed;
-  if (!ReadTrimmed(raster, trimmed, error)) return nullptr;
-  const AIArtHandle art = trimmed.ToAIRaster(record, kPlaceAbove, raster);
-  if (art == nullptr) return NoArt(error, "Can't create a trimmed art");
+  const AIArtHandle art = TrimmedRasterArt(raster, error);
+  if (art == nullptr) return nullptr;
   AIRealRect bounds;
   if (sAIArt->GetArtTransformBounds(raster, nullptr, kNoStrokeBounds, &bounds) != kNoErr)
     return NoArt(error, "Can't get a raster bounding box");
@@ -106,7 +95,7 @@ bool ExportPsdTiff(const nlohmann::json& job, const ai::FilePath& path, const st
   const bool psd = format == "psd";
   std::optional<ImageOptions> options = ReadExportOptions(job, error);
   if (!options) return false;
-  if (!CheckImageSize(*options, bounds, kNoSideLimit, kRasterBufferBudget, error)) return false;
+  if (!CheckImageSize(*options, bounds, psd ? kLargestPsdSide : kNoSideLimit, kRasterBufferBudget, error)) return false;
   const AIArtHandle raster = options->RasteirzeCurentFile(bounds);
   if (raster == nullptr) return false;
   const AIArtHandle trimmed = TrimmedArt(raster, *options, error);

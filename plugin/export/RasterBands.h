@@ -18,6 +18,9 @@
 
 // Samples one band may hold: 16 MiB.
 inline constexpr std::uint64_t kBandSampleBudget = std::uint64_t{16} << 20U;
+// Samples an image made in bands may have (2 GiB), well past the largest image the export's cap
+// on the longer side allows before "scale": no raster of the whole image is ever held.
+inline constexpr std::uint64_t kBandedImageBudget = std::uint64_t{2} << 30U;
 
 // The pixels of the image, without the margin.
 struct ImageSize {

@@ -9,22 +9,35 @@ namespace {
 
 constexpr std::uint64_t kLargestRasterSide = std::numeric_limits<int32_t>::max();
 
-// The whole raster as one tile of the buffer's memory, channel i at offset i of each pixel.
-struct WholeTile {
-  AIRasterSlice slice;
+// The buffer's memory as the tile of the raster's rows and columns from (top, left), channel i at
+// offset i of each pixel.
+struct BlockTile {
+  AIRasterSlice art;
+  AIRasterSlice work;
   AIRasterTile tile;
 };
 
-WholeTile WholeTileOf(const RasterBuffer& buffer, std::uint8_t* data) {
-  WholeTile whole;
-  whole.slice.bottom = static_cast<int32_t>(buffer.height);
-  whole.slice.right = static_cast<int32_t>(buffer.width);
-  whole.slice.back = static_cast<int32_t>(buffer.channels);
-  whole.tile.data = data;
-  whole.tile.dataSize = buffer.data.size();
-  whole.tile.rowBytes = static_cast<int64_t>(buffer.width * buffer.channels);
-  whole.tile.columnBytes = static_cast<int64_t>(buffer.channels);
-  return whole;
+BlockTile TileOf(const RasterBuffer& buffer, std::uint8_t* data, std::uint64_t top, std::uint64_t left) {
+  BlockTile block;
+  block.work.bottom = static_cast<int32_t>(buffer.height);
+  block.work.right = static_cast<int32_t>(buffer.width);
+  block.work.back = static_cast<int32_t>(buffer.channels);
+  block.art = block.work;
+  block.art.top = static_cast<int32_t>(top);
+  block.art.left = static_cast<int32_t>(left);
+  block.art.bottom = static_cast<int32_t>(top + buffer.height);
+  block.art.right = static_cast<int32_t>(left + buffer.width);
+  block.tile.data = data;
+  block.tile.dataSize = buffer.data.size();
+  block.tile.rowBytes = static_cast<int64_t>(buffer.width * buffer.channels);
+  block.tile.columnBytes = static_cast<int64_t>(buffer.channels);
+  return block;
+}
+
+// Whether a block from (top, left) stays within the 32-bit rows and columns of the tile calls.
+bool WithinRasterSides(const RasterBlock& block) {
+  return block.width <= kLargestRasterSide && block.height <= kLargestRasterSide &&
+         block.left <= kLargestRasterSide - block.width && block.top <= kLargestRasterSide - block.height;
 }
 
 // Whether cutting `cut` from both ends of `size` leaves anything, without overflowing.
@@ -58,19 +71,37 @@ RasterBuffer::RasterBuffer(AIArtHandle raster, bool& ok) {
     return;
   if (record.bounds.right <= 0 || record.bounds.bottom <= 0) return;
   const std::uint64_t space = ChannelsOfRasterSpace(record.colorSpace);
-  const auto w = static_cast<std::uint64_t>(record.bounds.right);
-  const auto h = static_cast<std::uint64_t>(record.bounds.bottom);
-  if (space == 0 || !FitsRasterBudget(w, h, space)) return;
-  width = w;
-  height = h;
-  channels = space;
-  data.assign(width * height * channels, 0);
-  const WholeTile whole = WholeTileOf(*this, data.data());
-  if (sAIRaster->GetRasterTile(raster, &whole.slice, &whole.tile, &whole.slice) != kNoErr) {
+  const RasterBlock whole{0, 0, static_cast<std::uint64_t>(record.bounds.right),
+                          static_cast<std::uint64_t>(record.bounds.bottom)};
+  ok = space != 0 && ReadBlock(raster, whole, space);
+}
+
+bool RasterBuffer::ReadBlock(AIArtHandle raster, const RasterBlock& block, std::uint64_t samplesPerPixel) {
+  if (!FitsRasterBudget(block.width, block.height, samplesPerPixel) || !WithinRasterSides(block)) {
     *this = RasterBuffer();
-    return;
+    return false;
   }
-  ok = true;
+  width = block.width;
+  height = block.height;
+  channels = samplesPerPixel;
+  data.resize(width * height * channels);
+  const BlockTile tile = TileOf(*this, data.data(), block.top, block.left);
+  if (sAIRaster->GetRasterTile(raster, &tile.art, &tile.tile, &tile.work) != kNoErr) {
+    *this = RasterBuffer();
+    return false;
+  }
+  return true;
+}
+
+bool RasterBuffer::WriteRows(AIArtHandle raster, std::uint64_t top) const {
+  AIRasterRecord record;
+  if (!Consistent() || data.empty() || sAIRaster->GetRasterInfo(raster, &record) != kNoErr) return false;
+  if (ChannelsOfRasterSpace(record.colorSpace) != channels || static_cast<std::uint64_t>(record.bounds.right) != width)
+    return false;
+  if (!WithinRasterSides({0, top, width, height})) return false;
+  // The host only reads the samples it is handed.
+  const BlockTile tile = TileOf(*this, const_cast<std::uint8_t*>(data.data()), top, 0);
+  return sAIRaster->SetRasterTile(raster, &tile.art, &tile.tile, &tile.work) == kNoErr;
 }
 
 bool RasterBuffer::Consistent() const {
@@ -112,17 +143,13 @@ bool RasterBuffer::MoveAlphaFromBeginToEnd(RasterBuffer& out) const {
   return true;
 }
 
-AIArtHandle RasterBuffer::ToAIRaster(const AIRasterRecord& record, int16_t paintOrder, AIArtHandle reference) const {
-  if (!Consistent() || data.empty() || ChannelsOfRasterSpace(record.colorSpace) != channels) return nullptr;
-  if (width > kLargestRasterSide || height > kLargestRasterSide) return nullptr;
+AIArtHandle NewRasterArt(int16_t colorSpace, std::uint64_t width, std::uint64_t height, int16_t paintOrder,
+                         AIArtHandle reference) {
+  if (width == 0 || height == 0 || width > kLargestRasterSide || height > kLargestRasterSide) return nullptr;
   AIArtHandle art = nullptr;
   if (sAIArt->NewArt(kRasterArt, paintOrder, reference, &art) != kNoErr || art == nullptr) return nullptr;
-  AIRasterRecord sized = record;
-  sized.bounds = {0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
-  // The host only reads the samples it is handed.
-  const WholeTile whole = WholeTileOf(*this, const_cast<std::uint8_t*>(data.data()));
-  if (sAIRaster->SetRasterInfo(art, &sized) != kNoErr ||
-      sAIRaster->SetRasterTile(art, &whole.slice, &whole.tile, &whole.slice) != kNoErr) {
+  const AIRasterRecord sized{colorSpace, {0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)}};
+  if (sAIRaster->SetRasterInfo(art, &sized) != kNoErr) {
     sAIArt->DisposeArt(art);
     return nullptr;
   }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # raster_export_bands.sh HOST FIXTURE: PNG exports are rasterized and encoded band by band,
-# straight into their files; PSD and TIFF go whole through the host's raster export. An image of
-# several bands has the very pixels of the renderer drawing it at once in PNG, TIFF and PSD
-# (pngtopnm and tifftopnm decode, the PSD's raw planes are compared with the render's channels
-# split by pamchannel), and PNG, PSD and TIFF files at the cap of the longer side (an A4 page at
-# 2000 ppi) are read back by pngcheck, exiftool, tiffinfo and whole by pngtopnm and tifftopnm, the
-# PNG written with peak memory a small part of its samples (/usr/bin/time).
+# straight into their files; PSD and TIFF go whole through the host's raster export, their
+# trimmed pixels moved into raster art of their own band by band. An image of several bands has
+# the very pixels of the renderer drawing it at once in PNG, TIFF and PSD (pngtopnm and tifftopnm
+# decode, the PSD's raw planes are compared with the render's channels split by pamchannel), and
+# PNG, PSD and TIFF files at the cap of the longer side (an A4 page at 2000 ppi) are read back by
+# pngcheck, exiftool, tiffinfo and whole by pngtopnm and tifftopnm, the PNG written with peak
+# memory a small part of its samples, PSD and TIFF with two copies of them (/usr/bin/time).
 set -u
 host=$1
 fixture=$2
@@ -64,11 +65,18 @@ peak_of() {
   cat peak.txt
 }
 small=$(peak_of png 72)
+# The samples of the rasterized image, with its margins, in kB.
+samples=$((11589 * 16388 * 3 / 1024))
 for format in png psd tif; do
   large=$(peak_of "$format" 2000)
   if [[ $format == png ]]; then
     # A few bands' worth: a sixth of the image's 569 MB.
     ((large - small < 95000)) || fail "the 569 MB image as png took $((large - small)) kB more than the small one"
+  else
+    # The host's two rasters, the one rasterized and the trimmed one it writes: two copies of the
+    # samples, and room for a band, a strip of the renderer and the sanitizer's shadow (an eighth).
+    ((large - small < samples * 5 / 2)) \
+      || fail "the 569 MB image as $format took $((large - small)) kB more than the small one, past two copies of $samples kB"
   fi
   echo "raster_export_bands: peak $large kB as $format at 2000 ppi, $small kB as png at 72 ppi"
   size=$(timeout 60 exiftool -s3 -ImageSize "out/a4-2000.$format") || fail "exiftool failed on a4-2000.$format"

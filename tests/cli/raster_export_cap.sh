@@ -3,7 +3,10 @@
 # alpha (1.34 GB of samples with the margins, within the host's raster budget): an artboard of
 # 8191.5 points square asked for at 300 ppi is held down to 144 ppi, which gives the cap exactly.
 # The host holds and writes the images, and exiftool and tiffinfo read back the pixel size, the
-# channels and the declared resolution. Peak memory and time are printed (/usr/bin/time).
+# channels and the declared resolution. Peak memory and time are printed (/usr/bin/time): beyond
+# what a small export takes, memory holds the host's two rasters, the one rasterized and the
+# trimmed one it writes, two copies of the samples, with room for a band, a strip of the renderer
+# and the sanitizer's shadow (an eighth).
 set -u
 host=$1
 folder=$(mktemp -d)
@@ -19,6 +22,13 @@ cat >square.ai <<'DOC'
  "artboards": [{"name": "Square", "rect": [0, 8191.5, 8191.5, 0]}],
  "layers": [{"name": "Art", "art": [{"type": "path", "rect": [0, 8191.5, 4000, 0], "fill": {"cmyk": [0, 1, 0, 0]}}]}]}
 DOC
+# The samples of the rasterized image, 16389 pixels a side with the margins, in kB, and the peak of
+# the same export at 1 ppi.
+samples=$((16389 * 16389 * 5 / 1024))
+/usr/bin/time -f '%M' -o small.txt timeout 60 "$host" --open square.ai call exportFile \
+  '{"formats": ["psd"], "folderPath": "out", "fileName": "small", "resolution": 1, "colorSpace": "CMYK",
+    "transparentBackground": true}' >reply.json || fail "tolv-host failed for the small export: $(cat reply.json)"
+small=$(cat small.txt)
 for format in psd tif; do
   /usr/bin/time -f '%M %e' -o peak.txt timeout 600 "$host" --open square.ai call exportFile \
     "{\"formats\": [\"$format\"], \"folderPath\": \"out\", \"fileName\": \"cap\", \"resolution\": 300,
@@ -28,6 +38,8 @@ for format in psd tif; do
     || fail "$format at the cap answered $(cat reply.json)"
   read -r peak seconds <peak.txt
   echo "raster_export_cap: $format at the cap: peak $peak kB, $seconds s"
+  ((peak - small < samples * 5 / 2)) \
+    || fail "$format at the cap took $((peak - small)) kB more than at 1 ppi, past two copies of $samples kB"
 done
 psd=$(timeout 120 exiftool -s3 -ImageSize -ColorMode -NumChannels -XResolution -YResolution out/cap.psd)
 [[ $psd == $'16383x16383\nCMYK\n5\n144\n144' ]] || fail "cap.psd reads $psd"

@@ -6,6 +6,7 @@
 #include "AIArt.h"
 #include "AIRaster.h"
 #include "io/Base64.h"
+#include "model/Art.h"
 #include "plugin_document_fixture.h"
 
 namespace {
@@ -27,6 +28,28 @@ AIRasterTile TileOver(std::vector<uint8_t>& memory, int32_t columns, int32_t cha
   tile.rowBytes = int64_t{columns} * channels;
   tile.columnBytes = channels;
   return tile;
+}
+
+// The block of samples the raster art holds.
+const std::vector<uint8_t>* BlockOf(AIArtHandle raster) {
+  return host::ObjectOf(raster)->As<host::RasterContent>().pixels.samples.get();
+}
+
+// Writes one row of three RGB pixels into the raster.
+AIErr WriteRow(AIArtHandle raster, int32_t row, std::vector<uint8_t> samples) {
+  const AIRasterTile tile = TileOver(samples, 3, 3);
+  const AIRasterSlice art{row, 0, row + 1, 3, 0, 3};
+  const AIRasterSlice work{0, 0, 1, 3, 0, 3};
+  return sAIRaster->SetRasterTile(raster, &art, &tile, &work);
+}
+
+// All samples of a 3 x 2 RGB raster.
+std::vector<uint8_t> ReadAll(AIArtHandle raster) {
+  std::vector<uint8_t> read(18);
+  const AIRasterTile tile = TileOver(read, 3, 3);
+  const AIRasterSlice all{0, 0, 2, 3, 0, 3};
+  EXPECT_EQ(sAIRaster->GetRasterTile(raster, &all, &tile, &all), kNoErr);
+  return read;
 }
 
 using RasterTilesTest = PluginDocumentTest;
@@ -203,6 +226,58 @@ TEST_F(RasterTilesTest, NewRasterGetsZeroedPixelsOfTheRecordOnePointEach) {
     const AIRasterRecord huge{kRasterSpaceAlphaCMYK, {0, 0, side, side}};
     EXPECT_EQ(sAIRaster->SetRasterInfo(made, &huge), kOutOfMemoryErr) << side;
   }
+}
+
+// New pixels filled a row at a time within one request are filled in place: the rows land in the
+// block SetRasterInfo made, and undo and redo still bring back the document exactly. A tile after
+// a point a context may go back to, or into a block a duplicate shares, goes into a copy: going
+// back takes away just what came after, and the duplicate keeps its pixels.
+TEST_F(RasterTilesTest, RowsRightAfterNewPixelsFillThemInPlaceAndUndoStaysExact) {
+  Open(RasterLayers());
+  const std::vector<uint8_t> top{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const std::vector<uint8_t> bottom{10, 11, 12, 13, 14, 15, 16, 17, 18};
+  std::vector<uint8_t> both = top;
+  both.insert(both.end(), bottom.begin(), bottom.end());
+  AIArtHandle made = nullptr;
+  ExpectUndoAndRedo([&] {
+    ASSERT_EQ(sAIArt->NewArt(kRasterArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+    const AIRasterRecord record{kRasterSpaceRGB, {0, 0, 3, 2}};
+    ASSERT_EQ(sAIRaster->SetRasterInfo(made, &record), kNoErr);
+    const std::vector<uint8_t>* block = BlockOf(made);
+    ASSERT_EQ(WriteRow(made, 0, top), kNoErr);
+    ASSERT_EQ(WriteRow(made, 1, bottom), kNoErr);
+    EXPECT_EQ(BlockOf(made), block);
+    EXPECT_EQ(ReadAll(made), both);
+  });
+
+  host::App().documents.BeginRequest();
+  const AIRasterRecord record{kRasterSpaceRGB, {0, 0, 3, 2}};
+  ASSERT_EQ(sAIRaster->SetRasterInfo(made, &record), kNoErr);
+  ASSERT_EQ(WriteRow(made, 0, top), kNoErr);
+  const std::vector<uint8_t>* block = BlockOf(made);
+  const uint64_t mark = host::App().documents.Undo().Mark();
+  ASSERT_EQ(WriteRow(made, 1, bottom), kNoErr);
+  EXPECT_NE(BlockOf(made), block);
+  host::App().documents.Current()->history.RevertSince(mark);
+  host::App().documents.EndRequest();
+  EXPECT_EQ(BlockOf(made), block);
+  std::vector<uint8_t> onlyTop = top;
+  onlyTop.resize(18, 0);
+  EXPECT_EQ(ReadAll(made), onlyTop);
+
+  AIArtHandle copy = nullptr;
+  host::App().documents.BeginRequest();
+  ASSERT_EQ(sAIArt->DuplicateArt(made, kPlaceAboveAll, nullptr, &copy), kNoErr);
+  host::App().documents.EndRequest();
+  EXPECT_EQ(BlockOf(copy), block);
+  host::App().documents.BeginRequest();
+  ASSERT_EQ(WriteRow(copy, 1, bottom), kNoErr);
+  ASSERT_EQ(WriteRow(copy, 0, bottom), kNoErr);
+  host::App().documents.EndRequest();
+  EXPECT_EQ(ReadAll(made), onlyTop);
+  std::vector<uint8_t> twice = bottom;
+  twice.insert(twice.end(), bottom.begin(), bottom.end());
+  EXPECT_EQ(ReadAll(copy), twice);
 }
 
 }  // namespace

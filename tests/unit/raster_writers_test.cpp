@@ -12,6 +12,7 @@
 #include "export/ExportRaster.h"
 #include "export/ExportRasterImage.h"
 #include "export/RasterBuffer.h"
+#include "export/TrimmedRasterArt.h"
 #include "export/XmpMetadata.h"
 #include "outside_reader.h"
 #include "plugin_raster_fixture.h"
@@ -277,6 +278,37 @@ TEST_F(RasterWritersTest, FailuresAreNamedAndWriteNoFile) {
   EXPECT_FALSE(ExportPsdTiff(good, FileOf(PathOf("x.tif")), "TIF", kBounds, error));
 }
 
+// Each format's limits hold before anything is rasterized (the rasterizer fails here, so that an
+// image within them fails without a sentence): PNG and JPEG, made in bands, may have 2 GiB of
+// samples; PSD and TIFF, which the host holds whole, its 1.35 GB; a PSD side at most 30000 pixels.
+TEST_F(RasterWritersTest, EachFormatsSizeLimitHoldsBeforeAnythingIsRasterized) {
+  Open(kHalves);
+  struct Case {
+    const char* what;
+    std::vector<const char*> formats;
+    AIDoubleRect bounds;  // at 72 pixels per inch, three of them the margin on every side
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1.36 GB of RGB samples", {"png", "jpg"}, {0, 21304, 21304, 0}, ""},
+      {"1.36 GB of RGB samples", {"psd", "tif"}, {0, 21304, 21304, 0}, "Image size is too large"},
+      {"more than 2 GiB of samples", {"png", "jpg"}, {0, 26800, 26800, 0}, "Image size is too large"},
+      {"30001 pixels wide", {"psd"}, {0, 7, 30007, 0}, "Image size is too large"},
+      {"30001 pixels high", {"psd"}, {0, 30007, 7, 0}, "Image size is too large"},
+      {"30001 pixels wide", {"tif", "png", "jpg"}, {0, 7, 30007, 0}, ""},
+      {"30000 pixels wide", {"psd"}, {0, 7, 30006, 0}, ""},
+  };
+  Fail("AI Rasterize Suite", "Rasterize");
+  for (const Case& c : cases) {
+    for (const char* format : c.formats) {
+      std::string error;
+      EXPECT_FALSE(Write(format, {{"fileResolution", 72}}, PathOf(std::string("limit.") + format), error, c.bounds))
+          << c.what << " " << format;
+      EXPECT_EQ(error, c.error) << c.what << " " << format;
+    }
+  }
+}
+
 TEST_F(RasterWritersTest, HostFailuresAndUnwritableFilesLeaveOldFilesAsTheyWere) {
   Open(kHalves);
   const json job = {{"fileResolution", 72}};
@@ -348,21 +380,95 @@ TEST(RasterBufferOperationsTest, TrimAndAlphaMoveCheckTheBufferFirst) {
 TEST_F(RasterBufferTest, RasterArtRoundTripsAndSpacesMustFitTheChannels) {
   Open(R"([{"art": [{"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])");
   const RasterBuffer cmyk = Samples(3, 2, 5);
-  const AIArtHandle art = cmyk.ToAIRaster({kRasterSpaceAlphaCMYK, {}}, kPlaceAbove, Named("p"));
+  const AIArtHandle art = NewRasterArt(kRasterSpaceAlphaCMYK, 3, 2, kPlaceAbove, Named("p"));
   ASSERT_NE(art, nullptr);
+  ASSERT_TRUE(cmyk.WriteRows(art, 0));
   bool ok = false;
   const RasterBuffer read(art, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(read.data, cmyk.data);
   EXPECT_EQ(read.width, 3u);
   EXPECT_EQ(read.channels, 5u);
-  for (const int16_t space : {int16_t{kRasterSpaceRGB}, int16_t{kRasterSpaceAlphaRGB}, int16_t{3}})
-    EXPECT_EQ(cmyk.ToAIRaster({space, {}}, kPlaceAbove, Named("p")), nullptr) << space;
-  EXPECT_EQ(Samples(2, 2, 4).ToAIRaster({kRasterSpaceCMYK, {}}, kPlaceAbove, Named("p")) != nullptr, true);
+  RasterBuffer row;
+  ASSERT_TRUE(row.ReadBlock(art, {1, 1, 2, 1}, 5));
+  EXPECT_EQ(row.data, std::vector<std::uint8_t>(cmyk.data.begin() + 20, cmyk.data.end()));
+  EXPECT_FALSE(row.ReadBlock(art, {2, 1, 2, 1}, 5));
+  EXPECT_TRUE(row.data.empty());
+  EXPECT_FALSE(row.ReadBlock(art, {0, 0, 3, 2}, 6));
+  // Rows of another width or number of channels, or past the art's bottom, are refused.
+  for (const int16_t space : {int16_t{kRasterSpaceRGB}, int16_t{kRasterSpaceAlphaRGB}}) {
+    const AIArtHandle other = NewRasterArt(space, 3, 2, kPlaceAbove, Named("p"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(cmyk.WriteRows(other, 0)) << space;
+  }
+  EXPECT_FALSE(Samples(2, 2, 5).WriteRows(art, 0));
+  EXPECT_FALSE(Samples(3, 1, 5).WriteRows(art, 2));
+  EXPECT_TRUE(Samples(3, 1, 5).WriteRows(art, 1));
+  EXPECT_EQ(NewRasterArt(3, 3, 2, kPlaceAbove, Named("p")), nullptr);
+  EXPECT_EQ(NewRasterArt(kRasterSpaceRGB, 0, 2, kPlaceAbove, Named("p")), nullptr);
   RasterBuffer(Named("p"), ok);
   EXPECT_FALSE(ok);
   RasterBuffer(nullptr, ok);
   EXPECT_FALSE(ok);
+}
+
+// Raster art of the current document, top to bottom.
+std::vector<AIArtHandle> Rasters() {
+  std::vector<AIArtHandle> rasters;
+  ArtObject& root = host::App().documents.Current()->Root();
+  for (ArtObject* art = &root; art != nullptr; art = host::NextInPreOrder(art, &root))
+    if (art->kind == host::ArtKind::Raster) rasters.push_back(host::HandleOf<AIArtOpaque>(art));
+  return rasters;
+}
+
+// The image without its margin moves into new raster art band by band: bands of one row, of two
+// and of the whole image give the very samples a trim of the whole raster gives, in the raster's
+// space, just above it. A failing step names itself and leaves no new art behind.
+TEST_F(RasterBufferTest, TrimmedArtHoldsTheTrimmedPixelsWhateverTheBands) {
+  Open(R"([{"art": [{"type": "path", "name": "p", "rect": [0, 1, 1, 0]}]}])");
+  const RasterBuffer whole = Samples(9, 10, 5);
+  const AIArtHandle raster = NewRasterArt(kRasterSpaceAlphaCMYK, 9, 10, kPlaceAbove, Named("p"));
+  ASSERT_TRUE(whole.WriteRows(raster, 0));
+  RasterBuffer expected;
+  ASSERT_TRUE(whole.Trim(kRasterMargin, kRasterMargin, expected));
+  for (const std::uint64_t budget : {std::uint64_t{1}, std::uint64_t{30}, std::uint64_t{1000}}) {
+    std::string error;
+    const AIArtHandle trimmed = TrimmedRasterArt(raster, error, budget);
+    ASSERT_NE(trimmed, nullptr) << budget << " " << error;
+    EXPECT_EQ(Rasters().front(), trimmed) << budget;
+    bool ok = false;
+    const RasterBuffer read(trimmed, ok);
+    ASSERT_TRUE(ok) << budget;
+    EXPECT_EQ(read.width, 3u);
+    EXPECT_EQ(read.height, 4u);
+    EXPECT_EQ(read.data, expected.data) << budget;
+    sAIArt->DisposeArt(trimmed);
+  }
+
+  const AIArtHandle narrow = NewRasterArt(kRasterSpaceGray, 6, 9, kPlaceAbove, Named("p"));
+  struct Case {
+    const char* what;
+    AIArtHandle art;
+    const char* function;  // of the raster suite, made to fail
+    const char* error;
+  };
+  const Case cases[] = {
+      {"not raster art", Named("p"), nullptr, "Can't get a raster record"},
+      {"no record", raster, "GetRasterInfo", "Can't get a raster record"},
+      {"six pixels wide", narrow, nullptr, "Can't trim a raster buffer"},
+      {"no new pixels", raster, "SetRasterInfo", "Can't create a trimmed art"},
+      {"no band read", raster, "GetRasterTile", "Can't create a raster buffer"},
+      {"no band written", raster, "SetRasterTile", "Can't create a trimmed art"},
+  };
+  const std::vector<AIArtHandle> before = Rasters();
+  for (const Case& c : cases) {
+    if (c.function != nullptr) Fail(kAIRasterSuite.name, c.function);
+    std::string error;
+    EXPECT_EQ(TrimmedRasterArt(c.art, error, 30), nullptr) << c.what;
+    host::App().faults.Clear();
+    EXPECT_EQ(error, c.error) << c.what;
+    EXPECT_EQ(Rasters(), before) << c.what;
+  }
 }
 
 }  // namespace
