@@ -47,8 +47,11 @@ using nlohmann::json;
 namespace {
 
 // One run's processor time in the sanitizer build: the time of the process, not of the clock, so
-// that other work on a busy machine doesn't count against a request.
-constexpr double kMostSeconds = 10;
+// that other work on a busy machine doesn't count against a request. It still grows on a machine
+// busy with other sanitizer builds: an image exported at the pixel cap takes 3.4 s alone and 9 s
+// beside nine more sweeps on eight cores. The slowest request takes far less than this bound,
+// while a request whose work a hostile number sizes never ends.
+constexpr double kMostSeconds = 30;
 constexpr long kMostResidentBytes = long{4} << 30;  // the whole sweep's peak
 
 // How far out the far documents lie: their largest coordinate, close to the largest double.
@@ -206,22 +209,33 @@ class SweepTest : public PluginModuleTest {
       fs::create_directories((deep_ / name).parent_path());
       fs::copy_file(fs::path(TOLV_SOURCE_DIR) / source, deep_ / name, fs::copy_options::overwrite_existing);
     }
-    for (const auto& [request, sent] : example.before) Send(request, sent.dump());
+    for (const auto& [request, sent] : example.before) Send(request, sent);
   }
 
-  static std::string Send(const std::string& request, const std::string& text) {
+  std::string Send(const std::string& request, const json& sent) const {
     TolvUtilsPlugin plugin(nullptr);
     gPlugin = &plugin;
-    std::string reply = GuardedCall(Find(request), request, plugin, Request(text)).text;
+    std::string reply = GuardedCall(Find(request), request, plugin, Request(Confined(sent).dump())).text;
     gPlugin = nullptr;
     return reply;
+  }
+
+  // The request with its paths into the shared temporary folder moved into the sweep's own, so
+  // that the documentation's examples, which write there, run undisturbed beside the sweep.
+  json Confined(json sent) const {
+    const std::string shared = "/tmp/";
+    const json flat = sent.flatten();
+    for (const auto& [place, value] : flat.items())
+      if (value.is_string() && value.get<std::string>().rfind(shared, 0) == 0)
+        sent[json::json_pointer(place)] = (deep_ / value.get<std::string>().substr(shared.size())).string();
+    return sent;
   }
 
   // Runs the request; its reply must be JSON, in time, and every document must still save.
   void Run(const std::string& request, const json& sent) {
     const std::string text = sent.dump();
     const std::clock_t start = std::clock();
-    const std::string reply = Send(request, text);
+    const std::string reply = Send(request, sent);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const std::string shown = request + " " + text.substr(0, 160);
     EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
