@@ -18,6 +18,12 @@ inline constexpr const char* kImageTooLarge = "Image size is too large";
 inline constexpr const char* kCantCreateRasterBuffer = "Can't create a raster buffer";
 inline constexpr const char* kCantTrimRasterBuffer = "Can't trim a raster buffer";
 
+// Puts the message into the error text and gives no art, for `return NoArt(...)`.
+inline AIArtHandle NoArt(std::string& error, const char* message) {
+  error = message;
+  return nullptr;
+}
+
 // The job's raster options; nullopt, with "Can't read export options", when they can't be read.
 std::optional<ImageOptions> ReadExportOptions(const nlohmann::json& job, std::string& error);
 

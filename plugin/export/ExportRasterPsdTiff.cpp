@@ -29,11 +29,6 @@ constexpr std::int32_t kTiffAntiAliasOff = 1;
 // The longest side a PSD file holds.
 constexpr std::uint64_t kLargestPsdSide = 30000;
 
-AIArtHandle NoArt(std::string& error, const char* message) {
-  error = message;
-  return nullptr;
-}
-
 bool SetInteger(AIDictionaryRef options, const char* key, std::int32_t value) {
   return sAIDictionary->SetIntegerEntry(options, DictionaryKey(key), value) == kNoErr;
 }

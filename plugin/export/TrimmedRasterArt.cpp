@@ -10,11 +10,6 @@
 
 namespace {
 
-AIArtHandle NoArt(std::string& error, const char* message) {
-  error = message;
-  return nullptr;
-}
-
 // Each band of the image's rows read from the raster and written into the art at its place; one
 // band's memory serves them all.
 bool MoveBands(AIArtHandle raster, const RasterBlock& image, std::uint64_t channels, AIArtHandle art,
