@@ -44,16 +44,20 @@ std::optional<Polygons> StrokeArea(const ArtObject& art) {
 
 AIErr ExpandStroke(ArtObject& art) {
   if (!PaintsStroke(art)) return kNoErr;
-  const PathStyle style = *art.StyleOf();
   const std::optional<Polygons> area = StrokeArea(art);
   if (!area) return kBadParameterErr;
-  if (area->empty()) return kNoErr;
+  return ExpandStrokeArea(art, *area);
+}
+
+AIErr ExpandStrokeArea(ArtObject& art, const Polygons& area) {
+  if (area.empty()) return kNoErr;
+  const PathStyle style = *art.StyleOf();
   PathStyle strokeFill;
   strokeFill.fill = style.stroke;
   strokeFill.stroke = {};
   DocumentObject& document = *art.document;
   if (!Paints(style.fill)) {
-    if (MakeShape(document, *area, strokeFill, kPlaceAbove, &art) == nullptr) return kBadParameterErr;
+    if (MakeShape(document, area, strokeFill, kPlaceAbove, &art) == nullptr) return kBadParameterErr;
     return DisposeArt(art);
   }
   ArtObject* group = nullptr;
@@ -61,7 +65,7 @@ AIErr ExpandStroke(ArtObject& art) {
   PathStyle fillOnly = style;
   fillOnly.stroke = {};
   if (AIErr err = DuplicateWithPaint(art, fillOnly, kPlaceInsideOnTop, group, nullptr)) return err;
-  if (MakeShape(document, *area, strokeFill, kPlaceInsideOnTop, group) == nullptr) return kBadParameterErr;
+  if (MakeShape(document, area, strokeFill, kPlaceInsideOnTop, group) == nullptr) return kBadParameterErr;
   return DisposeArt(art);
 }
 

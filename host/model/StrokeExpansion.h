@@ -21,5 +21,7 @@ std::optional<Polygons> StrokeArea(const ArtObject& art);
 // stroke paints nothing changes nothing; a stroke reaching beyond the grid answers
 // kBadParameterErr and changes nothing. The errors of making art at the object's place.
 AIErr ExpandStroke(ArtObject& art);
+// The same for such art whose stroke's area StrokeArea has already given.
+AIErr ExpandStrokeArea(ArtObject& art, const Polygons& area);
 
 }  // namespace host

@@ -81,13 +81,18 @@ AIErr ExpandEnvelope(ArtObject& envelope) {
   return kNoErr;
 }
 
-// The gradient fill becomes bands first; the stroke left beside them is expanded when the flags
-// ask for strokes too. A stroke that can't be expanded is found before the bands are made.
+// The gradient fill becomes bands first; the stroke left beside them, on the art's own path, is
+// expanded when the flags ask for strokes too. Its area is found before the bands are made, so
+// that a stroke that can't be expanded changes nothing.
 AIErr ExpandGradientAndStroke(ArtObject& art, int32_t flags, int32_t steps) {
-  if ((flags & kExpandStrokes) && PaintsStroke(art) && !StrokeArea(art)) return kBadParameterErr;
+  std::optional<Polygons> strokeArea;
+  if ((flags & kExpandStrokes) && PaintsStroke(art)) {
+    strokeArea = StrokeArea(art);
+    if (!strokeArea) return kBadParameterErr;
+  }
   ArtObject* strokeLeft = nullptr;
   if (AIErr err = ExpandGradientFill(art, steps, &strokeLeft)) return err;
-  if (strokeLeft != nullptr && (flags & kExpandStrokes)) return ExpandStroke(*strokeLeft);
+  if (strokeLeft != nullptr && strokeArea) return ExpandStrokeArea(*strokeLeft, *strokeArea);
   return kNoErr;
 }
 
