@@ -27,7 +27,8 @@ struct Artboard {
   // Writes the set fields into the properties: the board is resized and moved so that its named
   // anchor point lies on (x, y) (where it was, for what of x and y is not set). Size and
   // position stay when the properties hold no rectangle; the host's refusals are passed over.
-  // False, with size and position left, when the new rectangle would not be finite.
+  // False, with size and position left, when the new rectangle would lie beyond the geometry
+  // limit.
   bool AddToArtboard(ai::ArtboardProperties& properties) const;
   // Whether every length that is set lies within the geometry limit and the ratio is finite.
   bool IsWithinLimit() const;

@@ -76,9 +76,10 @@ struct TextFeatures {
   bool MetricsWithinLimit() const;
 
   // Write the set attributes into the host's features; each attribute by itself, a failing host
-  // call ending only its own. Metrics beyond the geometry limit throw GeometryOutOfRange first. With setFont the font
-  // is written too; with withDefaultCharFeatures the character attributes become the paragraph features' default
-  // character features (a failure of that step reaches the caller).
+  // call ending only its own. Metrics beyond the geometry limit throw GeometryOutOfRange first.
+  // With setFont the font is written too; with withDefaultCharFeatures the character attributes
+  // become the paragraph features' default character features (a failure of that step reaches the
+  // caller).
   void SetCharFeatures(ATE::ICharFeatures& features, bool setFont) const;
   void SetParaFeatures(ATE::IParaFeatures& features, bool withDefaultCharFeatures) const;
   // Applies the record to the range: named styles, paragraph and character attributes, story
