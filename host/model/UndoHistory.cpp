@@ -1,10 +1,17 @@
 #include "UndoHistory.h"
 
+#include <iterator>
+
 namespace host {
 
 UndoHistory::Step& UndoHistory::OpenStep() {
   if (open_) return steps_[done_ - 1];
-  steps_.resize(done_);  // a new change drops what could have been redone
+  // A new change drops what could have been redone, kept aside until the request ends.
+  dropped_ = {{std::make_move_iterator(steps_.begin() + static_cast<std::ptrdiff_t>(done_)),
+               std::make_move_iterator(steps_.end())},
+              settings_->lastSequence,
+              done_};
+  steps_.resize(done_);
   bool append = settings_->undoKind == kAppendUndoKind && done_ > 0;
   if (!append) {
     steps_.emplace_back();
@@ -43,6 +50,7 @@ void UndoHistory::ReplaceLastChange(Change change, const void* key) {
 
 bool UndoHistory::Undo() {
   open_ = false;
+  dropped_ = {};
   if (done_ == 0) return false;
   --done_;
   NoteModelEdit();
@@ -53,6 +61,7 @@ bool UndoHistory::Undo() {
 
 bool UndoHistory::Redo() {
   open_ = false;
+  dropped_ = {};
   if (done_ == steps_.size()) return false;
   NoteModelEdit();
   for (auto& change : steps_[done_++].changes) change.change();
@@ -85,9 +94,29 @@ std::optional<std::string> UndoHistory::TagAt(int position) const {
   return step->tag;
 }
 
+// Steps hold their changes in the order they were recorded, redo steps included: whatever is
+// undone is dropped before anything newer is recorded.
+uint64_t UndoHistory::NewestChangeFrom(size_t firstStep) const {
+  for (size_t index = steps_.size(); index-- > firstStep;)
+    if (!steps_[index].changes.empty()) return steps_[index].changes.back().sequence;
+  return 0;
+}
+
 void UndoHistory::RevertSince(uint64_t sequence) {
+  // Changes made since and then undone are forgotten with the redo steps that hold them.
+  if (NewestChangeFrom(done_) > sequence) steps_.resize(done_);
+  if (NewestChangeFrom(0) <= sequence) return;
   NoteModelEdit();
-  steps_.resize(done_);
+  TakeBackSince(sequence);
+  const bool changedNothing = sequence <= dropped_.after && done_ == dropped_.done && steps_.size() == done_;
+  if (changedNothing && !dropped_.steps.empty()) {
+    std::move(dropped_.steps.begin(), dropped_.steps.end(), std::back_inserter(steps_));
+    open_ = false;
+    dropped_ = {};
+  }
+}
+
+void UndoHistory::TakeBackSince(uint64_t sequence) {
   for (size_t index = done_; index-- > 0;) {
     Step& step = steps_[index];
     while (!step.changes.empty() && step.changes.back().sequence > sequence) {
@@ -96,7 +125,7 @@ void UndoHistory::RevertSince(uint64_t sequence) {
     }
     if (!step.changes.empty()) return;  // older steps hold only older changes
     if (!step.tag.empty()) continue;
-    steps_.erase(steps_.begin() + index);
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(index));
     if (--done_ == index) open_ = false;
   }
 }

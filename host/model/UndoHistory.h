@@ -55,8 +55,12 @@ class UndoHistory {
   Change* LastChangeOf(const void* key);
   // Gives the change recorded last (see LastChangeOf) another form and key.
   void ReplaceLastChange(Change change, const void* key);
-  // Ends the running request: its step, if any, is finished.
-  void EndRequest() { open_ = false; }
+  // Ends the running request: its step, if any, is finished, and what its first change dropped
+  // can no longer come back.
+  void EndRequest() {
+    open_ = false;
+    dropped_ = {};
+  }
 
   bool Undo();
   bool Redo();
@@ -68,7 +72,10 @@ class UndoHistory {
   std::optional<std::string> TagAt(int position) const;
 
   // Takes back, newest first, every applied change recorded after the sequence number, and
-  // forgets them (they cannot be redone). Steps left empty and untagged disappear.
+  // forgets them (they cannot be redone). Steps left empty and untagged disappear. A history
+  // holding no such change is left exactly as it is, redo included; one whose changes of the
+  // running request are all taken back gets back the steps its first change dropped from redo,
+  // since the request then changed nothing.
   void RevertSince(uint64_t sequence);
 
  private:
@@ -84,11 +91,23 @@ class UndoHistory {
   };
   Step& OpenStep();
   const Step* StepAt(int position) const;
+  void TakeBackSince(uint64_t sequence);
+  uint64_t NewestChangeFrom(size_t firstStep) const;
+
+  // The redo steps the running request's first change dropped, while it may still take back
+  // every change it made: `after` is the last sequence number before that change, `done` the
+  // count of applied steps then.
+  struct Dropped {
+    std::vector<Step> steps;
+    uint64_t after = 0;
+    size_t done = 0;
+  };
 
   UndoSettings* settings_ = nullptr;
   std::vector<Step> steps_;
   size_t done_ = 0;    // steps applied; the others are the future
   bool open_ = false;  // the last applied step belongs to the running request
+  Dropped dropped_;
 };
 
 }  // namespace host

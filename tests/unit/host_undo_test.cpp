@@ -3,6 +3,7 @@
 #include "host_fixture.h"
 
 #include <functional>
+#include <utility>
 
 #include "AIAppContext.h"
 #include "AIArtboard.h"
@@ -148,6 +149,42 @@ TEST_F(Undo, ContextsTakeBackExactlyTheirOwnChanges) {
   });
   ASSERT_EQ(document_->Undo(), kNoErr);
   EXPECT_NE(Named("p"), nullptr);
+}
+
+// Taking back the running request's changes leaves every history as it was before the request:
+// another document's is untouched, and redo is kept when nothing of the request is left.
+TEST_F(Undo, TakingBackARequestKeepsEveryDocumentsRedo) {
+  const DocumentObject& other = Open(kUndoFixture);
+  Request([&] { Rename("p", "elsewhere"); });
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  const DocumentObject& current = Open(kUndoFixture);
+  Request([&] { Rename("p", "p1"); });
+  Request([&] { Rename("q", "q1"); });
+  ASSERT_EQ(document_->Undo(), kNoErr);
+  const std::string saved = Saved();
+  auto steps = [](const DocumentObject& document) {
+    return std::pair{document.history.PastCount(), document.history.FutureCount()};
+  };
+  const std::vector<std::function<void()>> requests = {
+      [&] { ASSERT_EQ(undo_->UndoChanges(), kNoErr); },
+      [&] {
+        Rename("p1", "p2");
+        ASSERT_EQ(undo_->UndoChanges(), kNoErr);
+      },
+      [&] {
+        undo_->SetUndoKind(kAppendUndo);
+        Rename("p1", "p2");
+        ASSERT_EQ(undo_->UndoChanges(), kNoErr);
+      },
+  };
+  for (size_t index = 0; index < requests.size(); ++index) {
+    Request(requests[index]);
+    EXPECT_EQ(steps(current), std::pair(1, 1)) << "request " << index;
+    EXPECT_EQ(steps(other), std::pair(0, 1)) << "request " << index;
+    EXPECT_EQ(Saved(), saved) << "request " << index;
+  }
+  ASSERT_EQ(document_->Redo(), kNoErr);
+  EXPECT_NE(Named("q1"), nullptr);
 }
 
 TEST_F(Undo, SuspendedDocumentContextComesBackCurrent) {
