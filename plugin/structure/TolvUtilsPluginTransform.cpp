@@ -68,12 +68,6 @@ AIRealMatrix Concat(const AIRealMatrix& first, const AIRealMatrix& second) {
   return result;
 }
 
-AIRealPoint Apply(const AIRealMatrix& matrix, AIRealPoint point) {
-  AIRealPoint result;
-  sAIRealMath->TransformPoint(&matrix, &point, &result);
-  return result;
-}
-
 // The rotation ("rotation", else "angle" when no "distance" is given) and the first shear given.
 void ReadLinearPart(const json& request, TransformRequest& read) {
   std::optional<double> rotation = ReadNumber(request, "rotation");
@@ -204,8 +198,10 @@ class ObjectTransformer {
   explicit ObjectTransformer(const TransformRequest& request)
       : request_(request), factorH_(request.scaleH), factorV_(request.scaleV) {}
 
-  // False when the next step would take the object beyond the geometry limit.
-  bool Transform(AIArtHandle art) {
+  // Throws GeometryOutOfRange when the object would end beyond the geometry limit. The rotation,
+  // shear and scale turn the object about its fixed point already moved to where it ends, so
+  // that art lying beyond the limit is brought back in one step, never passing further out.
+  void Transform(AIArtHandle art) {
     const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, request_.previewBounds);
     const double w = bounds ? std::fabs(bounds->left - bounds->right) : 0;
     const double h = bounds ? std::fabs(bounds->top - bounds->bottom) : 0;
@@ -215,22 +211,23 @@ class ObjectTransformer {
     const std::string& name = request_.placement ? request_.xyName : request_.anchorPoint;
     const char* mode = request_.placement ? kMoveMode : kFixedPointMode;
     const std::optional<AIRealPoint> before = GetFixedPoint(art, name, mode, request_.previewBounds, false);
-    if (!before) return true;  // nothing to transform
+    if (!before) return;  // nothing to transform
     const double lineScale = std::sqrt(std::fabs(factorH_ * factorV_));
-    if (!KeepsArtWithinLimit(art, linear) || !std::isfinite(lineScale)) return false;
-    ArtList leaves;
-    FindSubTree(art, leaves);
-    const ArtList groups = FindGroups(art);
-    std::optional<AIRealPoint> moved = Apply(linear, *before);
-    TransformLeavesAndGroups(leaves, groups, linear, lineScale, request_.flags);
-    if (request_.placement) moved = GetFixedPoint(art, name, mode, request_.previewBounds, false);
-    if (!moved) return true;
+    RequireWithinLimit(std::isfinite(lineScale));
     const double x = request_.xGiven ? request_.target.h : before->h;
     const double y = request_.yGiven ? request_.target.v : before->v;
-    const AIRealMatrix place = CreateTranslationMatrix(x - moved->h + request_.deltaX, y - moved->v + request_.deltaY);
-    if (!KeepsArtWithinLimit(art, place)) return false;
-    TransformLeavesAndGroups(leaves, groups, place, 1.0, request_.flags);
-    return true;
+    // A placement puts the named point of the transformed object on (x, y) once it is turned;
+    // otherwise the fixed point simply ends there, moved by the deltas.
+    const AIRealPoint end = request_.placement ? AIRealPoint{x, y}
+                                               : AIRealPoint{x + request_.deltaX, y + request_.deltaY};
+    const AIRealMatrix turned = Concat(Concat(CreateTranslationMatrix(-before->h, -before->v), linear),
+                                       CreateTranslationMatrix(end.h, end.v));
+    const Parts parts(art);
+    Move(parts, turned, lineScale);
+    if (!request_.placement) return;
+    const std::optional<AIRealPoint> moved = GetFixedPoint(art, name, mode, request_.previewBounds, false);
+    if (!moved) return;
+    Move(parts, CreateTranslationMatrix(x - moved->h + request_.deltaX, y - moved->v + request_.deltaY), 1.0);
   }
 
  private:
@@ -248,6 +245,19 @@ class ObjectTransformer {
     if (request_.flip == "v" || request_.flip == "hv") sy = -std::fabs(sy);
     factorH_ = sx;
     factorV_ = sy;
+  }
+
+  // The object's leaves, which move, and its groups, whose own transforms follow.
+  struct Parts {
+    explicit Parts(AIArtHandle object) : art(object), groups(FindGroups(object)) { FindSubTree(object, leaves); }
+    AIArtHandle art;
+    ArtList leaves;
+    ArtList groups;
+  };
+
+  void Move(const Parts& parts, const AIRealMatrix& matrix, double lineScale) const {
+    RequireWithinLimit(KeepsArtWithinLimit(parts.art, matrix));
+    TransformLeavesAndGroups(parts.leaves, parts.groups, matrix, lineScale, request_.flags);
   }
 
   const TransformRequest& request_;
@@ -276,10 +286,10 @@ Reply TolvUtilsPlugin::TransformObjects(const Request& request) {
   }
   const CornerPolicySwitch corners(read.scaleCorners);
   ObjectTransformer transformer(read);
-  for (AIArtHandle art : arts) {
-    if (transformer.Transform(art)) continue;
+  try {
+    for (AIArtHandle art : arts) transformer.Transform(art);
+  } catch (const GeometryOutOfRange&) {
     reply["error"] = TakeBackGeometryRefusal();
-    break;
   }
   return DumpReply(reply);
 }
