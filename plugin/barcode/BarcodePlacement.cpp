@@ -10,6 +10,7 @@
 #include "art/LengthUnits.h"
 #include "art/LockScopes.h"
 #include "art/TagEntries.h"
+#include "base/GeometryLimit.h"
 #include "base/JsonReaders.h"
 #include "document/FitAndRotate.h"
 #include "structure/GeometryHelpers.h"
@@ -55,7 +56,7 @@ BarcodePlacement::BarcodePlacement(const json& request, ArtList found, const Bar
   ok = true;
 }
 
-bool BarcodePlacement::HasFinitePosition() const { return std::isfinite(x) && std::isfinite(y); }
+bool BarcodePlacement::IsPositionWithinLimit() const { return IsWithinLimit(x) && IsWithinLimit(y); }
 
 AIArtHandle BarcodePlacement::PlaceCopy(AIArtHandle group, AIArtHandle target) const {
   AIArtHandle copy = nullptr;

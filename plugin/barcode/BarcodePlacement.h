@@ -22,8 +22,8 @@ class BarcodePlacement {
   // no copy could be placed (the group is removed all the same).
   bool Place(AIArtHandle group, nlohmann::json& reply) const;
 
-  // Whether "x" and "y" came out finite in points.
-  bool HasFinitePosition() const;
+  // Whether "x" and "y", in points, lie within the geometry limit.
+  bool IsPositionWithinLimit() const;
 
   // An instance entry for the barcode group; false when it can't be completed.
   bool GetBarcodeInfo(AIArtHandle group, nlohmann::json& entry) const;

@@ -129,7 +129,7 @@ bool BarcodeRender::ReadColor(const json& request, const std::string& defaultCol
 
 double BarcodeRender::Scale(const zint_symbol* symbol) const { return double(symbol->scale) * scale; }
 
-bool BarcodeRender::DrawsFinite(const zint_symbol* symbol) const {
+bool BarcodeRender::DrawsWithinLimit(const zint_symbol* symbol) const {
   if (symbol == nullptr || symbol->vector == nullptr) return true;
   const double s = Scale(symbol);
   return IsWithinLimit(AIRealRect{0, 0, symbol->vector->width * s, -symbol->vector->height * s});

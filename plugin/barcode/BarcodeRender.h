@@ -42,9 +42,9 @@ class BarcodeRender {
   bool Render(const zint_symbol* symbol, AIArtHandle& group, AIArtHandle& background, AIArtHandle& bars,
               AIArtHandle& text) const;
 
-  // Whether the encoded symbol, scaled, has finite width and height: a document can't hold more.
-  // True when there is nothing to draw (Render then fails on its own).
-  bool DrawsFinite(const zint_symbol* symbol) const;
+  // Whether the encoded symbol, scaled, has a width and height within the geometry limit. True
+  // when there is nothing to draw (Render then fails on its own).
+  bool DrawsWithinLimit(const zint_symbol* symbol) const;
 
   const Parts& GetParts() const { return parts; }
 

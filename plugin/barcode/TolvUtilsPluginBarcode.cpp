@@ -1,6 +1,8 @@
 // The barcode request: encode the data, draw the symbol as a group of named and tagged art, and
 // leave it at the origin or place fitted copies into the art a tag search finds. A dry run only
 // encodes.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "AIArt.h"
@@ -9,6 +11,7 @@
 #include "BarcodeSettings.h"
 #include "SymbolRecord.h"
 #include "art/FiniteGeometry.h"
+#include "base/BadInput.h"
 #include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
@@ -19,7 +22,7 @@ using nlohmann::json;
 namespace {
 
 // Draws and places the encoded symbol; false when nothing was drawn or nothing placed. A drawing
-// or position beyond the finite range is refused before anything is drawn or any target touched.
+// or position beyond the geometry limit is refused before anything is drawn or any target touched.
 // `group` holds the drawn group while the request still owns it.
 bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_symbol* symbol, json& reply,
                   AIArtHandle& group) {
@@ -28,7 +31,7 @@ bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_s
   ArtList targets = tagSearch.empty() ? ArtList{} : SearchTaggedArt(tagSearch);
   bool ok = false;
   const BarcodePlacement placement(request, std::move(targets), render, ok);
-  if (!render.DrawsFinite(symbol) || !placement.HasFinitePosition()) {
+  if (!render.DrawsWithinLimit(symbol) || !placement.IsPositionWithinLimit()) {
     reply["error"] = kGeometryOutOfRange;
     return false;
   }
@@ -55,7 +58,15 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
   bool ok = false;
   // Read first, outside the catch-all below: a part's tag that no entry can hold makes the
   // request unreadable, as it does every request that tags what it makes.
-  const BarcodeRender render(request, ok);
+  std::optional<BarcodeRender> read;
+  try {
+    read.emplace(request, ok);
+  } catch (const BadInput&) {
+    reply["error"] = kCantReadRequest;
+    reply["OK"] = false;
+    return DumpReply(reply);
+  }
+  const BarcodeRender& render = *read;
   bool dryRun = false;
   SafeReadFromJSON(request, "dryRun", dryRun);
   reply["dryRun"] = dryRun;
