@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "AISwatchList.h"
 #include "AITag.h"
 #include "LegacyXml.h"
+#include "base/GeometryLimit.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::optional<AIReal> ReadNumber(const ai::UnicodeString& text, std::string_view
 }
 
 std::optional<AIReal> ReadWeight(const ai::UnicodeString& stroke) {
-  return ReadNumber(stroke, "weight", 0, std::numeric_limits<float>::max());
+  return ReadNumber(stroke, "weight", 0, kGeometryLimit);
 }
 
 // The four components go into the host's colour as they are, without scaling.
