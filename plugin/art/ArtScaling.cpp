@@ -5,9 +5,7 @@
 
 #include "AIPreference.h"
 #include "AITransformArt.h"
-#include "ArtBounds.h"
 #include "FiniteGeometry.h"
-#include "ScaleMatrices.h"
 
 namespace {
 
@@ -16,8 +14,6 @@ constexpr int32_t kPreserveCorners = 1;
 
 constexpr int32_t kScaleWithEverything = kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns |
                                          kScaleLines | kTransformLinkedMasks | kTransformChildren;
-constexpr int32_t kScaleObjectAndLines =
-    kTransformObjects | kTransformFillPatterns | kTransformStrokePatterns | kScaleLines;
 
 // Sets the corner preference to preserve corners for its lifetime and then puts the value it
 // held back. Only a value it could read is changed, so that it can always be put back.
@@ -51,13 +47,5 @@ bool ScaleAllObjects(const ArtList& arts, AIRealMatrix matrix) {
   const AIReal lineScale = std::sqrt(std::fabs(matrix.a * matrix.d));
   for (AIArtHandle art : arts)
     if (TransformArtWithinLimit(art, matrix, lineScale, kScaleWithEverything) != kNoErr) return false;
-  return true;
-}
-
-bool ScaleAllObjects(const ArtList& arts, double factor) {
-  AIDoubleRect bounds;
-  if (!GetArtVectorBounds(arts, bounds, false, false)) return false;
-  const AIRealMatrix matrix = CreateScaleMatrixWithStaticPoint(factor, factor, RectCenter(bounds));
-  for (AIArtHandle art : arts) TransformArtWithinLimit(art, matrix, factor, kScaleObjectAndLines);
   return true;
 }

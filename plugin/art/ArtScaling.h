@@ -5,11 +5,8 @@
 #include "ArtTrees.h"
 
 // Transforms each object with the matrix (children, patterns, linked masks and line widths
-// too; lines by sqrt(|a·d|)), in order, and stops at the first failure: false then. While it
-// runs, the host's corner preference asks for corners to be preserved; afterwards it holds what
-// it held before. A corner preference that cannot be read is left alone.
+// too; lines by sqrt(|a·d|)), in order, and stops at the first failure: false then. An object
+// the matrix would take beyond the geometry limit is refused with GeometryOutOfRange (thrown).
+// While it runs, the host's corner preference asks for corners to be preserved; afterwards it
+// holds what it held before. A corner preference that cannot be read is left alone.
 bool ScaleAllObjects(const ArtList& arts, AIRealMatrix matrix);
-
-// Scales every object by the factor about the centre of the list's geometric bounds, lines by
-// the factor; failing objects are passed over. False only when the list cannot be measured.
-bool ScaleAllObjects(const ArtList& arts, double factor);

@@ -72,8 +72,7 @@ TEST_F(ScaleMatricesTest, RectanglesAreMappedOntoRectangles) {
 const char* kScalingLayers = R"([{"art": [
   {"type": "path", "name": "a", "rect": [0, 10, 10, 0], "stroke": {"gray": 0}, "strokeWidth": 2},
   {"type": "path", "name": "b", "rect": [20, 10, 30, 0]},
-  {"type": "group", "name": "g", "children": [{"type": "path", "name": "c", "rect": [40, 10, 50, 0]}]},
-  {"type": "group", "name": "empty", "children": []}
+  {"type": "group", "name": "g", "children": [{"type": "path", "name": "c", "rect": [40, 10, 50, 0]}]}
 ]}])";
 
 // Records the corner preference each transform runs under.
@@ -151,15 +150,6 @@ TEST_F(ScaleAllObjectsTest, StopsAtTheFirstFailureAndStillPutsThePreferenceBack)
   ExpectNearRect(Bounds("b"), {20, 10, 30, 0});
   ExpectNearRect(Bounds("g"), {40, 10, 50, 0});
   EXPECT_EQ(CornerPolicy(), 2);
-}
-
-TEST_F(ScaleAllObjectsTest, AFactorScalesAboutTheCentreOfTheList) {
-  ASSERT_TRUE(ScaleAllObjects({Named("a"), Named("b")}, 2.0));
-  ExpectNearRect(Bounds("a"), {-15, 15, 5, -5});
-  ExpectNearRect(Bounds("b"), {25, 15, 45, -5});
-  ExpectNearRect(Bounds("a", true), {-17, 17, 7, -7});
-  EXPECT_FALSE(ScaleAllObjects({Named("empty"), Named("b")}, 2.0));
-  EXPECT_FALSE(ScaleAllObjects({}, 2.0));
 }
 
 }  // namespace
