@@ -480,14 +480,45 @@ bool ShownWithAncestors(const ArtObject& art) {
   return true;
 }
 
-// Pixels of the surface the renderer draws into, 64 MiB: a larger area is drawn a strip of rows
-// at a time, each strip's pass copied out before the next is drawn into the same surface, so that
-// no surface of the whole area is held beside its samples.
-constexpr uint64_t kStripPixels = uint64_t{16} << 20U;
+// Pixels of the surface the renderer draws into, 64 MiB: a larger area is drawn a tile at a time,
+// each tile's pass copied out before the next is drawn into the same surface, so that no surface
+// of the whole area is held beside its samples.
+constexpr uint64_t kTilePixels = uint64_t{16} << 20U;
+// Cairo's limit on an image surface's side.
+constexpr uint32_t kLargestSurfaceSide = 32767;
+// Pixels drawn around a tile and not copied, where the area has more than one tile across or
+// down: cairo cuts paths at the surface's edges, which moves anti-aliased edges near them.
+constexpr uint32_t kTileOverlap = 64;
+static_assert(kTilePixels / kLargestSurfaceSide > 2 * kTileOverlap, "a tile of the widest surface has rows");
+// Cairo holds device coordinates in 24.8 fixed point: a larger area would place its far edge where
+// they wrap.
+constexpr double kLargestRenderedSide = (1U << 23U) - 1;
 
-// Copies a pass's channels out of the surface, whose rows are the pixels' rows from `top`, into
-// the samples, undoing cairo's premultiplied alpha; the first pass also gives the alpha sample.
-void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, uint32_t top, uint32_t rows,
+// The tiles along one side of the area: their length and the pixels drawn before and after each.
+struct TileSpan {
+  uint32_t length = 0;
+  uint32_t overlap = 0;
+};
+
+// One tile when the side fits in a surface of `most` pixels, else tiles that overlap.
+TileSpan SpanAlong(uint32_t side, uint32_t most) {
+  if (side <= most) return {side, 0};
+  return {most - 2 * kTileOverlap, kTileOverlap};
+}
+
+// A rectangle of the area's pixels, from its top-left corner, drawn with the overlaps around it.
+struct Tile {
+  uint32_t left = 0;
+  uint32_t top = 0;
+  uint32_t columns = 0;
+  uint32_t rows = 0;
+  uint32_t overlapX = 0;
+  uint32_t overlapY = 0;
+};
+
+// Copies a pass's channels of the tile out of the surface into the samples, undoing cairo's
+// premultiplied alpha; the first pass also gives the alpha sample.
+void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, const Tile& tile,
               std::vector<uint8_t>& samples) {
   cairo_surface_flush(surface);
   const int channels = RasterChannels(pixels.space);
@@ -495,12 +526,14 @@ void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, ui
   const int colourChannels = channels - (alpha ? 1 : 0);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  // Plain pointers: every pixel of the largest rasters passes here, also in unoptimised builds.
-  uint8_t* pixel = samples.data() + static_cast<size_t>(top) * pixels.width * static_cast<size_t>(channels);
   const size_t firstColour = (alpha ? 1 : 0) + static_cast<size_t>(3 * pass);
-  for (uint32_t y = 0; y < rows; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    for (uint32_t x = 0; x < pixels.width; ++x, pixel += channels) {
+  for (uint32_t y = 0; y < tile.rows; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(tile.overlapY + y) * stride) + tile.overlapX;
+    // Plain pointers: every pixel of the largest rasters passes here, also in unoptimised builds.
+    uint8_t* pixel =
+        samples.data() + (static_cast<size_t>(tile.top + y) * pixels.width + tile.left) * static_cast<size_t>(channels);
+    for (uint32_t x = 0; x < tile.columns; ++x, pixel += channels) {
       const uint32_t argb = row[x];
       const uint32_t a = argb >> 24U;
       if (alpha && pass == 0) pixel[0] = static_cast<uint8_t>(a);
@@ -515,20 +548,20 @@ void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, ui
   }
 }
 
-// Draws one pass of the strip whose first row is the area's row `top` into the surface, cleared
-// or painted as paper first: the page moved up by whole pixels, so that every pixel is drawn as in
-// one surface of the whole area. False when cairo has no memory for it.
-bool DrawStrip(cairo_surface_t* surface, uint32_t top, int pass, const std::vector<const ArtObject*>& arts,
-               const RenderSettings& settings, ColorConverter& colors) {
+// Draws one pass of the tile with its overlaps into the surface, cleared or painted as paper
+// first: the page moved by whole pixels, so that every pixel is drawn as in one surface of the
+// whole area. False when cairo has no memory for it.
+bool DrawTile(cairo_surface_t* surface, const Tile& tile, int pass, const std::vector<const ArtObject*>& arts,
+              const RenderSettings& settings, ColorConverter& colors) {
   cairo_t* cr = cairo_create(surface);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     cairo_destroy(cr);
     return false;
   }
   cairo_set_antialias(cr, settings.antiAlias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-  // Page points, y up, onto pixel rows from the strip's top.
+  // Page points, y up, onto pixels from the top-left corner of the tile's overlaps.
   const double pixelsPerPoint = settings.resolution / 72;
-  cairo_translate(cr, 0, -static_cast<double>(top));
+  cairo_translate(cr, static_cast<double>(tile.overlapX) - tile.left, static_cast<double>(tile.overlapY) - tile.top);
   cairo_scale(cr, pixelsPerPoint, -pixelsPerPoint);
   cairo_translate(cr, -settings.area.left, -settings.area.top);
   PassDrawer drawer(cr, settings, pass, colors);
@@ -553,9 +586,12 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
   uint32_t width = 0;
   uint32_t height = 0;
   if (AIErr err = RenderSize(settings, width, height)) return err;
-  const auto stripRows = static_cast<uint32_t>(std::clamp<uint64_t>(kStripPixels / width, 1, height));
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(stripRows));
+  const TileSpan across = SpanAlong(width, kLargestSurfaceSide);
+  const uint32_t surfaceColumns = across.length + 2 * across.overlap;
+  const TileSpan down =
+      SpanAlong(height, static_cast<uint32_t>(std::min<uint64_t>(kTilePixels / surfaceColumns, kLargestSurfaceSide)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(surfaceColumns),
+                                                        static_cast<int>(down.length + 2 * down.overlap));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return kOutOfMemoryErr;
@@ -564,11 +600,15 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
   auto samples = NewSamples(uint64_t{width} * height * RasterChannels(settings.space));
   const int passes = (RasterChannels(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)) + 2) / 3;
   bool drawn = true;
-  for (uint32_t top = 0; drawn && top < height; top += stripRows)
-    for (int pass = 0; drawn && pass < passes; ++pass) {
-      drawn = DrawStrip(surface, top, pass, arts, settings, colors);
-      if (drawn) CopyPass(surface, pass, made, top, std::min(stripRows, height - top), *samples);
-    }
+  for (uint32_t top = 0; drawn && top < height; top += down.length)
+    for (uint32_t left = 0; drawn && left < width; left += across.length)
+      for (int pass = 0; drawn && pass < passes; ++pass) {
+        const Tile tile{
+            left,           top,         std::min(across.length, width - left), std::min(down.length, height - top),
+            across.overlap, down.overlap};
+        drawn = DrawTile(surface, tile, pass, arts, settings, colors);
+        if (drawn) CopyPass(surface, pass, made, tile, *samples);
+      }
   cairo_surface_destroy(surface);
   if (!drawn) return kOutOfMemoryErr;
   made.samples = std::move(samples);
@@ -584,8 +624,7 @@ AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& heig
   const double w = std::ceil((settings.area.right - settings.area.left) * scale - 1e-6);
   const double h = std::ceil((settings.area.top - settings.area.bottom) * scale - 1e-6);
   if (!(w >= 1) || !(h >= 1)) return kBadParameterErr;
-  // Cairo's own limit on an image's side.
-  if (w > 32767 || h > 32767) return kOutOfMemoryErr;
+  if (w > kLargestRenderedSide || h > kLargestRenderedSide) return kOutOfMemoryErr;
   if (AIErr err = CheckRasterSize(settings.space, static_cast<uint64_t>(w), static_cast<uint64_t>(h))) return err;
   width = static_cast<uint32_t>(w);
   height = static_cast<uint32_t>(h);

@@ -25,7 +25,8 @@ struct RenderSettings {
 
 // The pixel size of the area at the resolution: every pixel the area touches. kBadParameterErr
 // for a resolution not above 0 (or not finite) or an area without width or height,
-// kOutOfMemoryErr when the samples would pass the raster budget.
+// kOutOfMemoryErr when a side passes 8,388,607 pixels (cairo's coordinates) or the samples would
+// pass the raster budget. Areas wider or taller than one cairo surface are drawn in tiles.
 AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& height);
 
 // Draws the listed objects, each with its subtree, back to front in the reverse of the list's

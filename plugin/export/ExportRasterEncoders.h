@@ -47,6 +47,9 @@ std::optional<std::string> EncodeInMemory(const RasterBuffer& image, const RowEn
 
 // The largest side a JPEG file holds.
 inline constexpr std::uint64_t kLargestJpegSide = 65500;
+// The largest side libpng writes: its limit on the sides of the files it reads, which it keeps for
+// the files it writes too.
+inline constexpr std::uint64_t kLargestPngSide = 1000000;
 
 // A baseline JPEG encoded with libjpeg-turbo as its rows come: greyscale or RGB (1 or 3 channels)
 // at the quality (1 to 100), every component at full resolution, no comment, and a JFIF header

@@ -14,6 +14,8 @@ namespace {
 
 // Sides in pixels beyond which a double no longer counts every pixel.
 constexpr double kLargestCountedSide = 9007199254740992.0;
+// The longest side the host rasterizes, margins included: its renderer's coordinates end there.
+constexpr std::uint64_t kLargestRasterizedSide = (std::uint64_t{1} << 23U) - 1;
 
 // Every pixel the length touches at the resolution, as the host's rasterizer counts them; 0 for
 // no length, and a count above any budget for one that can't be counted.
@@ -46,7 +48,7 @@ bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std
   const std::uint64_t height = PixelsAlong(bounds.top - bounds.bottom, options.resolution);
   if (width == 0 || height == 0) return true;
   const auto sideFits = [largestSide](std::uint64_t side) {
-    return side <= 2 * kRasterMargin || side - 2 * kRasterMargin <= largestSide;
+    return side <= kLargestRasterizedSide && (side <= 2 * kRasterMargin || side - 2 * kRasterMargin <= largestSide);
   };
   const std::uint64_t channels = ChannelsOfOptions(options);
   const bool fits = width <= sampleBudget / channels / height && sideFits(width) && sideFits(height);

@@ -31,8 +31,9 @@ std::optional<ImageOptions> ReadExportOptions(const nlohmann::json& job, std::st
 std::uint64_t ChannelsOfOptions(const ImageOptions& options);
 
 // Whether the raster of the bounds at the options' resolution stays within `sampleBudget` samples
-// and the image left after the margin within `largestSide` pixels a side; false, with "Image size
-// is too large", before anything is rasterized or allocated. Bounds without an area pass: the host
+// and the host's rasterizer's sides, and the image left after the margin within `largestSide`
+// pixels a side; false, with "Image size is too large", before anything is rasterized or
+// allocated. Bounds without an area pass: the host
 // refuses them.
 bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std::uint64_t largestSide,
                     std::uint64_t sampleBudget, std::string& error);

@@ -129,7 +129,7 @@ bool ExportPng(const nlohmann::json& job, const ai::FilePath& path, const AIDoub
   if (options->colorSpace != kGrayOption) options->colorSpace = kRgbOption;
   std::int32_t resolution = kDefaultPngResolution;
   if (!ReadFileResolution(job, resolution)) return false;
-  if (!CheckImageSize(*options, bounds, kNoSideLimit, kBandedImageBudget, error)) return false;
+  if (!CheckImageSize(*options, bounds, kLargestPngSide, kBandedImageBudget, error)) return false;
   const std::uint64_t channels = ChannelsOfOptions(*options);
   const std::uint32_t pixelsPerMetre = PixelsPerMetre(resolution);
   return WriteBandedImage(*options, bounds, path, error,

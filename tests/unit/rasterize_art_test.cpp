@@ -161,10 +161,11 @@ TEST_F(RasterizeArtTest, HostRefusesBadResolutionsAndRastersPastItsBudget) {
     AIErr code;
   };
   const Case cases[] = {
-      {0, {0, 2, 2, 0}, kBadParameterErr},
-      {-72, {0, 2, 2, 0}, kBadParameterErr},
-      {72, {0, 2, 0, 0}, kBadParameterErr},
+      {0, {0, 2, 2, 0}, kBadParameterErr},        // no resolution
+      {-72, {0, 2, 2, 0}, kBadParameterErr},      // a negative resolution
+      {72, {0, 2, 0, 0}, kBadParameterErr},       // no width
       {7200, {0, 300, 300, 0}, kOutOfMemoryErr},  // 30000 pixels square
+      {72, {0, 1, 8388608, 0}, kOutOfMemoryErr},  // a side past cairo's coordinates, within the budget
   };
   for (const Case& c : cases) {
     AIRasterizeSettings settings;
