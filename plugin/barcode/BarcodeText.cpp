@@ -14,6 +14,7 @@
 #include "art/ArtBounds.h"
 #include "art/ArtScaling.h"
 #include "art/ScaleMatrices.h"
+#include "art/TextLayoutLimit.h"
 #include "art/TextRanges.h"
 #include "base/GeometryLimit.h"
 
@@ -50,6 +51,7 @@ AIArtHandle BarcodeRender::DrawString(AIArtHandle parent, AIRealPoint anchor, co
   try {
     range.InsertAfter(ai::UnicodeString(text));
     if (features.Check()) features.SetTextFeatures(range);
+    RequireTextWithinLimit(art);
   } catch (const GeometryOutOfRange&) {
     throw;
   } catch (...) {

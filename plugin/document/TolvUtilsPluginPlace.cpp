@@ -14,6 +14,7 @@
 #include "art/PathOperations.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "art/TextLayoutLimit.h"
 #include "art/TextRanges.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
@@ -33,8 +34,10 @@ ArtList FilterTextContainers(const ArtList& containers, json& reply) {
 void FinishTextContent(AIArtHandle& content, const PlaceSettings& settings) {
   ATE::ITextRange range;
   int storyKey = 0;
-  if (settings.textFeatures.Check() && ArtToTextRange(content, range, storyKey))
+  if (settings.textFeatures.Check() && ArtToTextRange(content, range, storyKey)) {
     settings.textFeatures.SetTextFeatures(range);
+    RequireTextWithinLimit(content);
+  }
   if (settings.outlineText) content = OutlineArt(content);
 }
 

@@ -10,6 +10,7 @@
 #include "TextOverset.h"
 #include "TextTemplate.h"
 #include "art/ArtEnumeration.h"
+#include "art/TextLayoutLimit.h"
 #include "art/TextRanges.h"
 #include "art/TextUnits.h"
 #include "art/UnicodeText.h"
@@ -65,6 +66,7 @@ void FormatWholeStories(const std::vector<AIArtHandle>& arts, const ReplaceReque
     int storyKey = 0;
     if (!ArtToTextRange(art, story, storyKey) || !done.insert(storyKey).second) continue;
     watch.Before(art);
+    const TextLayoutCheck layout(art);
     try {
       const TextFormatting& formatting = read.formatting;
       if (read.replaceTextGiven) {
@@ -76,6 +78,7 @@ void FormatWholeStories(const std::vector<AIArtHandle>& arts, const ReplaceReque
     } catch (const ATE::Exception&) {
       // an edit the host refused leaves the story as it is
     }
+    layout.RequireWithinLimit();
     watch.After(art);
   }
 }
@@ -86,7 +89,9 @@ void ReplaceInStories(const std::vector<AIArtHandle>& arts, const ReplaceRequest
   std::set<int> done;
   for (AIArtHandle art : arts) {
     watch.Before(art);
+    const TextLayoutCheck layout(art);
     FindAndReplaceTextArt(art, search, replacement, uint64_t(int64_t(read.mode)), read.flags, read.formatting, done);
+    layout.RequireWithinLimit();
     watch.After(art);
   }
 }

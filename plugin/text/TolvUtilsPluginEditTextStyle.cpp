@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/ArtEnumeration.h"
+#include "art/TextLayoutLimit.h"
 #include "art/TextUnits.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
@@ -75,14 +76,30 @@ bool WriteParaStyle(ATE::IDocumentTextResources& resources, const std::string& n
   }
 }
 
-// The text art of the document whose text runs out of its frames.
-std::set<AIArtHandle> OversetText() {
+// The art whose text runs out of its frames.
+std::set<AIArtHandle> OversetText(const std::vector<AIArtHandle>& arts) {
   std::set<AIArtHandle> overset;
-  for (AIArtHandle art : GetAllObjects(false)) {
+  for (AIArtHandle art : arts) {
     bool isOverset = false;
     if (CheckTextForOverset(art, isOverset) && isOverset) overset.insert(art);
   }
   return overset;
+}
+
+// Writes the named styles; a failure sets the error and leaves the styles written before.
+void WriteStyles(ATE::IDocumentTextResources& resources, const std::string& charStyle, const std::string& paraStyle,
+                 const TextFeatures& features, bool replace, nlohmann::json& reply) {
+  if (!charStyle.empty()) {
+    reply["charStyle"] = charStyle;
+    if (!WriteCharStyle(resources, charStyle, features, replace)) {
+      reply["error"] = "Can't create a character style";
+      return;
+    }
+  }
+  if (!paraStyle.empty()) {
+    reply["paraStyle"] = paraStyle;
+    if (!WriteParaStyle(resources, paraStyle, features, replace)) reply["error"] = "Can't create a paragraph style";
+  }
 }
 
 // The features to write: those of the first character where the search text is first found in
@@ -130,23 +147,15 @@ Reply TolvUtilsPlugin::CreateTextStyle(const Request& request) {
     reply["error"] = "Can't init document text resources";
     return DumpReply(reply);
   }
-  const std::set<AIArtHandle> oversetBefore = OversetText();
-  if (!charStyle.empty()) {
-    reply["charStyle"] = charStyle;
-    if (!WriteCharStyle(resources, charStyle, features, replace)) {
-      reply["error"] = "Can't create a character style";
-      return DumpReply(reply);
-    }
-  }
-  if (!paraStyle.empty()) {
-    reply["paraStyle"] = paraStyle;
-    if (!WriteParaStyle(resources, paraStyle, features, replace)) {
-      reply["error"] = "Can't create a paragraph style";
-      return DumpReply(reply);
-    }
-  }
   if (charStyle.empty() && paraStyle.empty()) return DumpReply(reply);
-  const std::set<AIArtHandle> oversetAfter = OversetText();
+  // A named style relays out every text that uses it; the overset test lays all text out anyway.
+  const std::vector<AIArtHandle> arts = GetAllObjects(false);
+  const std::set<AIArtHandle> oversetBefore = OversetText(arts);
+  const std::vector<TextLayoutCheck> layouts(arts.begin(), arts.end());
+  WriteStyles(resources, charStyle, paraStyle, features, replace, reply);
+  for (const TextLayoutCheck& layout : layouts) layout.RequireWithinLimit();
+  if (reply.contains("error")) return DumpReply(reply);
+  const std::set<AIArtHandle> oversetAfter = OversetText(arts);
   for (AIArtHandle art : oversetAfter) {
     if (oversetBefore.count(art) == 0) {
       reply["warning"] = "Some text is overset because a text style was modified";
