@@ -7,6 +7,7 @@
 #include "Appearance.h"
 #include "ArtGrouping.h"
 #include "CompoundPaths.h"
+#include "ContainerTakeBack.h"
 #include "FitArtIntoFrame.h"
 #include "PathOperations.h"
 
@@ -73,7 +74,7 @@ AIArtHandle MakeClipGroupArt(ArtList arts, AIArtHandle clip, ai::PlaceMethod met
     if (options.fitContent && member != clip) FitInto(member, clip, method, alignment);
     sAIArt->ReorderArt(member, kPlaceInsideOnBottom, group);
   }
-  return ClipWith(group, clip) ? group : nullptr;
+  return KeepFilledContainer(group, ClipWith(group, clip));
 }
 
 AIArtHandle MakeLayerClipGroupArt(AILayerHandle layer, AIArtHandle clip, ai::PlaceMethod method,

@@ -5,6 +5,7 @@
 #include "AIArt.h"
 #include "AIGroup.h"
 #include "ArtGrouping.h"
+#include "ContainerTakeBack.h"
 #include "Ungrouping.h"
 
 namespace {
@@ -54,11 +55,11 @@ AIArtHandle StripChildren(AIArtHandle group) {
 AIArtHandle CreateClipGroup(AIArtHandle content, AIArtHandle clip) {
   AIArtHandle group = nullptr;
   if (sAIArt->NewArt(kGroupArt, kPlaceAbove, clip, &group) != kNoErr) return nullptr;
-  if (sAIArt->ReorderArt(content, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
-  if (sAIArt->ReorderArt(clip, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
-  if (sAIGroup->SetGroupClipped(group, true) != kNoErr) return nullptr;
-  if (sAIArt->SetArtUserAttr(clip, kArtIsClipMask, kArtIsClipMask) != kNoErr) return nullptr;
-  return group;
+  const bool filled = sAIArt->ReorderArt(content, kPlaceInsideOnTop, group) == kNoErr &&
+                      sAIArt->ReorderArt(clip, kPlaceInsideOnTop, group) == kNoErr &&
+                      sAIGroup->SetGroupClipped(group, true) == kNoErr &&
+                      sAIArt->SetArtUserAttr(clip, kArtIsClipMask, kArtIsClipMask) == kNoErr;
+  return KeepFilledContainer(group, filled);
 }
 
 AIArtHandle RemoveClippingMask(AIArtHandle art) {

@@ -5,6 +5,7 @@
 #include "AIArt.h"
 #include "AIPathStyle.h"
 #include "ArtGrouping.h"
+#include "ContainerTakeBack.h"
 #include "PathOperations.h"
 #include "StyleParsing.h"
 #include "TagEntries.h"
@@ -62,11 +63,10 @@ AIArtHandle MakeCompoundPathArt(const ArtList& arts) {
   if (!appearance.Ready()) return nullptr;
   AIArtHandle compound = nullptr;
   if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, members.front(), &compound) != kNoErr) return nullptr;
-  for (AIArtHandle member : members) {
-    if (!MoveIntoCompound(member, compound)) return nullptr;
-  }
-  if (!appearance.SetOn(compound) || !SwitchEvenOddOn(compound)) return nullptr;
-  return compound;
+  const bool filled = std::all_of(members.begin(), members.end(),
+                                  [compound](AIArtHandle member) { return MoveIntoCompound(member, compound); }) &&
+                      appearance.SetOn(compound) && SwitchEvenOddOn(compound);
+  return KeepFilledContainer(compound, filled);
 }
 
 AIArtHandle CopyToCompoundPath(AIArtHandle art) {

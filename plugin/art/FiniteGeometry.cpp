@@ -53,6 +53,16 @@ bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix) {
   return true;
 }
 
+bool IsArtWithinLimit(AIArtHandle art) { return KeepsArtWithinLimit(art, AIRealMatrix{}); }
+
+bool IsArtWithinLimit(const ArtList& arts) {
+  return std::all_of(arts.begin(), arts.end(), [](AIArtHandle art) { return IsArtWithinLimit(art); });
+}
+
+void RequireArtWithinLimit(AIArtHandle art) {
+  if (art != nullptr) RequireWithinLimit(IsArtWithinLimit(art));
+}
+
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
   if ((flags & kTransformObjects) != 0) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));
   // A stroke that doesn't grow stays within the limit.

@@ -7,6 +7,7 @@
 
 #include "AIArtboard.h"
 #include "AITypes.h"
+#include "ArtTrees.h"
 #include "ArtboardList.h"
 #include "base/GeometryLimit.h"
 
@@ -19,6 +20,16 @@ bool IsWithinLimit(const AIRealRect& rect);
 // beyond them by half its width, which no stroke within the limit makes matter). Art that can't
 // be measured only needs a finite matrix.
 bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix);
+
+// Whether the art lies within the limit, measured as KeepsArtWithinLimit measures it. Art made
+// from art (copies, outlines, expansions, containers, rasters) lies where its sources lie, so the
+// requests that make it check their sources with these before making anything: art a file holds
+// beyond the limit can only be moved back within it.
+bool IsArtWithinLimit(AIArtHandle art);
+bool IsArtWithinLimit(const ArtList& arts);
+
+// Throws GeometryOutOfRange unless the art lies within the limit; null art has nothing to check.
+void RequireArtWithinLimit(AIArtHandle art);
 
 // The host's art transform, refused with GeometryOutOfRange when it would take the art (with
 // kTransformObjects) or its stroke width (with kScaleLines) beyond the limit.

@@ -10,6 +10,7 @@
 #include "PlaceIntoContainers.h"
 #include "PlaceSettings.h"
 #include "art/ArtGrouping.h"
+#include "art/FiniteGeometry.h"
 #include "art/LockScopes.h"
 #include "art/PathOperations.h"
 #include "art/TagEntries.h"
@@ -54,6 +55,8 @@ void FinishContentAlone(AIArtHandle content, const PlaceSettings& settings) {
 
 // Everything after the searches, with the layers unlocked and shown.
 void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
+  // A result takes its container's place: a swapped image, a clip group, fitted content.
+  RequireWithinLimit(IsArtWithinLimit(containers));
   if (settings.mode == "image" && !containers.empty()) {
     containers = SwapImages(containers, settings, reply);
     if (containers.empty()) return;
@@ -63,6 +66,9 @@ void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, js
   if (!MakeContentObject(settings, original, reply, content)) return;
   if (settings.textKind) containers = FilterTextContainers(containers, reply);
   if (containers.empty()) {
+    // Content that stays where it was made, as a copy of art or an instance of a symbol beyond
+    // the limit, would be new art there.
+    RequireArtWithinLimit(content);
     FinishContentAlone(content, settings);
     return;
   }

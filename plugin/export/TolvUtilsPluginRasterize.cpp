@@ -12,6 +12,7 @@
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
+#include "structure/StructureRequests.h"
 #include "tags/TagSearch.h"
 
 using nlohmann::json;
@@ -43,6 +44,7 @@ Reply TolvUtilsPlugin::Rasterize(const Request& text) {
     reply["error"] = "Tagged art not found";
     return DumpReply(reply);
   }
+  if (!SourcesWithinLimit(found, reply)) return DumpReply(reply);
   // The search gives the art in the order of its keys: read and removed in paint order instead, a
   // large document is walked through its memory in sequence rather than at random.
   const ArtList inPaintOrder = PaintOrderFirst(found);

@@ -1,7 +1,11 @@
 #include "StructureRequests.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
+#include "art/FiniteGeometry.h"
 #include "art/RequestTagTexts.h"
 #include "art/TagNames.h"
 #include "art/Ungrouping.h"
@@ -29,6 +33,12 @@ ArtList FindOrReport(const std::string& tagSearch, json& reply) {
   ArtList found = SearchTaggedArt(tagSearch);
   if (found.empty()) reply["error"] = kNoArtworkFound;
   return found;
+}
+
+bool SourcesWithinLimit(const ArtList& sources, json& reply) {
+  if (IsArtWithinLimit(sources)) return true;
+  reply["error"] = kGeometryOutOfRange;
+  return false;
 }
 
 void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart) {
@@ -59,7 +69,7 @@ Reply CombineRequestReply(const Request& request, const std::string& eventType, 
   if (seriesKeys == SeriesKeys::kBeforeSearch) readSeries();
   json reply = StartSearchReply(parsed, eventType, tagSearch);
   const ArtList found = FindOrReport(tagSearch, reply);
-  if (found.empty()) return DumpReply(reply);
+  if (found.empty() || !SourcesWithinLimit(found, reply)) return DumpReply(reply);
   if (seriesKeys == SeriesKeys::kAfterFinding) readSeries();
   AIArtHandle container = combine(found);
   if (container == nullptr) {
@@ -75,7 +85,10 @@ Reply ReleaseRequestReply(const Request& request, const std::string& eventType, 
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, eventType, read.tagSearch);
   const ArtList found = FindOrReport(read.tagSearch, reply);
-  if (!found.empty()) ReleaseFound(found, releasable, read);
+  // What is passed over makes no copies, wherever it lies.
+  ArtList releasing;
+  std::copy_if(found.begin(), found.end(), std::back_inserter(releasing), releasable);
+  if (SourcesWithinLimit(releasing, reply)) ReleaseFound(found, releasable, read);
   return DumpReply(reply);
 }
 

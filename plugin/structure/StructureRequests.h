@@ -31,6 +31,10 @@ nlohmann::json StartSearchReply(const nlohmann::json& request, const std::string
 // finds none).
 ArtList FindOrReport(const std::string& tagSearch, nlohmann::json& reply);
 
+// Whether the art the request makes new art from lies within the geometry limit; when it does
+// not, kGeometryOutOfRange is the reply's error and nothing may be made.
+bool SourcesWithinLimit(const ArtList& sources, nlohmann::json& reply);
+
 // The request's tags and its one series tag (base text and number) on a new group or compound
 // path.
 void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart);

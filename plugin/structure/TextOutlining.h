@@ -6,11 +6,15 @@
 
 #include "art/ArtTrees.h"
 
-// Outlines the text of the art the search finds, or of every object of the document for an
-// empty search, object by object (OutlineArt), and appends each object that remains (the object,
-// or its outlines when it was a text frame) to `outlines`. False with "No artwork found" in
-// `error` when there was nothing to outline.
-bool OutlineText(const std::string& tagSearch, ArtList& outlines, std::string& error);
+// The art the search finds, or every object of the document for an empty search.
+ArtList FindArtToOutline(const std::string& tagSearch);
+
+// Outlines the text of the objects, object by object (OutlineArt): each object that remains (the
+// object, or its outlines when it was a text frame).
+ArtList OutlineFoundText(const ArtList& objects);
+
+// Outlines the text the search finds (FindArtToOutline); false with "No artwork found" in `error`
+// when there was nothing to outline.
 bool OutlineText(const std::string& tagSearch, std::string& error);
 
 // The listed objects (the top-most of them, text outlined) united into one shape by the host's

@@ -81,12 +81,13 @@ Reply TolvUtilsPlugin::MakeClipGroup(const Request& request) {
   // A whole layer is clipped without a search; a layer that could not be clipped is a failure too,
   // and keeps the steps already taken, as the search's road does.
   if (read.layer != nullptr) {
+    if (!SourcesWithinLimit({GetLayerArt(read.layer), clip}, reply)) return DumpReply(reply);
     if (MakeLayerClipGroupArt(read.layer, clip, read.method, read.alignment, read.options) == nullptr)
       reply["error"] = "Can't make a clip group";
     return DumpReply(reply);
   }
   const ArtList found = FindOrReport(read.tagSearch, reply);
-  if (found.empty()) return DumpReply(reply);
+  if (found.empty() || !SourcesWithinLimit(found, reply) || !SourcesWithinLimit({clip}, reply)) return DumpReply(reply);
   AIArtHandle group = MakeClipGroupArt(found, clip, read.method, read.alignment, read.options);
   if (group == nullptr) {
     reply["error"] = "Can't make a clip group";

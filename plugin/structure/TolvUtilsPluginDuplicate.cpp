@@ -11,6 +11,7 @@
 #include "AIDocument.h"
 #include "AIDocumentList.h"
 #include "DuplicateTargets.h"
+#include "StructureRequests.h"
 #include "art/ArtOrdering.h"
 #include "art/DocumentLookup.h"
 #include "art/LayerLookups.h"
@@ -223,6 +224,7 @@ Reply TolvUtilsPlugin::DuplicateObjects(const Request& request, bool move) {
     reply["error"] = "No source artwork found";
     return DumpReply(reply);
   }
+  if (!SourcesWithinLimit(sources, reply)) return DumpReply(reply);
   const std::set<AIArtHandle> copied = CopyToTarget(read, sources, reply);
   if (reply.contains("error") || reply.contains("warning")) return DumpReply(reply);
   if (read.tagOriginal) SetTags(sources, TagsWithSeries(read, read.seriesStart), read.replace);

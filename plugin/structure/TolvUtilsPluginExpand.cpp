@@ -67,7 +67,7 @@ Reply TolvUtilsPlugin::Expand(const Request& request) {
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, "expand", read.tagSearch);
   const ArtList found = FindOrReport(read.tagSearch, reply);
-  if (found.empty()) return DumpReply(reply);
+  if (found.empty() || !SourcesWithinLimit(found, reply)) return DumpReply(reply);
   const Expansion expansion = ReadExpansion(parsed);
   const ArtList before = GetAllObjects(false);
   for (AIArtHandle art : found) ExpandArt(art, expansion);

@@ -13,9 +13,13 @@ Reply TolvUtilsPlugin::OutlineText(const Request& request) {
   const json& parsed = ParseRequest(request);
   const ReleaseRequest read = ReadReleaseRequest(parsed);
   json reply = StartSearchReply(parsed, "outlineText", read.tagSearch);
-  ArtList outlines;
-  std::string error;
-  if (!::OutlineText(read.tagSearch, outlines, error)) reply["error"] = error;
+  const ArtList objects = FindArtToOutline(read.tagSearch);
+  if (objects.empty()) {
+    reply["error"] = kNoArtworkFound;
+    return DumpReply(reply);
+  }
+  if (!SourcesWithinLimit(objects, reply)) return DumpReply(reply);
+  const ArtList outlines = OutlineFoundText(objects);
   if (!read.seriesTag.empty() && !outlines.empty())
     AddSeriesTagToArt(outlines, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
   return DumpReply(reply);

@@ -25,6 +25,7 @@ Reply TolvUtilsPlugin::Pathfinder(const Request& request) {
     reply["error"] = "Tagged art not found";
     return DumpReply(reply);
   }
+  if (!SourcesWithinLimit(found, reply)) return DumpReply(reply);
   std::string error;
   AIArtHandle result = Pathfinder2(found, mode, error);
   if (result == nullptr) {

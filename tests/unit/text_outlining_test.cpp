@@ -49,11 +49,8 @@ class TextOutliningTest : public ArtStructureTest {
 TEST_F(TextOutliningTest, WholeDocumentSkipsFramesGoneWithTheirGroup) {
   const AIArtHandle words = Named("words");
   const AIArtHandle box = Named("box");
-  ArtList outlines;
-  std::string error;
-  ASSERT_TRUE(OutlineText("", outlines, error));
+  const ArtList outlines = OutlineFoundText(FindArtToOutline(""));
   EXPECT_EQ(deadHandles_, 0);
-  EXPECT_EQ(error, "");
   ASSERT_EQ(outlines.size(), 4u) << "the group, the outlines of solo, box and over";
   EXPECT_EQ(outlines[0], words);
   EXPECT_EQ(outlines[2], box);
