@@ -5,6 +5,7 @@
 #include "AIArt.h"
 #include "AILayer.h"
 #include "LayerRecord.h"
+#include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
@@ -127,6 +128,7 @@ std::string EditOrDuplicateLayer(const EditLayerRequest& read, const Layer& reco
   AIArtHandle group = GetLayerArt(layer);
   if (group == nullptr) return "Can't find a layer";
   if (duplicate) {
+    if (!IsArtWithinLimit(group)) return kGeometryOutOfRange;
     AIArtHandle copy = nullptr;
     if (sAIArt->DuplicateArt(group, kPlaceAbove, group, &copy) != kNoErr || copy == nullptr)
       return "Can't move a layer";
