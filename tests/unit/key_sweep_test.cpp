@@ -1,14 +1,18 @@
-// Hostile requests, each of which must answer a JSON reply within kMostSeconds and leave documents
-// that can be saved and read back (a request that answers may still have given art coordinates no
-// file can hold), the whole sweep staying within kMostResidentBytes:
+// Hostile requests, each of which must answer within kMostSeconds (a script request with JSON) and
+// leave documents that can be saved and read back (a request that answers may still have given art
+// coordinates no file can hold), the whole sweep staying within kMostResidentBytes. Each request
+// also keeps the promises of the geometry limit, checked with a step to redo in every document:
+// a refusal for its geometry leaves every document's saved text and undo and redo steps as they
+// were, and any other answer leaves no art (by its geometric bounds, text by its layout, or its
+// stroke width) and no board beyond the limit that did not lie there before, as it was.
 // - every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
 //   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
 //   text and a path that climbs out of its folder; a key goes alone, or into the few keys its
 //   request needs to draw or place anything at all;
-// - every example request of docs/requests.md (a command line's, or a step of a scenario it runs,
-//   after the steps before it), on its own documents, with hostile numbers in each of its numbers
-//   and each key of its request documented as a number, so that every mode and unit the examples
-//   reach is swept;
+// - every example request of docs/requests.md (a command line's, a panel event's, or a step of a
+//   scenario it runs, after the steps before it), on its own documents, with hostile numbers in
+//   each of its numbers and each key of its request documented as a number, so that every mode and
+//   unit the examples reach is swept;
 // - every example request again, unchanged, on its documents with their art and artboards moved
 //   far out, close to the largest coordinates a file holds, where any further arithmetic overflows.
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -33,10 +38,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AppContext.h"
+#include "base/GeometryLimit.h"
 #include "core/RequestGuard.h"
+#include "core/RequestRunner.h"
 #include "fixture_tags.h"
 #include "io/NativeFormat.h"
 #include "model/Bounds.h"
+#include "model/Edit.h"
 #include "model/Transform.h"
 #include "plugin_file_path_fixture.h"
 #include "request_reference.h"
@@ -61,6 +70,7 @@ using reference::DocumentedExamples;
 using reference::DocumentedKeys;
 using reference::Example;
 using reference::Find;
+using reference::FindRow;
 
 // What requests that do nothing without some keys get beside the hostile one (which replaces a
 // key of the same name): enough to reach their drawing and placing.
@@ -89,12 +99,28 @@ std::vector<json> HostileValues() {
 }
 
 // Numbers no document length can be: beyond the largest once added, multiplied or converted, or
-// so small that dividing by them overflows.
-std::vector<double> HostileNumbers() { return {1e308, -1e308, 1e200, -1e200, 5e-324}; }
+// so small that dividing by them overflows; and the largest length a request may give, which what
+// the host makes of it (a text's layout) may still take beyond the limit.
+std::vector<double> HostileNumbers() { return {1e308, -1e308, 1e200, -1e200, 5e-324, 999999999}; }
 
-// Where an example's hostile numbers go: each number of its request, at any depth, and each key of
-// its request documented as a number at the top.
-std::vector<json::json_pointer> SweptPlaces(const Example& example) {
+// Legacy panel payloads read their numbers in single precision: numbers beyond the limit that
+// still read, besides those that don't.
+std::vector<double> HostilePayloadNumbers() {
+  std::vector<double> numbers = HostileNumbers();
+  numbers.insert(numbers.end(), {3e38, -3e38, 2e9});
+  return numbers;
+}
+
+// One place of an example's request where hostile numbers go, and the request with one there.
+struct SweptPlace {
+  std::string where;
+  std::function<json(double)> sentWith;
+  std::vector<double> numbers;
+};
+
+// Each number of a JSON request, at any depth, and each key of its request documented as a number
+// at the top.
+std::vector<SweptPlace> JsonPlaces(const Example& example) {
   std::set<std::string> places;
   const json flat = example.sent.flatten();
   for (const auto& [place, value] : flat.items())
@@ -104,15 +130,44 @@ std::vector<json::json_pointer> SweptPlaces(const Example& example) {
   if (const auto keys = documented.find(example.request); keys != documented.end())
     for (const auto& [key, type] : keys->second)
       if (std::regex_search(type, numeric)) places.insert(json::json_pointer("/" + key).to_string());
-  std::vector<json::json_pointer> pointers;
-  for (const std::string& place : places) pointers.emplace_back(place);
-  return pointers;
+  std::vector<SweptPlace> swept;
+  for (const std::string& place : places) {
+    auto sentWith = [sent = example.sent, pointer = json::json_pointer(place)](double number) {
+      json changed = sent;
+      changed[pointer] = number;
+      return changed;
+    };
+    swept.push_back({place, sentWith, HostileNumbers()});
+  }
+  return swept;
+}
+
+// Each number standing alone in an element of a panel payload's text.
+std::vector<SweptPlace> PayloadPlaces(const std::string& text) {
+  const std::regex number(R"(>\s*[-+]?[0-9.]+([eE][-+]?[0-9]+)?\s*<)");
+  std::vector<SweptPlace> swept;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator(); ++match) {
+    const size_t start = match->position() + 1;
+    const size_t length = match->length() - 2;
+    auto sentWith = [text, start, length](double hostile) {
+      std::ostringstream written;
+      written.precision(17);
+      written << hostile;
+      return json(text.substr(0, start) + written.str() + text.substr(start + length));
+    };
+    swept.push_back({"at " + std::to_string(start), sentWith, HostilePayloadNumbers()});
+  }
+  return swept;
+}
+
+std::vector<SweptPlace> SweptPlaces(const Example& example) {
+  return example.sent.is_string() ? PayloadPlaces(example.sent.get<std::string>()) : JsonPlaces(example);
 }
 
 // A resolution that rasterizes at the pixel cap: gigabytes, and minutes to save and read back under
 // the sanitizers. The cap has tests of its own (raster_cap, cli.raster_export_cap).
-bool RastersAtTheCap(const Example& example, const json::json_pointer& place, double number) {
-  return example.request == "rasterize" && place.to_string() == "/resolution" && number == 1e200;
+bool RastersAtTheCap(const Example& example, const std::string& where, double number) {
+  return example.request == "rasterize" && where == "/resolution" && (number == 1e200 || number == 999999999);
 }
 
 long PeakResidentBytes() {
@@ -154,6 +209,115 @@ void MoveFarOut(DocumentObject& document, FarOut how) {
     for (ArtObject* art = layer->firstChild; art != nullptr; art = art->next)
       host::TransformArt(*art, matrix, how == FarOut::Scaled ? factor : 1, options);
   host::App().documents.EndRequest();
+}
+
+bool SameRect(const AIRealRect& a, const AIRealRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool IsRectWithinLimit(const AIRealRect& rect) {
+  return IsWithinLimit(rect.left) && IsWithinLimit(rect.top) && IsWithinLimit(rect.right) && IsWithinLimit(rect.bottom);
+}
+
+// What a document holds beyond the geometry limit: the bounds of objects other than groups and
+// compound paths (whose bounds follow their members') as the host measures them, geometric (text
+// by its layout), their stroke widths, and boards. Kept as lists, since art copied and then
+// removed (as moving in the stacking order does) is new art where the old lay.
+struct BeyondLimit {
+  std::vector<AIRealRect> art;
+  std::vector<double> strokes;
+  std::vector<AIRealRect> boards;
+};
+
+BeyondLimit FindBeyondLimit(const DocumentObject& document) {
+  BeyondLimit beyond;
+  for (const host::Artboard& board : document.artboards)
+    if (!IsRectWithinLimit(board.rect)) beyond.boards.push_back(board.rect);
+  std::vector<const ArtObject*> waiting = {&document.Root()};
+  while (!waiting.empty()) {
+    const ArtObject* art = waiting.back();
+    waiting.pop_back();
+    for (const ArtObject* child = art->firstChild; child != nullptr; child = child->next) waiting.push_back(child);
+    if (art->IsContainer()) continue;
+    const auto bounds = host::ArtBounds(*art, AIRealMatrix{1, 0, 0, 1, 0, 0}, host::BoundsKind::Geometric);
+    if (bounds && !IsRectWithinLimit(*bounds)) beyond.art.push_back(*bounds);
+    const host::PathStyle* style = art->StyleOf();
+    if (style != nullptr && !IsWithinLimit(style->strokeWidth)) beyond.strokes.push_back(style->strokeWidth);
+  }
+  return beyond;
+}
+
+// The items of `now` that `before` doesn't hold as often, by `same`.
+template <typename T, typename Same>
+size_t CountNew(const std::vector<T>& now, std::vector<T> before, Same same) {
+  size_t added = 0;
+  for (const T& item : now) {
+    const auto found = std::find_if(before.begin(), before.end(), [&](const T& old) { return same(old, item); });
+    if (found == before.end()) ++added;
+    else before.erase(found);
+  }
+  return added;
+}
+
+// What the promises of the geometry limit are checked on, for each open document.
+struct DocumentState {
+  std::string saved;
+  int past = 0;
+  int future = 0;
+  BeyondLimit beyond;
+};
+using DocumentStates = std::map<const DocumentObject*, DocumentState>;
+
+DocumentStates StateOfEveryDocument() {
+  DocumentStates states;
+  for (const auto& document : host::App().documents.All())
+    states[document.get()] = {host::io::WriteDocument(*document), document->history.PastCount(),
+                              document->history.FutureCount(), FindBeyondLimit(*document)};
+  return states;
+}
+
+// A change made and undone in every open document, so that each has a step to redo.
+void GiveEveryDocumentAStepToRedo() {
+  host::App().documents.BeginRequest();
+  for (const auto& document : host::App().documents.All())
+    host::Set(document.get(), document->xmp, document->xmp + " ");
+  host::App().documents.EndRequest();
+  for (const auto& document : host::App().documents.All()) document->history.Undo();
+}
+
+bool IsGeometryRefusal(const std::string& reply) {
+  const json parsed = json::parse(reply, nullptr, false);
+  return parsed.is_object() && parsed.value("error", json()) == kGeometryOutOfRange;
+}
+
+// A refusal for its geometry leaves every document as it was, history included.
+void ExpectUnchanged(const DocumentStates& before, const DocumentStates& after, const std::string& shown) {
+  EXPECT_EQ(after.size(), before.size()) << shown << ": documents opened or closed";
+  for (const auto& [document, state] : before) {
+    const auto found = after.find(document);
+    if (found == after.end()) {
+      ADD_FAILURE() << shown << ": a document closed";
+      continue;
+    }
+    EXPECT_TRUE(found->second.saved == state.saved) << shown << ": a document changed";
+    EXPECT_EQ(std::pair(found->second.past, found->second.future), std::pair(state.past, state.future))
+        << shown << ": undo and redo steps changed";
+  }
+}
+
+// Any other answer leaves nothing beyond the limit in a document open before but what lay there
+// before, as it was.
+void ExpectNothingNewBeyondLimit(const DocumentStates& before, const DocumentStates& after, const std::string& shown) {
+  for (const auto& [document, state] : after) {
+    const auto found = before.find(document);
+    if (found == before.end()) continue;  // opened from a file, as the file has it
+    const BeyondLimit& was = found->second.beyond;
+    const BeyondLimit& is = state.beyond;
+    EXPECT_EQ(CountNew(is.art, was.art, SameRect), 0u) << shown << ": art beyond the geometry limit";
+    EXPECT_EQ(CountNew(is.strokes, was.strokes, std::equal_to<>()), 0u)
+        << shown << ": a stroke beyond the geometry limit";
+    EXPECT_EQ(CountNew(is.boards, was.boards, SameRect), 0u) << shown << ": a board beyond the geometry limit";
+  }
 }
 
 // A private copy of the examples, deep in a folder of its own, so that a path that climbs from the
@@ -212,17 +376,32 @@ class SweepTest : public PluginModuleTest {
     for (const auto& [request, sent] : example.before) Send(request, sent);
   }
 
-  std::string Send(const std::string& request, const json& sent) const {
+  std::string Send(const std::string& request, const json& sent, bool panel = false) const {
     TolvUtilsPlugin plugin(nullptr);
     gPlugin = &plugin;
-    std::string reply = GuardedCall(Find(request), request, plugin, Request(Confined(sent).dump())).text;
+    host::App().documents.BeginRequest();
+    const json confined = Confined(sent);
+    const std::string text = confined.is_string() ? confined.get<std::string>() : confined.dump();
+    std::string reply =
+        panel ? SendPanel(plugin, request, text) : GuardedCall(Find(request), request, plugin, Request(text)).text;
+    host::App().documents.EndRequest();
     gPlugin = nullptr;
     return reply;
+  }
+
+  // A panel event as the panel's listener runs it: a legacy payload in an application context, or
+  // the row's operation prepared as the row asks.
+  static std::string SendPanel(TolvUtilsPlugin& plugin, const std::string& request, const std::string& text) {
+    const OperationRow& row = *FindRow(request);
+    if (row.legacy == nullptr) return RunOperation(plugin, row, row.panel, Request(text)).text;
+    AppContext context(plugin.GetPluginRef());
+    return row.legacy(plugin, ai::UnicodeString(text)).as_UTF8();
   }
 
   // The request with its paths into the shared temporary folder moved into the sweep's own, so
   // that the documentation's examples, which write there, run undisturbed beside the sweep.
   json Confined(json sent) const {
+    if (sent.is_string()) return sent;
     const std::string shared = "/tmp/";
     const json flat = sent.flatten();
     for (const auto& [place, value] : flat.items())
@@ -231,16 +410,23 @@ class SweepTest : public PluginModuleTest {
     return sent;
   }
 
-  // Runs the request; its reply must be JSON, in time, and every document must still save.
-  void Run(const std::string& request, const json& sent) {
+  // Runs the request; its reply must come in time (JSON on the script road), every document must
+  // still save, and the geometry limit must hold.
+  void Run(const std::string& request, const json& sent, bool panel = false) {
     const std::string text = sent.dump();
+    GiveEveryDocumentAStepToRedo();
+    const DocumentStates before = StateOfEveryDocument();
     const std::clock_t start = std::clock();
-    const std::string reply = Send(request, sent);
+    const std::string reply = Send(request, sent, panel);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const std::string shown = request + " " + text.substr(0, 160);
-    EXPECT_TRUE(json::accept(reply)) << shown << ": " << reply.substr(0, 200);
+    EXPECT_TRUE(panel || json::accept(reply)) << shown << ": " << reply.substr(0, 200);
     EXPECT_LT(took, kMostSeconds) << shown;
-    ExpectSavedAndReadBack(shown + " -> " + reply.substr(0, 160));
+    const DocumentStates after = StateOfEveryDocument();
+    const std::string answered = shown + " -> " + reply.substr(0, 160);
+    if (IsGeometryRefusal(reply)) ExpectUnchanged(before, after, answered);
+    else ExpectNothingNewBeyondLimit(before, after, answered);
+    ExpectSavedAndReadBack(answered);
     ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
   }
 
@@ -282,13 +468,11 @@ class ExampleSweep : public SweepTest, public ::testing::WithParamInterface<Exam
 
 TEST_P(ExampleSweep, HostileNumbersInEveryKeyLeaveDocumentsThatSave) {
   const Example& example = GetParam();
-  for (const json::json_pointer& place : SweptPlaces(example)) {
-    for (const double number : HostileNumbers()) {
-      if (RastersAtTheCap(example, place, number)) continue;
+  for (const SweptPlace& place : SweptPlaces(example)) {
+    for (const double number : place.numbers) {
+      if (RastersAtTheCap(example, place.where, number)) continue;
       Start(example);
-      json sent = example.sent;
-      sent[place] = number;
-      Run(example.request, sent);
+      Run(example.request, place.sentWith(number), example.panel);
     }
   }
 }
@@ -299,14 +483,13 @@ TEST_P(ExampleSweep, OnArtFarOutLeavesDocumentsThatSave) {
     Start(example);
     for (const auto& document : host::App().documents.All()) MoveFarOut(*document, how);
     ExpectSavedAndReadBack("the documents moved far out");
-    Run(example.request, example.sent);
+    Run(example.request, example.sent, example.panel);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExampleSweep, ::testing::ValuesIn(DocumentedExamples()),
                          [](const ::testing::TestParamInfo<Example>& info) {
-                           return info.param.name + "_" +
-                                  std::regex_replace(info.param.request, std::regex("[^A-Za-z0-9]"), "");
+                           return std::regex_replace(info.param.name, std::regex("[^A-Za-z0-9_]"), "");
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What docs/requests.md documents, read for the sweeps: each request's keys with their types, and
 // every example that sends a request of the operation table, from a command line ("call NAME
-// 'JSON'") or from a scenario it runs ("run FILE"), with the documents the example opens.
+// 'JSON'", "panel NAME 'TEXT'") or from a scenario it runs ("run FILE"), with the documents the
+// example opens.
 #pragma once
 
 #include <filesystem>
@@ -19,10 +20,21 @@
 
 namespace reference {
 
-inline Operation Find(std::string_view name) {
+inline const OperationRow* FindRow(std::string_view name) {
   for (const OperationRow& row : operation_table::kRows)
-    if (row.name == name) return row.operation;
+    if (row.name == name) return &row;
   return nullptr;
+}
+
+inline Operation Find(std::string_view name) {
+  const OperationRow* row = FindRow(name);
+  return row != nullptr ? row->operation : nullptr;
+}
+
+// Whether the panel road does work of its own for the request: an operation or a legacy listener.
+inline bool RunsOnPanel(std::string_view name) {
+  const OperationRow* row = FindRow(name);
+  return row != nullptr && (row->operation != nullptr || row->legacy != nullptr);
 }
 
 inline std::filesystem::path Root() { return TOLV_SOURCE_DIR; }
@@ -54,12 +66,16 @@ inline std::map<std::string, std::map<std::string, std::string>> DocumentedKeys(
   return keys;
 }
 
-// A request sent by an example: the request and its JSON, the documents it opens (paths from the
-// repository's root), the files of its scenario's working folder (name there to source), and the
-// script requests of its scenario that come before it.
+// A request sent by an example: the request and its JSON (a panel event's text that is not JSON
+// as a JSON string), the documents it opens (paths from the repository's root), the files of its
+// scenario's working folder (name there to source), and the script requests of its scenario that
+// come before it.
 struct Example {
-  std::string name;  // where it stands: the line of requests.md, and the step of its scenario
+  // What it is, in words that a new example elsewhere in requests.md leaves alone: the request and
+  // its place among the command lines of that request, or the scenario file and the step.
+  std::string name;
   std::string request;
+  bool panel = false;
   nlohmann::json sent;
   std::vector<std::string> documents;
   std::map<std::string, std::string> workFolder;
@@ -67,12 +83,13 @@ struct Example {
 };
 
 inline void PrintTo(const Example& example, std::ostream* out) {
-  *out << example.name << " " << example.request << " " << example.sent.dump();
+  *out << example.name << (example.panel ? " panel " : " ") << example.request << " " << example.sent.dump();
 }
 
 // The request text after the request's name on an example's command line: a JSON text in single
-// quotes, a file given on standard input, or nothing.
-inline std::optional<nlohmann::json> CommandLineRequest(std::string rest) {
+// quotes, a file given on standard input, or nothing. A panel event may carry a text that is not
+// JSON (a legacy payload): it comes as a JSON string.
+inline std::optional<nlohmann::json> CommandLineRequest(std::string rest, bool panel) {
   rest = std::regex_replace(rest, std::regex("^\\s+|\\s+$"), "");
   if (rest.empty()) return nlohmann::json::object();
   std::string text;
@@ -80,6 +97,7 @@ inline std::optional<nlohmann::json> CommandLineRequest(std::string rest) {
   else if (rest.size() >= 2 && rest.front() == '\'' && rest.back() == '\'')
     text = std::regex_replace(rest.substr(1, rest.size() - 2), std::regex("'\\\\''"), "'");
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded() && panel) return text;
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
   return parsed;
 }
@@ -91,11 +109,11 @@ inline std::string FromRoot(const std::filesystem::path& folder, const std::stri
 
 // Every script step of the scenario that sends a request of the table, after the documents of the
 // command line.
-inline void AddScenarioSteps(const std::string& line, const std::vector<std::string>& opened,
-                             const std::string& scenarioPath, std::vector<Example>& examples) {
+inline void AddScenarioSteps(const std::vector<std::string>& opened, const std::string& scenarioPath,
+                             std::vector<Example>& examples) {
   const std::filesystem::path path = Root() / scenarioPath;
   const nlohmann::json scenario = nlohmann::json::parse(ReadText(path));
-  Example shared{line, "", nullptr, opened, {}, {}};
+  Example shared{path.stem().string(), "", false, nullptr, opened, {}, {}};
   const nlohmann::json documents = scenario.value("documents", nlohmann::json::array());
   for (const auto& document : documents)
     shared.documents.push_back(FromRoot(path.parent_path(), document.get<std::string>()));
@@ -107,8 +125,8 @@ inline void AddScenarioSteps(const std::string& line, const std::vector<std::str
     ++stepNumber;
     if (!step.contains("script") || Find(step.at("script").get<std::string>()) == nullptr) continue;
     Example example = shared;
-    example.name += "_step" + std::to_string(stepNumber);
     example.request = step.at("script").get<std::string>();
+    example.name += "_step" + std::to_string(stepNumber) + "_" + example.request;
     example.sent = step.value("request", nlohmann::json::object());
     examples.push_back(example);
     shared.before.emplace_back(example.request, example.sent);
@@ -125,23 +143,36 @@ inline std::vector<std::string> OpenedDocuments(const std::string& options) {
   return opened;
 }
 
-// Every example of the reference that sends a request of the table a JSON object.
+// Names made unique in order: a name met again gets its count ("_2", "_3", ...).
+inline void NumberRepeatedNames(std::vector<Example>& examples) {
+  std::map<std::string, int> seen;
+  for (Example& example : examples)
+    if (const int count = ++seen[example.name]; count > 1) example.name += "_" + std::to_string(count);
+}
+
+// Every example of the reference that sends a request of the table a JSON object, on the script
+// road, or something to work on, on the panel road.
 inline std::vector<Example> DocumentedExamples() {
   std::ifstream file(Root() / "docs" / "requests.md");
-  const std::regex call(R"(^\$ build/host/tolv-host (.*?)\bcall (\S+)(.*)$)");
+  const std::regex command(R"(^\$ build/host/tolv-host (.*?)\b(call|panel) (\S+)(.*)$)");
   const std::regex run(R"(^\$ build/host/tolv-host (.*?)\brun (--replies )?(\S+)$)");
   std::vector<Example> examples;
   std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    const std::string name = "line" + std::to_string(number);
+  while (std::getline(file, line)) {
     std::smatch match;
     if (std::regex_match(line, match, run)) {
-      AddScenarioSteps(name, OpenedDocuments(match[1].str()), match[3].str(), examples);
-    } else if (std::regex_match(line, match, call) && Find(match[2].str()) != nullptr) {
-      if (const std::optional<nlohmann::json> sent = CommandLineRequest(match[3].str()))
-        examples.push_back({name, match[2].str(), *sent, OpenedDocuments(match[1].str()), {}, {}});
+      AddScenarioSteps(OpenedDocuments(match[1].str()), match[3].str(), examples);
+      continue;
     }
+    if (!std::regex_match(line, match, command)) continue;
+    const bool panel = match[2].str() == "panel";
+    const std::string request = match[3].str();
+    if (panel ? !RunsOnPanel(request) : Find(request) == nullptr) continue;
+    if (const std::optional<nlohmann::json> sent = CommandLineRequest(match[4].str(), panel))
+      examples.push_back(
+          {(panel ? "panel_" : "") + request, request, panel, *sent, OpenedDocuments(match[1].str()), {}, {}});
   }
+  NumberRepeatedNames(examples);
   return examples;
 }
 
