@@ -218,10 +218,10 @@ class ObjectTransformer {
     const double y = request_.yGiven ? request_.target.v : before->v;
     // A placement puts the named point of the transformed object on (x, y) once it is turned;
     // otherwise the fixed point simply ends there, moved by the deltas.
-    const AIRealPoint end = request_.placement ? AIRealPoint{x, y}
-                                               : AIRealPoint{x + request_.deltaX, y + request_.deltaY};
-    const AIRealMatrix turned = Concat(Concat(CreateTranslationMatrix(-before->h, -before->v), linear),
-                                       CreateTranslationMatrix(end.h, end.v));
+    const AIRealPoint end =
+        request_.placement ? AIRealPoint{x, y} : AIRealPoint{x + request_.deltaX, y + request_.deltaY};
+    const AIRealMatrix turned =
+        Concat(Concat(CreateTranslationMatrix(-before->h, -before->v), linear), CreateTranslationMatrix(end.h, end.v));
     const Parts parts(art);
     Move(parts, turned, lineScale);
     if (!request_.placement) return;
