@@ -489,7 +489,7 @@ constexpr uint32_t kLargestSurfaceSide = 32767;
 // Pixels drawn around a tile and not copied, where the area has more than one tile across or
 // down: cairo cuts paths at the surface's edges, which moves anti-aliased edges near them.
 constexpr uint32_t kTileOverlap = 64;
-static_assert(kTilePixels / kLargestSurfaceSide > 2 * kTileOverlap, "a tile of the widest surface has rows");
+static_assert(kTilePixels / kLargestSurfaceSide > uint64_t{2} * kTileOverlap, "a tile of the widest surface has rows");
 // Cairo holds device coordinates in 24.8 fixed point: a larger area would place its far edge where
 // they wrap.
 constexpr double kLargestRenderedSide = (1U << 23U) - 1;
