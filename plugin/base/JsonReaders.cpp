@@ -19,13 +19,6 @@ const json* FindMember(const json& value, const std::string& key) {
   return member == value.end() ? nullptr : &*member;
 }
 
-// Converting a double outside the int range is undefined behaviour; such a value reads as absent.
-bool ConvertsToInt(const json& member) {
-  if (!member.is_number_float()) return true;
-  const double number = member.get<double>();
-  return number > -2147483649.0 && number < 2147483648.0;
-}
-
 }  // namespace
 
 template <typename T>
@@ -33,13 +26,17 @@ bool SafeReadFromJSON(const json& value, const std::string& key, T& out) {
   const json* member = FindMember(value, key);
   if (member == nullptr) return false;
   if constexpr (std::is_same_v<T, int>) {
-    if (!ConvertsToInt(*member)) return false;
-  }
-  try {
-    out = member->get<T>();
+    // A number beyond the 32-bit range is refused rather than wrapped or dropped: ToInt32 throws.
+    if (!member->is_number() && !member->is_boolean()) return false;
+    out = ToInt32(*member);
     return true;
-  } catch (...) {
-    return false;
+  } else {
+    try {
+      out = member->get<T>();
+      return true;
+    } catch (...) {
+      return false;
+    }
   }
 }
 

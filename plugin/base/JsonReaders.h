@@ -14,9 +14,10 @@
 class Request;
 
 // Reads `key` of the object `value` into `out` when the member converts to T; otherwise returns
-// false and leaves `out` as preset (the caller's default). Never throws. Instances: int (any
-// number, a fraction cut toward zero, or a boolean as 0/1), double (any number), bool (booleans
-// only) and std::string (texts only).
+// false and leaves `out` as preset (the caller's default). Instances: int (any number, a fraction
+// cut toward zero, or a boolean as 0/1), double (any number), bool (booleans only) and
+// std::string (texts only). A member of another type never throws; a number beyond the 32-bit
+// range read as int throws ToInt32's type error, the request's read error, rather than wrap.
 template <typename T>
 bool SafeReadFromJSON(const nlohmann::json& value, const std::string& key, T& out);
 

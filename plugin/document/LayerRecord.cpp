@@ -4,6 +4,7 @@
 
 #include "AIArt.h"
 #include "AILayer.h"
+#include "base/BadInput.h"
 #include "base/JsonReaders.h"
 
 namespace {
@@ -13,9 +14,14 @@ constexpr int32_t kChannelScale = 257;
 constexpr int32_t kNoDimming = -1;
 constexpr int32_t kTemplateDimming = 50;
 
-// Unsigned arithmetic, so that a channel far outside 0 to 255 wraps instead of overflowing.
-uint16_t HostChannel(int32_t channel) {
-  return static_cast<uint16_t>(static_cast<uint32_t>(channel) * static_cast<uint32_t>(kChannelScale));
+// The reader keeps channels within 0 to 255, so the product fits the host's 16 bits.
+uint16_t HostChannel(int32_t channel) { return static_cast<uint16_t>(channel * kChannelScale); }
+
+// A channel outside 0 to 255 is refused as unreadable rather than wrapped into another colour.
+int32_t ReadChannel(const nlohmann::json& color, const char* key) {
+  const int32_t channel = ToInt32(color.at(key));
+  if (channel < 0 || channel > 255) throw BadInput("a layer colour channel outside 0 to 255");
+  return channel;
 }
 
 std::optional<bool> ReadFlag(const nlohmann::json& json, const char* key) {
@@ -28,7 +34,7 @@ std::optional<LayerColor> ReadColor(const nlohmann::json& json) {
   const nlohmann::json& color = json.at("color");
   for (const char* channel : {"red", "green", "blue"})
     if (!ExistsInJSON(color, channel)) return std::nullopt;
-  return LayerColor{ToInt32(color.at("red")), ToInt32(color.at("green")), ToInt32(color.at("blue"))};
+  return LayerColor{ReadChannel(color, "red"), ReadChannel(color, "green"), ReadChannel(color, "blue")};
 }
 
 std::optional<int32_t> ReadDimming(const nlohmann::json& json) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -102,16 +103,19 @@ std::string NormalizeCounterName(std::string name) {
   return normalized;
 }
 
+// Read into a copy: a number the reader refuses leaves the counter as it was.
 void Counter::AddToCounter(const json& values) {
-  SafeReadFromJSON(values, "start", start);
-  SafeReadFromJSON(values, "incrementBy", incrementBy);
-  SafeReadFromJSON(values, "count", count);
-  SafeReadFromJSON(values, "padding", padding);
-  ReadTrigger(values, "incrementTrigger", incrementTrigger);
-  ReadTrigger(values, "resetTrigger", resetTrigger);
-  SafeReadFromJSON(values, "standard", standard);
-  SafeReadFromJSON(values, "builtin", builtin);
-  SafeReadFromJSON(values, "erasable", erasable);
+  Counter read = *this;
+  SafeReadFromJSON(values, "start", read.start);
+  SafeReadFromJSON(values, "incrementBy", read.incrementBy);
+  SafeReadFromJSON(values, "count", read.count);
+  SafeReadFromJSON(values, "padding", read.padding);
+  ReadTrigger(values, "incrementTrigger", read.incrementTrigger);
+  ReadTrigger(values, "resetTrigger", read.resetTrigger);
+  SafeReadFromJSON(values, "standard", read.standard);
+  SafeReadFromJSON(values, "builtin", read.builtin);
+  SafeReadFromJSON(values, "erasable", read.erasable);
+  *this = std::move(read);
 }
 
 json Counter::WriteJson() const {

@@ -24,7 +24,8 @@ struct Counter {
   bool builtin = false;
   bool erasable = true;
 
-  // Sets every field the JSON gives with the right type; never reads "name".
+  // Sets every field the JSON gives with the right type; never reads "name". A number beyond the
+  // 32-bit range throws the read error and changes no field.
   void AddToCounter(const nlohmann::json& values);
   // All ten fields, keyed by their names.
   nlohmann::json WriteJson() const;

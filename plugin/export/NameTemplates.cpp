@@ -184,8 +184,12 @@ std::string JsonToCounter(const json& part, const json& job) {
     else if (plus == "artboards" && SafeReadFromJSON(job, "documentArtboardsQuantity", quantity))
       AddWrapping(copy.count, quantity);
   }
-  if (ExistsInJSON(part, "padding") && part.at("padding").is_number_integer() && part.at("padding").get<int64_t>() >= 0)
-    copy.padding = static_cast<int32_t>(std::min<int64_t>(part.at("padding").get<int64_t>(), INT32_MAX));
+  // A number only (a fraction cut); one beyond the 32-bit range is the read error, a negative one
+  // keeps the counter's own.
+  if (ExistsInJSON(part, "padding") && part.at("padding").is_number()) {
+    const int32_t padding = ToInt32(part.at("padding"));
+    if (padding >= 0) copy.padding = padding;
+  }
   return copy.Pad();
 }
 

@@ -26,15 +26,6 @@ constexpr uint32_t kLastSearchMode = 5;
 constexpr int32_t kWholeStoriesMode = 4;
 constexpr int32_t kLiveTextAgainMode = 5;  // searches the live text, as mode 0
 
-// What one fitted range must keep to: its font sizes and its number of lines (below 1: the lines
-// it has), and whether it may only shrink.
-struct FitLimits {
-  double minFontSize = 0;
-  double maxFontSize = 0;
-  int32_t lines = -1;
-  bool shrinkOnly = false;
-};
-
 // How a range's failures read: whole stories name the size check apart from the fitting; a
 // found paragraph names every failure alike and is not size-checked after a failed fitting.
 struct FittingRoad {
@@ -167,6 +158,14 @@ bool FindSearchedRanges(const nlohmann::json& request, const std::vector<AIArtHa
 
 }  // namespace
 
+FitLimits ReadFitLimits(const nlohmann::json& request) {
+  FitLimits limits;
+  SafeReadFromJSON(request, "minFontSize", limits.minFontSize);
+  SafeReadFromJSON(request, "maxFontSize", limits.maxFontSize);
+  SafeReadFromJSON(request, "lines", limits.lines);
+  return limits;
+}
+
 Reply FitText(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "text");
@@ -181,10 +180,8 @@ Reply FitText(const Request& request) {
     return DumpReply(reply);
   }
   bool allText = searchText.empty();
-  FitLimits limits;
+  FitLimits limits = ReadFitLimits(parsed);
   SafeReadFromJSON(parsed, "allText", allText);
-  SafeReadFromJSON(parsed, "minFontSize", limits.minFontSize);
-  SafeReadFromJSON(parsed, "maxFontSize", limits.maxFontSize);
 
   const UnlockLayersSublayersArt unlocked;
   std::vector<AIArtHandle> arts = FittableText(tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(tagSearch));
@@ -192,7 +189,6 @@ Reply FitText(const Request& request) {
     reply["error"] = kNothingToFit;
     return DumpReply(reply);
   }
-  SafeReadFromJSON(parsed, "lines", limits.lines);
   if (!searchText.empty()) {
     std::vector<ATE::ITextRange> ranges;
     if (!FindSearchedRanges(parsed, arts, searchText, ranges, allText, reply)) return DumpReply(reply);

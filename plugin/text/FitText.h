@@ -2,8 +2,25 @@
 // export ask for it: a request's JSON text in, the reply's JSON text out (event "text").
 #pragma once
 
+#include <cstdint>
+
+#include <nlohmann/json_fwd.hpp>
+
 #include "base/Reply.h"
 #include "base/Request.h"
+
+// What one fitted range must keep to: its font sizes and its number of lines (below 1: the lines
+// it has), and whether it may only shrink.
+struct FitLimits {
+  double minFontSize = 0;
+  double maxFontSize = 0;
+  int32_t lines = -1;
+  bool shrinkOnly = false;
+};
+
+// The request's "minFontSize", "maxFontSize" and "lines", read leniently; a "lines" beyond the
+// 32-bit range throws the read error. The text request reads them before it replaces anything.
+FitLimits ReadFitLimits(const nlohmann::json& request);
 
 // Keys: "tagSearch" (empty: all art), "searchText", "regExFlag", "fittingMethod" ("fitToFrame",
 // "shrinkToFrame" or "fitFrameToText"), "allText", "minFontSize", "maxFontSize", "lines" and

@@ -9,6 +9,8 @@
 
 Reply TolvUtilsPlugin::Text(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);
+  // The fitting's keys are read before the replacing changes anything: a refused one changes nothing.
+  if (ExistsInJSON(parsed, "fittingMethod")) ReadFitLimits(parsed);
   nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request).text);
   const std::string error = reply.value("error", "");
   if ((error.empty() || error == kNoSearchStringError) && ExistsInJSON(parsed, "fittingMethod")) {

@@ -109,7 +109,11 @@ TEST(Counter, AddToCounterSetsOnlyWellTypedKeys) {
   EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
 
   counter.AddToCounter(
-      json::parse(R"({"count":"5","start":1e12,"incrementBy":null,"standard":1,"builtin":"yes","resetTrigger":7})"));
+      json::parse(R"({"count":"5","start":"1","incrementBy":null,"standard":1,"builtin":"yes","resetTrigger":7})"));
+  EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
+  // A number beyond the 32-bit range is refused, not wrapped nor dropped, and no field changes.
+  EXPECT_THROW(counter.AddToCounter(json::parse(R"({"start":5,"count":1e12})")), json::type_error);
+  EXPECT_THROW(counter.AddToCounter(json::parse(R"({"start":5,"padding":4294967296})")), json::type_error);
   EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
 
   counter.AddToCounter(json::parse(R"({"count":2.9,"start":false,"incrementBy":-3,"standard":false,"erasable":false,)"

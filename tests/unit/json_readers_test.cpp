@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,6 @@ TEST(SafeReadFromJSON, IntAcceptsNumbersAndBooleans) {
                     {R"({"n":-2.9})", true, -2},
                     {R"({"n":true})", true, 1},
                     {R"({"n":false})", true, 0},
-                    {R"({"n":4294967297})", true, 1},
-                    {R"({"n":2147483648})", true, std::numeric_limits<int>::min()},
                     {R"({"n":-2147483648.9})", true, std::numeric_limits<int>::min()},
                     {R"({"n":2147483647.9})", true, std::numeric_limits<int>::max()},
                     {R"({"n":"5"})", false, 0},
@@ -50,17 +49,22 @@ TEST(SafeReadFromJSON, IntAcceptsNumbersAndBooleans) {
                    "n", 42);
 }
 
-// Converting such a double would be undefined behaviour; it reads as absent instead.
-TEST(SafeReadFromJSON, IntTreatsDoublesOutsideItsRangeAsAbsent) {
-  ExpectReads<int>({{R"({"n":2147483648.0})", false, 0},
-                    {R"({"n":-2147483649.0})", false, 0},
-                    {R"({"n":1e300})", false, 0},
-                    {R"({"n":-1e300})", false, 0}},
-                   "n", 42);
+// A number the int can't hold is the request's read error, never wrapped into another value
+// nor dropped as if absent; the preset stays.
+TEST(SafeReadFromJSON, IntRefusesNumbersOutsideItsRange) {
+  for (const char* request : {R"({"n":2147483648})", R"({"n":-2147483649})", R"({"n":4294967296})",
+                              R"({"n":4294967297})", R"({"n":18446744073709551615})", R"({"n":2147483648.0})",
+                              R"({"n":-2147483649.0})", R"({"n":1e10})", R"({"n":-1e300})"}) {
+    int out = 42;
+    EXPECT_THROW(SafeReadFromJSON(json::parse(request), "n", out), json::type_error) << request;
+    EXPECT_EQ(out, 42) << request;
+  }
   int out = 42;
-  EXPECT_FALSE(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::quiet_NaN()}}, "n", out));
-  EXPECT_FALSE(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::infinity()}}, "n", out));
-  EXPECT_EQ(out, 42);
+  EXPECT_THROW(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::quiet_NaN()}}, "n", out), json::type_error);
+  EXPECT_THROW(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::infinity()}}, "n", out), json::type_error);
+  std::optional<int> optional;
+  EXPECT_THROW(SafeReadOptional(json{{"n", 2147483648}}, "n", optional), json::type_error);
+  EXPECT_FALSE(optional.has_value());
 }
 
 // Strict integer keys read numbers as the JSON library does, a fraction cut toward zero; a

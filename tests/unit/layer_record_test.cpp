@@ -3,6 +3,7 @@
 
 #include "AIArt.h"
 #include "AILayer.h"
+#include "base/BadInput.h"
 #include "document/LayerRecord.h"
 #include "plugin_document_fixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(LayerRecordTest, JsonKeysAreTakenOnlyWhenComplete) {
   };
   const Case cases[] = {
       {R"({"color": {"red": 1, "green": 2}})", false, std::nullopt},
-      {R"({"color": {"red": 1, "green": 2, "blue": 300}, "dimmedPercent": 100})", true, 100},
+      {R"({"color": {"red": 0, "green": 2, "blue": 255}, "dimmedPercent": 100})", true, 100},
       {R"({"dimmedPercent": 150})", false, std::nullopt},
       {R"({"dimmedPercent": -1})", false, -1},
       {R"({"dimmedPercent": -2})", false, std::nullopt},
@@ -68,6 +69,9 @@ TEST_F(LayerRecordTest, JsonKeysAreTakenOnlyWhenComplete) {
   EXPECT_THROW(Layer(nlohmann::json::parse(R"({"locked": "yes"})")), nlohmann::json::type_error);
   EXPECT_THROW(Layer(nlohmann::json::parse(R"({"color": {"red": "1", "green": 2, "blue": 3}})")),
                nlohmann::json::type_error);
+  // A channel outside 0 to 255 would wrap into another 16-bit host colour.
+  EXPECT_THROW(Layer(nlohmann::json::parse(R"({"color": {"red": 1, "green": 2, "blue": 256}})")), BadInput);
+  EXPECT_THROW(Layer(nlohmann::json::parse(R"({"color": {"red": -1, "green": 2, "blue": 3}})")), BadInput);
 }
 
 TEST_F(LayerRecordTest, MoveToTemplateLayerPutsTheArtOnANewLockedTemplateLayerOnTop) {
