@@ -13,6 +13,7 @@
 #include "art/FiniteGeometry.h"
 #include "art/LockScopes.h"
 #include "art/TagNames.h"
+#include "base/BadInput.h"
 #include "base/JsonReaders.h"
 #include "base/TextHelpers.h"
 #include "structure/TextOutlining.h"
@@ -42,6 +43,8 @@ PFieldColor ReadColorOrNone(const json& request, const char* defaultColor, const
   PFieldColor color;
   try {
     if (BarcodeRender::ReadColor(request, defaultColor, key, color)) return color;
+  } catch (const IntegerOutOfRange&) {
+    throw;
   } catch (...) {
     // a colour that can't be read leaves no colour at all
   }
@@ -94,6 +97,8 @@ BarcodeRender::BarcodeRender(const json& request, bool& ok) {
   try {
     if (ExistsInJSON(request, "textFeatures") && request.at("textFeatures").is_object())
       textFeatures = TextFeatures(request.at("textFeatures"));
+  } catch (const IntegerOutOfRange&) {
+    throw;
   } catch (...) {
     textFeatures = TextFeatures();
   }
@@ -122,6 +127,8 @@ bool BarcodeRender::ReadColor(const json& request, const std::string& defaultCol
     }
     out = color;
     return true;
+  } catch (const IntegerOutOfRange&) {
+    throw;
   } catch (...) {
     return false;
   }

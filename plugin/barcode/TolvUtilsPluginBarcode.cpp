@@ -57,7 +57,8 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
   json reply = StartReply(request, "Barcode");
   bool ok = false;
   // Read first, outside the catch-all below: a part's tag that no entry can hold makes the
-  // request unreadable, as it does every request that tags what it makes.
+  // request unreadable, as it does every request that tags what it makes, and so does a number
+  // beyond the range of an integer key.
   std::optional<BarcodeRender> read;
   try {
     read.emplace(request, ok);
@@ -82,6 +83,9 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
          (dryRun || DrawAndPlace(request, render, symbol.get(), reply, group));
   } catch (const GeometryOutOfRange&) {
     reply["error"] = TakeBackGeometryRefusal();
+    ok = false;
+  } catch (const IntegerOutOfRange&) {
+    reply["error"] = kCantReadRequest;
     ok = false;
   } catch (...) {
     ok = false;

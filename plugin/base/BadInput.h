@@ -9,3 +9,10 @@ class BadInput : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A number beyond the range of the integer a key is read into. It is refused wherever it stands,
+// also by readers that take a value of another type as absent: never wrapped, never dropped.
+class IntegerOutOfRange : public BadInput {
+ public:
+  IntegerOutOfRange() : BadInput("a number beyond the range of its integer") {}
+};

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BadInput.h"
 #include "PlainJson.h"
 #include "Request.h"
 
@@ -26,7 +27,8 @@ bool SafeReadFromJSON(const json& value, const std::string& key, T& out) {
   const json* member = FindMember(value, key);
   if (member == nullptr) return false;
   if constexpr (std::is_same_v<T, int>) {
-    // A number beyond the 32-bit range is refused rather than wrapped or dropped: ToInt32 throws.
+    // A number beyond the 32-bit range is refused rather than wrapped or dropped: ToInt32 throws
+    // IntegerOutOfRange.
     if (!member->is_number() && !member->is_boolean()) return false;
     out = ToInt32(*member);
     return true;
@@ -62,6 +64,7 @@ int32_t ToInt32(const json& value) {
     const double cut = std::trunc(value.get<double>());  // NaN fails both bounds
     if (cut >= kLow && cut <= kHigh) return static_cast<int32_t>(cut);
   }
+  if (value.is_number()) throw IntegerOutOfRange();
   throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(),
                                  &value);
 }

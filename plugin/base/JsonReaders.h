@@ -17,7 +17,8 @@ class Request;
 // false and leaves `out` as preset (the caller's default). Instances: int (any number, a fraction
 // cut toward zero, or a boolean as 0/1), double (any number), bool (booleans only) and
 // std::string (texts only). A member of another type never throws; a number beyond the 32-bit
-// range read as int throws ToInt32's type error, the request's read error, rather than wrap.
+// range read as int throws IntegerOutOfRange (BadInput.h), the request's read error, rather than
+// wrap.
 template <typename T>
 bool SafeReadFromJSON(const nlohmann::json& value, const std::string& key, T& out);
 
@@ -29,8 +30,8 @@ void SafeReadOptional(const nlohmann::json& value, const std::string& key, std::
 }
 
 // A JSON value converted directly to a 32-bit integer: integers, reals (cut toward zero) and
-// booleans (0 and 1). Anything else, a number outside the 32-bit range included, is the JSON
-// library's type error: a wrongly typed key.
+// booleans (0 and 1). A number outside the 32-bit range throws IntegerOutOfRange; anything else
+// is the JSON library's type error: a wrongly typed key.
 int32_t ToInt32(const nlohmann::json& value);
 // A JSON position counted from 1 (read as ToInt32 does) as one counted from 0; the lowest value
 // stays as it is rather than overflow.

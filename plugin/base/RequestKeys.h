@@ -12,10 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BadInput.h"
 #include "JsonReaders.h"
 
 // A JSON number as the integer type T, as the library reads it (a fraction cut toward zero), but
-// a number outside T's range is the library's type error instead of an undefined conversion.
+// a number outside T's range throws IntegerOutOfRange instead of an undefined conversion; any
+// other type is the library's type error.
 template <typename T>
 T ToIntegerInRange(const nlohmann::json& value) {
   using Limits = std::numeric_limits<T>;
@@ -29,7 +31,7 @@ T ToIntegerInRange(const nlohmann::json& value) {
     const double cut = std::trunc(value.get<double>());  // NaN fails both bounds
     fits = cut >= double(Limits::min()) && cut < std::ldexp(1.0, Limits::digits);
   }
-  if (!fits) throw nlohmann::json::type_error::create(302, "number out of range", &value);
+  if (!fits) throw IntegerOutOfRange();
   return value.get<T>();
 }
 

@@ -61,10 +61,14 @@ TEST_F(ColorRecord, ReadsWhatIsGivenAndWritesOnlyWhatIsSet) {
 TEST_F(ColorRecord, WrongTypesAndUnknownSpacesLeaveTheReader) {
   for (const char* text :
        {R"({"swatchName": 3})", R"({"colorSpace": "RGB", "spot": 1})", R"({"colorSpace": 7})",
-        R"({"colorSpace": "RGB", "customColorTint": "50"})", R"({"colorSpace": "RGB", "customColorTint": 4294967296})",
-        R"({"colorSpace": "RGB", "customColorTint": -3e10})", R"({"colorSpace": "RGB", "destColorSpace": 2})"}) {
+        R"({"colorSpace": "RGB", "customColorTint": "50"})", R"({"colorSpace": "RGB", "destColorSpace": 2})"}) {
     bool found;
     EXPECT_THROW(PFieldColor(json::parse(text), found), json::type_error) << text;
+  }
+  for (const char* text : {R"({"colorSpace": "RGB", "customColorTint": 4294967296})",
+                           R"({"colorSpace": "RGB", "customColorTint": -3e10})"}) {
+    bool found;
+    EXPECT_THROW(PFieldColor(json::parse(text), found), IntegerOutOfRange) << text;
   }
   for (const char* space : {"document", "remove", "Spot", "Document"}) {
     bool found;

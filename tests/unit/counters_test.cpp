@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/BadInput.h"
 #include "counter_counts.h"
 #include "export/Counters.h"
 
@@ -112,8 +113,8 @@ TEST(Counter, AddToCounterSetsOnlyWellTypedKeys) {
       json::parse(R"({"count":"5","start":"1","incrementBy":null,"standard":1,"builtin":"yes","resetTrigger":7})"));
   EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
   // A number beyond the 32-bit range is refused, not wrapped nor dropped, and no field changes.
-  EXPECT_THROW(counter.AddToCounter(json::parse(R"({"start":5,"count":1e12})")), json::type_error);
-  EXPECT_THROW(counter.AddToCounter(json::parse(R"({"start":5,"padding":4294967296})")), json::type_error);
+  EXPECT_THROW(counter.AddToCounter(json::parse(R"({"start":5,"count":1e12})")), IntegerOutOfRange);
+  EXPECT_THROW(counter.AddToCounter(json::parse(R"({"start":5,"padding":4294967296})")), IntegerOutOfRange);
   EXPECT_EQ(counter.WriteJson(), expected.WriteJson());
 
   counter.AddToCounter(json::parse(R"({"count":2.9,"start":false,"incrementBy":-3,"standard":false,"erasable":false,)"

@@ -155,10 +155,10 @@ TEST_F(ExportNamesTest, OtherElementsAreDroppedAndObjectsReadAsTheirValues) {
   EXPECT_EQ(Resolve({{"x", "first"}, {"y", "second"}}), json::array({"first", "second"}));
   EXPECT_THROW(Resolve({{{"command", 3}}}), json::type_error);
   EXPECT_THROW(Resolve({{{"command", "artboard_name"}}}, {{"artboardName", 5}}), json::type_error);
-  // A number no integer holds is refused like a wrongly typed one.
+  // A number no integer holds is refused.
   EXPECT_THROW(Resolve({{{"command", "artboard_number"}, {"artboardNumberLength", 1e308}}}, {{"artboardNumber", 0}}),
-               json::type_error);
-  EXPECT_THROW(Resolve({{{"command", "artboard_width"}}}, {{"artboardNumber", -1e308}}), json::type_error);
+               IntegerOutOfRange);
+  EXPECT_THROW(Resolve({{{"command", "artboard_width"}}}, {{"artboardNumber", -1e308}}), IntegerOutOfRange);
   EXPECT_EQ(Resolve({{{"command", "artboard_number"}}}, {{"artboardNumber", INT64_MAX}}),
             json::array({"9223372036854775808"}));
 }

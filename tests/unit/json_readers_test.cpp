@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/BadInput.h"
 #include "base/JsonReaders.h"
 #include "base/PlainJson.h"
 #include "base/RequestKeys.h"
@@ -56,20 +57,21 @@ TEST(SafeReadFromJSON, IntRefusesNumbersOutsideItsRange) {
                               R"({"n":4294967297})", R"({"n":18446744073709551615})", R"({"n":2147483648.0})",
                               R"({"n":-2147483649.0})", R"({"n":1e10})", R"({"n":-1e300})"}) {
     int out = 42;
-    EXPECT_THROW(SafeReadFromJSON(json::parse(request), "n", out), json::type_error) << request;
+    EXPECT_THROW(SafeReadFromJSON(json::parse(request), "n", out), IntegerOutOfRange) << request;
     EXPECT_EQ(out, 42) << request;
   }
   int out = 42;
-  EXPECT_THROW(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::quiet_NaN()}}, "n", out), json::type_error);
-  EXPECT_THROW(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::infinity()}}, "n", out), json::type_error);
+  EXPECT_THROW(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::quiet_NaN()}}, "n", out), IntegerOutOfRange);
+  EXPECT_THROW(SafeReadFromJSON(json{{"n", std::numeric_limits<double>::infinity()}}, "n", out), IntegerOutOfRange);
   std::optional<int> optional;
-  EXPECT_THROW(SafeReadOptional(json{{"n", 2147483648}}, "n", optional), json::type_error);
+  EXPECT_THROW(SafeReadOptional(json{{"n", 2147483648}}, "n", optional), IntegerOutOfRange);
   EXPECT_FALSE(optional.has_value());
 }
 
 // Strict integer keys read numbers as the JSON library does, a fraction cut toward zero; a
-// number the integer can't hold is a wrongly typed key, never an undefined conversion.
-TEST(ReadPresent, IntegersOutsideTheirRangeAreTypeErrors) {
+// number the integer can't hold is refused, never an undefined conversion; another type is a
+// wrongly typed key.
+TEST(ReadPresent, IntegersOutsideTheirRangeAreRefused) {
   const auto read32 = [](const json& value) { return ReadPresent<int32_t>({{"k", value}}, "k", -1); };
   const auto read64 = [](const json& value) { return ReadPresent<int64_t>({{"k", value}}, "k", -1); };
   EXPECT_EQ(read32(2147483647.9), 2147483647);
@@ -77,11 +79,12 @@ TEST(ReadPresent, IntegersOutsideTheirRangeAreTypeErrors) {
   EXPECT_EQ(read32(-7), -7);
   EXPECT_EQ(read64(json::parse("9223372036854775807")), INT64_MAX);
   EXPECT_EQ(read64(-9.2e18), int64_t(-9.2e18));
-  for (const json& value : {json(1e308), json(-1e308), json(2147483648.0), json(-2147483649.0), json(2147483648),
-                            json(uint64_t{1} << 63), json("1")})
-    EXPECT_THROW(read32(value), json::type_error) << value;
+  for (const json& value :
+       {json(1e308), json(-1e308), json(2147483648.0), json(-2147483649.0), json(2147483648), json(uint64_t{1} << 63)})
+    EXPECT_THROW(read32(value), IntegerOutOfRange) << value;
+  EXPECT_THROW(read32(json("1")), json::type_error);
   for (const json& value : {json(1e308), json(9223372036854775808.0), json(-9.3e18), json(uint64_t{1} << 63)})
-    EXPECT_THROW(read64(value), json::type_error) << value;
+    EXPECT_THROW(read64(value), IntegerOutOfRange) << value;
   EXPECT_EQ(ReadPresent<int32_t>(json::object(), "k", 5), 5);
 }
 
