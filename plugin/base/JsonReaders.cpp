@@ -1,14 +1,13 @@
 #include "JsonReaders.h"
 
-#include <cmath>
 #include <limits>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
-#include "BadInput.h"
 #include "PlainJson.h"
 #include "Request.h"
+#include "RequestKeys.h"
 
 using nlohmann::json;
 
@@ -53,18 +52,8 @@ int32_t FromJsonPosition(const json& value) {
 }
 
 int32_t ToInt32(const json& value) {
-  constexpr double kLow = std::numeric_limits<int32_t>::min(), kHigh = std::numeric_limits<int32_t>::max();
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  if (value.is_number_integer() && !value.is_number_unsigned()) {
-    const int64_t n = value.get<int64_t>();
-    if (n >= kLow && n <= kHigh) return static_cast<int32_t>(n);
-  } else if (value.is_number_unsigned()) {
-    if (value.get<uint64_t>() <= uint64_t(kHigh)) return static_cast<int32_t>(value.get<uint64_t>());
-  } else if (value.is_number_float()) {
-    const double cut = std::trunc(value.get<double>());  // NaN fails both bounds
-    if (cut >= kLow && cut <= kHigh) return static_cast<int32_t>(cut);
-  }
-  if (value.is_number()) throw IntegerOutOfRange();
+  if (value.is_number()) return ToIntegerInRange<int32_t>(value);
   throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(),
                                  &value);
 }
