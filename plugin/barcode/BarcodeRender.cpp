@@ -39,16 +39,10 @@ std::optional<TagSet> ReadTextSet(const json& object, const char* key) {
   return texts;
 }
 
+// A colour that can't be read leaves no colour at all.
 PFieldColor ReadColorOrNone(const json& request, const char* defaultColor, const char* key) {
   PFieldColor color;
-  try {
-    if (BarcodeRender::ReadColor(request, defaultColor, key, color)) return color;
-  } catch (const IntegerOutOfRange&) {
-    throw;
-  } catch (...) {
-    // a colour that can't be read leaves no colour at all
-  }
-  return PFieldColor();
+  return BarcodeRender::ReadColor(request, defaultColor, key, color) ? color : PFieldColor();
 }
 
 BarcodeRender::BarcodePart ReadPart(const json& request, const std::string& part) {

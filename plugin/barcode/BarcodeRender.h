@@ -49,7 +49,8 @@ class BarcodeRender {
   const Parts& GetParts() const { return parts; }
 
   // The colour of the member `key` ({"color": colour record}), or the default colour text's.
-  // False only when the default can't be read.
+  // False only when the default can't be read; a number beyond its integer's range throws
+  // IntegerOutOfRange.
   static bool ReadColor(const nlohmann::json& request, const std::string& defaultColor, const std::string& key,
                         PFieldColor& out);
 
