@@ -39,7 +39,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppContext.h"
-#include "base/GeometryLimit.h"
+#include "art/FiniteGeometry.h"
 #include "core/RequestGuard.h"
 #include "core/RequestRunner.h"
 #include "fixture_tags.h"
@@ -215,10 +215,6 @@ bool SameRect(const AIRealRect& a, const AIRealRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-bool IsRectWithinLimit(const AIRealRect& rect) {
-  return IsWithinLimit(rect.left) && IsWithinLimit(rect.top) && IsWithinLimit(rect.right) && IsWithinLimit(rect.bottom);
-}
-
 // What a document holds beyond the geometry limit: the bounds of objects other than groups and
 // compound paths (whose bounds follow their members') as the host measures them, geometric (text
 // by its layout), their stroke widths, and boards. Kept as lists, since art copied and then
@@ -232,7 +228,7 @@ struct BeyondLimit {
 BeyondLimit FindBeyondLimit(const DocumentObject& document) {
   BeyondLimit beyond;
   for (const host::Artboard& board : document.artboards)
-    if (!IsRectWithinLimit(board.rect)) beyond.boards.push_back(board.rect);
+    if (!IsWithinLimit(board.rect)) beyond.boards.push_back(board.rect);
   std::vector<const ArtObject*> waiting = {&document.Root()};
   while (!waiting.empty()) {
     const ArtObject* art = waiting.back();
@@ -240,7 +236,7 @@ BeyondLimit FindBeyondLimit(const DocumentObject& document) {
     for (const ArtObject* child = art->firstChild; child != nullptr; child = child->next) waiting.push_back(child);
     if (art->IsContainer()) continue;
     const auto bounds = host::ArtBounds(*art, AIRealMatrix{1, 0, 0, 1, 0, 0}, host::BoundsKind::Geometric);
-    if (bounds && !IsRectWithinLimit(*bounds)) beyond.art.push_back(*bounds);
+    if (bounds && !IsWithinLimit(*bounds)) beyond.art.push_back(*bounds);
     const host::PathStyle* style = art->StyleOf();
     if (style != nullptr && !IsWithinLimit(style->strokeWidth)) beyond.strokes.push_back(style->strokeWidth);
   }
@@ -268,11 +264,13 @@ struct DocumentState {
 };
 using DocumentStates = std::map<const DocumentObject*, DocumentState>;
 
-DocumentStates StateOfEveryDocument() {
+// The saved text only where it is compared: before a request, and after a refusal.
+DocumentStates StateOfEveryDocument(bool withSavedText) {
   DocumentStates states;
   for (const auto& document : host::App().documents.All())
-    states[document.get()] = {host::io::WriteDocument(*document), document->history.PastCount(),
-                              document->history.FutureCount(), FindBeyondLimit(*document)};
+    states[document.get()] = {withSavedText ? host::io::WriteDocument(*document) : std::string(),
+                              document->history.PastCount(), document->history.FutureCount(),
+                              FindBeyondLimit(*document)};
   return states;
 }
 
@@ -415,16 +413,17 @@ class SweepTest : public PluginModuleTest {
   void Run(const std::string& request, const json& sent, bool panel = false) {
     const std::string text = sent.dump();
     GiveEveryDocumentAStepToRedo();
-    const DocumentStates before = StateOfEveryDocument();
+    const DocumentStates before = StateOfEveryDocument(true);
     const std::clock_t start = std::clock();
     const std::string reply = Send(request, sent, panel);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const std::string shown = request + " " + text.substr(0, 160);
     EXPECT_TRUE(panel || json::accept(reply)) << shown << ": " << reply.substr(0, 200);
     EXPECT_LT(took, kMostSeconds) << shown;
-    const DocumentStates after = StateOfEveryDocument();
+    const bool refused = IsGeometryRefusal(reply);
+    const DocumentStates after = StateOfEveryDocument(refused);
     const std::string answered = shown + " -> " + reply.substr(0, 160);
-    if (IsGeometryRefusal(reply)) ExpectUnchanged(before, after, answered);
+    if (refused) ExpectUnchanged(before, after, answered);
     else ExpectNothingNewBeyondLimit(before, after, answered);
     ExpectSavedAndReadBack(answered);
     ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
