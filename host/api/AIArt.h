@@ -54,6 +54,10 @@ enum AIBoundsFlags : int32_t {
 // compound path, art into itself) with kBadPlaceErr.
 inline constexpr AIErr kArtLockedErr = FourCharCode("LOCK");
 inline constexpr AIErr kBadPlaceErr = FourCharCode("PLAC");
+// A document nests its art, and what its dictionaries hold, only so deep (docs/document-format.md):
+// a change that would nest deeper (art moved, made, copied or stored there) is refused with
+// kArtTooDeepErr, and nothing changes.
+inline constexpr AIErr kArtTooDeepErr = FourCharCode("DEEP");
 
 // Every call answers kInvalidHandleErr for a handle that is not live art of an open document
 // (disposed art, art of a closed document, art kept in a dictionary entry). Out-handles are set

@@ -2,6 +2,7 @@
 
 #include "ValueReaders.h"
 #include "model/Appearance.h"
+#include "model/Nesting.h"
 
 namespace host::io {
 namespace {
@@ -147,8 +148,11 @@ PathStyle ReadOwnAppearance(const Json& object, const Place& where, const Docume
                             const EntriesReader& readEntries) {
   const Json* appearance = Find(object, "appearance");
   if (appearance == nullptr) return NoPaint();
-  return StyleOf(
-      CopyOf(AppearanceReader(document, readEntries).Read(*appearance, Place{"appearance", 0, &where, true})));
+  const Place place{"appearance", 0, &where, true};
+  Appearance read = AppearanceReader(document, readEntries).Read(*appearance, place);
+  if (HeightOf(read) > kMaxAppearanceNesting)
+    Fail(place, "entries nested deeper than " + std::to_string(kMaxAppearanceNesting) + " levels");
+  return StyleOf(CopyOf(read));
 }
 
 PathStyle ReadPaint(const Json& object, const Place& where, const DocumentObject& document,

@@ -9,6 +9,7 @@
 #include "TextFormat.h"
 #include "ValueReaders.h"
 #include "model/Geometry.h"
+#include "model/Nesting.h"
 #include "model/Tree.h"
 #include "model/Uuid.h"
 #include "model/text/FramePaths.h"
@@ -98,6 +99,7 @@ void DocumentReader::ReadAfterLayers(const Json& root) {
   CheckSymbolNesting();
   ThreadTextFrames();
   GiveRectangleFramePaths();
+  CheckNesting();
 }
 
 void DocumentReader::CollectSymbolNames(const Json& root) {
@@ -128,6 +130,10 @@ void DocumentReader::CheckSymbolNesting() {
   if (looping)
     Fail(Place{"symbol", *looping + 1},
          "its art holds an instance of the symbol itself, directly or through other symbols");
+}
+
+void DocumentReader::CheckNesting() {
+  if (const std::optional<NestingFault> fault = FindNestingFault(document_)) Fail(Place{fault->where}, fault->what);
 }
 
 void DocumentReader::ThreadTextFrames() {
@@ -351,6 +357,7 @@ void DocumentReader::ReadCommon(const Json& json, ArtObject& art, const Place& w
   if (const Json* dictionary = Find(json, "dictionary")) {
     art.dictionary = MakeRef<DictionaryObject>();
     art.dictionary->document = &document_;
+    art.dictionary->owner = &art;
     ReadEntries(*dictionary, *art.dictionary, Place{"dictionary", 0, &where});
   }
   ReadHostTags(json, art, where);

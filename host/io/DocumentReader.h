@@ -76,6 +76,7 @@ class DocumentReader {
   const InternedUUID* ReadUUID(const Json& json, const Place& where);
   void ReadResourceLists(const Json& root);
   void CheckSymbolNesting();
+  void CheckNesting();
   void ThreadTextFrames();
   void GiveRectangleFramePaths();
   template <typename T, typename ReadRest>

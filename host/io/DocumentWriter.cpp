@@ -7,6 +7,7 @@
 #include "io/Base64.h"
 #include "model/Appearance.h"
 #include "model/Geometry.h"
+#include "model/Nesting.h"
 #include "model/text/Layout.h"
 
 namespace host::io {
@@ -15,7 +16,7 @@ namespace {
 class Writer {
  public:
   Writer() = default;
-  explicit Writer(JsonWriter::Sink sink) : json_(std::move(sink)) {}
+  explicit Writer(JsonWriter::Sink sink) : json_(std::move(sink), kMaxDocumentNesting) {}
 
   std::string Write(const DocumentObject& document);
 
@@ -65,7 +66,7 @@ class Writer {
     return json_;
   }
 
-  JsonWriter json_;
+  JsonWriter json_{kMaxDocumentNesting};
 };
 
 void Writer::Flag(const char* key, bool value, bool fallback) {
@@ -477,7 +478,10 @@ void Writer::ResourceLists(const DocumentObject& document) {
 // Enough for the art of most documents, so that the text is rarely moved while it is written.
 constexpr size_t kBytesReservedPerArt = 320;
 
+// A document the reader would refuse for its nesting is not written at all.
 std::string Writer::Write(const DocumentObject& document) {
+  if (const std::optional<NestingFault> fault = FindNestingFault(document))
+    throw std::runtime_error(fault->where + ": " + fault->what);
   json_.Reserve(4096 + document.ArtCount() * kBytesReservedPerArt);
   json_.BeginObject();
   Key("format").Text(kFormatName);

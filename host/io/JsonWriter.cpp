@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace host::io {
 
@@ -35,6 +36,8 @@ void JsonWriter::BeginItem() {
 }
 
 void JsonWriter::Open(char bracket, bool oneLine) {
+  if (levels_.size() >= maxNesting_)
+    throw std::runtime_error("nested deeper than " + std::to_string(maxNesting_) + " levels");
   BeginItem();
   out_ += bracket;
   levels_.push_back({true, oneLine || (!levels_.empty() && levels_.back().oneLine)});

@@ -17,9 +17,10 @@ class JsonWriter {
   // Takes the text in pieces as it is written.
   using Sink = std::function<void(std::string_view)>;
 
-  JsonWriter() = default;
+  // Lists and objects may nest `maxNesting` deep: one more throws std::runtime_error.
+  explicit JsonWriter(int maxNesting) : maxNesting_(maxNesting) {}
   // The text goes to `sink` a chunk at a time, never held whole.
-  explicit JsonWriter(Sink sink) : sink_(std::move(sink)) {}
+  JsonWriter(Sink sink, int maxNesting) : sink_(std::move(sink)), maxNesting_(maxNesting) {}
 
   void BeginObject();
   // An object written on one line, whatever it holds.
@@ -67,6 +68,7 @@ class JsonWriter {
   Sink sink_;
   std::string out_;
   std::vector<Level> levels_;
+  size_t maxNesting_;
   bool afterKey_ = false;
 };
 

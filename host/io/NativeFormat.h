@@ -15,8 +15,9 @@ namespace host::io {
 
 inline constexpr const char* kFormatName = "tolv-document";
 inline constexpr int kFormatVersion = 1;
-// Lists and objects nest at most this deep in a document's text: a group and its "children" are
-// two levels, an entry of a dictionary two more.
+// Lists and objects nest at most this deep in a document's text. A document within the nesting
+// limits of model/Nesting.h nests less deep: two levels of text for each level there (a group and
+// its "children"), and at most a few more inside an object.
 inline constexpr int kMaxDocumentNesting = 512;
 
 // Builds a document from the text. A broken document, or one of another format or version, is

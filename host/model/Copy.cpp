@@ -40,7 +40,10 @@ ArtObject& CopyArt(const ArtObject& source, DocumentObject& target) {
     extras.wrapInside = source.Extras().wrapInside;
   }
   copy.tags = source.tags;
-  if (source.dictionary) copy.dictionary = CopyDictionary(*source.dictionary, &target);
+  if (source.dictionary) {
+    copy.dictionary = CopyDictionary(*source.dictionary, &target);
+    copy.dictionary->owner = &copy;
+  }
   for (const ArtObject* child = source.firstChild; child != nullptr; child = child->next)
     Link(CopyArt(*child, target), {&copy, nullptr});
   return copy;

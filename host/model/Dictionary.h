@@ -53,6 +53,7 @@ bool IsInternedKey(const std::string* key);
 
 struct DictionaryObject : AIDictionaryOpaque, host::Counted<DictionaryObject> {
   DocumentObject* document = nullptr;
+  const ArtObject* owner = nullptr;            // the object whose own dictionary this is, if any
   std::map<std::string, host::Value> entries;  // iterated in key order
   // Counts the entries added and removed (SetEntry): a walk trusts the entry it stands at only
   // while this has not moved.

@@ -2,6 +2,7 @@
 
 #include "Edit.h"
 #include "Layers.h"
+#include "Nesting.h"
 
 namespace host {
 namespace {
@@ -60,10 +61,17 @@ AIErr CheckPlace(const ArtObject& art, const Place& place) {
   return IsEditable(*parent) ? kNoErr : kArtLockedErr;
 }
 
+Nesting NestingAt(const ArtObject& art, const Place& place) {
+  // Among its own siblings the art stays at its level, where it fits.
+  if (place.parent == art.parent) return {};
+  return HeightOf(art);
+}
+
 AIErr MoveToPaintOrder(ArtObject& art, int16_t paintOrder, ArtObject* prep) {
   std::optional<Place> place = ResolvePaintOrder(*art.document, paintOrder, prep, art);
   if (!place) return kBadParameterErr;
   if (AIErr err = CheckPlace(art, *place)) return err;
+  if (AIErr err = CheckNesting(LevelOf(*place->parent) + 1, NestingAt(art, *place))) return err;
   Move(art, *place);
   return kNoErr;
 }

@@ -7,6 +7,7 @@
 
 #include "AIArt.h"
 #include "Document.h"
+#include "Nesting.h"
 #include "Tree.h"
 
 namespace host {
@@ -25,7 +26,12 @@ std::optional<Place> ResolvePaintOrder(DocumentObject& document, int16_t paintOr
 // itself. kNoErr, kBadPlaceErr or kArtLockedErr.
 AIErr CheckPlace(const ArtObject& art, const Place& place);
 
-// Moves (or links) the art to the paint order's place when CheckPlace allows it.
+// How far below the place the art reaches, for the nesting limits (Nesting.h): nothing new
+// among its own siblings.
+Nesting NestingAt(const ArtObject& art, const Place& place);
+
+// Moves (or links) the art to the paint order's place when CheckPlace and the nesting limits
+// allow it.
 AIErr MoveToPaintOrder(ArtObject& art, int16_t paintOrder, ArtObject* prep);
 
 // Editable: every layer above the art is visible and editable and neither the art nor a group

@@ -19,6 +19,7 @@
 #include "model/Copy.h"
 #include "model/Edit.h"
 #include "model/Handles.h"
+#include "model/Nesting.h"
 #include "runtime/SuiteRegistry.h"
 
 struct ParserEffectObject : AIParserEffectOpaque {
@@ -222,6 +223,7 @@ AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
   appearance.contentsPosition = parserObject->contentsPosition;
   appearance.postEffects = PlainEffects(parserObject->postEffects);
   appearance.blend = parserObject->blend.blend;
+  if (AIErr err = CheckAppearanceNesting(appearance)) return err;
   *style = &SharedStyle(*document, StyleOf(CopyOf(appearance)));
   return kNoErr;
 }

@@ -67,7 +67,7 @@ AIErr DuplicateArt(AIArtHandle art, int16_t paintOrder, AIArtHandle prep, AIArtH
 
 AIErr AnswerPlace(const ArtObject& art, int16_t paintOrder, AIArtHandle prep, bool* allowed) {
   std::optional<Place> place = ResolvePaintOrder(*art.document, paintOrder, LiveArt(prep), art);
-  *allowed = place && CheckPlace(art, *place) == kNoErr;
+  *allowed = place && CheckPlace(art, *place) == kNoErr && FitsAt(LevelOf(*place->parent) + 1, NestingAt(art, *place));
   return kNoErr;
 }
 
@@ -236,6 +236,7 @@ AIErr GetDictionary(AIArtHandle art, AIDictionaryRef* dictionary) {
     if (!a.dictionary) {
       a.dictionary = MakeRef<DictionaryObject>();
       a.dictionary->document = a.document;
+      a.dictionary->owner = &a;
     }
     return HandOut(a.dictionary.get());
   });

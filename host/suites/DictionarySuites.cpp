@@ -9,6 +9,7 @@
 #include "model/Copy.h"
 #include "model/Edit.h"
 #include "model/Handles.h"
+#include "model/Nesting.h"
 
 // A walk over the keys a dictionary had when the walk began. Until an entry is added to the
 // dictionary or removed from it, its entries are exactly those keys, in the same order, and the
@@ -76,6 +77,7 @@ AIErr SetTyped(const char* function, AIDictionaryRef dictionary, AIDictKey key, 
   if (AIErr err = Target(dictionary, key, &live, &text)) return err;
   std::optional<Value> value = Make(in);
   if (!value) return kBadParameterErr;
+  if (AIErr err = CheckEntryNesting(*live, *value)) return err;
   SetEntry(*live, *text, CopyValue(*value, live->document));
   return kNoErr;
 }
@@ -172,6 +174,7 @@ AIErr SetArtEntry(AIDictionaryRef dictionary, AIDictKey key, AIArtHandle art) {
   ArtObject* source = LiveArt(art);
   if (source == nullptr) return kInvalidHandleErr;
   if (live->document == nullptr) return kBadParameterErr;
+  if (AIErr err = CheckEntryNesting(*live, ArtCopy{source})) return err;
   SetEntry(*live, *text, ArtCopy{&CopyArt(*source, *live->document)});
   return kNoErr;
 }

@@ -7,6 +7,7 @@
 #include "ModelHandles.h"
 #include "model/Copy.h"
 #include "model/Edit.h"
+#include "model/Nesting.h"
 
 namespace host {
 namespace {
@@ -99,6 +100,7 @@ AIErr PutItem(const char* function, AIArrayRef array, int32_t index, In in, bool
   std::optional<Value> value = Make(in);
   size_t limit = arrayObject->items.size() + (insert ? 1 : 0);
   if (!value || index < 0 || size_t(index) >= limit) return kBadParameterErr;
+  if (AIErr err = CheckEntryNesting(*arrayObject, *value)) return err;
   std::vector<Value> items = arrayObject->items;
   Value copy = CopyValue(*value, arrayObject->document);
   if (insert) items.insert(items.begin() + index, std::move(copy));

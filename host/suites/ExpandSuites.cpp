@@ -11,6 +11,7 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "StyledArt.h"
+#include "WholeChange.h"
 #include "model/ArtEditing.h"
 #include "model/Edit.h"
 #include "model/GradientExpansion.h"
@@ -131,8 +132,8 @@ AIErr Expand(AIArtHandle art, int32_t flags, int32_t steps) {
   if (AIErr err = Fault(kAIExpandSuite.name, "Expand")) return err;
   ArtObject* object = LiveOrStyledArt(art);
   if (object == nullptr) return kInvalidHandleErr;
-  if (LiveArt(art) == nullptr) return ExpandStyledArt(*object, flags);
-  return ExpandLive(*object, flags, steps);
+  if (LiveArt(art) == nullptr) return WholeOrNothing([&] { return ExpandStyledArt(*object, flags); });
+  return WholeOrNothing([&] { return ExpandLive(*object, flags, steps); });
 }
 
 const AIExpandSuite kExpandSuite = {Expand};

@@ -9,6 +9,7 @@
 #include "AIPathfinder.h"
 #include "HostSuites.h"
 #include "ModelHandles.h"
+#include "WholeChange.h"
 #include "model/ArtEditing.h"
 #include "model/FaceEdges.h"
 #include "model/PaintOrder.h"
@@ -56,7 +57,7 @@ void DisposeAll(const std::vector<ArtObject*>& sources) {
 }
 
 // The result takes the paint of the source whose shape it keeps and goes above the front-most.
-AIErr ReplaceByArea(const char* function, AIPathfinderData* data, BooleanOp op, bool backFirst) {
+AIErr ReplaceByAreaOnce(const char* function, AIPathfinderData* data, BooleanOp op, bool backFirst) {
   if (AIErr err = Fault(kPathfinderSuiteName, function)) return err;
   std::vector<ArtObject*> sources;
   std::vector<Polygons> areas;
@@ -77,7 +78,7 @@ AIErr ReplaceByArea(const char* function, AIPathfinderData* data, BooleanOp op, 
 using PieceMaker = void (*)(const std::vector<Polygons>& areas, const std::vector<PathStyle>& paints, ArtObject& group);
 
 // The pieces collected in a new group above the front-most source.
-AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker makePieces) {
+AIErr ReplaceByPiecesOnce(const char* function, AIPathfinderData* data, PieceMaker makePieces) {
   if (AIErr err = Fault(kPathfinderSuiteName, function)) return err;
   std::vector<ArtObject*> sources;
   std::vector<Polygons> areas;
@@ -93,6 +94,14 @@ AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker m
   DisposeAll(sources);
   data->result = Handed(group);
   return kNoErr;
+}
+
+AIErr ReplaceByArea(const char* function, AIPathfinderData* data, BooleanOp op, bool backFirst) {
+  return WholeOrNothing([&] { return ReplaceByAreaOnce(function, data, op, backFirst); });
+}
+
+AIErr ReplaceByPieces(const char* function, AIPathfinderData* data, PieceMaker makePieces) {
+  return WholeOrNothing([&] { return ReplaceByPiecesOnce(function, data, makePieces); });
 }
 
 void AddShape(ArtObject& group, const Polygons& area, const PathStyle& paint) {

@@ -5,6 +5,7 @@
 #include "HostSuites.h"
 #include "ModelHandles.h"
 #include "PlacedFiles.h"
+#include "WholeChange.h"
 #include "model/Edit.h"
 #include "model/PaintOrder.h"
 #include "runtime/SuiteRegistry.h"
@@ -39,8 +40,10 @@ AIErr ExecutePlaceRequest(AIPlaceRequestData* request) {
     return kBadParameterErr;
   }
   ArtObject* made = nullptr;
-  const AIErr err = replaced != nullptr ? ReplaceByFile(*replaced, file, request->link, &made)
-                                        : PlaceNewFile(*document, file, request->link, &made);
+  const AIErr err = WholeOrNothing([&] {
+    return replaced != nullptr ? ReplaceByFile(*replaced, file, request->link, &made)
+                               : PlaceNewFile(*document, file, request->link, &made);
+  });
   if (err) return err;
   request->placedArt = Handed(made);
   return kNoErr;

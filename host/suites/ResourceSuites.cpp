@@ -11,6 +11,7 @@
 #include "model/Appearance.h"
 #include "model/ArtStyles.h"
 #include "model/Copy.h"
+#include "model/Nesting.h"
 #include "model/PaintResources.h"
 #include "model/SymbolImport.h"
 #include "model/SymbolMaking.h"
@@ -382,6 +383,7 @@ AIErr CreateArtStyleFromPathStyle(const AIPathStyle* paint, AIDictionaryRef stro
   Appearance appearance = AppearanceOf(*simple);
   if (params != nullptr) appearance.paintFields.back().strokeParams = CopyDictionary(*params, nullptr);
   if (values != nullptr) appearance.blend.values = CopyDictionary(*values, nullptr);
+  if (AIErr err = CheckAppearanceNesting(appearance)) return err;
   *style = &SharedStyle(*document, StyleOf(std::move(appearance)));
   return kNoErr;
 }

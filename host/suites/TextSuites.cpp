@@ -12,6 +12,7 @@
 #include "ModelHandles.h"
 #include "TextEditSuites.h"
 #include "TextHandles.h"
+#include "WholeChange.h"
 #include "model/ArtEditing.h"
 #include "model/Edit.h"
 #include "model/text/AreaText.h"
@@ -61,8 +62,10 @@ AIErr CreateOutline(AIArtHandle art, AIArtHandle* outline) {
   ArtObject* live = LiveArt(art);
   if (live == nullptr) return kInvalidHandleErr;
   if (live->kind != ArtKind::Text || outline == nullptr) return kBadParameterErr;
-  *outline = Handed(MakeTextOutlines(*live));
-  return *outline != nullptr ? kNoErr : kNotFoundErr;
+  return WholeOrNothing([&] {
+    *outline = Handed(MakeTextOutlines(*live));
+    return *outline != nullptr ? kNoErr : kNotFoundErr;
+  });
 }
 
 // Only horizontal text appended to the base frame's thread is made here.

@@ -6,6 +6,7 @@
 #include "AIRealMath.h"
 #include "ArtOrdering.h"
 #include "MatchingArt.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ bool ShareParent(const ArtList& arts) {
 AIArtHandle GroupAboveFirst(const ArtList& arts) {
   AIArtHandle group = nullptr;
   if (sAIArt->NewArt(kGroupArt, kPlaceAbove, arts.front(), &group) != kNoErr) return nullptr;
-  // Each goes to the bottom, so the first listed ends on top; a single failed move is let pass.
-  for (AIArtHandle art : arts) sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
+  // Each goes to the bottom, so the first listed ends on top; a single failed move is let pass, but
+  // one the host refuses for its nesting refuses the request.
+  for (AIArtHandle art : arts) RefuseTooDeep(sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group));
   return group;
 }
 

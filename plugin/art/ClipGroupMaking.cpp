@@ -10,6 +10,7 @@
 #include "ContainerTakeBack.h"
 #include "FitArtIntoFrame.h"
 #include "PathOperations.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void FitInto(AIArtHandle art, AIArtHandle clip, ai::PlaceMethod method, ai::Plac
 bool PutClipFirst(ArtList& arts, AIArtHandle clip) {
   const auto found = std::find(arts.begin(), arts.end(), clip);
   if (found == arts.end()) return false;
-  if (found == arts.begin() || sAIArt->ReorderArt(clip, kPlaceAbove, arts.front()) != kNoErr) return true;
+  if (found == arts.begin() || RefuseTooDeep(sAIArt->ReorderArt(clip, kPlaceAbove, arts.front())) != kNoErr)
+    return true;
   std::rotate(arts.begin(), found, found + 1);
   return true;
 }
@@ -72,7 +74,7 @@ AIArtHandle MakeClipGroupArt(ArtList arts, AIArtHandle clip, ai::PlaceMethod met
   if (sAIArt->NewArt(kGroupArt, kPlaceAbove, clip, &group) != kNoErr) return nullptr;
   for (AIArtHandle member : members) {
     if (options.fitContent && member != clip) FitInto(member, clip, method, alignment);
-    sAIArt->ReorderArt(member, kPlaceInsideOnBottom, group);
+    RefuseTooDeep(sAIArt->ReorderArt(member, kPlaceInsideOnBottom, group));
   }
   return KeepFilledContainer(group, ClipWith(group, clip));
 }
@@ -83,7 +85,7 @@ AIArtHandle MakeLayerClipGroupArt(AILayerHandle layer, AIArtHandle clip, ai::Pla
   AIArtHandle content = nullptr;
   if (sAIArt->GetFirstArtOfLayer(layer, &content) != kNoErr || content == nullptr) return nullptr;
   if (clip == nullptr && (sAIArt->GetArtFirstChild(content, &clip) != kNoErr || clip == nullptr)) return nullptr;
-  if (sAIArt->ReorderArt(clip, kPlaceInsideOnTop, content) != kNoErr) return nullptr;
+  if (RefuseTooDeep(sAIArt->ReorderArt(clip, kPlaceInsideOnTop, content)) != kNoErr) return nullptr;
   clip = ApplyClipObjectOptions(clip, options);
   if (clip == nullptr) return nullptr;
   if (options.fitContent) {

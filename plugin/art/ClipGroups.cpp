@@ -7,6 +7,7 @@
 #include "ArtGrouping.h"
 #include "ContainerTakeBack.h"
 #include "Ungrouping.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ AIArtHandle StripChildren(AIArtHandle group) {
 AIArtHandle CreateClipGroup(AIArtHandle content, AIArtHandle clip) {
   AIArtHandle group = nullptr;
   if (sAIArt->NewArt(kGroupArt, kPlaceAbove, clip, &group) != kNoErr) return nullptr;
-  const bool filled = sAIArt->ReorderArt(content, kPlaceInsideOnTop, group) == kNoErr &&
-                      sAIArt->ReorderArt(clip, kPlaceInsideOnTop, group) == kNoErr &&
+  const bool filled = RefuseTooDeep(sAIArt->ReorderArt(content, kPlaceInsideOnTop, group)) == kNoErr &&
+                      RefuseTooDeep(sAIArt->ReorderArt(clip, kPlaceInsideOnTop, group)) == kNoErr &&
                       sAIGroup->SetGroupClipped(group, true) == kNoErr &&
                       sAIArt->SetArtUserAttr(clip, kArtIsClipMask, kArtIsClipMask) == kNoErr;
   return KeepFilledContainer(group, filled);

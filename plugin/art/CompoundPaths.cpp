@@ -9,6 +9,7 @@
 #include "PathOperations.h"
 #include "StyleParsing.h"
 #include "TagEntries.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ ArtList OutlinedPathArt(const ArtList& arts) {
 // A compound path holds paths and compound paths only: a group (the outlines of a text frame, say)
 // goes in as its members, each carrying the group's tags, and the emptied group goes.
 bool MoveIntoCompound(AIArtHandle art, AIArtHandle compound) {
-  if (!IsArtOfType(art, kGroupArt)) return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, compound) == kNoErr;
+  if (!IsArtOfType(art, kGroupArt))
+    return RefuseTooDeep(sAIArt->ReorderArt(art, kPlaceInsideOnBottom, compound)) == kNoErr;
   const TagSet tags = ReadTags(art);
   for (AIArtHandle member : GetGroupObjects(art)) {
     if (!tags.empty()) WriteTags(member, tags);

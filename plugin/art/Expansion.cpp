@@ -7,6 +7,7 @@
 #include "ArtEnumeration.h"
 #include "ArtTrees.h"
 #include "Envelopes.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr int32_t kExpansionSteps = 2;
 // Back to front, so that art inside an object is expanded before the object.
 void ExpandEach(const std::vector<AIArtHandle>& objects) {
   for (auto art = objects.rbegin(); art != objects.rend(); ++art) {
-    if (IsEnvelope(*art)) sAIExpand->Expand(*art, kEnvelopeExpansion, kExpansionSteps);
-    else if (IsArtOfType(*art, kSymbolArt)) sAIExpand->Expand(*art, kSymbolExpansion, kExpansionSteps);
+    if (IsEnvelope(*art)) RefuseTooDeep(sAIExpand->Expand(*art, kEnvelopeExpansion, kExpansionSteps));
+    else if (IsArtOfType(*art, kSymbolArt)) RefuseTooDeep(sAIExpand->Expand(*art, kSymbolExpansion, kExpansionSteps));
   }
 }
 
@@ -40,7 +41,7 @@ bool ExpandTexts() {
     if (!IsArtOfType(art, kTextFrameArt)) continue;
     AIArtHandle styled = nullptr;
     if (sAIArtStyle->GetStyledArt(art, &styled) == kNoErr && styled != nullptr)
-      sAIArtConverter->ReplaceArtWithStyledArt(styled);
+      RefuseTooDeep(sAIArtConverter->ReplaceArtWithStyledArt(styled));
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "ClippingMasks.h"
 #include "FiniteGeometry.h"
 #include "PathfinderRecord.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ AIArtHandle UniteArt(AIArtHandle art) {
   ArtList sources{art};
   AIPathfinderData data = MakePathfinderData(sources);
   AIPathfinderMessage message;
-  const AIErr united = sAIPathfinder->Unite(&data, &message);
+  const AIErr united = RefuseTooDeep(sAIPathfinder->Unite(&data, &message));
   ArtList added = AddedSince(content, before);
   if (united != kNoErr || added.empty()) {
     DisposeAll(added);

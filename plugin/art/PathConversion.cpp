@@ -6,6 +6,7 @@
 #include "Appearance.h"
 #include "ArtGrouping.h"
 #include "FiniteGeometry.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ AIArtHandle CopyToGroup(const ArtList& arts) {
   int copied = 0;
   for (AIArtHandle art : arts) {
     AIArtHandle copy = nullptr;
-    if (sAIArt->DuplicateArt(art, kPlaceInsideOnTop, group, &copy) != kNoErr) continue;
+    if (RefuseTooDeep(sAIArt->DuplicateArt(art, kPlaceInsideOnTop, group, &copy)) != kNoErr) continue;
     UnlockArtTree(copy);
     ConvertToPath(copy);
     ++copied;

@@ -9,6 +9,7 @@
 #include "ArtOrdering.h"
 #include "PathfinderRecord.h"
 #include "TagEntries.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const std::map<std::string, Mode>& Modes() {
 AIArtHandle OutlineFrame(AIArtHandle frame) {
   const TagSet tags = ReadTags(frame);
   AIArtHandle outline = nullptr;
-  if (sAITextFrame->CreateOutline(frame, &outline) != kNoErr || outline == nullptr) return nullptr;
+  if (RefuseTooDeep(sAITextFrame->CreateOutline(frame, &outline)) != kNoErr || outline == nullptr) return nullptr;
   sAIArt->DisposeArt(frame);
   WriteTags(outline, tags);
   return outline;
@@ -94,7 +95,7 @@ AIArtHandle Pathfinder2(const ArtList& arts, const std::string& mode, std::strin
   const ArtList snapshot = found->second.resultIsAdded ? GetAllObjectsWithin(scope) : ArtList{};
   AIPathfinderData data = MakePathfinderData(sources);
   AIPathfinderMessage message;
-  if ((sAIPathfinder->*found->second.call)(&data, &message) != kNoErr) {
+  if (RefuseTooDeep((sAIPathfinder->*found->second.call)(&data, &message)) != kNoErr) {
     error = "Can't combine objects";
     return nullptr;
   }

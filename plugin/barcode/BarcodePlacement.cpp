@@ -12,6 +12,7 @@
 #include "art/TagEntries.h"
 #include "base/GeometryLimit.h"
 #include "base/JsonReaders.h"
+#include "base/NestingLimit.h"
 #include "document/FitAndRotate.h"
 #include "structure/GeometryHelpers.h"
 #include "styles/ObjectAttributes.h"
@@ -60,7 +61,8 @@ bool BarcodePlacement::IsPositionWithinLimit() const { return IsWithinLimit(x) &
 
 AIArtHandle BarcodePlacement::PlaceCopy(AIArtHandle group, AIArtHandle target) const {
   AIArtHandle copy = nullptr;
-  if (sAIArt->DuplicateArt(group, kPlaceAbove, target, &copy) != kNoErr || copy == nullptr) return nullptr;
+  if (RefuseTooDeep(sAIArt->DuplicateArt(group, kPlaceAbove, target, &copy)) != kNoErr || copy == nullptr)
+    return nullptr;
   const ai::PlaceMethod method = fitToTargetBounds ? ai::kPlaceFitInside : ai::kPlaceUnscaled;
   // Divided before it is multiplied: any finite number of degrees is a finite angle.
   if (!FitAndRotate(copy, target, autoRotate, DegreesToRadians(rotation), method, ai::kAlignCenter, false)) {

@@ -15,6 +15,7 @@
 #include "art/TagNames.h"
 #include "base/BadInput.h"
 #include "base/JsonReaders.h"
+#include "base/NestingLimit.h"
 #include "base/TextHelpers.h"
 #include "structure/TextOutlining.h"
 #include "styles/ObjectAttributes.h"
@@ -65,7 +66,7 @@ BarcodeRender::BarcodePart ReadPart(const json& request, const std::string& part
 
 AIArtHandle NewGroup(int16_t paintOrder, AIArtHandle prep) {
   AIArtHandle group = nullptr;
-  if (sAIArt->NewArt(kGroupArt, paintOrder, prep, &group) != kNoErr) return nullptr;
+  if (RefuseTooDeep(sAIArt->NewArt(kGroupArt, paintOrder, prep, &group)) != kNoErr) return nullptr;
   return group;
 }
 
@@ -73,7 +74,7 @@ AIArtHandle NewGroup(int16_t paintOrder, AIArtHandle prep) {
 AIArtHandle NewRectInside(AIArtHandle parent, const AIRealRect& rect) {
   AIArtHandle path = nullptr;
   if (NewRectWithinLimit(rect, false, &path) != kNoErr || path == nullptr) return nullptr;
-  if (sAIArt->ReorderArt(path, kPlaceInsideOnTop, parent) != kNoErr) {
+  if (RefuseTooDeep(sAIArt->ReorderArt(path, kPlaceInsideOnTop, parent)) != kNoErr) {
     sAIArt->DisposeArt(path);
     return nullptr;
   }

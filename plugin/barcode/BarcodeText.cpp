@@ -17,6 +17,7 @@
 #include "art/TextLayoutLimit.h"
 #include "art/TextRanges.h"
 #include "base/GeometryLimit.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr double kFitWidthFactor = 0.72;
 
 AIArtHandle NewTextGroup(AIArtHandle group) {
   AIArtHandle texts = nullptr;
-  if (sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, group, &texts) != kNoErr) return nullptr;
+  if (RefuseTooDeep(sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, group, &texts)) != kNoErr) return nullptr;
   return texts;
 }
 
@@ -40,7 +41,7 @@ AIArtHandle BarcodeRender::DrawString(AIArtHandle parent, AIRealPoint anchor, co
                                       const std::string& text) {
   if (parent == nullptr || text.empty()) return nullptr;
   AIArtHandle art = nullptr;
-  if (sAITextFrame->NewPointText(kPlaceInsideOnTop, parent, 0, anchor, &art) != kNoErr || art == nullptr)
+  if (RefuseTooDeep(sAITextFrame->NewPointText(kPlaceInsideOnTop, parent, 0, anchor, &art)) != kNoErr || art == nullptr)
     return nullptr;
   ATE::ITextRange range;
   int storyKey = 0;

@@ -10,6 +10,7 @@
 #include "art/ArtBounds.h"
 #include "art/ArtGrouping.h"
 #include "art/CompoundPaths.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ AIArtHandle BarcodeRender::UniteQRFormat(AIArtHandle finder, double moduleSize) 
 AIArtHandle BarcodeRender::DrawQRFormatSquare(AIArtHandle parent, AIRealPoint topLeft, double moduleSize) const {
   if (parent == nullptr || moduleSize == 0) return nullptr;
   AIArtHandle pattern = nullptr;
-  if (sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, parent, &pattern) != kNoErr || pattern == nullptr) return nullptr;
+  if (RefuseTooDeep(sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, parent, &pattern)) != kNoErr || pattern == nullptr)
+    return nullptr;
   std::array<AIArtHandle, 3> squares{};
   for (size_t inset = 0; inset < squares.size(); ++inset) {
     const double in = double(inset) * moduleSize;

@@ -81,8 +81,8 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
     const BarcodeSettings settings(request, ok);
     ok = settings.AddToSymbol(symbol.get(), reply) &&
          (dryRun || DrawAndPlace(request, render, symbol.get(), reply, group));
-  } catch (const GeometryOutOfRange&) {
-    reply["error"] = TakeBackGeometryRefusal();
+  } catch (const RequestRefusal& refusal) {
+    reply["error"] = TakeBackRefusal(refusal);
     ok = false;
   } catch (const IntegerOutOfRange&) {
     reply["error"] = kCantReadRequest;

@@ -13,23 +13,25 @@ const char* FailureSentence() {
     return kCantReadRequest;
   } catch (const BadInput&) {
     return kCantReadRequest;
-  } catch (const GeometryOutOfRange&) {
-    return kGeometryOutOfRange;
+  } catch (const RequestRefusal& refusal) {
+    return refusal.Sentence();
   } catch (...) {
     return kCantCompleteRequest;
   }
 }
 
-const char* TakeBackGeometryRefusal() {
+const char* TakeBackRefusal(const RequestRefusal& refusal) {
   sAIUndo->UndoChanges();
-  return kGeometryOutOfRange;
+  return refusal.Sentence();
 }
+
+const char* TakeBackGeometryRefusal() { return TakeBackRefusal(GeometryOutOfRange()); }
 
 const char* RequestFailureSentence() {
   try {
     throw;
-  } catch (const GeometryOutOfRange&) {
-    return TakeBackGeometryRefusal();
+  } catch (const RequestRefusal& refusal) {
+    return TakeBackRefusal(refusal);
   } catch (...) {
     return FailureSentence();
   }

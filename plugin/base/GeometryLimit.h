@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
+
+#include "RequestRefusal.h"
 
 inline constexpr double kGeometryLimit = 1e9;  // points
 inline constexpr const char* kGeometryOutOfRange = "Geometry out of range";
@@ -15,9 +16,9 @@ inline bool IsWithinLimit(double value) { return std::fabs(value) <= kGeometryLi
 
 // Thrown where a request would take geometry beyond the limit. The request's guard takes back
 // what the request changed before and answers kGeometryOutOfRange, so the document stays as it was.
-class GeometryOutOfRange : public std::runtime_error {
+class GeometryOutOfRange : public RequestRefusal {
  public:
-  GeometryOutOfRange() : std::runtime_error(kGeometryOutOfRange) {}
+  GeometryOutOfRange() : RequestRefusal(kGeometryOutOfRange) {}
 };
 
 // Throws GeometryOutOfRange unless `within`.

@@ -13,6 +13,7 @@
 #include "art/MaskShapes.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "base/NestingLimit.h"
 #include "styles/GStyle.h"
 #include "styles/PFieldStroke.h"
 
@@ -55,7 +56,7 @@ json BoundingBoxStyle() {
 // A single placement: the placed art stays, framed by an unpainted rectangle with a black stroke.
 void AddBoundingBox(AIArtHandle placed, json& reply) {
   AIArtHandle box = MakeBounds(placed, true);
-  if (box == nullptr || sAIArt->ReorderArt(box, kPlaceAbove, placed) != kNoErr ||
+  if (box == nullptr || RefuseTooDeep(sAIArt->ReorderArt(box, kPlaceAbove, placed)) != kNoErr ||
       !ReduceArtToBasicAppearance(box, false)) {
     Fail(reply, "Can't add a bounding box");
     return;

@@ -14,6 +14,7 @@
 #include "art/PathConversion.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ ContainerShapeKind ShapeKindOf(const PlaceSettings& settings) {
 
 // The fitted copy in front of the shape, which stays behind it as its background or goes.
 std::optional<PlacedResult> InFrontOfShape(AIArtHandle copy, AIArtHandle shape, bool keepBackground) {
-  if (sAIArt->ReorderArt(copy, kPlaceAbove, shape) != kNoErr) return NoResultAfterRemoving({copy, shape});
+  if (RefuseTooDeep(sAIArt->ReorderArt(copy, kPlaceAbove, shape)) != kNoErr)
+    return NoResultAfterRemoving({copy, shape});
   if (keepBackground) return PlacedResult{copy, shape};
   sAIArt->DisposeArt(shape);
   return PlacedResult{copy, nullptr};

@@ -6,6 +6,7 @@
 #include "FileType.h"
 #include "art/ArtTrees.h"
 #include "art/ClipGroups.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool MayBeReplaced(AIArtHandle container) {
 // The host asks nothing of the user while it places.
 AIErr ExecuteWithoutInteraction(AIPlaceRequestData& request) {
   sASUserInteraction->SetInteractionAllowed(kASInteractWithNone);
-  const AIErr result = sAIPlaced->ExecutePlaceRequest(&request);
+  const AIErr result = RefuseTooDeep(sAIPlaced->ExecutePlaceRequest(&request));
   sASUserInteraction->SetInteractionAllowed(kASInteractWithAll);
   return result;
 }

@@ -7,6 +7,7 @@
 #include "LayerRecord.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
+#include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
@@ -86,12 +87,12 @@ AIArtHandle ResolveLayerTarget(const EditLayerRequest& read, int16_t paintOrder)
 // Moves a layer's group; a layer already at the place asked for stays.
 bool MoveLayerGroup(AIArtHandle group, int16_t paintOrder, AIArtHandle reference) {
   if (reference == nullptr) return false;
-  return reference == group || sAIArt->ReorderArt(group, paintOrder, reference) == kNoErr;
+  return reference == group || RefuseTooDeep(sAIArt->ReorderArt(group, paintOrder, reference)) == kNoErr;
 }
 
 bool PositionLayerGroup(AIArtHandle group, AIArtHandle target, int16_t paintOrder) {
   if (target != nullptr && paintOrder >= kPlaceAbove && paintOrder <= kPlaceInsideOnBottom)
-    return sAIArt->ReorderArt(group, paintOrder, target) == kNoErr;
+    return RefuseTooDeep(sAIArt->ReorderArt(group, paintOrder, target)) == kNoErr;
   if (paintOrder == kPlaceBelowAll) return MoveLayerGroup(group, kPlaceBelow, GetLayerArt(GetLastLayer()));
   if (paintOrder == kPlaceAboveAll) return MoveLayerGroup(group, kPlaceAbove, GetFirstLayerArt());
   return true;
@@ -106,7 +107,7 @@ int16_t LayerListEnd(int16_t paintOrder) {
 std::string AddLayer(const json& request, const EditLayerRequest& read, Layer record, AIArtHandle target,
                      int16_t paintOrder) {
   AILayerHandle layer = nullptr;
-  const AIErr inserted = target != nullptr ? sAILayer->InsertLayerAtArt(target, paintOrder, &layer)
+  const AIErr inserted = target != nullptr ? RefuseTooDeep(sAILayer->InsertLayerAtArt(target, paintOrder, &layer))
                                            : sAILayer->InsertLayer(nullptr, LayerListEnd(paintOrder), &layer);
   if (inserted != kNoErr || layer == nullptr) return "Can't add a layer";
   if (!record.name && ExistsInJSON(request, "layerName")) record.name = read.layerName;

@@ -6,6 +6,7 @@
 #include "art/ArtScaling.h"
 #include "art/FiniteGeometry.h"
 #include "art/ScaleMatrices.h"
+#include "base/NestingLimit.h"
 #include "base/TextHelpers.h"
 #include "document/Artboard.h"
 
@@ -28,7 +29,7 @@ AIArtHandle InsertBounds(const AIDoubleRect& rect, AILayerHandle layer) {
   AIArtHandle group = nullptr;
   if (sAIArt->GetFirstArtOfLayer(layer, &group) != kNoErr || group == nullptr) return nullptr;
   AIArtHandle path = NewRectInLayer(rect, layer);
-  if (path == nullptr || sAIArt->ReorderArt(path, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
+  if (path == nullptr || RefuseTooDeep(sAIArt->ReorderArt(path, kPlaceInsideOnTop, group)) != kNoErr) return nullptr;
   return path;
 }
 

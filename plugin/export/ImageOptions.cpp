@@ -20,6 +20,7 @@
 #include "art/LengthUnits.h"
 #include "art/TagEntries.h"
 #include "base/JsonReaders.h"
+#include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 
 namespace {
@@ -95,7 +96,7 @@ AIArtHandle MaskRaster(AIArtHandle raster, const ArtList& arts) {
   const AIArtHandle outline = ArtToClippingPath(arts);
   if (outline == nullptr) return raster;
   SetTags(GetArtTree(outline), {}, true);
-  if (sAIArt->ReorderArt(outline, kPlaceAbove, raster) != kNoErr) {
+  if (RefuseTooDeep(sAIArt->ReorderArt(outline, kPlaceAbove, raster)) != kNoErr) {
     sAIArt->DisposeArt(outline);
     return raster;
   }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "AIArt.h"
+#include "base/NestingLimit.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ AIArtHandle NewRasterArt(int16_t colorSpace, std::uint64_t width, std::uint64_t 
                          AIArtHandle reference) {
   if (width == 0 || height == 0 || width > kLargestRasterSide || height > kLargestRasterSide) return nullptr;
   AIArtHandle art = nullptr;
-  if (sAIArt->NewArt(kRasterArt, paintOrder, reference, &art) != kNoErr || art == nullptr) return nullptr;
+  if (RefuseTooDeep(sAIArt->NewArt(kRasterArt, paintOrder, reference, &art)) != kNoErr || art == nullptr)
+    return nullptr;
   const AIRasterRecord sized{colorSpace, {0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)}};
   if (sAIRaster->SetRasterInfo(art, &sized) != kNoErr) {
     sAIArt->DisposeArt(art);

@@ -18,6 +18,7 @@
 #include "art/RequestTagTexts.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
+#include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
@@ -165,7 +166,7 @@ std::set<AIArtHandle> MakeCopies(const DuplicateRequest& read, const ArtList& so
       ArtList made;
       for (AIArtHandle source : inCallOrder) {
         AIArtHandle copy = nullptr;
-        if (sAIArt->DuplicateArt(source, order, target, &copy) != kNoErr || copy == nullptr) continue;
+        if (RefuseTooDeep(sAIArt->DuplicateArt(source, order, target, &copy)) != kNoErr || copy == nullptr) continue;
         made.push_back(copy);
         copied.insert(source);
       }

@@ -10,6 +10,7 @@
 #include "art/ArtOrdering.h"
 #include "art/PathOperations.h"
 #include "base/JsonReaders.h"
+#include "base/NestingLimit.h"
 
 using nlohmann::json;
 
@@ -52,12 +53,13 @@ Expansion ReadExpansion(const json& request) {
 // simply makes nothing.
 void ExpandArt(AIArtHandle art, const Expansion& expansion) {
   if (!expansion.objects) {
-    sAIExpand->Expand(art, expansion.flags, expansion.steps);
+    RefuseTooDeep(sAIExpand->Expand(art, expansion.flags, expansion.steps));
     return;
   }
   AIArtHandle styled = nullptr;
   if (sAIArtStyle->GetStyledArt(art, &styled) != kNoErr || styled == nullptr) return;
-  for (AIArtHandle member : GetObjectsTree(styled)) sAIExpand->Expand(member, expansion.flags, expansion.steps);
+  for (AIArtHandle member : GetObjectsTree(styled))
+    RefuseTooDeep(sAIExpand->Expand(member, expansion.flags, expansion.steps));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "art/ArtGrouping.h"
 #include "art/LayerLookups.h"
 #include "base/JsonReaders.h"
+#include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 #include "tags/TagSearch.h"
 
@@ -84,7 +85,7 @@ void MoveTargets(SiblingList list, const OrderRule& rule) {
     if (!sibling.target) {
       if (reference == nullptr || !rule.firstReferenceOnly) reference = sibling.art;
     } else if (reference != nullptr) {
-      sAIArt->ReorderArt(sibling.art, rule.placement, reference);
+      RefuseTooDeep(sAIArt->ReorderArt(sibling.art, rule.placement, reference));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "art/LockScopes.h"
+#include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 
@@ -47,7 +48,7 @@ Reply TolvUtilsPlugin::CopyToDictionary(const Request& request) {
     sAIDictionary->IsKnown(dictionary, key, &known);
     // The old copy goes first, so that the new copy does not carry it inside.
     if (!known || sAIDictionary->DeleteEntry(dictionary, key) == kNoErr)
-      sAIDictionary->SetArtEntry(dictionary, key, art);
+      RefuseTooDeep(sAIDictionary->SetArtEntry(dictionary, key, art));
     sAIDictionary->Release(dictionary);
   }
   return DumpReply(reply);
@@ -75,7 +76,8 @@ Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
       // The copy takes the object's place in the stacking order; a failed placement leaves
       // the object as it was.
       AIArtHandle placed = nullptr;
-      if (sAIDictionary->PlaceArtEntry(dictionary, key, GetNumLocation("above"), art, &placed) == kNoErr) {
+      if (RefuseTooDeep(sAIDictionary->PlaceArtEntry(dictionary, key, GetNumLocation("above"), art, &placed)) ==
+          kNoErr) {
         sAIArt->DisposeArt(art);
         restored.push_back(placed);
       }

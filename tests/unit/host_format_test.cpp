@@ -4,12 +4,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "io/NativeFormat.h"
+#include "model/Nesting.h"
+#include "model/Tree.h"
 #include "runtime/Application.h"
 #include "test_documents.h"
 
@@ -204,6 +207,9 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
        "doc.json: document: nested deeper than 512 levels"},
       {head + R"("layers": [{"art": [)" + Nested(R"({"type": "group", "children": [)", "]}", 2000) + "]}]}",
        "doc.json: document: nested deeper than 512 levels"},
+      {head + R"("layers": [{"art": [)" + Nested(R"({"type": "group", "children": [)", "]}", host::kMaxArtNesting) +
+           "]}]}",
+       "doc.json: layer 1: art nested deeper than 200 levels"},
       {head + layers + R"({"type": "path", "uuid": "x", "rect": [0, 1, 1, 0]}]},
                                 {"art": [{"type": "group", "uuid": "x", "children": []}]}]})",
        "doc.json: layer 2, art 1: the UUID \"x\" is used by another object"},
@@ -223,18 +229,57 @@ TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {
   ExpectRefused(refusals);
 }
 
+std::string NestingCorpusFile(const std::string& name) {
+  std::ifstream file(std::string(TOLV_SOURCE_DIR) + "/tests/fuzz/corpus/native_reader/" + name);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // What the writer writes, the reader reads back to the same bytes: also a document that never had
-// artboards, and art nested as deep as a document may nest.
+// artboards, art nested as deep as a document may nest, and a document at every nesting limit
+// (art, dictionary entries, appearances) with the deepest of each kind of entry there.
 TEST(NativeFormat, DocumentsAtTheEdgesOfTheFormatSurviveASave) {
   const std::string head = R"({"format": "tolv-document", "version": 1, )";
-  const std::string deepest =
-      Nested(R"({"type": "group", "children": [)", "]}", (host::io::kMaxDocumentNesting - 4) / 2);
+  const std::string deepest = Nested(R"({"type": "group", "children": [)", "]}", host::kMaxArtNesting - 1);
   for (const std::string& text :
-       {head + R"("artboards": [], "layers": [{}]})", head + R"("layers": [{"art": [)" + deepest + "]}]}"}) {
+       {head + R"("artboards": [], "layers": [{}]})", head + R"("layers": [{"art": [)" + deepest + "]}]}",
+        NestingCorpusFile("at_nesting_limits.json")}) {
     host::ResetApp();
     const std::string saved = host::io::WriteDocument(*host::io::ReadDocument(text, "doc.json"));
     EXPECT_EQ(host::io::WriteDocument(*host::io::ReadDocument(saved, "saved.json")), saved);
   }
+}
+
+// One level beyond a nesting limit is refused when read, and a document the host let nest deeper
+// (here by linking around the model's checks) is not written: a save keeps the old file.
+TEST(NativeFormat, NestingBeyondTheLimitsIsNeitherReadNorWritten) {
+  const std::pair<const char*, const char*> beyond[] = {
+      {"beyond_art_nesting.json", "layer 1: art nested deeper than 200 levels"},
+      {"beyond_entry_nesting.json", "layer 1: dictionary entries nested deeper than 240 levels"},
+      {"beyond_appearance_nesting.json", "\"appearance\": entries nested deeper than 4 levels"},
+  };
+  for (const auto& [file, fault] : beyond) {
+    host::ResetApp();
+    try {
+      host::io::ReadDocument(NestingCorpusFile(file), "doc.json");
+      ADD_FAILURE() << file << " was read";
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(std::string(error.what()).ends_with(fault)) << error.what();
+    }
+  }
+  host::ResetApp();
+  std::unique_ptr<DocumentObject> document =
+      host::io::ReadDocument(NestingCorpusFile("at_nesting_limits.json"), "doc.json");
+  ArtObject& outermost = *document->Root().firstChild->firstChild;
+  ArtObject& wrapper = document->NewArt(host::ArtKind::Group);
+  host::Link(wrapper, host::PlaceOf(outermost));
+  host::Unlink(outermost);
+  host::Link(outermost, {&wrapper, nullptr});
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "tolv-format-nesting.json";
+  std::ofstream(path) << "old";
+  EXPECT_THROW(host::io::SaveDocument(*document, path.string()), std::runtime_error);
+  std::ifstream kept(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+  std::filesystem::remove(path);
 }
 
 // A number JSON can't hold is not written as anything the reader would refuse: the save fails.

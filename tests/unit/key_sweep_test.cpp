@@ -1,10 +1,11 @@
 // Hostile requests, each of which must answer within kMostSeconds (a script request with JSON) and
 // leave documents that can be saved and read back (a request that answers may still have given art
 // coordinates no file can hold), the whole sweep staying within kMostResidentBytes. Each request
-// also keeps the promises of the geometry limit, checked with a step to redo in every document:
-// a refusal for its geometry leaves every document's saved text and undo and redo steps as they
-// were, and any other answer leaves no art (by its geometric bounds, text by its layout, or its
-// stroke width) and no board beyond the limit that did not lie there before, as it was.
+// also keeps the promises of the geometry and nesting limits, checked with a step to redo in every
+// document: a refusal for its geometry or nesting leaves every document's saved text and undo and
+// redo steps as they were, and any other answer leaves no art (by its geometric bounds, text by its
+// layout, or its stroke width) and no board beyond the limit that did not lie there before, as it
+// was.
 // - every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
 //   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
 //   text and a path that climbs out of its folder; a key goes alone, or into the few keys its
@@ -14,7 +15,10 @@
 //   each of its numbers and each key of its request documented as a number, so that every mode and
 //   unit the examples reach is swept;
 // - every example request again, unchanged, on its documents with their art and artboards moved
-//   far out, close to the largest coordinates a file holds, where any further arithmetic overflows.
+//   far out, close to the largest coordinates a file holds, where any further arithmetic overflows;
+// - and on its documents with their art nested as deep as a document may nest, where a request
+//   that nests anything deeper must be refused whole: whenever the host refuses to nest art, the
+//   reply says "Art nested too deep", and such a refusal leaves every document as it was.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -40,12 +44,14 @@
 
 #include "AppContext.h"
 #include "art/FiniteGeometry.h"
+#include "base/NestingLimit.h"
 #include "core/RequestGuard.h"
 #include "core/RequestRunner.h"
 #include "fixture_tags.h"
 #include "io/NativeFormat.h"
 #include "model/Bounds.h"
 #include "model/Edit.h"
+#include "model/Nesting.h"
 #include "model/Transform.h"
 #include "plugin_file_path_fixture.h"
 #include "request_reference.h"
@@ -211,6 +217,28 @@ void MoveFarOut(DocumentObject& document, FarOut how) {
   host::App().documents.EndRequest();
 }
 
+// Wraps each object of every layer and sublayer in groups, one inside the other, as one step of the
+// document's history, until its art, or what its dictionaries hold, nests as deep as a document
+// may.
+void NestToTheLimit(DocumentObject& document) {
+  std::vector<ArtObject*> outermost;
+  for (ArtObject* art = &document.Root(); art != nullptr; art = host::NextInPreOrder(art, &document.Root()))
+    if (art->parent != nullptr && art->parent->IsLayerGroup() && !art->IsLayerGroup()) outermost.push_back(art);
+  host::App().documents.BeginRequest();
+  for (ArtObject* art : outermost) {
+    const host::Nesting height = host::HeightOf(*art);
+    const int level = host::LevelOf(*art);
+    const int room =
+        std::min(host::kMaxArtNesting - level - height.art, host::kMaxEntryNesting - level - height.entries);
+    for (int wrapped = 0; wrapped < room; ++wrapped) {
+      ArtObject& group = document.NewArt(host::ArtKind::Group);
+      host::Move(group, host::PlaceOf(*art));
+      host::Move(*art, {&group, nullptr});
+    }
+  }
+  host::App().documents.EndRequest();
+}
+
 bool SameRect(const AIRealRect& a, const AIRealRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -283,12 +311,15 @@ void GiveEveryDocumentAStepToRedo() {
   for (const auto& document : host::App().documents.All()) document->history.Undo();
 }
 
-bool IsGeometryRefusal(const std::string& reply) {
+// A refusal for the request's geometry or nesting, which takes the whole request back.
+bool IsWholeRefusal(const std::string& reply) {
   const json parsed = json::parse(reply, nullptr, false);
-  return parsed.is_object() && parsed.value("error", json()) == kGeometryOutOfRange;
+  if (!parsed.is_object()) return false;
+  const json error = parsed.value("error", json());
+  return error == kGeometryOutOfRange || error == kArtNestedTooDeep;
 }
 
-// A refusal for its geometry leaves every document as it was, history included.
+// A refusal of the whole request leaves every document as it was, history included.
 void ExpectUnchanged(const DocumentStates& before, const DocumentStates& after, const std::string& shown) {
   EXPECT_EQ(after.size(), before.size()) << shown << ": documents opened or closed";
   for (const auto& [document, state] : before) {
@@ -415,12 +446,17 @@ class SweepTest : public PluginModuleTest {
     GiveEveryDocumentAStepToRedo();
     const DocumentStates before = StateOfEveryDocument(true);
     const std::clock_t start = std::clock();
+    const uint64_t nestingRefusedBefore = host::NestingRefusals();
     const std::string reply = Send(request, sent, panel);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const std::string shown = request + " " + text.substr(0, 160);
     EXPECT_TRUE(panel || json::accept(reply)) << shown << ": " << reply.substr(0, 200);
     EXPECT_LT(took, kMostSeconds) << shown;
-    const bool refused = IsGeometryRefusal(reply);
+    if (host::NestingRefusals() != nestingRefusedBefore) {
+      EXPECT_NE(reply.find(kArtNestedTooDeep), std::string::npos)
+          << shown << ": the host refused to nest art, and the reply doesn't say so: " << reply.substr(0, 160);
+    }
+    const bool refused = IsWholeRefusal(reply);
     const DocumentStates after = StateOfEveryDocument(refused);
     const std::string answered = shown + " -> " + reply.substr(0, 160);
     if (refused) ExpectUnchanged(before, after, answered);
@@ -484,6 +520,14 @@ TEST_P(ExampleSweep, OnArtFarOutLeavesDocumentsThatSave) {
     ExpectSavedAndReadBack("the documents moved far out");
     Run(example.request, example.sent, example.panel);
   }
+}
+
+TEST_P(ExampleSweep, OnArtNestedAsDeepAsItMayGoLeavesDocumentsThatSave) {
+  const Example& example = GetParam();
+  Start(example);
+  for (const auto& document : host::App().documents.All()) NestToTheLimit(*document);
+  ExpectSavedAndReadBack("the documents nested to the limit");
+  Run(example.request, example.sent, example.panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExampleSweep, ::testing::ValuesIn(DocumentedExamples()),
