@@ -51,7 +51,7 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 template <typename Make>
 fs::path MakeBeside(const fs::path& target, Make make, std::error_code& error) {
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    const fs::path candidate = fs::path(target).replace_filename(kTemporaryStem + std::to_string(attempt));
+    fs::path candidate = fs::path(target).replace_filename(kTemporaryStem + std::to_string(attempt));
     error = make(candidate);
     if (!error) return candidate;
     // Any other failure than a taken name means the file was ours: a write that failed part-way
