@@ -15,6 +15,9 @@ namespace host::io {
 namespace {
 
 constexpr size_t kBufferBytes = size_t{256} * 1024;
+// The new file's name, short whatever the target's (mkostemp fills in the X's): a target whose
+// name is as long as its file system takes is written through it all the same.
+constexpr const char* kTemporaryPattern = ".tolv-XXXXXX";
 
 [[noreturn]] void FailToWrite(const std::string& path, int error) {
   throw std::runtime_error(path + ": cannot be written: " + std::strerror(error));
@@ -61,8 +64,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path)
-    : path_(path),
-      temporary_((FolderOf(path) / ("." + std::filesystem::path(path).filename().string() + ".XXXXXX")).string()) {
+    : path_(path), temporary_((FolderOf(path) / kTemporaryPattern).string()) {
   fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
   if (fd_ < 0) FailToWrite(path_, errno);
   pending_ = std::make_unique<RemovedOnInterrupt>(temporary_);

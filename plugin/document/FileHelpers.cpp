@@ -24,6 +24,9 @@ constexpr const char* kPluginBundleIdentifier = "com.zelvo.aip";
 constexpr bool kNativeText = true;
 constexpr bool kKeepLinkText = false;
 constexpr int kTemporaryNameAttempts = 100;
+// Files made beside a target get a short name of their own, whatever the target's: a target whose
+// name is as long as its file system takes is replaced through one all the same.
+constexpr const char* kTemporaryStem = ".zelvo-";
 
 bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
@@ -42,14 +45,13 @@ bool Present(const fs::path& path) {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Makes a new file beside the target under a name not taken yet (target + suffix + a number):
+// Makes a new file in the target's folder under a name not taken yet (the stem and a number):
 // `make` creates it exclusively and answers file_exists when the name is taken. The created path,
 // or empty with the error.
 template <typename Make>
-fs::path MakeBeside(const fs::path& target, const char* suffix, Make make, std::error_code& error) {
+fs::path MakeBeside(const fs::path& target, Make make, std::error_code& error) {
   for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    fs::path candidate = target;
-    candidate += suffix + std::to_string(attempt);
+    fs::path candidate = fs::path(target).replace_filename(kTemporaryStem + std::to_string(attempt));
     error = make(candidate);
     if (!error) return candidate;
     // Any other failure than a taken name means the file was ours: a write that failed part-way
@@ -78,9 +80,9 @@ bool TakeOverAttributes(const fs::path& target, const fs::path& temporary) {
 // Makes a new file beside the target and renames it over the target, so that the target is
 // either wholly replaced or left as it was.
 template <typename Make>
-bool ReplaceThroughTemporary(const fs::path& target, const char* suffix, Make make) {
+bool ReplaceThroughTemporary(const fs::path& target, Make make) {
   std::error_code error;
-  const fs::path temporary = MakeBeside(target, suffix, make, error);
+  const fs::path temporary = MakeBeside(target, make, error);
   if (temporary.empty()) return false;
   if (!TakeOverAttributes(target, temporary)) {
     fs::remove(temporary, error);
@@ -150,6 +152,16 @@ bool FileExists(const std::string& path) {
   return ai::FilePath(ai::UnicodeString(path), kNativeText, kKeepLinkText).Exists(false);
 }
 
+bool NameFitsItsFolder(const std::string& path) {
+  if (HoldsNul(path)) return false;
+  const fs::path full(path);
+  const fs::path folder = full.has_parent_path() ? full.parent_path() : fs::path(".");
+  // -1 for a file system without a limit, and for a folder that can't be asked: the write then
+  // answers for itself.
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return longest < 0 || full.filename().native().size() <= static_cast<size_t>(longest);
+}
+
 bool IsRegularFile(const std::string& path) {
   if (HoldsNul(path)) return false;
   std::error_code error;
@@ -217,8 +229,7 @@ bool CanCreateFileBeside(const std::string& path) {
   if (HoldsNul(path)) return false;
   std::error_code error;
   const fs::path probe = MakeBeside(
-      path, ".probing-", [](const fs::path& candidate) { return WriteNewFile(candidate.string(), "", kOwnerOnly); },
-      error);
+      path, [](const fs::path& candidate) { return WriteNewFile(candidate.string(), "", kOwnerOnly); }, error);
   return !probe.empty() && RemoveFile(probe.string());
 }
 
@@ -227,7 +238,7 @@ bool ReplaceFileByCopy(const std::string& source, const std::string& destination
   // The copy is made beside the destination, outside any folder the host cleans up: an
   // interruption waits until it is renamed or removed, so that no partial copy is left there.
   const InterruptionsHeld held;
-  return ReplaceThroughTemporary(destination, ".copying-", [&source](const fs::path& temporary) {
+  return ReplaceThroughTemporary(destination, [&source](const fs::path& temporary) {
     // copy_file without options never overwrites: a name taken meanwhile answers file_exists.
     std::error_code error;
     fs::copy_file(source, temporary, error);
@@ -237,9 +248,8 @@ bool ReplaceFileByCopy(const std::string& source, const std::string& destination
 
 bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
   if (HoldsNul(path)) return false;
-  return ReplaceThroughTemporary(path, ".writing-", [&fill](const fs::path& temporary) {
-    return FillNewFile(temporary.string(), fill, kEveryone);
-  });
+  return ReplaceThroughTemporary(
+      path, [&fill](const fs::path& temporary) { return FillNewFile(temporary.string(), fill, kEveryone); });
 }
 
 bool GetPluginPath(SPPluginRef self, std::string& out) {

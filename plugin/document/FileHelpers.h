@@ -28,6 +28,9 @@ std::string StringPathExtension(const std::string& path);
 // Whether the host reports a file or folder there (links not followed). A text holding NUL
 // names nothing.
 bool FileExists(const std::string& path);
+// Whether the last component is no longer than the names its folder's file system takes (bytes);
+// true when the folder can't tell. A text holding NUL fits nowhere.
+bool NameFitsItsFolder(const std::string& path);
 bool IsRegularFile(const std::string& path);
 // Removes a file or an empty folder; false when nothing was there or it can't be removed.
 bool RemoveFile(const std::string& path);
@@ -53,8 +56,8 @@ inline constexpr mode_t kEveryone = 0666;
 // permission bits of `mode`, writes the bytes, flushes them to the disk and closes it; the first
 // step's error that failed.
 std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode);
-// Whether a new file can be made beside the path: one is created under a fresh name in the same
-// folder and removed again.
+// Whether a new file can be made beside the path: one is created under a fresh short name in the
+// same folder and removed again.
 bool CanCreateFileBeside(const std::string& path);
 // Copies the regular file to a new file beside the destination and renames it over the
 // destination, so that a failed copy leaves the destination as it was.

@@ -7,6 +7,7 @@
 #include "ExportRasterImage.h"
 #include "ExportVector.h"
 #include "JobExpansion.h"
+#include "JobFinalPath.h"
 #include "PrepareRasterExport.h"
 #include "PrepareVectorExport.h"
 #include "PrivateTempFolder.h"
@@ -14,56 +15,21 @@
 #include "base/ContextScopes.h"
 #include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
-#include "base/RequestKeys.h"
-#include "base/TextHelpers.h"
 #include "document/FileHelpers.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct JobPaths {
-  std::string format;
-  std::string finalPath;
+struct JobPaths : JobFinalPath {
   std::string tempPath;
 };
 
-// The job's format and its final folder text ("~/" expanded); false with the message of the first
-// check that failed.
-bool ReadFinalTexts(const json& job, JobPaths& paths, std::string& folder, std::string& name, std::string& error) {
-  const auto folderText = ReadPresent<std::string>(job, "finalFolderPath", "");
-  name = ReadPresent<std::string>(job, "finalFileName", "");
-  paths.format = ReadPresent<std::string>(job, "fileFormat", "");
-  if (!job.is_object() || folderText.empty() || name.empty() || paths.format.empty()) {
-    error = "File path, file name or type not found";
-    return false;
-  }
-  folder = folderText;
-  UserPathToAbsPath(folderText, folder);
-  if (GetExportFileFormat(job).empty()) {
-    error = "File type not supported";
-    return false;
-  }
-  if (ToLower(paths.format) != paths.format) {
-    error = "Unknown file type";
-    return false;
-  }
-  return true;
-}
-
-// The job's final path, with its folder made, and its temporary file, created anew and empty with
-// the permissions of a new file: the writers keep them and the copy hands them on to the final
-// file. The run's folder keeps it private.
+// The job's final path, checked and with its folder made, and its temporary file, created anew
+// and empty with the permissions of a new file: the writers keep them and the copy hands them on
+// to the final file. The run's folder keeps it private.
 bool PrepareJobPaths(const json& job, const PrivateTempFolder& tempFolder, JobPaths& paths, std::string& error) {
-  std::string folder;
-  std::string name;
-  if (!ReadFinalTexts(job, paths, folder, name, error)) return false;
-  ai::FilePath created;
-  if (!CreateNewDirectory(folder, created)) {
-    error = "Can't create output directory";
-    return false;
-  }
-  paths.finalPath = AddNameToPath(created.GetFullPath().as_UTF8(), name + "." + paths.format);
+  if (!FindJobFinalPath(job, paths, error)) return false;
   paths.tempPath = tempFolder.NewEmptyFile("zelvoTempFile." + paths.format, kEveryone);
   if (paths.tempPath.empty()) {
     error = "Can't create a temp file";
@@ -162,7 +128,7 @@ bool ExportJob(json job, const ArtList& selectedArt, const PrivateTempFolder& te
                                                             : ExportVectorJob(job, selectedArt, packet, paths, error);
   if (!written) return false;
   if (!ReplaceFileByCopy(paths.tempPath, paths.finalPath)) {
-    error = "Can't write a file";
+    error = kCantWriteFinalFile;
     return false;
   }
   RemoveFile(paths.tempPath);

@@ -4,10 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FilePath.h"
-#include "JobExpansion.h"
+#include "JobFinalPath.h"
 #include "PrivateTempFolder.h"
-#include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
 
 namespace {
@@ -27,33 +25,16 @@ bool CopyAndRemove(const std::string& tempPath, const std::string& finalPath) {
 }  // namespace
 
 bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolder, std::string& error) {
-  const auto folderText = ReadPresent<std::string>(job, "finalFolderPath", "");
-  const auto name = ReadPresent<std::string>(job, "finalFileName", "");
-  const auto format = ReadPresent<std::string>(job, "fileFormat", "");
-  if (folderText.empty() || name.empty() || format.empty()) {
-    error = "File path, file name or type not found";
-    return false;
-  }
-  std::string folder = folderText;
-  UserPathToAbsPath(folderText, folder);
-  if (GetExportFileFormat(job).empty()) {
-    error = "File type not supported";
-    return false;
-  }
-  ai::FilePath created;
-  if (!CreateNewDirectory(folder, created)) {
-    error = "Can't create output directory";
-    return false;
-  }
-  const std::string createdFolder = created.GetFullPath().as_UTF8();
-  const std::string finalPath = AddNameToPath(createdFolder, name + "." + format);
-  const std::string tempPath = tempFolder.NewEmptyFile("zelvoTempFile." + format, kOwnerOnly);
+  JobFinalPath target;
+  if (!FindJobFinalPath(job, target, error)) return false;
+  const std::string tempPath = tempFolder.NewEmptyFile("zelvoTempFile." + target.format, kOwnerOnly);
   if (tempPath.empty()) {
     error = "Can't create a temp file";
     return false;
   }
-  const bool written = FileExists(finalPath) ? ExistingFileWritable(finalPath) : CopyAndRemove(tempPath, finalPath);
+  const bool written =
+      FileExists(target.finalPath) ? ExistingFileWritable(target.finalPath) : CopyAndRemove(tempPath, target.finalPath);
   RemoveFile(tempPath);
-  if (!written) error = "Can't write a file";
+  if (!written) error = kCantWriteFinalFile;
   return written;
 }

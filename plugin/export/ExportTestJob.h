@@ -7,9 +7,9 @@
 
 class PrivateTempFolder;
 
-// Makes the job's folder (with "~/" as the home folder), creates an empty file in the run's
-// private folder and shows that it can be written at the final path: copied there and removed
-// again, or, when a file already stands there, by writing beside it; that file is kept. False
-// with the reason in `error` otherwise. A final text or format that is not text throws the JSON
-// library's type error.
+// Checks the job's final path as the export does (FindJobFinalPath: its folder is made), creates
+// an empty file in the run's private folder and shows that it can be written at the final path:
+// copied there and removed again, or, when a file already stands there, by writing beside it; that
+// file is kept. False with the reason in `error` otherwise. A final text or format that is not
+// text throws the JSON library's type error.
 bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolder, std::string& error);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "io/AtomicFile.h"
 
@@ -31,16 +32,22 @@ class AtomicFileTest : public ::testing::Test {
   const fs::path folder_ = fs::temp_directory_path() / ("tolv-atomic-" + std::to_string(::getpid()));
 };
 
+// Also a file whose name is as long as the folder takes: the new file has a short name of its own.
 TEST_F(AtomicFileTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
-  const fs::path path = folder_ / "doc.json";
-  std::ofstream(path) << "old";
-  ::chmod(path.c_str(), 0640);
-  host::io::WriteFileAtomically(path.string(), "new contents");
-  EXPECT_EQ(Contents(path), "new contents");
-  struct stat status {};
-  ASSERT_EQ(::stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0640u);
-  EXPECT_EQ(FilesInFolder(), 1u);
+  const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 0);
+  for (const std::string& name : {std::string("doc.json"), std::string(static_cast<size_t>(longest), 'n')}) {
+    const fs::path path = folder_ / name;
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), 0640);
+    EXPECT_NO_THROW(host::io::WriteFileAtomically(path.string(), "new contents")) << name;
+    EXPECT_EQ(Contents(path), "new contents") << name;
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u) << name;
+    fs::remove(path);
+    EXPECT_EQ(FilesInFolder(), 0u) << name;
+  }
 }
 
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {

@@ -1,19 +1,24 @@
-// An export job's checks before the document is touched: the final texts, the format and the
-// folder, each refused with its sentence and no folder made.
+// An export job's checks before the document is touched: the final texts, the format, the folder
+// and the name's length, each refused with its sentence, and answered alike by a test job.
 #include "export/ExportJob.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "export/ExportTestJob.h"
 #include "export/PrivateTempFolder.h"
-#include "plugin_file_path_fixture.h"
+#include "plugin_raster_fixture.h"
 
 namespace {
 
 using nlohmann::json;
 
-class ExportJobTest : public PluginFolderTest {};
+// With everything a job needs to write, so that a check that lets a job through shows as a file.
+class ExportJobTest : public PluginRasterTest {};
 
 TEST_F(ExportJobTest, BadFinalTextsFormatsAndFoldersAreRefusedBeforeAnyChange) {
   Open(R"([{"art": [{"type": "path", "rect": [0, 10, 10, 0]}]}])");
@@ -41,11 +46,39 @@ TEST_F(ExportJobTest, BadFinalTextsFormatsAndFoldersAreRefusedBeforeAnyChange) {
     std::string error;
     EXPECT_FALSE(ExportJob(c.job, {}, tempFolder, error)) << c.job.dump();
     EXPECT_EQ(error, c.error) << c.job.dump();
+    std::string testError;
+    EXPECT_FALSE(ExportTestJob(c.job, tempFolder, testError)) << c.job.dump();
+    EXPECT_EQ(testError, c.error) << "a test job answers as the export: " << c.job.dump();
     EXPECT_FALSE(std::filesystem::exists(folder)) << c.job.dump();
   }
   // A final text that is not text is the JSON library's type error, which the run contains.
   std::string error;
   EXPECT_THROW(ExportJob(with({{"finalFileName", 7}}), {}, tempFolder, error), json::type_error);
+  EXPECT_THROW(ExportTestJob(with({{"finalFileName", 7}}), tempFolder, error), json::type_error);
+}
+
+// The longest name the folder's file system takes passes the test; one byte more is refused by the
+// export and its test alike, before anything is written, even in the run's own folder.
+TEST_F(ExportJobTest, ANameLongerThanTheFolderTakesIsRefusedBeforeAnythingIsWritten) {
+  Open(R"([{"art": [{"type": "path", "rect": [0, 10, 10, 0]}]}])");
+  const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 4);
+  const auto job = [this](long nameBytes) {
+    // With ".svg", the name takes nameBytes bytes.
+    return json{{"finalFolderPath", folder_.string()},
+                {"finalFileName", std::string(static_cast<size_t>(nameBytes - 4), 'n')},
+                {"fileFormat", "svg"}};
+  };
+  const PrivateTempFolder tempFolder;
+  std::string error;
+  EXPECT_TRUE(ExportTestJob(job(longest), tempFolder, error)) << error;
+  EXPECT_FALSE(ExportTestJob(job(longest + 1), tempFolder, error));
+  EXPECT_EQ(error, "Can't write a file");
+  error.clear();
+  EXPECT_FALSE(ExportJob(job(longest + 1), {}, tempFolder, error));
+  EXPECT_EQ(error, "Can't write a file");
+  EXPECT_TRUE(std::filesystem::is_empty(tempFolder.Path()));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(FileHelpersTest, AnInterruptionDuringACopyFindsNoPartialCopyBesideTheDest
   const std::string source = (folder_ / "source.tif").string();
   std::ofstream(source) << std::string(64 << 20, 'x');
   const std::string destination = Write("destination.tif", "old");
-  std::snprintf(copyingPath, sizeof copyingPath, "%s.copying-0", destination.c_str());
+  std::snprintf(copyingPath, sizeof copyingPath, "%s/.zelvo-0", folder_.c_str());
   struct sigaction noting {};
   noting.sa_handler = NoteInterruption;
   noting.sa_flags = SA_RESTART;
@@ -219,10 +219,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 TEST_F(FileHelpersTest, AtomicWritesReplaceWholeOrLeaveTheTargetAsItWas) {
   const std::string target = Write("image.png", "old");
   // Names a copy in progress would take are passed over.
-  Write("image.png.writing-0", "someone else's");
+  Write(".zelvo-0", "someone else's");
   ASSERT_TRUE(WriteFileAtomically(target, std::string("new\0bytes", 9)));
   EXPECT_EQ(Read(target), std::string("new\0bytes", 9));
-  EXPECT_EQ(Read((folder_ / "image.png.writing-0").string()), "someone else's");
+  EXPECT_EQ(Read((folder_ / ".zelvo-0").string()), "someone else's");
   fs::create_directory(folder_ / "folder");
   Write("folder/inside", "x");
   EXPECT_FALSE(WriteFileAtomically((folder_ / "folder").string(), "new"));
@@ -231,6 +231,22 @@ TEST_F(FileHelpersTest, AtomicWritesReplaceWholeOrLeaveTheTargetAsItWas) {
   EXPECT_FALSE(WriteFileAtomically(target + std::string("\0x", 2), "new"));
   EXPECT_EQ(Read(target), std::string("new\0bytes", 9));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3) << "no temporary file left";
+}
+
+// A file whose name is as long as the folder takes is replaced through each helper, which makes its
+// new file under a name of its own; a name one byte longer doesn't fit.
+TEST_F(FileHelpersTest, ANameAsLongAsTheFolderTakesIsReplacedWhole) {
+  const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 0);
+  const std::string target = Write(std::string(static_cast<size_t>(longest), 'n'), "old");
+  EXPECT_TRUE(NameFitsItsFolder(target));
+  EXPECT_FALSE(NameFitsItsFolder(target + "n"));
+  EXPECT_TRUE(CanCreateFileBeside(target));
+  EXPECT_TRUE(ReplaceFileByCopy(Write("source", "copied"), target));
+  EXPECT_EQ(Read(target), "copied");
+  EXPECT_TRUE(WriteFileAtomically(target, "written"));
+  EXPECT_EQ(Read(target), "written");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no temporary file left";
 }
 
 TEST_F(FileHelpersTest, TildeSlashStartsInTheHomeFolder) {
