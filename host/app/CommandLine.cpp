@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -233,6 +234,16 @@ std::optional<int64_t> FractionMicroseconds(const std::string& digits) {
   return micros;
 }
 
+// A day of the calendar (leap years included) and a time of day from 00:00:00 to 23:59:59.
+bool IsRealTime(const std::tm& parts) {
+  if (parts.tm_mon < 1 || parts.tm_mon > 12 || parts.tm_mday < 1 || parts.tm_mday > 31) return false;
+  const std::chrono::year_month_day date{std::chrono::year{parts.tm_year},
+                                         std::chrono::month{static_cast<unsigned>(parts.tm_mon)},
+                                         std::chrono::day{static_cast<unsigned>(parts.tm_mday)}};
+  return date.ok() && parts.tm_hour >= 0 && parts.tm_hour <= 23 && parts.tm_min >= 0 && parts.tm_min <= 59 &&
+         parts.tm_sec >= 0 && parts.tm_sec <= 59;
+}
+
 }  // namespace
 
 int64_t ParseIsoTime(const std::string& text) {
@@ -244,6 +255,8 @@ int64_t ParseIsoTime(const std::string& text) {
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
                   &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6)
     throw refuse();
+  // timegm would carry an impossible date into the next month rather than refuse it.
+  if (!IsRealTime(parts)) throw refuse();
   std::string rest = text.substr(size_t(consumed));
   if (rest.ends_with('Z')) rest.pop_back();
   int64_t micros = 0;

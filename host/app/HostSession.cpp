@@ -1,6 +1,8 @@
 #include "HostSession.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <stdexcept>
 
 #include "AINotifier.h"
@@ -13,6 +15,24 @@
 #include "model/SelectionWatch.h"
 
 namespace host {
+namespace {
+
+// The digits of a whole number, the largest doubles included.
+std::string WholeNumber(double number) {
+  std::array<char, 320> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed, 0);
+  return std::string(text.data(), written.ptr);
+}
+
+// What makes the image too large: its size and the renderer's limits.
+std::string TooLargeToRender(const io::RenderSettings& settings) {
+  const io::PixelExtent size = io::AreaPixels(settings);
+  return "the image would be " + WholeNumber(size.width) + " x " + WholeNumber(size.height) +
+         " pixels; the renderer draws at most " + std::to_string(io::LargestRenderedPixels(settings.space)) +
+         " pixels, and " + std::to_string(io::kLargestRenderedSide) + " on a side";
+}
+
+}  // namespace
 
 HostSession::~HostSession() { Stop(); }
 
@@ -41,6 +61,10 @@ void HostSession::RenderCurrent(const std::string& path, double resolution, std:
   io::RenderSettings settings;
   settings.area = document->artboards[board].rect;
   settings.resolution = resolution;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  if (io::RenderSize(settings, width, height) == kOutOfMemoryErr)
+    throw std::runtime_error("can't render " + path + ": " + TooLargeToRender(settings));
   RasterPixels pixels;
   if (AIErr err = io::RenderDocument(*document, settings, App().colors, pixels))
     throw std::runtime_error("can't render " + path + " (code " + std::to_string(err) + ")");

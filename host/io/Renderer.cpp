@@ -490,9 +490,6 @@ constexpr uint32_t kLargestSurfaceSide = 32767;
 // down: cairo cuts paths at the surface's edges, which moves anti-aliased edges near them.
 constexpr uint32_t kTileOverlap = 64;
 static_assert(kTilePixels / kLargestSurfaceSide > uint64_t{2} * kTileOverlap, "a tile of the widest surface has rows");
-// Cairo holds device coordinates in 24.8 fixed point: a larger area would place its far edge where
-// they wrap.
-constexpr double kLargestRenderedSide = (1U << 23U) - 1;
 
 // The tiles along one side of the area: their length and the pixels drawn before and after each.
 struct TileSpan {
@@ -616,16 +613,26 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
   return kNoErr;
 }
 
+PixelExtent AreaPixels(const RenderSettings& settings) {
+  const double scale = settings.resolution / 72;
+  return {std::ceil((settings.area.right - settings.area.left) * scale - 1e-6),
+          std::ceil((settings.area.top - settings.area.bottom) * scale - 1e-6)};
+}
+
+uint64_t LargestRenderedPixels(int16_t space) {
+  const int channels = RasterChannels(space);
+  return channels == 0 ? 0 : kRasterSampleBudget / static_cast<uint64_t>(channels);
+}
+
 AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& height) {
   if (!(settings.resolution > 0) || !std::isfinite(settings.resolution)) return kBadParameterErr;
   if (RasterChannels(settings.space) == 0) return kBadParameterErr;
-  const double scale = settings.resolution / 72;
-  // Every pixel the area touches, without one for a rounding error of the edges.
-  const double w = std::ceil((settings.area.right - settings.area.left) * scale - 1e-6);
-  const double h = std::ceil((settings.area.top - settings.area.bottom) * scale - 1e-6);
-  if (!(w >= 1) || !(h >= 1)) return kBadParameterErr;
-  if (w > kLargestRenderedSide || h > kLargestRenderedSide) return kOutOfMemoryErr;
-  if (AIErr err = CheckRasterSize(settings.space, static_cast<uint64_t>(w), static_cast<uint64_t>(h))) return err;
+  const PixelExtent size = AreaPixels(settings);
+  if (!(size.width >= 1) || !(size.height >= 1)) return kBadParameterErr;
+  if (size.width > kLargestRenderedSide || size.height > kLargestRenderedSide) return kOutOfMemoryErr;
+  const auto w = static_cast<uint64_t>(size.width);
+  const auto h = static_cast<uint64_t>(size.height);
+  if (AIErr err = CheckRasterSize(settings.space, w, h)) return err;
   width = static_cast<uint32_t>(w);
   height = static_cast<uint32_t>(h);
   return kNoErr;

@@ -23,10 +23,25 @@ struct RenderSettings {
   bool antiAlias = true;
 };
 
-// The pixel size of the area at the resolution: every pixel the area touches. kBadParameterErr
-// for a resolution not above 0 (or not finite) or an area without width or height,
-// kOutOfMemoryErr when a side passes 8,388,607 pixels (cairo's coordinates) or the samples would
-// pass the raster budget. Areas wider or taller than one cairo surface are drawn in tiles.
+// Cairo holds device coordinates in 24.8 fixed point: a larger side would place its far edge where
+// they wrap.
+inline constexpr uint32_t kLargestRenderedSide = (1U << 23U) - 1;
+
+// The pixels of an image, width and height, whatever their size.
+struct PixelExtent {
+  double width = 0;
+  double height = 0;
+};
+
+// Every pixel the area touches at the resolution, without one for a rounding error of the edges.
+PixelExtent AreaPixels(const RenderSettings& settings);
+// The most pixels one image of the space holds: the raster budget's samples.
+uint64_t LargestRenderedPixels(int16_t space);
+
+// The pixel size of the area at the resolution (AreaPixels). kBadParameterErr for a resolution not
+// above 0 (or not finite) or an area without width or height, kOutOfMemoryErr when a side passes
+// kLargestRenderedSide or the pixels pass LargestRenderedPixels. Areas wider or taller than one
+// cairo surface are drawn in tiles.
 AIErr RenderSize(const RenderSettings& settings, uint32_t& width, uint32_t& height);
 
 // Draws the listed objects, each with its subtree, back to front in the reverse of the list's

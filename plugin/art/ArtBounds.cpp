@@ -81,6 +81,8 @@ bool GetArtBoundsWithClipping(AIArtHandle art, AIDoubleRect& bounds, bool previe
   return Answer(MeasureWithClipping(art, previewBounds), bounds);
 }
 
+int32_t BoardIndex(int32_t number) { return number > 0 ? number - 1 : -1; }
+
 bool GetArtBoardBounds(int index, const std::string& name, AIDoubleRect& bounds) {
   ai::ArtboardList list;
   if (list.Open() != kNoErr) return false;

@@ -4,6 +4,7 @@
 // rectangle only when they answer true.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ bool GetArtVectorBounds(const ArtList& arts, AIDoubleRect& bounds, bool previewB
 // A clip group by its clipping mask, another group by the union of its children measured this
 // way, any other object by its own bounds. False when nothing in it can be measured.
 bool GetArtBoundsWithClipping(AIArtHandle art, AIDoubleRect& bounds, bool previewBounds);
+
+// The 0-based index of a board number from 1; -1 for a number below 1, the lowest included.
+int32_t BoardIndex(int32_t number);
 
 // The rectangle of the artboard at the index (from 0); for a negative index, of the artboard of
 // the name, or of the active artboard when the name is empty or no artboard has it.

@@ -148,11 +148,11 @@ void RemoveListedTags(AIArtHandle& art, const std::vector<std::string>& tags) {
   RemoveOwnEntries(art, [&](const std::string& name) { return names.contains(name); });
 }
 
-void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t start) {
+void AddSeriesTagToArt(const ArtList& arts, const std::string& base, int64_t start) {
   const std::map<AIArtHandle, int> numbers = ArtOrderNumbers(arts);
   for (AIArtHandle art : arts) {
     const auto number = numbers.find(art);
     if (number == numbers.end()) continue;
-    WriteTags(art, {SerialTag(base, SeriesNumber(static_cast<int64_t>(start), number->second))});
+    WriteTags(art, {SerialTag(base, start + number->second)});
   }
 }

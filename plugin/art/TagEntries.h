@@ -57,4 +57,4 @@ void RemoveTagsFrom(const Objects& objects, const std::vector<std::string>& tags
 ArtList GetTaggedArt(const std::vector<std::string>& tags, bool all);
 
 // Tags each object base + (its place in document order among the listed objects + start).
-void AddSeriesTagToArt(const ArtList& arts, const std::string& base, uint64_t start);
+void AddSeriesTagToArt(const ArtList& arts, const std::string& base, int64_t start);

@@ -72,8 +72,4 @@ std::string NormalizeTagName(const std::string& tag) {
   return ToUtf8(NormalizeTagName(ToUtf32(tag)));
 }
 
-std::string SerialTag(const std::string& base, int number) { return base + std::to_string(number); }
-
-int32_t SeriesNumber(int64_t start, int64_t offset) {
-  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(start) + static_cast<uint64_t>(offset)));
-}
+std::string SerialTag(const std::string& base, int64_t number) { return base + std::to_string(number); }

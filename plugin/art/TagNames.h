@@ -32,9 +32,6 @@ void RefuseUnstorableTag(const std::string& tag);
 std::u32string NormalizeTagName(const std::u32string& tag);
 std::string NormalizeTagName(const std::string& tag);
 
-// A numbered tag of a series: base "row" and 7 give "row7".
-std::string SerialTag(const std::string& base, int number);
-
-// The number `offset` places after `start` in a series. The sum wraps as a 32-bit integer, as
-// series numbers always have: whatever the width of the start, only its low 32 bits count.
-int32_t SeriesNumber(int64_t start, int64_t offset);
+// A numbered tag of a series: base "row" and 7 give "row7". Series numbers are only ever written
+// into tags, so they are counted in 64 bits: a series runs on past the 32-bit integers.
+std::string SerialTag(const std::string& base, int64_t number);

@@ -30,8 +30,6 @@ bool OverlapsVertically(const AIDoubleRect& a, const AIDoubleRect& b) {
 
 }  // namespace
 
-int32_t BoardIndex(int32_t number) { return number > 0 ? number - 1 : -1; }
-
 EditArtboardsKeys ReadEditArtboardsKeys(const json& request) {
   EditArtboardsKeys keys;
   keys.mode = ReadPresent<std::string>(request, "mode", keys.mode);

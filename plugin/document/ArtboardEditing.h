@@ -29,9 +29,6 @@ struct EditArtboardsKeys {
   int32_t columns = 0;
 };
 
-// The 0-based index of a board number from 1; -1 for a number below 1.
-int32_t BoardIndex(int32_t number);
-
 // Reads the keys in their order; a key of the wrong JSON type throws the library's type error.
 EditArtboardsKeys ReadEditArtboardsKeys(const nlohmann::json& request);
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtboardArt.h"
+#include "art/ArtBounds.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 

@@ -11,5 +11,5 @@ void FinishPlacement(const PlaceSettings& settings) {
 
 void WriteSeriesTags(const ArtList& results, const PlaceSettings& settings) {
   if (settings.seriesTag.empty()) return;
-  AddSeriesTagToArt(results, settings.seriesTag, static_cast<uint64_t>(settings.firstSeriesNumber));
+  AddSeriesTagToArt(results, settings.seriesTag, settings.firstSeriesNumber);
 }

@@ -106,6 +106,6 @@ void PlaceSettings::ReadSeriesKeys(const nlohmann::json& request, bool originalF
   tagOriginal = ReadPresent(request, "tagOriginal", originalFound);
   SafeReadFromJSON(request, "autoRotate", autoRotate);
   SafeReadFromJSON(request, "rotation", rotationDegrees);
-  firstSeriesNumber = tagOriginal ? SeriesNumber(seriesStart, 1) : seriesStart;
+  firstSeriesNumber = tagOriginal ? int64_t{seriesStart} + 1 : seriesStart;
   rotation = rotationDegrees * kRadiansPerDegree;
 }

@@ -61,7 +61,7 @@ struct PlaceSettings {
   bool textKind = false;   // the content is text: a text file or "textToPlace"
   bool symbolWish = false;
   bool embed = true;
-  int32_t firstSeriesNumber = 1;
+  int64_t firstSeriesNumber = 1;
   double rotation = 0;  // radians
 
   // Keys "uid" to "clipping", the place method and alignment.

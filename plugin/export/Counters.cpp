@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "base/BadInput.h"
 #include "base/JsonReaders.h"
 #include "base/TextHelpers.h"
 #include "base/TextWidth.h"
@@ -32,9 +34,12 @@ constexpr std::array<BuiltinCounter, 7> kBuiltinCounters{{
     {"export", "export", "manual"},
 }};
 
-// Wraps through unsigned arithmetic: signed overflow would be undefined behaviour.
-std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+// The count `step` on; one beyond the 32-bit range, which a count can't hold, is refused.
+std::int32_t CountedOn(std::int32_t count, std::int32_t step) {
+  const std::int64_t next = std::int64_t{count} + step;
+  if (next < std::numeric_limits<std::int32_t>::min() || next > std::numeric_limits<std::int32_t>::max())
+    throw IntegerOutOfRange();
+  return static_cast<std::int32_t>(next);
 }
 
 void ReadTrigger(const json& values, const char* key, std::string& trigger) {
@@ -69,6 +74,16 @@ void ForEachListed(std::vector<Counter>& list, const CounterPositions& positions
   for (const std::uint64_t position : positions) {
     if (position < list.size()) action(list[position]);
   }
+}
+
+// Counts the listed counters on in a copy, so that a count that would leave the range changes no
+// counter.
+void StepListed(std::vector<Counter>& list, const CounterPositions& positions,
+                const std::function<std::int32_t(const Counter&)>& step) {
+  std::vector<Counter> counted = list;
+  ForEachListed(counted, positions,
+                [&step](Counter& counter) { counter.count = CountedOn(counter.count, step(counter)); });
+  list = std::move(counted);
 }
 
 CounterPositions FindByTrigger(const std::vector<Counter>& list, std::string Counter::*trigger,
@@ -131,8 +146,8 @@ json Counter::WriteJson() const {
           {"erasable", erasable}};
 }
 
-std::string Counter::Pad() const {
-  std::string digits = std::to_string(count);
+std::string Counter::Pad(std::int32_t plus) const {
+  std::string digits = std::to_string(std::int64_t{count} + plus);
   const std::size_t width = static_cast<std::size_t>(BoundedWidth(padding));
   if (digits.size() >= width) return digits;
   return std::string(width - digits.size(), '0') + digits;
@@ -201,12 +216,11 @@ CounterPositions Counters::FilterByResetTrigger(const CounterPositions& position
 }
 
 void Counters::Increment(const CounterPositions& positions) {
-  ForEachListed(list_, positions,
-                [](Counter& counter) { counter.count = WrappingAdd(counter.count, counter.incrementBy); });
+  StepListed(list_, positions, [](const Counter& counter) { return counter.incrementBy; });
 }
 
 void Counters::Increment(const CounterPositions& positions, std::int32_t step) {
-  ForEachListed(list_, positions, [step](Counter& counter) { counter.count = WrappingAdd(counter.count, step); });
+  StepListed(list_, positions, [step](const Counter&) { return step; });
 }
 
 void Counters::Increment(const std::string& trigger) { Increment(FindByIncrementTrigger(trigger)); }

@@ -29,8 +29,9 @@ struct Counter {
   void AddToCounter(const nlohmann::json& values);
   // All ten fields, keyed by their names.
   nlohmann::json WriteJson() const;
-  // The count in decimal, zero-filled on the left to `padding` characters.
-  std::string Pad() const;
+  // The count and `plus` in decimal, zero-filled on the left to `padding` characters. Only this
+  // text holds the sum, so it is counted in 64 bits rather than kept to the count's range.
+  std::string Pad(std::int32_t plus) const;
 };
 
 // A counter's place in the list; valid until the list changes.
@@ -62,7 +63,8 @@ class Counters {
   CounterPositions FilterByIncrementTrigger(const CounterPositions& positions, const nlohmann::json& request) const;
   CounterPositions FilterByResetTrigger(const CounterPositions& positions, const nlohmann::json& request) const;
 
-  // Counts wrap around at the ends of the 32-bit range.
+  // An increment that would carry a count beyond the 32-bit range throws IntegerOutOfRange
+  // (BadInput.h) and changes no counter.
   void Increment(const CounterPositions& positions);
   void Increment(const CounterPositions& positions, std::int32_t step);
   void Increment(const std::string& trigger);

@@ -95,11 +95,15 @@ std::string EvaluateCommand(const json& part, const json& job) {
   return NeutralizePathText(std::move(text));
 }
 
-// Counts wrap around at the ends of the 32-bit range, as the counters' own steps do; an addend
-// beyond that range counts as its nearest end.
-void AddWrapping(int32_t& count, double addend) {
-  const double limited = std::clamp(addend, double(INT32_MIN), double(INT32_MAX));
-  count = static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(static_cast<int32_t>(limited)));
+// The part's "plus": a number read as ToInt32 reads it (beyond the 32-bit range the read error),
+// or "artboards", the document's artboard count; 0 for anything else.
+int32_t CounterAddend(const json& part, const json& job) {
+  if (!ExistsInJSON(part, "plus")) return 0;
+  const json& plus = part.at("plus");
+  int32_t quantity = 0;
+  if (plus.is_number()) return ToInt32(plus);
+  if (plus == "artboards" && SafeReadFromJSON(job, "documentArtboardsQuantity", quantity)) return quantity;
+  return 0;
 }
 
 // Applies the part's overrides to the counter it names, or makes or edits the counter that the
@@ -177,20 +181,14 @@ std::string JsonToCounter(const json& part, const json& job) {
   const int64_t position = OverriddenCounter(*counters, part);
   if (position < 0) return "";
   Counter copy = counters->At(static_cast<uint64_t>(position));
-  if (ExistsInJSON(part, "plus")) {
-    const json& plus = part.at("plus");
-    int32_t quantity = 0;
-    if (plus.is_number()) AddWrapping(copy.count, std::trunc(plus.get<double>()));
-    else if (plus == "artboards" && SafeReadFromJSON(job, "documentArtboardsQuantity", quantity))
-      AddWrapping(copy.count, quantity);
-  }
+  const int32_t plus = CounterAddend(part, job);
   // A number only (a fraction cut); one beyond the 32-bit range is the read error, a negative one
   // keeps the counter's own.
   if (ExistsInJSON(part, "padding") && part.at("padding").is_number()) {
     const int32_t padding = ToInt32(part.at("padding"));
     if (padding >= 0) copy.padding = padding;
   }
-  return copy.Pad();
+  return copy.Pad(plus);
 }
 
 std::string JsonToFileFormat(const json& job) { return ReadPresent<std::string>(job, "fileFormat", ""); }

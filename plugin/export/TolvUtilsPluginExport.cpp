@@ -93,12 +93,30 @@ void ReopenSource(const json& request, const std::string& path, int16_t colorMod
   else if (!OpenIllustratorFile(path, colorModel)) reply["error"] = "Can't reopen a source file";
 }
 
+// The request expanded into jobs, and in `afterRun` the counters as the run will leave them, with
+// "export" incremented. Everything that counts happens here, before any file is written: a
+// request refused meanwhile (a count that would leave the 32-bit range, say) leaves every counter
+// as it was.
+ExpandedRequest ExpandCounting(const json& request, Counters& counters, Counters& afterRun) {
+  const Counters before = counters;
+  try {
+    ExpandedRequest expanded = ExpandExportRequest(request);
+    afterRun = counters;
+    if (expanded.triggerStandards) afterRun.Increment(std::string("export"));
+    return expanded;
+  } catch (...) {
+    counters = before;
+    throw;
+  }
+}
+
 }  // namespace
 
 Reply TolvUtilsPlugin::ExportFile(const Request& request) {
   const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "exportFile");
-  const ExpandedRequest expanded = ExpandExportRequest(parsed);
+  Counters afterRun;
+  const ExpandedRequest expanded = ExpandCounting(parsed, *counters, afterRun);
   if (!expanded.error.empty()) {
     reply["error"] = expanded.error;
     return DumpReply(reply);
@@ -121,7 +139,7 @@ Reply TolvUtilsPlugin::ExportFile(const Request& request) {
     results.push_back(RunJob(named, selected, tempFolder));
   }
   reply["Results"] = std::move(results);
-  if (expanded.triggerStandards) counters->Increment(std::string("export"));
+  *counters = std::move(afterRun);
   ReopenSource(parsed, sourcePath, colorModel, reply);
   return DumpReply(reply);
 }

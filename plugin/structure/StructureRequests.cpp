@@ -51,8 +51,7 @@ void ReleaseFound(const ArtList& found, bool (*releasable)(AIArtHandle), const R
   for (AIArtHandle art : found) {
     if (releasable(art)) UngroupArt(art, released);
   }
-  if (!read.seriesTag.empty() && !released.empty())
-    AddSeriesTagToArt(released, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
+  if (!read.seriesTag.empty() && !released.empty()) AddSeriesTagToArt(released, read.seriesTag, read.seriesStart);
 }
 
 Reply CombineRequestReply(const Request& request, const std::string& eventType, AIArtHandle (*combine)(const ArtList&),

@@ -79,7 +79,7 @@ std::optional<AIDoubleRect> ReferenceRectangle(const AlignRequest& request, cons
     return reference;
   }
   if (request.board.NamesArtboard()) {
-    if (!GetArtBoardBounds(request.board.artboardNumber - 1, request.board.artboardName, reference)) {
+    if (!GetArtBoardBounds(BoardIndex(request.board.artboardNumber), request.board.artboardName, reference)) {
       error = "Can't get an artboard position";
       return std::nullopt;
     }

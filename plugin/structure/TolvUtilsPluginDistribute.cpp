@@ -171,7 +171,7 @@ Reply TolvUtilsPlugin::DistributeObjects(const Request& request) {
   if (!objects) return fail(kArtNotFound);
   AIDoubleRect reference = *objects;
   if (onArtboard) {
-    if (!GetArtBoardBounds(read.board.artboardNumber - 1, read.board.artboardName, reference))
+    if (!GetArtBoardBounds(BoardIndex(read.board.artboardNumber), read.board.artboardName, reference))
       return fail("Can't get an artboard position");
   } else if (key != nullptr || !keys.empty()) {
     const ArtList keyList = key != nullptr ? ArtList{key} : keys;

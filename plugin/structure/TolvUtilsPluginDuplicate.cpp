@@ -73,7 +73,7 @@ DuplicateRequest ReadDuplicateRequest(const json& request) {
   return read;
 }
 
-TagSet TagsWithSeries(const DuplicateRequest& read, int32_t number) {
+TagSet TagsWithSeries(const DuplicateRequest& read, int64_t number) {
   TagSet tags = read.tags;
   if (!read.seriesTag.empty()) tags.insert(SerialTag(read.seriesTag, number));
   return tags;
@@ -157,7 +157,7 @@ std::set<AIArtHandle> MakeCopies(const DuplicateRequest& read, const ArtList& so
   const int16_t order = placement.paintOrder;
   const bool rising = order == kPlaceAbove || order == kPlaceInsideOnBottom || order == kPlaceBelowAll;
   const int32_t copies = CopySets(read);
-  const int32_t first = read.tagOriginal ? SeriesNumber(read.seriesStart, 1) : read.seriesStart;
+  const int64_t first = read.tagOriginal ? int64_t{read.seriesStart} + 1 : read.seriesStart;
   ArtList inCallOrder = sources;
   if (!rising) std::reverse(inCallOrder.begin(), inCallOrder.end());
   std::set<AIArtHandle> copied;
@@ -170,7 +170,7 @@ std::set<AIArtHandle> MakeCopies(const DuplicateRequest& read, const ArtList& so
         made.push_back(copy);
         copied.insert(source);
       }
-      SetTags(made, TagsWithSeries(read, SeriesNumber(first, rising ? set : copies - 1 - set)), read.replace);
+      SetTags(made, TagsWithSeries(read, first + (rising ? set : copies - 1 - set)), read.replace);
     }
   }
   return copied;

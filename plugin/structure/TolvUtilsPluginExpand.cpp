@@ -74,7 +74,6 @@ Reply TolvUtilsPlugin::Expand(const Request& request) {
   const ArtList before = GetAllObjects(false);
   for (AIArtHandle art : found) ExpandArt(art, expansion);
   const ArtList made = RemoveLeaves2(FindAddedArt(before));
-  if (!made.empty() && !read.seriesTag.empty())
-    AddSeriesTagToArt(made, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
+  if (!made.empty() && !read.seriesTag.empty()) AddSeriesTagToArt(made, read.seriesTag, read.seriesStart);
   return DumpReply(reply);
 }

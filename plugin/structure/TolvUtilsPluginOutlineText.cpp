@@ -20,7 +20,6 @@ Reply TolvUtilsPlugin::OutlineText(const Request& request) {
   }
   if (!SourcesWithinLimit(objects, reply)) return DumpReply(reply);
   const ArtList outlines = OutlineFoundText(objects);
-  if (!read.seriesTag.empty() && !outlines.empty())
-    AddSeriesTagToArt(outlines, read.seriesTag, static_cast<uint32_t>(read.seriesStart));
+  if (!read.seriesTag.empty() && !outlines.empty()) AddSeriesTagToArt(outlines, read.seriesTag, read.seriesStart);
   return DumpReply(reply);
 }

@@ -12,6 +12,7 @@
 #include "AILiveEffect.h"
 #include "DictionaryRefGuard.h"
 #include "EffectDefaults.h"
+#include "base/BadInput.h"
 #include "base/JsonReaders.h"
 #include "base/TextHelpers.h"
 
@@ -196,6 +197,10 @@ Effect::Effect(nlohmann::json json, bool& found) {
     if (json.is_object())
       for (const auto& [key, value] : json.items()) ReadColorParameter(key, value, *this);
     found = true;
+  } catch (const IntegerOutOfRange&) {
+    // Passed on: a caller that lets a record that doesn't read go would keep its index as the
+    // first effect's.
+    throw;
   } catch (const std::exception&) {
     // A value of the wrong type: what was read stays, the record counts as not found.
   }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "NameTables.h"
+#include "base/BadInput.h"
 #include "base/JsonReaders.h"
 
 namespace {
@@ -142,6 +143,9 @@ PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
     ReadIndex(json, "strokeIndex", strokeIndex, strokeIndexSet);
     if (json.contains("overprint")) overprint = json.at("overprint").get<bool>();
     if (json.contains("evenOdd")) evenOdd = json.at("evenOdd").get<bool>();
+  } catch (const IntegerOutOfRange&) {
+    // An index no integer holds names no field; taken as the default it would name the first.
+    throw;
   } catch (const std::exception&) {
     // A wrongly typed key ends this group; the kind and the blend are still read.
   }

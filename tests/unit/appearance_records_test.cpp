@@ -10,6 +10,7 @@
 #include "AIArtStyleParser.h"
 #include "AIDictionary.h"
 #include "AISwatchList.h"
+#include "base/BadInput.h"
 #include "styles/DictionaryRefGuard.h"
 #include "styles/Effect.h"
 #include "styles/EffectDefaults.h"
@@ -153,10 +154,13 @@ TEST_F(AppearanceRecords, EffectRecordsReadAndWriteWhatIsSet) {
   EXPECT_EQ(ReadEffect(R"({"effectIndex": 0})").effectIndex, -1);
   EXPECT_EQ(ReadEffect(R"({"effectIndex": -2147483648})").effectIndex, INT32_MIN);
 
-  for (const char* unreadable :
-       {R"("Adobe Twirl")", "3", "[]", R"({"parameters": {"R blur": 5}})", R"({"name": 1})", R"({"effectIndex": "1"})",
-        R"({"effectIndex": 4294967296})", R"({"FillColor sclr": {"colorSpace": "remove"}})"})
+  for (const char* unreadable : {R"("Adobe Twirl")", "3", "[]", R"({"parameters": {"R blur": 5}})", R"({"name": 1})",
+                                 R"({"effectIndex": "1"})", R"({"FillColor sclr": {"colorSpace": "remove"}})"})
     ReadEffect(unreadable, false);
+  // Passed on rather than read as unreadable: a caller that lets such a record go would keep its
+  // index as the first effect's.
+  bool found = false;
+  EXPECT_THROW(Effect(json::parse(R"({"mode": "remove", "effectIndex": 4294967296})"), found), IntegerOutOfRange);
 }
 
 TEST_F(AppearanceRecords, EffectListsStopAtTheFirstUnreadableEffect) {
@@ -297,6 +301,8 @@ TEST_F(AppearanceRecords, PaintFieldRecordsReadFromJson) {
   EXPECT_FALSE(partial.colorSet);
   EXPECT_FALSE(partial.Check());
   EXPECT_EQ(ReadField(R"({"pfIndex": 0})", found).pfIndex, -1);
+  // An index no integer holds names no field: it is passed on, never taken as the first field.
+  EXPECT_THROW(ReadField(R"({"mode": "remove", "pfIndex": 4294967297})", found), IntegerOutOfRange);
   EXPECT_FALSE(ReadField(R"({"pFieldStroke": {}, "color": {"colorSpace": "RGB"}})", found).Check());
   EXPECT_FALSE(ReadField(R"({"color": {"colorSpace": "RGB"}})", found).Check()) << "no kind";
   EXPECT_TRUE(

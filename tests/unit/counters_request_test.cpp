@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/BadInput.h"
 #include "counter_counts.h"
 #include "export/CountersRequest.h"
 
@@ -65,11 +66,6 @@ TEST(CountersRequest, Conversations) {
        {{R"({"method":"increment","counters":["nope"]})",
          R"({"error":"Can't read counters","eventType":"counters","method":"increment"})"}},
        kFreshCounts},
-      {"increment wraps at the end of the range",
-       {{R"({"method":"setProperties","name":"file","count":2147483647})",
-         R"({"eventType":"counters","method":"setProperties"})"},
-        {R"({"method":"increment","counters":["file"]})", R"({"eventType":"counters","method":"increment"})"}},
-       "artboard:1 file:-2147483648 row_file:1 running_file:1 template_file:1 job:1 export:1"},
       {"triggerIncrement filters after choosing",
        {{R"({"method":"triggerIncrement","incrementTrigger":"file"})",
          R"({"eventType":"counters","method":"triggerIncrement"})"},
@@ -153,6 +149,21 @@ TEST(CountersRequest, Conversations) {
     }
     EXPECT_EQ(Counts(counters), conversation.countsAfter);
   }
+}
+
+// A count never wraps: the increment that would carry one beyond the 32-bit range is the request's
+// read error, and no counter moves, not even those it could count on.
+TEST(CountersRequest, IncrementsBeyondTheRangeThrowAndChangeNothing) {
+  Counters counters;
+  ProcessCountersRequest(counters, R"({"method":"setProperties","name":"file","count":2147483647})");
+  ProcessCountersRequest(counters, R"({"method":"setProperties","name":"job","count":-2147483648})");
+  const std::string before = Counts(counters);
+  for (const char* request :
+       {R"({"method":"increment","counters":["artboard","file"]})", R"({"method":"increment","incrementBy":-1})",
+        R"({"method":"triggerIncrement","incrementTrigger":"file"})"}) {
+    EXPECT_THROW(ProcessCountersRequest(counters, request), IntegerOutOfRange) << request;
+  }
+  EXPECT_EQ(Counts(counters), before);
 }
 
 TEST(CountersRequest, MalformedRequestsThrowAndChangeNothing) {

@@ -79,24 +79,28 @@ TEST(Counters, FindComparesNormalForms) {
 
 TEST(Counter, PadFillsWithZerosBeforeTheSign) {
   struct Case {
-    std::int32_t count, padding;
+    std::int32_t count, padding, plus;
     std::string expected;
   };
   const Case cases[] = {
-      {7, 3, "007"},
-      {1234, 2, "1234"},
-      {5, 0, "5"},
-      {5, -4, "5"},
-      {-5, 3, "0-5"},
-      {kMin, 1, "-2147483648"},
-      {1, 1000, std::string(254, '0') + "1"},  // capped at 255 characters
+      {7, 3, 0, "007"},
+      {1234, 2, 0, "1234"},
+      {5, 0, 0, "5"},
+      {5, -4, 0, "5"},
+      {-5, 3, 0, "0-5"},
+      {kMin, 1, 0, "-2147483648"},
+      {1, 1000, 0, std::string(254, '0') + "1"},  // capped at 255 characters
+      {4, 3, 5, "009"},
+      // The sum is only text: it runs on past the ends of the count's range.
+      {kMax, 1, 1, "2147483648"},
+      {kMin, 1, kMin, "-4294967296"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     Counter counter;
     counter.count = c.count;
     counter.padding = c.padding;
-    EXPECT_EQ(counter.Pad(), c.expected);
+    EXPECT_EQ(counter.Pad(c.plus), c.expected);
   }
 }
 
@@ -215,16 +219,27 @@ TEST(Counters, IncrementAndResetActOncePerListedPosition) {
   EXPECT_EQ(Counts(counters), "artboard:8 file:1 row_file:1 running_file:1 template_file:1 job:1 export:20");
 }
 
-TEST(Counters, IncrementWrapsAroundTheEndsOfTheRange) {
+// A count never wraps: an increment that would carry one past an end of the range is refused
+// whole, also when other counters of the call (or the same counter's first steps) stay inside it.
+TEST(Counters, IncrementBeyondTheRangeChangesNoCounter) {
   Counters counters;
-  counters.At(0).count = kMax;
+  counters.At(0).count = kMax - 1;
   counters.At(1).count = kMin;
   counters.At(1).incrementBy = -1;
-  counters.Increment(CounterPositions{0, 1});
-  EXPECT_EQ(counters.At(0).count, kMin);
-  EXPECT_EQ(counters.At(1).count, kMax);
-  counters.Increment(CounterPositions{0}, kMin);
-  EXPECT_EQ(counters.At(0).count, 0);
+  counters.At(5).incrementBy = kMax;
+  const std::string before = Counts(counters);
+  EXPECT_THROW(counters.Increment(CounterPositions{6, 0, 0}), IntegerOutOfRange);
+  EXPECT_THROW(counters.Increment(CounterPositions{6, 1}), IntegerOutOfRange);
+  EXPECT_THROW(counters.Increment(CounterPositions{6, 1}, -1), IntegerOutOfRange);
+  EXPECT_THROW(counters.Increment(CounterPositions{6, 0}, kMax), IntegerOutOfRange);
+  EXPECT_THROW(counters.Increment(std::string("job")), IntegerOutOfRange);  // job:1 by its own step
+  EXPECT_EQ(Counts(counters), before);
+  // Up to the ends themselves is counting.
+  counters.Increment(CounterPositions{0});
+  counters.Increment(CounterPositions{1}, kMax);
+  counters.Increment(CounterPositions{6}, kMin + 1);
+  EXPECT_EQ(Counts(counters),
+            "artboard:2147483647 file:-1 row_file:1 running_file:1 template_file:1 job:1 export:-2147483646");
 }
 
 TEST(Counters, IncrementByJsonMovesOnlyNamedCounters) {

@@ -128,6 +128,7 @@ TEST_F(ExportNamesTest, CommandsResolveToTheirTexts) {
       {{{"command", "counter"}, {"name", "file"}, {"padding", 4}}, "0001"},
       {{{"command", "counter"}, {"name", "file"}, {"padding", 4}, {"plus", 10}}, "0011"},
       {{{"command", "counter"}, {"name", "file"}, {"plus", "artboards"}}, "4"},
+      {{{"command", "counter"}, {"name", "file"}, {"plus", 2147483647}}, "2147483648"},  // the text counts on
       {{{"command", "counter"}, {"name", "nope"}}, {{"command", "counter"}, {"name", "nope"}}},
       {{{"command", "date"}}, {{"command", "date"}}},
       {{{"command", "frobnicate"}}, {{"command", "frobnicate"}}},
@@ -159,6 +160,7 @@ TEST_F(ExportNamesTest, OtherElementsAreDroppedAndObjectsReadAsTheirValues) {
   EXPECT_THROW(Resolve({{{"command", "artboard_number"}, {"artboardNumberLength", 1e308}}}, {{"artboardNumber", 0}}),
                IntegerOutOfRange);
   EXPECT_THROW(Resolve({{{"command", "artboard_width"}}}, {{"artboardNumber", -1e308}}), IntegerOutOfRange);
+  EXPECT_THROW(Resolve({{{"command", "counter"}, {"name", "file"}, {"plus", 1e10}}}), IntegerOutOfRange);
   EXPECT_EQ(Resolve({{{"command", "artboard_number"}}}, {{"artboardNumber", INT64_MAX}}),
             json::array({"9223372036854775808"}));
 }

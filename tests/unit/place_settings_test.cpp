@@ -94,6 +94,8 @@ TEST_F(PlaceSettingsTest, DerivedSwitchesAndNumbers) {
   // Art found by the place tag search takes the first number unless told otherwise.
   EXPECT_EQ(Read({{"seriesStart", 5}}, true).firstSeriesNumber, 6);
   EXPECT_EQ(Read({{"seriesStart", 5}, {"tagOriginal", false}}, true).firstSeriesNumber, 5);
+  // The results count on past the 32-bit integers rather than wrap to the lowest.
+  EXPECT_EQ(Read({{"seriesStart", 2147483647}}, true).firstSeriesNumber, 2147483648);
 }
 
 TEST_F(PlaceSettingsTest, LenientKeysIgnoreWrongTypesWhereDirectKeysThrow) {

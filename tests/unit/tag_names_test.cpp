@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include <utf8.h>
@@ -64,22 +65,9 @@ TEST(TagNames, SerialTagAppendsTheSignedNumber) {
   EXPECT_EQ(SerialTag("x", -1), "x-1");
   EXPECT_EQ(SerialTag("", 0), "0");
   EXPECT_EQ(SerialTag("n", INT_MIN), "n-2147483648");
-}
-
-// Every road that numbers a series counts on the same wrap: starts given as 32-bit integers and
-// as their unsigned 64-bit forms name the same numbers.
-TEST(TagNames, SeriesNumberWrapsAsA32BitInteger) {
-  struct Case {
-    int64_t start, offset;
-    int32_t number;
-  };
-  const Case cases[] = {{1, 0, 1},
-                        {4, 3, 7},
-                        {-3, 1, -2},
-                        {INT_MAX, 1, INT_MIN},
-                        {INT_MIN, -1, INT_MAX},
-                        {static_cast<int64_t>(static_cast<uint32_t>(-5)), 2, -3}};
-  for (const Case& c : cases) EXPECT_EQ(SeriesNumber(c.start, c.offset), c.number) << c.start << " + " << c.offset;
+  // A series runs on past the 32-bit integers instead of wrapping to their lowest.
+  EXPECT_EQ(SerialTag("n", int64_t{INT_MAX} + 1), "n2147483648");
+  EXPECT_EQ(SerialTag("n", int64_t{INT_MIN} - 1), "n-2147483649");
 }
 
 }  // namespace
