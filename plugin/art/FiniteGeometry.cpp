@@ -23,6 +23,14 @@ double PathStrokeWidth(AIArtHandle art) {
   return style.strokeWidth;
 }
 
+// The host's art transform, refused when it would scale the stroke width beyond the limit.
+AIErr TransformWithStrokeWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
+  // A stroke that doesn't grow stays within the limit.
+  if ((flags & kScaleLines) != 0 && !(std::fabs(lineScale) <= 1))
+    RequireWithinLimit(IsWithinLimit(lineScale * PathStrokeWidth(art)));
+  return sAITransformArt->TransformArt(art, &matrix, lineScale, flags);
+}
+
 // A board's properties that hold no rectangle (not read yet) have nothing to check.
 bool KeepsBoardWithinLimit(const ai::ArtboardProperties& properties) {
   AIRealRect rect;
@@ -65,10 +73,12 @@ void RequireArtWithinLimit(AIArtHandle art) {
 
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
   if ((flags & kTransformObjects) != 0) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));
-  // A stroke that doesn't grow stays within the limit.
-  if ((flags & kScaleLines) != 0 && !(std::fabs(lineScale) <= 1))
-    RequireWithinLimit(IsWithinLimit(lineScale * PathStrokeWidth(art)));
-  return sAITransformArt->TransformArt(art, &matrix, lineScale, flags);
+  return TransformWithStrokeWithinLimit(art, matrix, lineScale, flags);
+}
+
+AIErr TransformArtBeforeMove(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
+  if ((flags & kTransformObjects) != 0) RequireWithinLimit(IsFiniteMatrix(matrix));
+  return TransformWithStrokeWithinLimit(art, matrix, lineScale, flags);
 }
 
 AIErr NewRectWithinLimit(const AIRealRect& rect, bool reversed, AIArtHandle* art) {

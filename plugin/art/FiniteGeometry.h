@@ -35,6 +35,12 @@ void RequireArtWithinLimit(AIArtHandle art);
 // kTransformObjects) or its stroke width (with kScaleLines) beyond the limit.
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
 
+// The host's art transform for a step that a later move of the art follows, which checks where
+// the art ends: refused with GeometryOutOfRange only for a matrix that is not finite or a stroke
+// width beyond the limit. Between the two the art may lie beyond the limit; a refusal of the later
+// move takes both back.
+AIErr TransformArtBeforeMove(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
+
 // The host's new rectangle path, refused with GeometryOutOfRange beyond the limit.
 AIErr NewRectWithinLimit(const AIRealRect& rect, bool reversed, AIArtHandle* art);
 

@@ -10,6 +10,7 @@
 
 #include "AIDocument.h"
 #include "AILayer.h"
+#include "AIUndo.h"
 #include "AppContext.h"
 #include "BatchItems.h"
 #include "OperationTable.h"
@@ -53,20 +54,30 @@ json ItemData(const BatchItemText& item) {
   return json::parse(*item.data);
 }
 
-// Redraws after an item that ran on a document. The layer toggle makes the host refresh what
-// the item placed or reordered: the first layer is hidden and shown again (or the reverse).
-void RedrawAfter(const OperationRow& row) {
+// Hides and shows the first layer again (or the reverse), which makes the host refresh what the
+// item placed or reordered. The host records the two changes like any other, so they are taken
+// back at once: they leave the layer as it was, and an item that changed nothing must leave the
+// history as it was, redo included. They run in a context of their own, so that taking them back
+// takes nothing of the item's; when the host can't push one, the layer is left alone.
+void ToggleFirstLayer(SPPluginRef plugin) {
+  AILayerHandle layer = nullptr;
+  bool visible = false;
+  if (sAILayer->GetFirstLayer(&layer) != kNoErr || layer == nullptr ||
+      sAILayer->GetLayerVisible(layer, &visible) != kNoErr)
+    return;
+  AIAppContextHandle context = nullptr;
+  if (sAIAppContext->PushAppContext(plugin, &context) != kNoErr) return;
+  sAILayer->SetLayerVisible(layer, !visible);
+  sAILayer->SetLayerVisible(layer, visible);
+  sAIUndo->UndoChanges();
+  sAIAppContext->PopAppContext(context);
+}
+
+// Redraws after an item that ran on a document.
+void RedrawAfter(const OperationRow& row, SPPluginRef plugin) {
   AIDocumentHandle document = nullptr;
   if (sAIDocument->GetDocument(&document) != kNoErr || document == nullptr) return;
-  if (row.layerToggle) {
-    AILayerHandle layer = nullptr;
-    bool visible = false;
-    if (sAILayer->GetFirstLayer(&layer) == kNoErr && layer != nullptr &&
-        sAILayer->GetLayerVisible(layer, &visible) == kNoErr) {
-      sAILayer->SetLayerVisible(layer, !visible);
-      sAILayer->SetLayerVisible(layer, visible);
-    }
-  }
+  if (row.layerToggle) ToggleFirstLayer(plugin);
   sAIDocument->RedrawDocument();
   if (row.structureChanging) gUseLiveArtTraversal = 1;
 }
@@ -87,7 +98,7 @@ Reply RunItem(TolvUtilsPlugin& plugin, std::string_view name, const json& data) 
   if (row == nullptr || row->batch == BatchEntry::NotInBatch)
     throw ItemFailure{"Unknown eventType: " + std::string(name)};
   Reply reply = CallItem(plugin, *row, data);
-  RedrawAfter(*row);
+  RedrawAfter(*row, plugin.GetPluginRef());
   return reply;
 }
 

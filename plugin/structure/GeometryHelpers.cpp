@@ -20,10 +20,10 @@ bool PreviewBoundsPreference() {
 }
 
 void TransformLeavesAndGroups(const ArtList& leaves, const ArtList& groups, const AIRealMatrix& matrix,
-                              double lineScale, int32_t flags) {
-  for (AIArtHandle leaf : leaves) TransformArtWithinLimit(leaf, matrix, lineScale, flags);
+                              double lineScale, int32_t flags, CheckedTransform transform) {
+  for (AIArtHandle leaf : leaves) transform(leaf, matrix, lineScale, flags);
   const int32_t groupFlags = flags & ~int32_t(kTransformObjects);
-  for (AIArtHandle group : groups) TransformArtWithinLimit(group, matrix, lineScale, groupFlags);
+  for (AIArtHandle group : groups) transform(group, matrix, lineScale, groupFlags);
 }
 
 MeasuredBounds MeasureEach(const ArtList& arts, bool previewBounds, bool clippingBounds) {

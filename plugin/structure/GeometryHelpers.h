@@ -11,6 +11,7 @@
 
 #include "AITypes.h"
 #include "art/ArtTrees.h"
+#include "art/FiniteGeometry.h"
 
 // The mode text of GetFixedPoint for a point that is held fixed or aligned (the centre for
 // unknown names, the document origin for "DO"), as opposed to kMoveMode.
@@ -26,9 +27,11 @@ ArtList FindTopTaggedArt(const std::string& tagSearch);
 bool PreviewBoundsPreference();
 
 // The host's art-transform call on each leaf with the flags, then on each group with the flags
-// less "transform the object", so that a group keeps no geometry of its own.
+// less "transform the object", so that a group keeps no geometry of its own. Each call is checked
+// against the geometry limit as `transform` checks it (FiniteGeometry.h).
+using CheckedTransform = AIErr (*)(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
 void TransformLeavesAndGroups(const ArtList& leaves, const ArtList& groups, const AIRealMatrix& matrix,
-                              double lineScale, int32_t flags);
+                              double lineScale, int32_t flags, CheckedTransform transform = TransformArtWithinLimit);
 
 // Each object's own bounds (GetArtVectorBounds of the object alone), measured once so that a
 // request that needs both the common bounds and each object's never measures an object twice.

@@ -200,7 +200,10 @@ class ObjectTransformer {
 
   // Throws GeometryOutOfRange when the object would end beyond the geometry limit. The rotation,
   // shear and scale turn the object about its fixed point already moved to where it ends, so
-  // that art lying beyond the limit is brought back in one step, never passing further out.
+  // that art lying beyond the limit is brought back in one step, never passing further out. A
+  // placement then moves the named point of the turned object onto its place; where that point
+  // lies is known only once the object is turned, so the move decides: the turned object may lie
+  // beyond the limit before it (turned by 180 degrees about a corner, say).
   void Transform(AIArtHandle art) {
     const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, request_.previewBounds);
     const double w = bounds ? std::fabs(bounds->left - bounds->right) : 0;
@@ -223,10 +226,11 @@ class ObjectTransformer {
     const AIRealMatrix turned =
         Concat(Concat(CreateTranslationMatrix(-before->h, -before->v), linear), CreateTranslationMatrix(end.h, end.v));
     const Parts parts(art);
-    Move(parts, turned, lineScale);
-    if (!request_.placement) return;
+    if (!request_.placement) return Move(parts, turned, lineScale);
+    TransformLeavesAndGroups(parts.leaves, parts.groups, turned, lineScale, request_.flags, TransformArtBeforeMove);
     const std::optional<AIRealPoint> moved = GetFixedPoint(art, name, mode, request_.previewBounds, false);
-    if (!moved) return;
+    // A turned object that can't be measured stays where the turn left it, which must then hold it.
+    if (!moved) return RequireWithinLimit(IsArtWithinLimit(parts.leaves));
     Move(parts, CreateTranslationMatrix(x - moved->h + request_.deltaX, y - moved->v + request_.deltaY), 1.0);
   }
 

@@ -5,7 +5,8 @@
 // document: a refusal for its geometry or nesting leaves every document's saved text and undo and
 // redo steps as they were, and any other answer leaves no art (by its geometric bounds, text by its
 // layout, or its stroke width) and no board beyond the limit that did not lie there before, as it
-// was.
+// was. A refused request goes again by every other road that takes it (a script message, a panel
+// event, a batch of that one item), where it must keep the same promises.
 // - every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
 //   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
 //   text and a path that climbs out of its folder; a key goes alone, or into the few keys its
@@ -349,6 +350,47 @@ void ExpectNothingNewBeyondLimit(const DocumentStates& before, const DocumentSta
   }
 }
 
+// The roads a request reaches the plug-in by.
+enum class Road { Script, Panel, Batch };
+
+const char* RoadName(Road road) {
+  switch (road) {
+    case Road::Script: return "script";
+    case Road::Panel: return "panel";
+    case Road::Batch: return "batch";
+  }
+  return "";
+}
+
+// The roads besides `first` that take the request as it was sent: a JSON request of a row with
+// an operation goes by the script road, by the panel road unless the row's listener reads a
+// legacy payload, and, when it is an object, by a batch that knows the name.
+std::vector<Road> OtherRoads(const std::string& request, const json& sent, Road first) {
+  const OperationRow* row = FindRow(request);
+  if (row == nullptr || row->operation == nullptr || sent.is_string()) return {};
+  std::vector<Road> roads;
+  if (first != Road::Script) roads.push_back(Road::Script);
+  if (first != Road::Panel && row->legacy == nullptr) roads.push_back(Road::Panel);
+  if (sent.is_object() && row->batch != BatchEntry::NotInBatch) roads.push_back(Road::Batch);
+  return roads;
+}
+
+// A batch of the one item.
+json BatchOf(const std::string& request, const json& item) {
+  json batch;
+  batch["data"] = json::array({json{{"eventType", std::string(kEventPrefix) + request}, {"data", item}}});
+  return batch;
+}
+
+// What a batch of one item answered for it: the item's reply, or its entry when it could not run.
+std::string ItemReply(const std::string& batchReply) {
+  const json parsed = json::parse(batchReply, nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("data") || !parsed["data"].is_array() || parsed["data"].empty())
+    return batchReply;
+  const json& entry = parsed["data"][0];
+  return entry.value("data", entry).dump();
+}
+
 // A private copy of the examples, deep in a folder of its own, so that a path that climbs from the
 // working or home folder stays inside it and saving or deleting a document in place is harmless.
 // The poster's logo carries a recorded turn that is no number: no reader may take it as one.
@@ -405,14 +447,22 @@ class SweepTest : public PluginModuleTest {
     for (const auto& [request, sent] : example.before) Send(request, sent);
   }
 
-  std::string Send(const std::string& request, const json& sent, bool panel = false) const {
+  // The request's reply; by a batch, the reply the batch holds for it.
+  std::string Send(const std::string& request, const json& sent, Road road = Road::Script) const {
     TolvUtilsPlugin plugin(nullptr);
     gPlugin = &plugin;
     host::App().documents.BeginRequest();
     const json confined = Confined(sent);
     const std::string text = confined.is_string() ? confined.get<std::string>() : confined.dump();
-    std::string reply =
-        panel ? SendPanel(plugin, request, text) : GuardedCall(Find(request), request, plugin, Request(text)).text;
+    std::string reply;
+    switch (road) {
+      case Road::Script: reply = GuardedCall(Find(request), request, plugin, Request(text)).text; break;
+      case Road::Panel: reply = SendPanel(plugin, request, text); break;
+      case Road::Batch:
+        reply = ItemReply(
+            GuardedCall(Find("batchCall"), "batchCall", plugin, Request(BatchOf(request, confined).dump())).text);
+        break;
+    }
     host::App().documents.EndRequest();
     gPlugin = nullptr;
     return reply;
@@ -439,18 +489,28 @@ class SweepTest : public PluginModuleTest {
     return sent;
   }
 
-  // Runs the request; its reply must come in time (JSON on the script road), every document must
-  // still save, and the geometry limit must hold.
+  // Runs the request (a panel event, or a script message); its reply must come in time (JSON but
+  // on the panel road), every document must still save, and the geometry and nesting limits must
+  // hold. A refusal for its geometry or nesting left every document as it was, so the request then
+  // goes by each other road that takes it from the same documents, and must keep the same promises
+  // there.
   void Run(const std::string& request, const json& sent, bool panel = false) {
+    const Road first = panel ? Road::Panel : Road::Script;
+    if (!RunBy(first, request, sent)) return;
+    for (const Road road : OtherRoads(request, sent, first)) RunBy(road, request, sent);
+  }
+
+  // Runs the request by one road, as Run says; true when it was refused whole.
+  bool RunBy(Road road, const std::string& request, const json& sent) {
     const std::string text = sent.dump();
     GiveEveryDocumentAStepToRedo();
     const DocumentStates before = StateOfEveryDocument(true);
     const std::clock_t start = std::clock();
     const uint64_t nestingRefusedBefore = host::NestingRefusals();
-    const std::string reply = Send(request, sent, panel);
+    const std::string reply = Send(request, sent, road);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    const std::string shown = request + " " + text.substr(0, 160);
-    EXPECT_TRUE(panel || json::accept(reply)) << shown << ": " << reply.substr(0, 200);
+    const std::string shown = std::string(RoadName(road)) + " " + request + " " + text.substr(0, 160);
+    EXPECT_TRUE(road == Road::Panel || json::accept(reply)) << shown << ": " << reply.substr(0, 200);
     EXPECT_LT(took, kMostSeconds) << shown;
     if (host::NestingRefusals() != nestingRefusedBefore) {
       EXPECT_NE(reply.find(kArtNestedTooDeep), std::string::npos)
@@ -462,7 +522,8 @@ class SweepTest : public PluginModuleTest {
     if (refused) ExpectUnchanged(before, after, answered);
     else ExpectNothingNewBeyondLimit(before, after, answered);
     ExpectSavedAndReadBack(answered);
-    ASSERT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
+    EXPECT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
+    return refused;
   }
 
   // Every open document saved and opened again.
