@@ -57,8 +57,9 @@ bool ExportRasterJob(json& job, const ArtList& selectedArt, const std::string& p
   const bool written = WriteRasterFile(job, paths.format, HostPath(paths.tempPath), bounds, error);
   // Lets the host settle its context after the writer.
   SuspendedContext().Resume();
-  // An image too large to make keeps its own sentence; any other failure names the format.
-  if (!written && error != kImageTooLarge) error = CantExport(paths.format);
+  // An image too large or too small to make keeps its own sentence; any other failure names the
+  // format.
+  if (!written && error != kImageTooLarge && error != kImageTooSmall) error = CantExport(paths.format);
   return written;
 }
 

@@ -17,14 +17,26 @@ constexpr double kLargestCountedSide = 9007199254740992.0;
 // The longest side the host rasterizes, margins included: its renderer's coordinates end there.
 constexpr std::uint64_t kLargestRasterizedSide = (std::uint64_t{1} << 23U) - 1;
 
-// Every pixel the length touches at the resolution, as the host's rasterizer counts them; 0 for
-// no length, and a count above any budget for one that can't be counted.
-std::uint64_t PixelsAlong(double points, double resolution) {
-  const double pixels = std::ceil(points * resolution / 72 - 1e-6);
+// The pixels of the grid of `pixel` points from the grid line at or before `low` to the one at or
+// beyond `high`, as the host's rasterizer aligns its area; a count above any budget for one that
+// can't be counted.
+std::uint64_t GridPixels(double low, double high, double pixel) {
+  const double pixels = std::ceil(high / pixel) - std::floor(low / pixel);
   if (!(pixels > 0)) return 0;
   if (!(pixels < kLargestCountedSide)) return static_cast<std::uint64_t>(kLargestCountedSide);
   return static_cast<std::uint64_t>(pixels);
 }
+
+// The raster's pixels, margins included.
+std::optional<ImageSize> RasterizedSize(const ImageOptions& options, const AIDoubleRect& bounds) {
+  if (!(options.resolution > 0)) return std::nullopt;
+  const double pixel = 72 / options.resolution;
+  const ImageSize raster{GridPixels(bounds.left, bounds.right, pixel), GridPixels(bounds.bottom, bounds.top, pixel)};
+  if (raster.width == 0 || raster.height == 0) return std::nullopt;
+  return raster;
+}
+
+std::uint64_t WithoutMargins(std::uint64_t side) { return side > 2 * kRasterMargin ? side - 2 * kRasterMargin : 0; }
 
 }  // namespace
 
@@ -41,17 +53,26 @@ std::uint64_t ChannelsOfOptions(const ImageOptions& options) {
   return colour + (options.transparentBackground ? 1 : 0);
 }
 
+std::optional<ImageSize> TrimmedImageSize(const ImageOptions& options, const AIDoubleRect& bounds) {
+  const std::optional<ImageSize> raster = RasterizedSize(options, bounds);
+  if (!raster) return std::nullopt;
+  return ImageSize{WithoutMargins(raster->width), WithoutMargins(raster->height)};
+}
+
 bool CheckImageSize(const ImageOptions& options, const AIDoubleRect& bounds, std::uint64_t largestSide,
                     std::uint64_t sampleBudget, std::string& error) {
   if (!(options.resolution > 0)) return true;
-  const std::uint64_t width = PixelsAlong(bounds.right - bounds.left, options.resolution);
-  const std::uint64_t height = PixelsAlong(bounds.top - bounds.bottom, options.resolution);
-  if (width == 0 || height == 0) return true;
+  const std::optional<ImageSize> raster = RasterizedSize(options, bounds);
+  if (!raster || WithoutMargins(raster->width) == 0 || WithoutMargins(raster->height) == 0) {
+    error = kImageTooSmall;
+    return false;
+  }
   const auto sideFits = [largestSide](std::uint64_t side) {
-    return side <= kLargestRasterizedSide && (side <= 2 * kRasterMargin || side - 2 * kRasterMargin <= largestSide);
+    return side <= kLargestRasterizedSide && WithoutMargins(side) <= largestSide;
   };
   const std::uint64_t channels = ChannelsOfOptions(options);
-  const bool fits = width <= sampleBudget / channels / height && sideFits(width) && sideFits(height);
+  const bool fits =
+      raster->width <= sampleBudget / channels / raster->height && sideFits(raster->width) && sideFits(raster->height);
   if (!fits) error = kImageTooLarge;
   return fits;
 }

@@ -84,8 +84,9 @@ bool PrepareRasterExport(nlohmann::json& job, const ArtList& selectedArt, AIDoub
   if (!GetScaleFromJson(job, size, scale) || scale == 0) return FailPreparation(error, "Can't get an export scale");
   int32_t rasterResolution = 0;
   int32_t fileResolution = 0;
-  if (!AdjustResolution(job, scale, measured, rasterResolution, fileResolution))
-    return FailPreparation(error, kImageTooLarge);
+  const ResolutionFit fit = AdjustResolution(job, scale, measured, rasterResolution, fileResolution);
+  if (fit != ResolutionFit::Fits)
+    return FailPreparation(error, fit == ResolutionFit::TooLarge ? kImageTooLarge : kImageTooSmall);
   bool padFirst = false;
   SafeReadFromJSON(job, "padFirst", padFirst);
   const double paddingFactor = padFirst ? 1 : 1 / scale;

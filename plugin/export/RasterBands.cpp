@@ -61,21 +61,9 @@ bool HandOn(const RasterBuffer& band, std::uint64_t width, std::uint64_t rows, c
 
 }  // namespace
 
-std::optional<ImageSize> BandedImageSize(const ImageOptions& options, const AIDoubleRect& bounds) {
-  if (!(options.resolution > 0)) return std::nullopt;
-  const double pixel = 72 / options.resolution;
-  const GridRows grid = GridRowsOf(bounds, pixel);
-  const double columns = std::ceil(bounds.right / pixel) - std::floor(bounds.left / pixel);
-  const double rows = grid.top - grid.bottom;
-  if (!(columns > 0) || !(rows > 0)) return std::nullopt;
-  const double margins = 2.0 * kRasterMargin;
-  return ImageSize{static_cast<std::uint64_t>(std::max(columns - margins, 0.0)),
-                   static_cast<std::uint64_t>(std::max(rows - margins, 0.0))};
-}
-
 bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const BandSink& sink, std::string& error,
                       std::uint64_t budget) {
-  const std::optional<ImageSize> image = BandedImageSize(options, bounds);
+  const std::optional<ImageSize> image = TrimmedImageSize(options, bounds);
   if (!image) return false;
   const std::uint64_t rowSamples = (image->width + 2 * kRasterMargin) * ChannelsOfOptions(options);
   // One band also for an image the margin leaves nothing of: its trim names the failure.
@@ -99,7 +87,7 @@ bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const B
 
 bool WriteBandedImage(ImageOptions& options, const AIDoubleRect& bounds, const ai::FilePath& path, std::string& error,
                       const ImageEncoderFor& encoderFor) {
-  const std::optional<ImageSize> size = BandedImageSize(options, bounds);
+  const std::optional<ImageSize> size = TrimmedImageSize(options, bounds);
   if (!size) return false;
   return WriteFileAtomicallyWith(path.GetFullPath().as_UTF8(), [&](std::FILE* file) {
     const std::unique_ptr<RowEncoder> encoder = encoderFor(*size, file);

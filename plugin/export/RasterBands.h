@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "AITypes.h"
 #include "ExportRasterEncoders.h"
+#include "ExportRasterImage.h"
 #include "FilePath.h"
 #include "ImageOptions.h"
 #include "RasterBuffer.h"
@@ -21,16 +21,6 @@ inline constexpr std::uint64_t kBandSampleBudget = std::uint64_t{16} << 20U;
 // Samples an image made in bands may have (2 GiB), well past the largest image the export's cap
 // on the longer side allows before "scale": no raster of the whole image is ever held.
 inline constexpr std::uint64_t kBandedImageBudget = std::uint64_t{2} << 30U;
-
-// The pixels of the image, without the margin.
-struct ImageSize {
-  std::uint64_t width = 0;
-  std::uint64_t height = 0;
-};
-
-// The size of the image RasterizeInBands hands over for the bounds (0 on a side the margin leaves
-// nothing of); nullopt when no resolution is set or the bounds cover no pixel.
-std::optional<ImageSize> BandedImageSize(const ImageOptions& options, const AIDoubleRect& bounds);
 
 // Takes the next rows of the image (full width, the host's sample order); false stops the export.
 using BandSink = std::function<bool(const RasterBuffer& rows)>;

@@ -15,9 +15,11 @@ namespace {
 
 constexpr double kDefaultRasterResolution = 72;
 
-// The rounded resolution, or nullopt when it doesn't fit the 32-bit integer the writers read.
-std::optional<int32_t> RoundedResolution(double resolution) {
-  const double rounded = std::round(resolution);
+// The resolution rounded, halves away from zero, or the whole number below it where rounding up
+// would pass `highest`; nullopt when it doesn't fit the 32-bit integer the writers read.
+std::optional<int32_t> RoundedResolution(double resolution, double highest) {
+  double rounded = std::round(resolution);
+  if (rounded > highest) rounded = std::floor(resolution);
   if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
     return std::nullopt;
   return static_cast<int32_t>(rounded);
@@ -50,20 +52,22 @@ bool GetScaleFromJson(const nlohmann::json& job, const AIRealPoint& size, double
   return true;
 }
 
-bool AdjustResolution(nlohmann::json& job, double scale, const AIDoubleRect& rect, int32_t& rasterResolution,
-                      int32_t& fileResolution) {
+ResolutionFit AdjustResolution(nlohmann::json& job, double scale, const AIDoubleRect& rect, int32_t& rasterResolution,
+                               int32_t& fileResolution) {
   double asked = kDefaultRasterResolution;
   SafeReadFromJSON(job, "resolution", asked);
   double resolution = GetDocumentScale() * asked;
   const double longestSide = std::max(std::abs(rect.left - rect.right), std::abs(rect.top - rect.bottom));
-  const double longestPixels = resolution / 72 * longestSide;
-  if (longestPixels > kLongestRasterSide) resolution *= kLongestRasterSide / longestPixels;
-  const std::optional<int32_t> raster = RoundedResolution(resolution * scale);
-  const std::optional<int32_t> file = RoundedResolution(resolution);
-  if (!raster || !file) return false;
+  // The resolution that gives the longer side the cap's pixels.
+  const double highest = kLongestRasterSide * 72 / longestSide;
+  if (resolution > highest) resolution = highest;
+  const std::optional<int32_t> raster = RoundedResolution(resolution * scale, highest * std::max(scale, 1.0));
+  const std::optional<int32_t> file = RoundedResolution(resolution, highest);
+  if (!raster || !file) return ResolutionFit::TooLarge;
+  if (*raster == 0 && resolution * scale > 0) return ResolutionFit::TooSmall;
   rasterResolution = *raster;
   fileResolution = *file;
   job["resolution"] = rasterResolution;
   job["fileResolution"] = fileResolution;
-  return true;
+  return ResolutionFit::Fits;
 }

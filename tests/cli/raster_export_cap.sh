@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# raster_export_cap.sh HOST: PSD and TIFF exports at the cap of 16383 pixels a side, in CMYK with
+# raster_export_cap.sh HOST: every format keeps the image's longer side to the cap of 16383 pixels
+# however the resolution rounds; PSD and TIFF exports at the cap of 16383 pixels a side, in CMYK with
 # alpha (1.34 GB of samples with the margins, within the host's raster budget): an artboard of
 # 8191.5 points square asked for at 300 ppi is held down to 144 ppi, which gives the cap exactly.
 # The host holds and writes the images, and exiftool and tiffinfo read back the pixel size, the
@@ -16,6 +17,24 @@ cd "$folder" || exit 1
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8"
 
 fail() { echo "raster_export_cap: $*" >&2; exit 1; }
+
+# A board 842 points long at 10000 ppi: 1400.92 ppi gives the cap exactly, and 1401 ppi would give
+# 16383.8 pixels, which the pixel grid makes 16384. Every format is written at 1400 ppi, 16372 pixels
+# long (exiftool reads the size back).
+cat >long.ai <<'DOC'
+{"format": "tolv-document", "version": 1,
+ "artboards": [{"name": "Long", "rect": [0, 842, 10, 0]}],
+ "layers": [{"name": "Art", "art": [{"type": "path", "rect": [0, 842, 10, 0], "fill": {"rgb": [0, 0.5, 1]}}]}]}
+DOC
+timeout 300 "$host" --open long.ai call exportFile \
+  '{"formats": ["png", "jpg", "psd", "tif"], "folderPath": "out", "fileName": "long", "resolution": 10000}' >reply.json \
+  || fail "tolv-host failed for the long board: $(cat reply.json)"
+jq -e '[.Results[] | .exportSuccessful and (has("error") | not)] == [true, true, true, true]' reply.json >/dev/null \
+  || fail "the long board answered $(cat reply.json)"
+for format in png jpg psd tif; do
+  size=$(timeout 60 exiftool -s3 -ImageSize "out/long.$format") || fail "exiftool failed on long.$format"
+  [[ $size == "194x16372" ]] || fail "long.$format is $size, expected 194x16372"
+done
 
 cat >square.ai <<'DOC'
 {"format": "tolv-document", "version": 1,

@@ -1,6 +1,7 @@
 // The document prepared for a raster job on small documents: what it keeps, the resolutions
 // written into the job, the background and the strips with the rectangle the writers rasterize,
 // the art snapped to the pixel grid, and each failure it names.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "art/ArtKeys.h"
 #include "art/TagEntries.h"
 #include "export/ExportArtSelection.h"
+#include "export/ExportRasterImage.h"
+#include "export/ImageOptions.h"
 #include "export/PrepareRasterExport.h"
 #include "near_geometry.h"
 #include "plugin_document_fixture.h"
@@ -194,10 +197,11 @@ TEST_F(PrepareRasterExportTest, ResolutionsFollowTheScaleTheSizeAndTheLongestSid
   };
   const Case cases[] = {
       {100, 50, json::object(), 72, 72},
-      // 16383 / 16666.67 x 1200 = 1179.58: the longest side held to 16383 pixels.
-      {1000, 500, {{"resolution", 1200}}, 1180, 1180},
-      // The cap comes before the scale.
-      {4000, 100, {{"resolution", 300}, {"scale", 2}}, 590, 295},
+      // 16383 / 16666.67 x 1200 = 1179.58 holds the longest side to 16383 pixels; 1180 would
+      // pass it (16388.9 pixels), so it rounds down.
+      {1000, 500, {{"resolution", 1200}}, 1179, 1179},
+      // The cap comes before the scale: 294.89 and 589.79, each rounded down to keep to it.
+      {4000, 100, {{"resolution", 300}, {"scale", 2}}, 589, 294},
       {100, 50, {{"resolution", 150}, {"scale", 2}}, 300, 150},
       {100, 50, {{"scale", "2"}}, 72, 72},
       {100, 50, {{"resolution", 100.5}}, 101, 101},
@@ -217,6 +221,30 @@ TEST_F(PrepareRasterExportTest, ResolutionsFollowTheScaleTheSizeAndTheLongestSid
     EXPECT_EQ(prepared.job["resolution"], c.resolution) << c.job.dump() << c.more;
     EXPECT_EQ(prepared.job["fileResolution"], c.fileResolution) << c.job.dump() << c.more;
     EXPECT_TRUE(prepared.job["resolution"].is_number_integer());
+  }
+}
+
+// Near the cap, the image's longer side as the host rasterizes the prepared bounds (every pixel
+// of its grid they touch, less the margins) keeps to 16383 pixels before the scale, to 16383 times
+// a scale above 1, however the resolution rounds and wherever the art lies on the pixel grid.
+TEST_F(PrepareRasterExportTest, TheLongerSideKeepsToTheCapToThePixel) {
+  for (const double side : {842.0, 841.89, 1000.0, 4000.0, 8191.5, 12345.67}) {
+    // The resolution that gives the longer side 16383 pixels.
+    const double atCap = 72 * kLongestRasterSide / side;
+    for (const double resolution : {atCap - 0.4, atCap - 0.1, atCap, atCap + 0.4, 10000.0}) {
+      for (const double scale : {1.0, 0.9999, 0.5, 2.0}) {
+        const json job = {{"resolution", resolution}, {"scale", scale}};
+        Open(R"([{"art": [{"type": "path", "rect": [0.37, 10.71, )" + std::to_string(side + 0.37) + R"(, 0.21]}]}])");
+        const Prepared prepared = Prepare(job);
+        ASSERT_TRUE(prepared.ok) << side << " " << job.dump() << prepared.error;
+        bool read = false;
+        const ImageOptions options(prepared.job, read);
+        const std::optional<ImageSize> image = TrimmedImageSize(options, prepared.bounds);
+        ASSERT_TRUE(read && image) << side << " " << job.dump();
+        EXPECT_LE(static_cast<double>(std::max(image->width, image->height)), kLongestRasterSide * std::max(scale, 1.0))
+            << side << " " << job.dump() << " at " << prepared.job["resolution"];
+      }
+    }
   }
 }
 
@@ -362,6 +390,8 @@ TEST_F(PrepareRasterExportTest, FailuresAreNamed) {
       {"scale 0", {{"scale", 0}}, false, "Can't get an export scale"},
       {"scale -1", {{"scale", -1}}, false, "Can't get an export scale"},
       {"resolution 0", {{"resolution", 0}}, false, "Can't add a clipping"},
+      // 72 x 0.005 = 0.36 pixels per inch, which rounds to none.
+      {"scale to no pixel per inch", {{"scale", 0.005}}, false, "Image size is too small"},
       {"no rectangle", json::object(), false, "Can't add a clipping", {{"AI Shape Construction Suite", "NewRect"}}},
       {"no layer", json::object(), false, "Can't add a clipping", {{"AI Layer Suite", "InsertLayer"}}},
       // A raster resolution beyond what the writers read.

@@ -158,20 +158,29 @@ TEST_F(RasterExportJobsTest, FailedJobsNameTheirFailureLeaveNoFileAndTheRunGoesO
   struct Case {
     json request;
     const char* error;
+    std::vector<std::string> formats = {"png"};
   };
+  const std::vector<std::string> everyFormat = {"png", "jpg", "psd", "tif"};
   const Case cases[] = {
       {{{"tagSearch", "nothing"}}, "Can't find an art to export"},
       {{{"tagSearch", "logo"}, {"resolution", 0}}, "Can't add a clipping"},
       {{{"tagSearch", "logo"}, {"scale", -1}}, "Can't get an export scale"},
       // 60000 pixels a side: the writer's own sentence stays.
       {{{"tagSearch", "logo"}, {"scale", 3000}}, "Image size is too large"},
+      // 72 x 0.005 rounds to no pixel per inch.
+      {{{"tagSearch", "logo"}, {"scale", 0.005}}, "Image size is too small", everyFormat},
+      // At 1 pixel per inch the 20 points of the art, from 10 to 30, lie within pixel 0 and snap
+      // to no pixel.
+      {{{"tagSearch", "logo"}, {"resolution", 1}}, "Image size is too small", everyFormat},
   };
   for (const Case& c : cases) {
-    const json reply = Export({"png"}, c.request);
-    ASSERT_EQ(reply["Results"].size(), 1u) << reply.dump();
-    EXPECT_EQ(reply["Results"][0]["exportSuccessful"], false) << c.request.dump();
-    EXPECT_EQ(reply["Results"][0].value("error", ""), c.error) << c.request.dump();
-    EXPECT_FALSE(fs::exists(PathOf("out/image.png"))) << c.request.dump();
+    for (const std::string& format : c.formats) {
+      const json reply = Export({format}, c.request);
+      ASSERT_EQ(reply["Results"].size(), 1u) << reply.dump();
+      EXPECT_EQ(reply["Results"][0]["exportSuccessful"], false) << format << c.request.dump();
+      EXPECT_EQ(reply["Results"][0].value("error", ""), c.error) << format << c.request.dump();
+      EXPECT_FALSE(fs::exists(PathOf("out/image." + format))) << format << c.request.dump();
+    }
   }
   // A JPEG job whose option has the wrong type fails alone; the PNG job after it is written.
   const json reply = Export({"jpg", "png"}, {{"tagSearch", "logo"}, {"jpegQuality", 95}});

@@ -247,7 +247,8 @@ TEST_F(RasterWritersTest, FailuresAreNamedAndWriteNoFile) {
        {{"fileResolution", 72}, {"colorSpace", "rgb"}},
        kBounds,
        "Can't read export options"},
-      {"six pixels to trim", {"png", "jpg", "psd", "tif"}, good, {0, 6, 6, 0}, "Can't trim a raster buffer"},
+      // The margins leave no pixel, refused before anything is rasterized.
+      {"six pixels to trim", {"png", "jpg", "psd", "tif"}, good, {0, 6, 6, 0}, "Image size is too small"},
       {"no file resolution", {"png", "jpg"}, json::object(), kBounds, ""},
       {"file resolution as text", {"png", "jpg"}, {{"fileResolution", "72"}}, kBounds, ""},
       {"JPEG side past its limit",
@@ -261,7 +262,7 @@ TEST_F(RasterWritersTest, FailuresAreNamedAndWriteNoFile) {
        kBounds,
        "Image size is too large"},
       {"resolution 0", {"png", "jpg", "psd", "tif"}, {{"fileResolution", 72}, {"resolution", 0}}, kBounds, ""},
-      {"no area", {"png", "jpg", "psd", "tif"}, good, {0, 0, 0, 0}, ""},
+      {"no area", {"png", "jpg", "psd", "tif"}, good, {0, 0, 0, 0}, "Image size is too small"},
   };
   for (const Case& c : cases) {
     for (const char* format : c.formats) {
