@@ -31,32 +31,43 @@ AIDoubleRect BandBounds(const AIDoubleRect& bounds, double pixel, double topRow,
   return {bounds.left, (top - 0.25) * pixel, bounds.right, (bottom + 0.25) * pixel};
 }
 
-// The raster of the bounds read into a buffer; the host's raster is taken back at once.
-bool ReadBand(ImageOptions& options, const AIDoubleRect& bounds, RasterBuffer& band, std::string& error) {
+bool CantRead(std::string& error) {
+  error = kCantCreateRasterBuffer;
+  return false;
+}
+
+// The host raster's rows inside the margin, handed on in blocks of at most `budget` samples (a
+// row at least), each read into `rows`, whose memory serves every block; false, with a sentence
+// when the raster is not the size of those rows with the margin or can't be read, or when the sink
+// stops.
+bool HandOnInsideMargin(AIArtHandle raster, const ImageSize& inside, std::uint64_t budget, RasterBuffer& rows,
+                        const BandSink& sink, std::string& error) {
+  AIRasterRecord record;
+  if (sAIRaster->GetRasterInfo(raster, &record) != kNoErr) return CantRead(error);
+  const std::uint64_t channels = ChannelsOfRasterSpace(record.colorSpace);
+  if (channels == 0 || static_cast<std::uint64_t>(record.bounds.right) != inside.width + 2 * kRasterMargin ||
+      static_cast<std::uint64_t>(record.bounds.bottom) != inside.height + 2 * kRasterMargin)
+    return CantRead(error);
+  const std::uint64_t blockRows = std::max<std::uint64_t>(budget / (inside.width * channels), 1);
+  for (std::uint64_t first = 0; first < inside.height; first += blockRows) {
+    const RasterBlock block{kRasterMargin, kRasterMargin + first, inside.width,
+                            std::min(blockRows, inside.height - first)};
+    if (!rows.ReadBlock(raster, block, channels)) return CantRead(error);
+    if (!sink(rows)) return false;
+  }
+  return true;
+}
+
+// The rows inside the margin of the raster of the bounds handed on, and the host's raster taken
+// back.
+bool HandOnBand(ImageOptions& options, const AIDoubleRect& bounds, const ImageSize& inside, std::uint64_t budget,
+                RasterBuffer& rows, const BandSink& sink, std::string& error) {
   InnerContext context;
   if (!context.IsActive()) return false;
   const AIArtHandle raster = options.RasteirzeCurentFile(bounds);
-  bool read = false;
-  if (raster != nullptr) band = RasterBuffer(raster, read);
+  const bool handed = raster != nullptr && HandOnInsideMargin(raster, inside, budget, rows, sink, error);
   context.Off();
-  if (sAIUndo->UndoEndedContextChanges() != kNoErr || raster == nullptr) return false;
-  if (!read) error = kCantCreateRasterBuffer;
-  return read;
-}
-
-// The band without the margin; false when that is not the size asked for.
-bool HandOn(const RasterBuffer& band, std::uint64_t width, std::uint64_t rows, const BandSink& sink,
-            std::string& error) {
-  RasterBuffer trimmed;
-  if (!band.Trim(kRasterMargin, kRasterMargin, trimmed)) {
-    error = kCantTrimRasterBuffer;
-    return false;
-  }
-  if (trimmed.width != width || trimmed.height != rows) {
-    error = kCantCreateRasterBuffer;
-    return false;
-  }
-  return sink(trimmed);
+  return sAIUndo->UndoEndedContextChanges() == kNoErr && handed;
 }
 
 }  // namespace
@@ -65,22 +76,23 @@ bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const B
                       std::uint64_t budget) {
   const std::optional<ImageSize> image = TrimmedImageSize(options, bounds);
   if (!image) return false;
-  const std::uint64_t rowSamples = (image->width + 2 * kRasterMargin) * ChannelsOfOptions(options);
-  // One band also for an image the margin leaves nothing of: its trim names the failure.
-  if ((image->height + 2 * kRasterMargin) * rowSamples <= budget || image->height == 0 || image->width == 0) {
-    RasterBuffer whole;
-    return ReadBand(options, bounds, whole, error) && HandOn(whole, image->width, image->height, sink, error);
+  if (image->width == 0 || image->height == 0) {
+    error = kCantTrimRasterBuffer;
+    return false;
   }
+  // One block of memory holds the rows handed on, a block at a time.
+  RasterBuffer rows;
+  const std::uint64_t rowSamples = (image->width + 2 * kRasterMargin) * ChannelsOfOptions(options);
+  if ((image->height + 2 * kRasterMargin) * rowSamples <= budget)
+    return HandOnBand(options, bounds, *image, budget, rows, sink, error);
   const double pixel = 72 / options.resolution;
   const double topRow = GridRowsOf(bounds, pixel).top;
-  const std::uint64_t rowsInBudget = budget / rowSamples;
-  const std::uint64_t bandRows = rowsInBudget > 2 * kRasterMargin ? rowsInBudget - 2 * kRasterMargin : 1;
+  const std::uint64_t rowsInBudget = std::max(budget / rowSamples, kLeastBandRows + 2 * kRasterMargin);
+  const std::uint64_t bandRows = rowsInBudget - 2 * kRasterMargin;
   for (std::uint64_t first = 0; first < image->height; first += bandRows) {
-    const std::uint64_t rows = std::min(bandRows, image->height - first);
-    RasterBuffer band;
-    if (!ReadBand(options, BandBounds(bounds, pixel, topRow, first, rows + 2 * kRasterMargin), band, error) ||
-        !HandOn(band, image->width, rows, sink, error))
-      return false;
+    const std::uint64_t count = std::min(bandRows, image->height - first);
+    const AIDoubleRect band = BandBounds(bounds, pixel, topRow, first, count + 2 * kRasterMargin);
+    if (!HandOnBand(options, band, {image->width, count}, budget, rows, sink, error)) return false;
   }
   return true;
 }

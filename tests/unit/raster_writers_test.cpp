@@ -2,15 +2,18 @@
 // exiftool, tiffinfo) and PNG pixels decoded; the margin cut off, colour spaces, transparency, the
 // options PSD and TIFF hand the host, the resolution each format declares, the metadata in PSD
 // files, and the failures the writers name.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "AIRaster.h"
+#include "AIRasterize.h"
 #include "document/FileHelpers.h"
 #include "export/ExportRaster.h"
 #include "export/ExportRasterImage.h"
+#include "export/RasterBands.h"
 #include "export/RasterBuffer.h"
 #include "export/TrimmedRasterArt.h"
 #include "export/XmpMetadata.h"
@@ -84,6 +87,40 @@ TEST_F(RasterWritersTest, PngHoldsTheTrimmedImageInItsColourSpaceWithAlphaLast) 
       EXPECT_EQ(png.At(29, y), c.background) << c.job.dump();
     }
   }
+}
+
+// A band whose rows barely fit its budget still holds many rows: a band of one row would draw
+// the six rows of margin around it too, seven rows for every row it hands on. The 98 rows take
+// four bands of at most 32 (the host's fifth rasterizing would fail), handed on in blocks within
+// the budget, which put together are the image made in one band.
+TEST_F(RasterWritersTest, WideImagesAreMadeInBandsOfManyRows) {
+  Open(kHalves);
+  bool read = false;
+  ImageOptions options(json{{"resolution", 288}}, read);
+  ASSERT_TRUE(read);
+  const auto gather = [&options](std::uint64_t budget) {
+    RasterBuffer image;
+    std::uint64_t largest = 0;
+    std::string error;
+    const bool made = RasterizeInBands(
+        options, kBounds,
+        [&](const RasterBuffer& rows) {
+          largest = std::max(largest, rows.data.size());
+          image.width = rows.width;
+          image.height += rows.height;
+          image.data.insert(image.data.end(), rows.data.begin(), rows.data.end());
+          return true;
+        },
+        error, budget);
+    EXPECT_TRUE(made) << budget << " " << error;
+    EXPECT_LE(largest, budget);
+    return image;
+  };
+  const RasterBuffer expected = gather(kBandSampleBudget);
+  ASSERT_EQ(expected.height, 98u);
+  host::App().faults.Add({kAIRasterizeSuite.name, "Rasterize", kCantHappenErr, 4});
+  // Three rows of 144 RGB pixels, margins included, fill the budget.
+  EXPECT_EQ(gather(3 * 144 * 3).data, expected.data);
 }
 
 TEST_F(RasterWritersTest, PngDeclaresTheFileResolutionUpToThePhysLimit) {
