@@ -8,12 +8,12 @@
 #include <map>
 #include <optional>
 
+#include "io/InkExtents.h"
 #include "io/PlacedFileDrawing.h"
 #include "io/VectorDrawing.h"
 #include "model/Appearance.h"
 #include "model/Resources.h"
 #include "model/SymbolExpansion.h"
-#include "model/text/TextOutlines.h"
 
 namespace host::io {
 namespace {
@@ -174,18 +174,23 @@ class PageGroups {
 
 // One pass draws up to three channels of the target space into the red, green and blue of an
 // ARGB surface: cairo composes each colour channel on its own, so every ink is composed alone.
+// Given the page rectangle a tile shows, it leaves out the art whose ink can't reach it.
 class PassDrawer {
  public:
-  PassDrawer(cairo_t* cr, const RenderSettings& settings, int pass, ColorConverter& colors,
-             PageGroups* pageGroups = nullptr)
+  PassDrawer(cairo_t* cr, const RenderSettings& settings, int pass, ColorConverter& colors, InkExtents& extents,
+             std::optional<AIRealRect> shown = std::nullopt, PageGroups* pageGroups = nullptr)
       : cr_(cr),
         base_(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)),
         pass_(pass),
         colors_(colors),
+        extents_(extents),
+        shown_(shown),
         pageGroups_(pageGroups) {}
 
   void Draw(const ArtObject& art) {
     if ((art.flags & kArtHidden) != 0 || (art.IsLayerGroup() && !art.layer->visible)) return;
+    // Inside a symbol the art is in the definition's coordinates: the instance was weighed whole.
+    if (shown_ && symbolDepth_ == 0 && !extents_.Reaches(art, *shown_)) return;
     switch (art.kind) {
       case ArtKind::Group: DrawGroup(art); break;
       case ArtKind::Path: DrawPath(art); break;
@@ -323,7 +328,7 @@ class PassDrawer {
 
   // Text is drawn as the outlines its glyphs would be outlined to.
   void DrawText(const ArtObject& frame) {
-    if (const ArtObject* outlines = MakeDetachedTextOutlines(frame)) DrawChildren(*outlines, false);
+    if (const ArtObject* outlines = extents_.TextOutlines(frame)) DrawChildren(*outlines, false);
   }
 
   void DrawRaster(const RasterContent& raster) {
@@ -467,6 +472,8 @@ class PassDrawer {
   int16_t base_;
   int pass_;
   ColorConverter& colors_;
+  InkExtents& extents_;
+  std::optional<AIRealRect> shown_;
   PageGroups* pageGroups_;
   int symbolDepth_ = 0;
   int clipDepth_ = 0;
@@ -545,23 +552,47 @@ void CopyPass(cairo_surface_t* surface, int pass, const RasterPixels& pixels, co
   }
 }
 
+// What every tile of one area is drawn from: the art, the settings, and the ink extents and text
+// outlines found once for all the tiles.
+struct AreaDrawing {
+  const std::vector<const ArtObject*>& arts;
+  const RenderSettings& settings;
+  ColorConverter& colors;
+  InkExtents extents;
+};
+
+// Pixels around the surface within which art is drawn: anti-aliasing reaches a pixel beyond ink.
+constexpr double kShownSlack = 2;
+
+// The page rectangle the surface shows when it holds the tile with its overlaps, and the slack.
+AIRealRect ShownArea(cairo_surface_t* surface, const Tile& tile, const RenderSettings& settings) {
+  const double point = 72 / settings.resolution;
+  const double left = static_cast<double>(tile.left) - tile.overlapX - kShownSlack;
+  const double top = static_cast<double>(tile.top) - tile.overlapY - kShownSlack;
+  const double right = left + cairo_image_surface_get_width(surface) + 2 * kShownSlack;
+  const double bottom = top + cairo_image_surface_get_height(surface) + 2 * kShownSlack;
+  const AIRealRect& area = settings.area;
+  return {area.left + left * point, area.top - top * point, area.left + right * point, area.top - bottom * point};
+}
+
 // Draws one pass of the tile with its overlaps into the surface, cleared or painted as paper
 // first: the page moved by whole pixels, so that every pixel is drawn as in one surface of the
-// whole area. False when cairo has no memory for it.
-bool DrawTile(cairo_surface_t* surface, const Tile& tile, int pass, const std::vector<const ArtObject*>& arts,
-              const RenderSettings& settings, ColorConverter& colors) {
+// whole area; art whose ink can't reach the surface is left out. False when cairo has no memory
+// for it.
+bool DrawTile(cairo_surface_t* surface, const Tile& tile, int pass, AreaDrawing& drawing) {
   cairo_t* cr = cairo_create(surface);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     cairo_destroy(cr);
     return false;
   }
+  const RenderSettings& settings = drawing.settings;
   cairo_set_antialias(cr, settings.antiAlias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
   // Page points, y up, onto pixels from the top-left corner of the tile's overlaps.
   const double pixelsPerPoint = settings.resolution / 72;
   cairo_translate(cr, static_cast<double>(tile.overlapX) - tile.left, static_cast<double>(tile.overlapY) - tile.top);
   cairo_scale(cr, pixelsPerPoint, -pixelsPerPoint);
   cairo_translate(cr, -settings.area.left, -settings.area.top);
-  PassDrawer drawer(cr, settings, pass, colors);
+  PassDrawer drawer(cr, settings, pass, drawing.colors, drawing.extents, ShownArea(surface, tile, settings));
   if (HasAlpha(settings.space)) {
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
@@ -570,7 +601,7 @@ bool DrawTile(cairo_surface_t* surface, const Tile& tile, int pass, const std::v
     drawer.SetSource(Paper(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)));
     cairo_paint(cr);
   }
-  for (auto art = arts.rbegin(); art != arts.rend(); ++art)
+  for (auto art = drawing.arts.rbegin(); art != drawing.arts.rend(); ++art)
     if (ShownWithAncestors(**art)) drawer.Draw(**art);
   cairo_destroy(cr);
   return true;
@@ -596,6 +627,7 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
   RasterPixels made{settings.space, width, height, nullptr};
   auto samples = NewSamples(uint64_t{width} * height * RasterChannels(settings.space));
   const int passes = (RasterChannels(static_cast<int16_t>(settings.space & ~kRasterAlphaFlag)) + 2) / 3;
+  AreaDrawing drawing{arts, settings, colors, {}};
   bool drawn = true;
   for (uint32_t top = 0; drawn && top < height; top += down.length)
     for (uint32_t left = 0; drawn && left < width; left += across.length)
@@ -603,7 +635,7 @@ AIErr RenderArt(const std::vector<const ArtObject*>& arts, const RenderSettings&
         const Tile tile{
             left,           top,         std::min(across.length, width - left), std::min(down.length, height - top),
             across.overlap, down.overlap};
-        drawn = DrawTile(surface, tile, pass, arts, settings, colors);
+        drawn = DrawTile(surface, tile, pass, drawing);
         if (drawn) CopyPass(surface, pass, made, tile, *samples);
       }
   cairo_surface_destroy(surface);
@@ -643,7 +675,8 @@ void DrawDocumentVectors(cairo_t* cr, const DocumentObject& document, ColorConve
   settings.space = kRasterRGB;
   std::optional<PageGroups> groups;
   if (inGroups) groups.emplace(cr);
-  PassDrawer drawer(cr, settings, 0, colors, groups ? &*groups : nullptr);
+  InkExtents extents;
+  PassDrawer drawer(cr, settings, 0, colors, extents, std::nullopt, groups ? &*groups : nullptr);
   for (const ArtObject* layer = document.Root().lastChild; layer != nullptr; layer = layer->prev) drawer.Draw(*layer);
   if (groups) groups->End(drawer.Drawn());
 }
