@@ -43,10 +43,14 @@ enum AIArtUserAttr : int32_t {
   kArtIsTextWrap = 0x10000,  // text wraps around the object
 };
 
-// Bounds flags: visible bounds include strokes, geometric bounds do not.
+// Bounds flags: visible bounds include strokes, geometric bounds do not. Text is bounded by its
+// frame (area text by its frame, text on a path by its path, point text by its laid-out glyphs'
+// boxes); with kDrawnGlyphBounds also by the outlines of the glyphs it draws, which the layout
+// may set outside the frame (never by overset glyphs, which are not drawn).
 enum AIBoundsFlags : int32_t {
   kVisibleBounds = 0,
   kNoStrokeBounds = 2,
+  kDrawnGlyphBounds = 0x100,
 };
 
 // Changes of art inside a locked or hidden layer, or of locked art, are refused with
@@ -101,8 +105,9 @@ struct AIArtSuite {
   AIErr (*HasDictionary)(AIArtHandle art, bool* hasDictionary);
   AIErr (*GetDictionary)(AIArtHandle art, AIDictionaryRef* dictionary);
 
-  // Bounds after the matrix (null: none) with kVisibleBounds or kNoStrokeBounds; fails with
-  // kNotFoundErr for art without geometry, such as an empty group.
+  // Bounds after the matrix (null: none) with kVisibleBounds or kNoStrokeBounds, either with
+  // kDrawnGlyphBounds or without; fails with kNotFoundErr for art without geometry, such as an
+  // empty group.
   AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* matrix, int32_t flags, AIRealRect* bounds);
 
   // How far text keeps from the object when it wraps around it (in points, not converted), and

@@ -3,31 +3,36 @@
 #include <algorithm>
 
 #include "Geometry.h"
+#include "model/text/GlyphOutlines.h"
 #include "model/text/Layout.h"
 
 namespace host {
 namespace {
 
-std::optional<AIRealRect> PathBounds(const PathContent& path, const AIRealMatrix& m, BoundsKind kind) {
-  const auto& segments = path.segments;
+std::optional<AIRealRect> SegmentsBounds(const std::vector<Segment>& segments, bool closed, const AIRealMatrix& m) {
   if (segments.empty()) return std::nullopt;
   std::optional<AIRealRect> bounds = PointRect(Apply(m, segments[0].anchor));
-  size_t curves = path.closed ? segments.size() : segments.size() - 1;
+  size_t curves = closed ? segments.size() : segments.size() - 1;
   for (size_t i = 0; i < curves; ++i) {
     const Segment& from = segments[i];
     const Segment& to = segments[(i + 1) % segments.size()];
     Include(bounds, CubicBounds(Apply(m, from.anchor), Apply(m, from.out), Apply(m, to.in), Apply(m, to.anchor)));
   }
-  bool stroked = kind == BoundsKind::Visible && path.style.stroke.space != Color::Space::None;
-  return stroked ? Inflate(*bounds, path.style.strokeWidth / 2) : *bounds;
+  return bounds;
 }
 
-std::optional<AIRealRect> ChildrenBounds(const ArtObject& art, const AIRealMatrix& m, BoundsKind kind) {
+std::optional<AIRealRect> PathBounds(const PathContent& path, const AIRealMatrix& m, BoundsKind kind) {
+  const std::optional<AIRealRect> bounds = SegmentsBounds(path.segments, path.closed, m);
+  bool stroked = kind == BoundsKind::Visible && path.style.stroke.space != Color::Space::None;
+  return bounds && stroked ? Inflate(*bounds, path.style.strokeWidth / 2) : bounds;
+}
+
+std::optional<AIRealRect> ChildrenBounds(const ArtObject& art, const AIRealMatrix& m, BoundsKind kind, TextReach text) {
   bool clipped = art.kind == ArtKind::Group && art.As<GroupContent>().clipped;
   std::optional<AIRealRect> bounds;
   for (const ArtObject* child = art.firstChild; child != nullptr; child = child->next) {
     if (clipped && !(child->flags & kArtIsClipMask)) continue;
-    if (auto childBounds = ArtBounds(*child, m, kind)) Include(bounds, *childBounds);
+    if (auto childBounds = ArtBounds(*child, m, kind, text)) Include(bounds, *childBounds);
   }
   return bounds;
 }
@@ -51,7 +56,7 @@ std::optional<AIRealRect> PointTextBox(const ArtObject& frame, const TextContent
   return box;
 }
 
-std::optional<AIRealRect> TextBounds(const ArtObject& art, const AIRealMatrix& m) {
+std::optional<AIRealRect> FrameBounds(const ArtObject& art, const AIRealMatrix& m) {
   const TextContent& text = art.As<TextContent>();
   // The frame path of text on a path is in page coordinates, outside the text's matrix.
   if (text.kind == TextContent::Kind::OnPath) return ArtBounds(*text.path, m, BoundsKind::Geometric);
@@ -61,12 +66,28 @@ std::optional<AIRealRect> TextBounds(const ArtObject& art, const AIRealMatrix& m
   return glyphs ? TransformRect(full, *glyphs) : PointRect(Apply(full, text.anchor));
 }
 
+// The outlines of the glyphs the frame draws, in document coordinates before the matrix.
+std::optional<AIRealRect> DrawnGlyphBounds(const ArtObject& frame, const AIRealMatrix& m) {
+  std::optional<AIRealRect> bounds;
+  for (const GlyphOutline& glyph : OutlineFrameGlyphs(frame))
+    for (const Contour& contour : glyph.contours)
+      if (const auto contourBounds = SegmentsBounds(contour, true, m)) Include(bounds, *contourBounds);
+  return bounds;
+}
+
+std::optional<AIRealRect> TextBounds(const ArtObject& art, const AIRealMatrix& m, TextReach reach) {
+  std::optional<AIRealRect> bounds = FrameBounds(art, m);
+  if (reach == TextReach::DrawnGlyphs)
+    if (const auto glyphs = DrawnGlyphBounds(art, m)) Include(bounds, *glyphs);
+  return bounds;
+}
+
 }  // namespace
 
-std::optional<AIRealRect> ArtBounds(const ArtObject& art, const AIRealMatrix& matrix, BoundsKind kind) {
-  if (art.IsContainer()) return ChildrenBounds(art, matrix, kind);
+std::optional<AIRealRect> ArtBounds(const ArtObject& art, const AIRealMatrix& matrix, BoundsKind kind, TextReach text) {
+  if (art.IsContainer()) return ChildrenBounds(art, matrix, kind, text);
   if (art.kind == ArtKind::Path) return PathBounds(art.As<PathContent>(), matrix, kind);
-  if (art.kind == ArtKind::Text) return TextBounds(art, matrix);
+  if (art.kind == ArtKind::Text) return TextBounds(art, matrix, text);
   return PlacementBounds(*art.PlacementOf(), matrix);
 }
 

@@ -250,7 +250,8 @@ AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, int32_t
   if (bounds == nullptr) return kBadParameterErr;
   if (live->framed != nullptr) BringFramePathToText(*live->framed);
   BoundsKind kind = (flags & kNoStrokeBounds) ? BoundsKind::Geometric : BoundsKind::Visible;
-  auto found = ArtBounds(*live, matrix ? *matrix : AIRealMatrix{}, kind);
+  TextReach text = (flags & kDrawnGlyphBounds) ? TextReach::DrawnGlyphs : TextReach::Frame;
+  auto found = ArtBounds(*live, matrix ? *matrix : AIRealMatrix{}, kind, text);
   if (!found) return kNotFoundErr;
   *bounds = *found;
   return kNoErr;

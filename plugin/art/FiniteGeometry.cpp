@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "AIArt.h"
 #include "AIPathStyle.h"
 #include "AIShapeConstruction.h"
 #include "AITransformArt.h"
-#include "ArtBounds.h"
 
 namespace {
 
@@ -47,9 +47,16 @@ bool IsWithinLimit(const AIRealRect& rect) {
   return IsWithinLimit(rect.left) && IsWithinLimit(rect.top) && IsWithinLimit(rect.right) && IsWithinLimit(rect.bottom);
 }
 
+std::optional<AIDoubleRect> ReadLimitBounds(AIArtHandle art) {
+  AIDoubleRect bounds;
+  if (sAIArt->GetArtTransformBounds(art, nullptr, kNoStrokeBounds | kDrawnGlyphBounds, &bounds) != kNoErr)
+    return std::nullopt;
+  return bounds;
+}
+
 bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix) {
   if (!IsFiniteMatrix(matrix)) return false;
-  const std::optional<AIDoubleRect> bounds = ReadArtBounds(art, false);
+  const std::optional<AIDoubleRect> bounds = ReadLimitBounds(art);
   if (!bounds) return true;
   // Each corner moved as the host moves points.
   for (const double x : {bounds->left, bounds->right}) {
@@ -67,9 +74,7 @@ bool IsArtWithinLimit(const ArtList& arts) {
   return std::all_of(arts.begin(), arts.end(), [](AIArtHandle art) { return IsArtWithinLimit(art); });
 }
 
-void RequireArtWithinLimit(AIArtHandle art) {
-  if (art != nullptr) RequireWithinLimit(IsArtWithinLimit(art));
-}
+bool IsStrokeWithinLimit(AIArtHandle art) { return IsWithinLimit(PathStrokeWidth(art)); }
 
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
   if ((flags & kTransformObjects) != 0) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));

@@ -5,6 +5,8 @@
 // GeometryOutOfRange before the host makes it.
 #pragma once
 
+#include <optional>
+
 #include "AIArtboard.h"
 #include "AITypes.h"
 #include "ArtTrees.h"
@@ -15,10 +17,15 @@
 bool IsWithinLimit(const AIRealPoint& point);
 bool IsWithinLimit(const AIRealRect& rect);
 
+// How far the art reaches as the limit measures it: its geometric bounds, text as far as the
+// glyphs it draws, which its layout may set far outside its frame (a large horizontal scale in a
+// narrow frame); nullopt when the host can't measure it.
+std::optional<AIDoubleRect> ReadLimitBounds(AIArtHandle art);
+
 // Whether the matrix takes the art to coordinates within the limit: its entries are finite, and
-// the corners of the art's geometric bounds moved by it lie within the limit (a stroke reaches
-// beyond them by half its width, which no stroke within the limit makes matter). Art that can't
-// be measured only needs a finite matrix.
+// the corners of the art's bounds (ReadLimitBounds) moved by it lie within the limit (a stroke
+// reaches beyond them by half its width, which no stroke within the limit makes matter). Art that
+// can't be measured only needs a finite matrix.
 bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix);
 
 // Whether the art lies within the limit, measured as KeepsArtWithinLimit measures it. Art made
@@ -28,8 +35,9 @@ bool KeepsArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix);
 bool IsArtWithinLimit(AIArtHandle art);
 bool IsArtWithinLimit(const ArtList& arts);
 
-// Throws GeometryOutOfRange unless the art lies within the limit; null art has nothing to check.
-void RequireArtWithinLimit(AIArtHandle art);
+// Whether the path's stroke, when it paints one, is no wider than the limit; art without a path
+// style has none.
+bool IsStrokeWithinLimit(AIArtHandle art);
 
 // The host's art transform, refused with GeometryOutOfRange when it would take the art (with
 // kTransformObjects) or its stroke width (with kScaleLines) beyond the limit.

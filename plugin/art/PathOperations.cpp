@@ -52,8 +52,7 @@ AIArtHandle OutlineFrame(AIArtHandle frame) {
 AIArtHandle OutlineArt(AIArtHandle art) {
   if (art == nullptr) return nullptr;
   AIArtHandle lastOutline = nullptr;
-  for (AIArtHandle member : GetArtTree(art))
-    if (IsArtOfType(member, kTextFrameArt)) lastOutline = OutlineFrame(member);
+  for (AIArtHandle frame : FindTextFrames({art})) lastOutline = OutlineFrame(frame);
   return IsLiveArt(art) ? art : lastOutline;
 }
 
@@ -61,6 +60,15 @@ ArtList OutlineArt(const ArtList& arts) {
   ArtList outlined;
   for (AIArtHandle art : arts) outlined.push_back(OutlineArt(art));
   return outlined;
+}
+
+ArtList FindTextFrames(const ArtList& arts) {
+  ArtSet seen;
+  ArtList frames;
+  for (AIArtHandle art : arts)
+    for (AIArtHandle member : GetArtTree(art))
+      if (IsArtOfType(member, kTextFrameArt) && seen.insert(member).second) frames.push_back(member);
+  return frames;
 }
 
 ArtList FindAddedArt(const ArtList& earlier, AIArtHandle within) {

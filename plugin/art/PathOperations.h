@@ -16,6 +16,9 @@ AIArtHandle Pathfinder2(const ArtList& arts, const std::string& mode, std::strin
 AIArtHandle OutlineArt(AIArtHandle art);
 ArtList OutlineArt(const ArtList& arts);
 
+// The text frames of the objects' trees, each once, in the order OutlineArt outlines them.
+ArtList FindTextFrames(const ArtList& arts);
+
 // The objects the document holds now that the earlier list did not, in enumeration order. Given
 // `within`, only its tree is looked at (the earlier list then needs to cover only that tree), and
 // a tree that is gone holds nothing new.

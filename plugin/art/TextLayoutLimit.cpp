@@ -1,13 +1,10 @@
 #include "TextLayoutLimit.h"
 
 #include "AIArt.h"
-#include "ArtBounds.h"
 #include "ArtTrees.h"
 #include "FiniteGeometry.h"
 
 namespace {
-
-std::optional<AIDoubleRect> TextBounds(AIArtHandle art) { return ReadArtBounds(art, true); }
 
 bool IsUnchanged(const std::optional<AIDoubleRect>& before, const AIDoubleRect& now) {
   return before && before->left == now.left && before->top == now.top && before->right == now.right &&
@@ -18,18 +15,18 @@ bool IsUnchanged(const std::optional<AIDoubleRect>& before, const AIDoubleRect& 
 
 void RequireTextWithinLimit(AIArtHandle art) {
   if (!IsArtOfType(art, kTextFrameArt)) return;
-  const std::optional<AIDoubleRect> bounds = TextBounds(art);
+  const std::optional<AIDoubleRect> bounds = ReadLimitBounds(art);
   RequireWithinLimit(!bounds || IsWithinLimit(*bounds));
 }
 
 TextLayoutCheck::TextLayoutCheck(AIArtHandle art) {
   if (!IsArtOfType(art, kTextFrameArt)) return;
   text_ = art;
-  before_ = TextBounds(art);
+  before_ = ReadLimitBounds(art);
 }
 
 void TextLayoutCheck::RequireWithinLimit() const {
   if (text_ == nullptr) return;
-  const std::optional<AIDoubleRect> now = TextBounds(text_);
+  const std::optional<AIDoubleRect> now = ReadLimitBounds(text_);
   ::RequireWithinLimit(!now || IsWithinLimit(*now) || IsUnchanged(before_, *now));
 }

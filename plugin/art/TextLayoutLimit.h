@@ -1,8 +1,9 @@
 // Text measured by its layout. Each metric of a text feature is checked by itself, yet together
 // (a large size, leading and tracking) they can set glyphs far beyond the geometry limit, where
-// outlines made of them could not be saved. The host's bounds of text frame art come from its
-// layout, so a request that changes text reads them after the change and refuses a layout beyond
-// the limit with GeometryOutOfRange.
+// outlines made of them could not be saved; area text sets them outside its frame when they are
+// too wide for it. The host measures text as far as the glyphs it draws (ReadLimitBounds), so a
+// request that changes text reads that after the change and refuses glyphs beyond the limit, in
+// point text, area text and text on a path alike, with GeometryOutOfRange.
 #pragma once
 
 #include <optional>

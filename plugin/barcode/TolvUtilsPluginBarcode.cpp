@@ -11,6 +11,7 @@
 #include "BarcodeSettings.h"
 #include "SymbolRecord.h"
 #include "art/FiniteGeometry.h"
+#include "art/MadeArtLimit.h"
 #include "base/BadInput.h"
 #include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
@@ -22,7 +23,8 @@ using nlohmann::json;
 namespace {
 
 // Draws and places the encoded symbol; false when nothing was drawn or nothing placed. A drawing
-// or position beyond the geometry limit is refused before anything is drawn or any target touched.
+// or position beyond the geometry limit is refused before anything is drawn or any target touched,
+// and so is a symbol that would reach beyond the limit once drawn and placed (thrown).
 // `group` holds the drawn group while the request still owns it.
 bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_symbol* symbol, json& reply,
                   AIArtHandle& group) {
@@ -35,11 +37,13 @@ bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_s
     reply["error"] = kGeometryOutOfRange;
     return false;
   }
+  const MadeArtLimit made;
   AIArtHandle background = nullptr;
   AIArtHandle bars = nullptr;
   AIArtHandle text = nullptr;
   if (!render.Render(symbol, group, background, bars, text) || group == nullptr) return false;
   if (!placement.Place(group, reply)) return false;
+  made.Require();
   group = nullptr;
   return true;
 }

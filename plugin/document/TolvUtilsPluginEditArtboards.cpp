@@ -12,6 +12,7 @@
 #include "art/ArtSelection.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
+#include "art/MadeArtLimit.h"
 #include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
 #include "base/TolvUtilsPlugin.h"
@@ -210,7 +211,10 @@ Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
     reply["error"] = "Can't get artboards";
   } else {
     try {
+      // Adding a board can copy art onto it.
+      const MadeArtLimit made;
       if (Failure failure = RunMode(list, keys, request, reply)) reply["error"] = failure;
+      made.Require();
     } catch (const GeometryOutOfRange&) {
       reply["error"] = TakeBackGeometryRefusal();
     }

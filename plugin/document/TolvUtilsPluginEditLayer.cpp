@@ -7,6 +7,7 @@
 #include "LayerRecord.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
+#include "art/MadeArtLimit.h"
 #include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
@@ -131,8 +132,10 @@ std::string EditOrDuplicateLayer(const EditLayerRequest& read, const Layer& reco
   if (duplicate) {
     if (!IsArtWithinLimit(group)) return kGeometryOutOfRange;
     AIArtHandle copy = nullptr;
-    if (sAIArt->DuplicateArt(group, kPlaceAbove, group, &copy) != kNoErr || copy == nullptr)
-      return "Can't move a layer";
+    AIErr copied = kNoErr;
+    if (!MakeWithinLimit([&] { copied = sAIArt->DuplicateArt(group, kPlaceAbove, group, &copy); }))
+      return kGeometryOutOfRange;
+    if (copied != kNoErr || copy == nullptr) return "Can't move a layer";
     if (sAIArt->GetLayerOfArt(copy, &layer) != kNoErr || layer == nullptr) return "Can't move a layer";
     group = copy;
   }

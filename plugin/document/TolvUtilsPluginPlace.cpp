@@ -12,6 +12,7 @@
 #include "art/ArtGrouping.h"
 #include "art/FiniteGeometry.h"
 #include "art/LockScopes.h"
+#include "art/MadeArtLimit.h"
 #include "art/PathOperations.h"
 #include "art/TagEntries.h"
 #include "art/TagNames.h"
@@ -26,10 +27,20 @@ using nlohmann::json;
 namespace {
 
 // Text pours only into shapes made of groups, paths and text frames.
+const ArtTypeList kTextContainerTypes{kGroupArt, kPathArt, kTextFrameArt};
+
 ArtList FilterTextContainers(const ArtList& containers, json& reply) {
-  ArtList kept = FilterArtByType(containers, {kGroupArt, kPathArt, kTextFrameArt});
+  ArtList kept = FilterArtByType(containers, kTextContainerTypes);
   if (kept.size() < containers.size()) reply["warning"] = "Text container must be a non-compound path.";
   return kept;
+}
+
+// The containers whose place a result takes: a swapped image, a clip group, fitted content. Text
+// swaps no image and pours only into some containers; the others make nothing, wherever they lie.
+ArtList ContainersToFill(const ArtList& containers, const PlaceSettings& settings) {
+  if (!settings.textKind) return containers;
+  if (settings.mode == "image") return {};
+  return FilterArtByType(containers, kTextContainerTypes);
 }
 
 void FinishTextContent(AIArtHandle& content, const PlaceSettings& settings) {
@@ -54,9 +65,8 @@ void FinishContentAlone(AIArtHandle content, const PlaceSettings& settings) {
 }
 
 // Everything after the searches, with the layers unlocked and shown.
-void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
-  // A result takes its container's place: a swapped image, a clip group, fitted content.
-  RequireWithinLimit(IsArtWithinLimit(containers));
+void MakePlacement(ArtList containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
+  RequireWithinLimit(IsArtWithinLimit(ContainersToFill(containers, settings)));
   if (settings.mode == "image" && !containers.empty()) {
     containers = SwapImages(containers, settings, reply);
     if (containers.empty()) return;
@@ -66,13 +76,18 @@ void Place(ArtList containers, AIArtHandle original, PlaceSettings& settings, js
   if (!MakeContentObject(settings, original, reply, content)) return;
   if (settings.textKind) containers = FilterTextContainers(containers, reply);
   if (containers.empty()) {
-    // Content that stays where it was made, as a copy of art or an instance of a symbol beyond
-    // the limit, would be new art there.
-    RequireArtWithinLimit(content);
     FinishContentAlone(content, settings);
     return;
   }
   PlaceIntoContainers(containers, content, settings, reply);
+}
+
+// Content that stays where it was made, as a copy of art or an instance of a symbol beyond the
+// limit, or content fitted into a container far out, is new art beyond it.
+void Place(const ArtList& containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
+  const MadeArtLimit made;
+  MakePlacement(containers, original, settings, reply);
+  made.Require();
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ Reply TolvUtilsPlugin::Rasterize(const Request& text) {
     reply["error"] = "Can't read rasterizing options";
     return DumpReply(reply);
   }
-  AIArtHandle raster = options.RasterizeArt(found);
+  AIArtHandle raster = nullptr;
+  if (!MakeWithinLimit(reply, [&] { raster = options.RasterizeArt(found); })) return DumpReply(reply);
   if (raster == nullptr) {
     reply["error"] = "Can't rasterize artwork";
     return DumpReply(reply);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "art/FiniteGeometry.h"
+#include "art/MadeArtLimit.h"
 #include "art/RequestTagTexts.h"
 #include "art/TagNames.h"
 #include "art/Ungrouping.h"
@@ -41,6 +42,12 @@ bool SourcesWithinLimit(const ArtList& sources, json& reply) {
   return false;
 }
 
+bool MakeWithinLimit(json& reply, const std::function<void()>& make) {
+  if (MakeWithinLimit(make)) return true;
+  reply["error"] = kGeometryOutOfRange;
+  return false;
+}
+
 void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart) {
   if (!tags.empty()) WriteTags(container, tags);
   if (!seriesTag.empty()) WriteTags(container, {SerialTag(seriesTag, seriesStart)});
@@ -70,7 +77,8 @@ Reply CombineRequestReply(const Request& request, const std::string& eventType, 
   const ArtList found = FindOrReport(tagSearch, reply);
   if (found.empty() || !SourcesWithinLimit(found, reply)) return DumpReply(reply);
   if (seriesKeys == SeriesKeys::kAfterFinding) readSeries();
-  AIArtHandle container = combine(found);
+  AIArtHandle container = nullptr;
+  if (!MakeWithinLimit(reply, [&] { container = combine(found); })) return DumpReply(reply);
   if (container == nullptr) {
     reply["error"] = failure;
     return DumpReply(reply);
@@ -87,7 +95,7 @@ Reply ReleaseRequestReply(const Request& request, const std::string& eventType, 
   // What is passed over makes no copies, wherever it lies.
   ArtList releasing;
   std::copy_if(found.begin(), found.end(), std::back_inserter(releasing), releasable);
-  if (SourcesWithinLimit(releasing, reply)) ReleaseFound(found, releasable, read);
+  if (SourcesWithinLimit(releasing, reply)) MakeWithinLimit(reply, [&] { ReleaseFound(found, releasable, read); });
   return DumpReply(reply);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +35,10 @@ ArtList FindOrReport(const std::string& tagSearch, nlohmann::json& reply);
 // Whether the art the request makes new art from lies within the geometry limit; when it does
 // not, kGeometryOutOfRange is the reply's error and nothing may be made.
 bool SourcesWithinLimit(const ArtList& sources, nlohmann::json& reply);
+
+// MakeWithinLimit of art/MadeArtLimit.h, with kGeometryOutOfRange as the reply's error when the
+// request is taken back.
+bool MakeWithinLimit(nlohmann::json& reply, const std::function<void()>& make);
 
 // The request's tags and its one series tag (base text and number) on a new group or compound
 // path.

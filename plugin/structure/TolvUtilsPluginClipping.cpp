@@ -82,13 +82,18 @@ Reply TolvUtilsPlugin::MakeClipGroup(const Request& request) {
   // and keeps the steps already taken, as the search's road does.
   if (read.layer != nullptr) {
     if (!SourcesWithinLimit({GetLayerArt(read.layer), clip}, reply)) return DumpReply(reply);
-    if (MakeLayerClipGroupArt(read.layer, clip, read.method, read.alignment, read.options) == nullptr)
-      reply["error"] = "Can't make a clip group";
+    AIArtHandle group = nullptr;
+    const auto clipLayer = [&] {
+      group = MakeLayerClipGroupArt(read.layer, clip, read.method, read.alignment, read.options);
+    };
+    if (MakeWithinLimit(reply, clipLayer) && group == nullptr) reply["error"] = "Can't make a clip group";
     return DumpReply(reply);
   }
   const ArtList found = FindOrReport(read.tagSearch, reply);
   if (found.empty() || !SourcesWithinLimit(found, reply) || !SourcesWithinLimit({clip}, reply)) return DumpReply(reply);
-  AIArtHandle group = MakeClipGroupArt(found, clip, read.method, read.alignment, read.options);
+  AIArtHandle group = nullptr;
+  const auto clipFound = [&] { group = MakeClipGroupArt(found, clip, read.method, read.alignment, read.options); };
+  if (!MakeWithinLimit(reply, clipFound)) return DumpReply(reply);
   if (group == nullptr) {
     reply["error"] = "Can't make a clip group";
     return DumpReply(reply);

@@ -196,7 +196,10 @@ std::set<AIArtHandle> CopyToTarget(const DuplicateRequest& read, const ArtList& 
     reply["error"] = kTooManyCopies;
     return {};
   }
-  return MakeCopies(read, sources, *placement);
+  // Checked inside the target document, where the copies are made.
+  std::set<AIArtHandle> copied;
+  MakeWithinLimit(reply, [&] { copied = MakeCopies(read, sources, *placement); });
+  return copied;
 }
 
 // z-order removes only the sources that were copied: art the host could not copy stays.

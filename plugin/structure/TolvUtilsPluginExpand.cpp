@@ -72,7 +72,10 @@ Reply TolvUtilsPlugin::Expand(const Request& request) {
   if (found.empty() || !SourcesWithinLimit(found, reply)) return DumpReply(reply);
   const Expansion expansion = ReadExpansion(parsed);
   const ArtList before = GetAllObjects(false);
-  for (AIArtHandle art : found) ExpandArt(art, expansion);
+  const auto expandFound = [&] {
+    for (AIArtHandle art : found) ExpandArt(art, expansion);
+  };
+  if (!MakeWithinLimit(reply, expandFound)) return DumpReply(reply);
   const ArtList made = RemoveLeaves2(FindAddedArt(before));
   if (!made.empty() && !read.seriesTag.empty()) AddSeriesTagToArt(made, read.seriesTag, read.seriesStart);
   return DumpReply(reply);

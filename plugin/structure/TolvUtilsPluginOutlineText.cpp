@@ -4,6 +4,7 @@
 
 #include "StructureRequests.h"
 #include "TextOutlining.h"
+#include "art/PathOperations.h"
 #include "art/TagEntries.h"
 #include "base/JsonReaders.h"
 
@@ -18,8 +19,10 @@ Reply TolvUtilsPlugin::OutlineText(const Request& request) {
     reply["error"] = kNoArtworkFound;
     return DumpReply(reply);
   }
-  if (!SourcesWithinLimit(objects, reply)) return DumpReply(reply);
-  const ArtList outlines = OutlineFoundText(objects);
+  // Only the text is outlined: whatever else the search finds makes nothing, wherever it lies.
+  if (!SourcesWithinLimit(FindTextFrames(objects), reply)) return DumpReply(reply);
+  ArtList outlines;
+  if (!MakeWithinLimit(reply, [&] { outlines = OutlineFoundText(objects); })) return DumpReply(reply);
   if (!read.seriesTag.empty() && !outlines.empty()) AddSeriesTagToArt(outlines, read.seriesTag, read.seriesStart);
   return DumpReply(reply);
 }

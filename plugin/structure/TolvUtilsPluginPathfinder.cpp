@@ -27,7 +27,8 @@ Reply TolvUtilsPlugin::Pathfinder(const Request& request) {
   }
   if (!SourcesWithinLimit(found, reply)) return DumpReply(reply);
   std::string error;
-  AIArtHandle result = Pathfinder2(found, mode, error);
+  AIArtHandle result = nullptr;
+  if (!MakeWithinLimit(reply, [&] { result = Pathfinder2(found, mode, error); })) return DumpReply(reply);
   if (result == nullptr) {
     reply["error"] = error.empty() ? "Can't combine objects" : error;
     return DumpReply(reply);

@@ -3,9 +3,9 @@
 #include "AIArt.h"
 #include "AIDictionary.h"
 #include "TagSearch.h"
-#include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "art/LockScopes.h"
+#include "art/MadeArtLimit.h"
 #include "base/NestingLimit.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
@@ -65,7 +65,9 @@ Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
   // is locked again as the object was, since it carries the object's attributes, and the
   // disposed objects are skipped when the scope ends.
   UnlockLayersSublayersArt openForRestore;
-  ArtList restored;
+  // A copy taken where the object lay beyond the geometry limit can't come back: the request is
+  // refused and taken back whole.
+  const MadeArtLimit made;
   for (AIArtHandle art : found) {
     bool hasDictionary = false;
     if (sAIArt->HasDictionary(art, &hasDictionary) != kNoErr || !hasDictionary) continue;
@@ -76,16 +78,11 @@ Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
       // The copy takes the object's place in the stacking order; a failed placement leaves
       // the object as it was.
       AIArtHandle placed = nullptr;
-      if (RefuseTooDeep(sAIDictionary->PlaceArtEntry(dictionary, key, GetNumLocation("above"), art, &placed)) ==
-          kNoErr) {
+      if (RefuseTooDeep(sAIDictionary->PlaceArtEntry(dictionary, key, GetNumLocation("above"), art, &placed)) == kNoErr)
         sAIArt->DisposeArt(art);
-        restored.push_back(placed);
-      }
     }
     sAIDictionary->Release(dictionary);
   }
-  // A copy taken where the object lay beyond the geometry limit can't come back: the request is
-  // refused and taken back whole.
-  RequireWithinLimit(IsArtWithinLimit(restored));
+  made.Require();
   return DumpReply(reply);
 }

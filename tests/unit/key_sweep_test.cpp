@@ -3,9 +3,9 @@
 // coordinates no file can hold), the whole sweep staying within kMostResidentBytes. Each request
 // also keeps the promises of the geometry and nesting limits, checked with a step to redo in every
 // document: a refusal for its geometry or nesting leaves every document's saved text and undo and
-// redo steps as they were, and any other answer leaves no art (by its geometric bounds, text by its
-// layout, or its stroke width) and no board beyond the limit that did not lie there before, as it
-// was. A refused request goes again by every other road that takes it (a script message, a panel
+// redo steps as they were, and any other answer leaves no art (by its geometric bounds, text by the
+// glyphs it draws, or its stroke width) and no board beyond the limit that did not lie there
+// before, as it was. A refused request goes again by every other road that takes it (a script message, a panel
 // event, a batch of that one item), where it must keep the same promises.
 // - every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
 //   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
@@ -246,7 +246,8 @@ bool SameRect(const AIRealRect& a, const AIRealRect& b) {
 
 // What a document holds beyond the geometry limit: the bounds of objects other than groups and
 // compound paths (whose bounds follow their members') as the host measures them, geometric (text
-// by its layout), their stroke widths, and boards. Kept as lists, since art copied and then
+// as far as the glyphs it draws, as the plug-in's limit measures it), their stroke widths, and
+// boards. Kept as lists, since art copied and then
 // removed (as moving in the stacking order does) is new art where the old lay.
 struct BeyondLimit {
   std::vector<AIRealRect> art;
@@ -264,7 +265,8 @@ BeyondLimit FindBeyondLimit(const DocumentObject& document) {
     waiting.pop_back();
     for (const ArtObject* child = art->firstChild; child != nullptr; child = child->next) waiting.push_back(child);
     if (art->IsContainer()) continue;
-    const auto bounds = host::ArtBounds(*art, AIRealMatrix{1, 0, 0, 1, 0, 0}, host::BoundsKind::Geometric);
+    const auto bounds = host::ArtBounds(*art, AIRealMatrix{1, 0, 0, 1, 0, 0}, host::BoundsKind::Geometric,
+                                        host::TextReach::DrawnGlyphs);
     if (bounds && !IsWithinLimit(*bounds)) beyond.art.push_back(*bounds);
     const host::PathStyle* style = art->StyleOf();
     if (style != nullptr && !IsWithinLimit(style->strokeWidth)) beyond.strokes.push_back(style->strokeWidth);
