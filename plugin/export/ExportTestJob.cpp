@@ -1,7 +1,5 @@
 #include "ExportTestJob.h"
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "JobFinalPath.h"
@@ -10,10 +8,11 @@
 
 namespace {
 
-// A file already at the final path stays: it counts as writable when it is a regular file the
-// user may write and the folder takes new files (the writer replaces it through a new file).
+// A file already at the final path stays: it counts as writable when it is a regular file and the
+// folder takes new files, as the export replaces it through a new file beside it, whatever the
+// file's own mode.
 bool ExistingFileWritable(const std::string& finalPath) {
-  return IsRegularFile(finalPath) && access(finalPath.c_str(), W_OK) == 0 && CanCreateFileBeside(finalPath);
+  return IsRegularFile(finalPath) && CanCreateFileBeside(finalPath);
 }
 
 bool CopyAndRemove(const std::string& tempPath, const std::string& finalPath) {
