@@ -15,19 +15,20 @@ bool IsContainer(AIArtHandle art) { return IsArtOfType(art, kGroupArt) || IsArtO
 
 MadeArtLimit::MadeArtLimit() : before_(GetAllObjects(false)) {}
 
-void MadeArtLimit::Require() const {
-  for (AIArtHandle made : FindAddedArt(before_))
+ArtList MadeArtLimit::Require() const {
+  ArtList added = FindAddedArt(before_);
+  for (AIArtHandle made : added)
     if (!IsContainer(made)) RequireWithinLimit(IsArtWithinLimit(made) && IsStrokeWithinLimit(made));
+  return added;
 }
 
-bool MakeWithinLimit(const std::function<void()>& make) {
+std::optional<ArtList> MakeWithinLimit(const std::function<void()>& make) {
   try {
     const MadeArtLimit made;
     make();
-    made.Require();
-    return true;
+    return made.Require();
   } catch (const GeometryOutOfRange&) {
     TakeBackGeometryRefusal();
-    return false;
+    return std::nullopt;
   }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ArtTrees.h"
 
@@ -15,14 +16,14 @@ class MadeArtLimit {
   MadeArtLimit();
   // Throws GeometryOutOfRange when an object the current document has gained since lies beyond
   // the limit (ReadLimitBounds; groups and compound paths reach only as far as their members) or
-  // paints a stroke wider than it.
-  void Require() const;
+  // paints a stroke wider than it. Else the objects it gained, in enumeration order (FindAddedArt).
+  ArtList Require() const;
 
  private:
   ArtList before_;
 };
 
-// Runs `make`, which makes the request's art, and holds what it made to the limit. False when what
-// it made, or a step of making it, would lie beyond the limit: the whole request is then taken
-// back (TakeBackGeometryRefusal).
-bool MakeWithinLimit(const std::function<void()>& make);
+// Runs `make`, which makes the request's art, and holds what it made to the limit: the objects the
+// document gained (MadeArtLimit::Require), or nullopt when what it made, or a step of making it,
+// would lie beyond the limit; the whole request is then taken back (TakeBackGeometryRefusal).
+std::optional<ArtList> MakeWithinLimit(const std::function<void()>& make);

@@ -42,10 +42,10 @@ bool SourcesWithinLimit(const ArtList& sources, json& reply) {
   return false;
 }
 
-bool MakeWithinLimit(json& reply, const std::function<void()>& make) {
-  if (MakeWithinLimit(make)) return true;
-  reply["error"] = kGeometryOutOfRange;
-  return false;
+std::optional<ArtList> MakeWithinLimit(json& reply, const std::function<void()>& make) {
+  std::optional<ArtList> made = MakeWithinLimit(make);
+  if (!made) reply["error"] = kGeometryOutOfRange;
+  return made;
 }
 
 void TagNewContainer(AIArtHandle container, const TagSet& tags, const std::string& seriesTag, int32_t seriesStart) {

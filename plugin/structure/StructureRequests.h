@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -38,7 +39,7 @@ bool SourcesWithinLimit(const ArtList& sources, nlohmann::json& reply);
 
 // MakeWithinLimit of art/MadeArtLimit.h, with kGeometryOutOfRange as the reply's error when the
 // request is taken back.
-bool MakeWithinLimit(nlohmann::json& reply, const std::function<void()>& make);
+std::optional<ArtList> MakeWithinLimit(nlohmann::json& reply, const std::function<void()>& make);
 
 // The request's tags and its one series tag (base text and number) on a new group or compound
 // path.

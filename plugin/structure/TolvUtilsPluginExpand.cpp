@@ -1,14 +1,15 @@
 // The expand request: the art a search finds turned into plain art by the host's expand call
 // (objects reached through their styled art, fills, strokes), the top-most new objects numbered
 // with series tags.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "AIArtStyle.h"
 #include "AIExpand.h"
 #include "StructureRequests.h"
-#include "art/ArtEnumeration.h"
 #include "art/ArtOrdering.h"
-#include "art/PathOperations.h"
+#include "art/ArtTrees.h"
 #include "base/JsonReaders.h"
 #include "base/NestingLimit.h"
 
@@ -71,12 +72,12 @@ Reply TolvUtilsPlugin::Expand(const Request& request) {
   const ArtList found = FindOrReport(read.tagSearch, reply);
   if (found.empty() || !SourcesWithinLimit(found, reply)) return DumpReply(reply);
   const Expansion expansion = ReadExpansion(parsed);
-  const ArtList before = GetAllObjects(false);
   const auto expandFound = [&] {
     for (AIArtHandle art : found) ExpandArt(art, expansion);
   };
-  if (!MakeWithinLimit(reply, expandFound)) return DumpReply(reply);
-  const ArtList made = RemoveLeaves2(FindAddedArt(before));
+  const std::optional<ArtList> added = MakeWithinLimit(reply, expandFound);
+  if (!added) return DumpReply(reply);
+  const ArtList made = RemoveLeaves2(*added);
   if (!made.empty() && !read.seriesTag.empty()) AddSeriesTagToArt(made, read.seriesTag, read.seriesStart);
   return DumpReply(reply);
 }
