@@ -1,6 +1,9 @@
 #include "Bounds.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
 
 #include "Geometry.h"
 #include "model/text/GlyphOutlines.h"
@@ -66,12 +69,40 @@ std::optional<AIRealRect> FrameBounds(const ArtObject& art, const AIRealMatrix& 
   return glyphs ? TransformRect(full, *glyphs) : PointRect(Apply(full, text.anchor));
 }
 
-// The outlines of the glyphs the frame draws, in document coordinates before the matrix.
+std::optional<AIRealRect> ContoursBounds(const std::vector<Contour>& contours, const AIRealMatrix& m) {
+  std::optional<AIRealRect> bounds;
+  for (const Contour& contour : contours)
+    if (const auto contourBounds = SegmentsBounds(contour, true, m)) Include(bounds, *contourBounds);
+  return bounds;
+}
+
+// The bounds of the glyph's outline in its font units, found once for each glyph of a face (faces
+// are kept for the session); nullopt for a glyph without contours.
+const std::optional<AIRealRect>& GlyphUnitBounds(const Face& face, uint32_t id) {
+  static std::map<std::pair<const Face*, uint32_t>, std::optional<AIRealRect>> known;
+  const auto [found, added] = known.try_emplace({&face, id});
+  if (added) found->second = ContoursBounds(GlyphContours(face, id, AIRealMatrix{}), AIRealMatrix{});
+  return found->second;
+}
+
+// A matrix that only scales and moves takes the bounds of an outline to the bounds of the outline
+// it takes there.
+bool KeepsSidesUpright(const AIRealMatrix& m) { return m.b == 0 && m.c == 0; }
+
+// The outlines of the glyphs the frame draws, taken by the matrix. A glyph placed upright, as most
+// are, is bounded by its outline's bounds in font units, placed: the same rectangle, without
+// outlining the glyph each time text is measured.
 std::optional<AIRealRect> DrawnGlyphBounds(const ArtObject& frame, const AIRealMatrix& m) {
   std::optional<AIRealRect> bounds;
-  for (const GlyphOutline& glyph : OutlineFrameGlyphs(frame))
-    for (const Contour& contour : glyph.contours)
-      if (const auto contourBounds = SegmentsBounds(contour, true, m)) Include(bounds, *contourBounds);
+  for (const DrawnGlyph& glyph : FrameGlyphs(frame)) {
+    const AIRealMatrix toPage = Concat(glyph.matrix, m);
+    if (!KeepsSidesUpright(toPage)) {
+      if (const auto placed = ContoursBounds(GlyphContours(*glyph.face, glyph.id, toPage), AIRealMatrix{}))
+        Include(bounds, *placed);
+    } else if (const std::optional<AIRealRect>& units = GlyphUnitBounds(*glyph.face, glyph.id)) {
+      Include(bounds, TransformRect(toPage, *units));
+    }
+  }
   return bounds;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "host_fixture.h"
+#include "model/Bounds.h"
+#include "model/Geometry.h"
 #include "model/text/GlyphOutlines.h"
 #include "model/text/Layout.h"
 #include "model/text/Story.h"
@@ -25,6 +27,20 @@ AIRealRect Ink(const host::GlyphOutline& glyph) {
       ink.bottom = std::min(ink.bottom, segment.anchor.v);
     }
   return ink;
+}
+
+// The bounds of the glyphs' outlines taken by the matrix, found curve by curve.
+std::optional<AIRealRect> OutlineBounds(const std::vector<host::GlyphOutline>& glyphs, const AIRealMatrix& m) {
+  std::optional<AIRealRect> bounds;
+  for (const host::GlyphOutline& glyph : glyphs)
+    for (const host::Contour& contour : glyph.contours)
+      for (size_t i = 0; i < contour.size(); ++i) {
+        const host::Segment& from = contour[i];
+        const host::Segment& to = contour[(i + 1) % contour.size()];
+        host::Include(bounds, host::CubicBounds(host::Apply(m, from.anchor), host::Apply(m, from.out),
+                                                host::Apply(m, to.in), host::Apply(m, to.anchor)));
+      }
+  return bounds;
 }
 
 class GlyphLayoutTest : public HostDocumentTest {
@@ -133,6 +149,36 @@ TEST_F(GlyphLayoutTest, NeighboursAreKerned) {
   const auto glyphs = Glyphs("a");
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_LT(Ink(glyphs[1]).left, Ink(glyphs[0]).right);
+}
+
+// Text bounded by the glyphs it draws reaches exactly as far as its outlines, whether its glyphs
+// stand upright or are turned, by the text's own matrix, its path or the matrix it is measured by.
+TEST_F(GlyphLayoutTest, TextBoundedByItsDrawnGlyphsReachesAsFarAsItsOutlines) {
+  const char* const texts[] = {
+      R"("text": "Wavy g", "frame": [10, 50], "characters": [{"length": 6, "size": 30, "horizontalScale": 3}])",
+      R"("text": "Wavy g", "frame": [10, 50], "matrix": [0.8, 0.6, -0.6, 0.8, 5, 7])",
+      R"("text": "Wide Wavy", "frame": [0, 100, 20, 0], "characters": [{"length": 9, "horizontalScale": 5}])",
+      R"("text": "up", "characters": [{"length": 2, "size": 48}], "path": {"type": "path", "points": [[0, 10], [90, 60]]})",
+  };
+  const AIRealMatrix matrices[] = {{}, {-2, 0, 0, 0.5, 3, -4}, {0.6, -0.8, 0.8, 0.6, 0, 0}};
+  for (const char* text : texts)
+    for (const AIRealMatrix& m : matrices) {
+      SCOPED_TRACE(std::string(text) + " measured by a matrix with b = " + std::to_string(m.b));
+      Open(std::string(R"([{"art": [{"type": "text", "name": "a", )") + text + "}]}]");
+      const ArtObject& frame = *host::ObjectOf(Named("a"));
+      std::optional<AIRealRect> expected = host::ArtBounds(frame, m, host::BoundsKind::Geometric);
+      ASSERT_TRUE(expected);
+      const std::optional<AIRealRect> outlines = OutlineBounds(host::OutlineFrameGlyphs(frame), m);
+      ASSERT_TRUE(outlines);
+      host::Include(expected, *outlines);
+      const std::optional<AIRealRect> drawn =
+          host::ArtBounds(frame, m, host::BoundsKind::Geometric, host::TextReach::DrawnGlyphs);
+      ASSERT_TRUE(drawn);
+      EXPECT_NEAR(drawn->left, expected->left, 1e-9);
+      EXPECT_NEAR(drawn->top, expected->top, 1e-9);
+      EXPECT_NEAR(drawn->right, expected->right, 1e-9);
+      EXPECT_NEAR(drawn->bottom, expected->bottom, 1e-9);
+    }
 }
 
 }  // namespace

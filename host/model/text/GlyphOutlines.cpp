@@ -72,9 +72,9 @@ hb_draw_funcs_t* PenFuncs() {
 
 bool IsLineControl(char16_t c) { return c < 0x20 || c == 0x2028 || c == 0x2029; }
 
-// Outlines the glyphs of one line's characters [from, to), which share one look.
-void OutlinePiece(const ArtObject& frame, const StoryLayout& layout, const LaidLine& line, int32_t from, int32_t to,
-                  const RunLook& look, std::vector<GlyphOutline>& outlines) {
+// The glyphs of one line's characters [from, to), which share one look.
+void PlacePiece(const ArtObject& frame, const StoryLayout& layout, const LaidLine& line, int32_t from, int32_t to,
+                const RunLook& look, std::vector<DrawnGlyph>& glyphs) {
   const std::u16string& text = frame.As<TextContent>().story->text;
   int32_t cluster = -1;
   double inCluster = 0;  // how far the glyphs before this one in its cluster advanced
@@ -86,20 +86,19 @@ void OutlinePiece(const ArtObject& frame, const StoryLayout& layout, const LaidL
     inCluster += glyph.advance;
     const double scale = look.size / glyph.face->unitsPerEm;
     const AIRealMatrix units{scale * look.horizontalScale, 0, 0, scale, 0, 0};
-    GlyphPen pen{Concat(units, GlyphMatrix(frame, line, x, look.baselineShift + glyph.yOffset)), {}};
-    hb_font_get_glyph_shape(glyph.face->font, glyph.id, PenFuncs(), &pen);
-    if (!pen.contours.empty()) outlines.push_back({std::move(pen.contours), cluster});
+    glyphs.push_back({glyph.face, glyph.id,
+                      Concat(units, GlyphMatrix(frame, line, x, look.baselineShift + glyph.yOffset)), cluster});
   }
 }
 
 }  // namespace
 
-std::vector<GlyphOutline> OutlineFrameGlyphs(const ArtObject& frame) {
-  std::vector<GlyphOutline> outlines;
+std::vector<DrawnGlyph> FrameGlyphs(const ArtObject& frame) {
+  std::vector<DrawnGlyph> glyphs;
   const StoryObject& story = *frame.As<TextContent>().story;
   const StoryLayout& layout = LayoutOf(story);
   const auto found = std::find(layout.frames.begin(), layout.frames.end(), &frame);
-  if (found == layout.frames.end()) return outlines;
+  if (found == layout.frames.end()) return glyphs;
   const auto index = size_t(found - layout.frames.begin());
   const LayoutRuns runs = LayoutRunsOf(story);
   for (const LaidLine& line : layout.lines) {
@@ -107,8 +106,23 @@ std::vector<GlyphOutline> OutlineFrameGlyphs(const ArtObject& frame) {
     const int32_t end = std::min(line.end, layout.laidOut);
     for (const LayoutRun& run : runs.runs) {
       const int32_t from = std::max(run.start, line.start), to = std::min(run.end, end);
-      if (from < to) OutlinePiece(frame, layout, line, from, to, run.look, outlines);
+      if (from < to) PlacePiece(frame, layout, line, from, to, run.look, glyphs);
     }
+  }
+  return glyphs;
+}
+
+std::vector<Contour> GlyphContours(const Face& face, uint32_t id, const AIRealMatrix& matrix) {
+  GlyphPen pen{matrix, {}};
+  hb_font_get_glyph_shape(face.font, id, PenFuncs(), &pen);
+  return std::move(pen.contours);
+}
+
+std::vector<GlyphOutline> OutlineFrameGlyphs(const ArtObject& frame) {
+  std::vector<GlyphOutline> outlines;
+  for (const DrawnGlyph& glyph : FrameGlyphs(frame)) {
+    std::vector<Contour> contours = GlyphContours(*glyph.face, glyph.id, glyph.matrix);
+    if (!contours.empty()) outlines.push_back({std::move(contours), glyph.character});
   }
   return outlines;
 }
