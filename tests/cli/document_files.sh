@@ -5,6 +5,7 @@
 set -u
 host=$1
 document=$2
+source "$(dirname "$0")/native_document.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" || exit 1
@@ -19,13 +20,6 @@ expect_reply() {
   shift
   reply=$("$host" "$@") || fail "exit status $? for $*"
   [ "$reply" = "$wanted" ] || fail "$*: replied $reply, expected $wanted"
-}
-
-# A document of the native format, with the layers of the source.
-is_document() {
-  jq -e --slurpfile source "$document" \
-    '.format == "tolv-document" and .version == 1 and ([.layers[].name] == [$source[0].layers[].name])' "$1" \
-    >/dev/null || fail "$1 is not the document: $(head -c 300 "$1")"
 }
 
 expect_reply '{"eventType":"saveFile"}' --open poster.ai call saveFile '{"outputPath":"out/sub","fileName":"copy.ai"}'

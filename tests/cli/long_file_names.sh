@@ -7,6 +7,7 @@
 set -u
 host=$1
 document=$2
+source "$(dirname "$0")/native_document.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" || exit 1
@@ -50,12 +51,6 @@ expect_export "$(export_request "$taken" true)" true ""
 for test in true false; do
   expect_export "$(export_request "$over" "$test")" false "Can't write a file"
 done
-
-# The document as the native format, with the layers of the source.
-is_document() {
-  jq -e --slurpfile source poster.ai '.format == "tolv-document" and ([.layers[].name] == [$source[0].layers[].name])' \
-    "$1" >/dev/null 2>&1 || fail "${1:0:40}... is not the document"
-}
 
 reply=$("$host" --open poster.ai call saveFile "{\"outputPath\":\"saved\",\"fileName\":\"$long\"}")
 [ "$reply" = '{"eventType":"saveFile"}' ] || fail "saveFile answered $reply"
