@@ -11,16 +11,9 @@
 
 namespace {
 
-// Rows of the pixel grid, counted from the page's origin, that an edge lies on: the host
-// rasterizes from the grid row at or above the top down to the one at or below the bottom.
-struct GridRows {
-  double top = 0;
-  double bottom = 0;
-};
-
-GridRows GridRowsOf(const AIDoubleRect& bounds, double pixel) {
-  return {std::ceil(bounds.top / pixel), std::floor(bounds.bottom / pixel)};
-}
+// The row of the pixel grid, counted from the page's origin, that the host rasterizes the bounds
+// from: the one at or above their top.
+double TopGridRow(const AIDoubleRect& bounds, double pixel) { return std::ceil(bounds.top / pixel); }
 
 // The bounds of grid rows [first, first + count) counted down from the top row, each edge a
 // quarter pixel inside its grid line, so that the host's alignment finds the very same lines.
@@ -86,7 +79,7 @@ bool RasterizeInBands(ImageOptions& options, const AIDoubleRect& bounds, const B
   if ((image->height + 2 * kRasterMargin) * rowSamples <= budget)
     return HandOnBand(options, bounds, *image, budget, rows, sink, error);
   const double pixel = 72 / options.resolution;
-  const double topRow = GridRowsOf(bounds, pixel).top;
+  const double topRow = TopGridRow(bounds, pixel);
   const std::uint64_t rowsInBudget = std::max(budget / rowSamples, kLeastBandRows + 2 * kRasterMargin);
   const std::uint64_t bandRows = rowsInBudget - 2 * kRasterMargin;
   for (std::uint64_t first = 0; first < image->height; first += bandRows) {
