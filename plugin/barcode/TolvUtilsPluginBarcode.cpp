@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AIArt.h"
 #include "BarcodePlacement.h"
 #include "BarcodeRender.h"
 #include "BarcodeSettings.h"
@@ -15,6 +14,7 @@
 #include "base/BadInput.h"
 #include "base/FailureSentence.h"
 #include "base/JsonReaders.h"
+#include "base/TakeBackPoint.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
@@ -25,9 +25,7 @@ namespace {
 // Draws and places the encoded symbol; false when nothing was drawn or nothing placed. A drawing
 // or position beyond the geometry limit is refused before anything is drawn or any target touched,
 // and so is a symbol that would reach beyond the limit once drawn and placed (thrown).
-// `group` holds the drawn group while the request still owns it.
-bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_symbol* symbol, json& reply,
-                  AIArtHandle& group) {
+bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_symbol* symbol, json& reply) {
   std::string tagSearch;
   SafeReadFromJSON(request, "tagSearch", tagSearch);
   ArtList targets = tagSearch.empty() ? ArtList{} : SearchTaggedArt(tagSearch);
@@ -38,20 +36,14 @@ bool DrawAndPlace(const json& request, const BarcodeRender& render, const zint_s
     return false;
   }
   const MadeArtLimit made;
+  AIArtHandle group = nullptr;
   AIArtHandle background = nullptr;
   AIArtHandle bars = nullptr;
   AIArtHandle text = nullptr;
   if (!render.Render(symbol, group, background, bars, text) || group == nullptr) return false;
   if (!placement.Place(group, reply)) return false;
   made.Require();
-  group = nullptr;
   return true;
-}
-
-// A drawn group the request failed to keep goes; one that is gone already is left alone.
-void RemoveDrawnGroup(AIArtHandle group) {
-  bool valid = false;
-  if (group != nullptr && sAIArt->ValidArt(group, true, &valid) == kNoErr && valid) sAIArt->DisposeArt(group);
 }
 
 }  // namespace
@@ -80,13 +72,12 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
     reply["error"] = "Can't create symbol";
     return DumpReply(reply);
   }
-  AIArtHandle group = nullptr;
+  const TakeBackPoint start;
   try {
     const BarcodeSettings settings(request, ok);
-    ok = settings.AddToSymbol(symbol.get(), reply) &&
-         (dryRun || DrawAndPlace(request, render, symbol.get(), reply, group));
+    ok = settings.AddToSymbol(symbol.get(), reply) && (dryRun || DrawAndPlace(request, render, symbol.get(), reply));
   } catch (const RequestRefusal& refusal) {
-    reply["error"] = TakeBackRefusal(refusal);
+    reply["error"] = refusal.Sentence();
     ok = false;
   } catch (const IntegerOutOfRange&) {
     reply["error"] = kCantReadRequest;
@@ -94,7 +85,9 @@ Reply TolvUtilsPlugin::Barcode(const Request& text) {
   } catch (...) {
     ok = false;
   }
-  if (!ok) RemoveDrawnGroup(group);
+  // A barcode not drawn and placed leaves nothing behind: the group drawn for it, the layers opened
+  // and closed again for its work and anything else changed on the way are taken back.
+  if (!ok) start.TakeBack();
   reply["OK"] = ok;
   return DumpReply(reply);
 }

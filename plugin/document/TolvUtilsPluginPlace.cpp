@@ -19,6 +19,7 @@
 #include "art/TextLayoutLimit.h"
 #include "art/TextRanges.h"
 #include "base/JsonReaders.h"
+#include "base/TakeBackPoint.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
@@ -83,11 +84,12 @@ void MakePlacement(ArtList containers, AIArtHandle original, PlaceSettings& sett
 }
 
 // Content that stays where it was made, as a copy of art or an instance of a symbol beyond the
-// limit, or content fitted into a container far out, is new art beyond it.
-void Place(const ArtList& containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
+// limit, or content fitted into a container far out, is new art beyond it. The art the placement
+// made.
+ArtList Place(const ArtList& containers, AIArtHandle original, PlaceSettings& settings, json& reply) {
   const MadeArtLimit made;
   MakePlacement(containers, original, settings, reply);
-  made.Require();
+  return made.Require();
 }
 
 }  // namespace
@@ -113,9 +115,14 @@ Reply TolvUtilsPlugin::PlaceFile(const Request& request) {
   }
   const AIArtHandle original = originals.empty() ? nullptr : originals.front();
   settings.ReadSeriesKeys(parsed, original != nullptr);
+  const TakeBackPoint start;
+  bool madeArt = false;
   {
     const UnlockUnhideLayersSublayers unlocked;
-    Place(containers, original, settings, reply);
+    madeArt = !Place(containers, original, settings, reply).empty();
   }
+  // A placement that failed before it made anything is refused: the layers it opened and closed
+  // again leave no step in the history.
+  if (!madeArt && reply.contains("error")) start.TakeBack();
   return DumpReply(reply);
 }

@@ -11,6 +11,7 @@
 #include "art/TagNames.h"
 #include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
+#include "base/TakeBackPoint.h"
 #include "base/TolvUtilsPlugin.h"
 #include "structure/StructureRequests.h"
 #include "tags/TagSearch.h"
@@ -55,9 +56,12 @@ Reply TolvUtilsPlugin::Rasterize(const Request& text) {
     reply["error"] = "Can't read rasterizing options";
     return DumpReply(reply);
   }
+  const TakeBackPoint start;
   AIArtHandle raster = nullptr;
   if (!MakeWithinLimit(reply, [&] { raster = options.RasterizeArt(found); })) return DumpReply(reply);
   if (raster == nullptr) {
+    // What the rasterizing made on the way (the outline of a clipping mask) goes again.
+    start.TakeBack();
     reply["error"] = "Can't rasterize artwork";
     return DumpReply(reply);
   }

@@ -10,6 +10,7 @@
 #include "StyleParserHelpers.h"
 #include "art/LockScopes.h"
 #include "base/RequestKeys.h"
+#include "base/TakeBackPoint.h"
 #include "base/TolvUtilsPlugin.h"
 #include "tags/TagSearch.h"
 
@@ -138,6 +139,7 @@ Reply TolvUtilsPlugin::CreateGraphicStyle(const Request& requestText) {
   reply["tagSearch"] = tagSearch;
   const bool replace = ReadPresent<bool>(request, "replace", false);
   const auto name = ReadPresent<std::string>(request, "styleName", "");
+  const TakeBackPoint start;
   try {
     if (name.empty()) throw StyleCreationError{"No style name"};
     const std::optional<AIArtStyleHandle> named = ExistingNamedStyle(name);
@@ -152,6 +154,9 @@ Reply TolvUtilsPlugin::CreateGraphicStyle(const Request& requestText) {
       StyleFromRecord(*record, name, named, replace);
     }
   } catch (const StyleCreationError& error) {
+    // Nothing is made: the temporary rectangle, the layers opened for it and a named style made
+    // on the way leave no step in the history.
+    start.TakeBack();
     reply["error"] = error.sentence;
   }
   return DumpReply(reply);

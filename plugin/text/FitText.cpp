@@ -15,6 +15,7 @@
 #include "art/LockScopes.h"
 #include "art/TextRanges.h"
 #include "base/RequestKeys.h"
+#include "base/TakeBackPoint.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -93,34 +94,46 @@ std::string FitRange(const ATE::ITextRange& range, const FitLimits& limits, cons
   return sizesStand ? error : road.sizeError;
 }
 
-void FitRanges(const std::vector<ATE::ITextRange>& ranges, const FitLimits& limits, const FittingRoad& road,
+// Fits each range; true when one fitted. A range that failed changed nothing: a failed fitting
+// gives its features back.
+bool FitRanges(const std::vector<ATE::ITextRange>& ranges, const FitLimits& limits, const FittingRoad& road,
                nlohmann::json& reply) {
+  bool fitted = false;
   for (const ATE::ITextRange& range : ranges) {
     std::string error = FitRange(range, limits, road);
+    fitted = fitted || error.empty();
     if (!error.empty()) reply["error"] = std::move(error);
   }
+  return fitted;
 }
 
-void FitFramesToText(const std::vector<AIArtHandle>& arts, nlohmann::json& reply) {
-  for (AIArtHandle art : arts)
-    if (!FitFrameToText(art)) reply["error"] = "Can't fit a frame to text";
+// Fits each frame to its text; true when one fitted. A frame that failed keeps its size.
+bool FitFramesToText(const std::vector<AIArtHandle>& arts, nlohmann::json& reply) {
+  bool fitted = false;
+  for (AIArtHandle art : arts) {
+    const bool frameFitted = FitFrameToText(art);
+    fitted = fitted || frameFitted;
+    if (!frameFitted) reply["error"] = "Can't fit a frame to text";
+  }
+  return fitted;
 }
 
-// Applies the method to the whole stories of the art, or its frames to their stories.
-void ApplyMethod(const std::string& method, const std::vector<AIArtHandle>& arts, FitLimits limits,
+// Applies the method to the whole stories of the art, or its frames to their stories; true when
+// a story or frame fitted.
+bool ApplyMethod(const std::string& method, const std::vector<AIArtHandle>& arts, FitLimits limits,
                  nlohmann::json& reply) {
   if (method == "fitFrameToText") return FitFramesToText(arts, reply);
   if (method != "fitToFrame" && method != "shrinkToFrame") {
     reply["error"] = "Unknown fitting method";
-    return;
+    return false;
   }
   const std::vector<ATE::ITextRange> stories = WholeStories(arts);
   if (stories.empty()) {
     reply["error"] = kNothingToFit;
-    return;
+    return false;
   }
   limits.shrinkOnly = method == "shrinkToFrame";
-  FitRanges(stories, limits, kStoryRoad, reply);
+  return FitRanges(stories, limits, kStoryRoad, reply);
 }
 
 // The art of the first frame of each range's story, once per range.
@@ -131,29 +144,74 @@ std::vector<AIArtHandle> FirstFrames(const std::vector<ATE::ITextRange>& ranges)
   return frames;
 }
 
+// What the request asks the fitting, read before anything changes. The search's mode and flags
+// are read only for a search.
+struct FitOrder {
+  std::string tagSearch;
+  std::string searchText;
+  std::string method;
+  bool allText = true;
+  FitLimits limits;
+  int32_t searchMode = 3;
+  std::string regExFlags;
+};
+
+FitOrder ReadFitOrder(const nlohmann::json& request, const std::string& tagSearch, const std::string& searchText,
+                      const std::string& method) {
+  FitOrder order;
+  order.tagSearch = tagSearch;
+  order.searchText = searchText;
+  order.method = method;
+  order.allText = searchText.empty();
+  order.limits = ReadFitLimits(request);
+  SafeReadFromJSON(request, "allText", order.allText);
+  if (!searchText.empty()) {
+    SafeReadFromJSON(request, "mode", order.searchMode);
+    SafeReadFromJSON(request, "regExFlag", order.regExFlags);
+  }
+  return order;
+}
+
 // The ranges the search finds in the art: the paragraph where the first match of each story ends
 // or, in mode 4, the whole stories. False, with the error written, when there are none to fit.
-bool FindSearchedRanges(const nlohmann::json& request, const std::vector<AIArtHandle>& arts,
-                        const std::string& searchText, std::vector<ATE::ITextRange>& ranges, bool& allText,
+bool FindSearchedRanges(FitOrder& order, const std::vector<AIArtHandle>& arts, std::vector<ATE::ITextRange>& ranges,
                         nlohmann::json& reply) {
-  int32_t mode = 3;
-  SafeReadFromJSON(request, "mode", mode);
+  const int32_t mode = order.searchMode;
   if (uint32_t(mode) > kLastSearchMode) {
     reply["error"] = "Unknown search mode";
     return false;
   }
   if (mode == kWholeStoriesMode) {
-    allText = true;
+    order.allText = true;
     ranges = WholeStories(arts);
     return true;
   }
-  std::string flags;
-  SafeReadFromJSON(request, "regExFlag", flags);
   std::string error;
   const uint64_t templateMode = mode == kLiveTextAgainMode ? 0 : uint64_t(mode);
-  if (FindTextRangesWithTemplate2(arts, searchText, flags, templateMode, ranges, error)) return true;
+  if (FindTextRangesWithTemplate2(arts, order.searchText, order.regExFlags, templateMode, ranges, error)) return true;
   reply["error"] = error.empty() ? kNothingToFit : error;
   return false;
+}
+
+// Fits the text the order finds, with its layers and art unlocked; true when a range or frame
+// fitted.
+bool FitFoundText(FitOrder order, nlohmann::json& reply) {
+  const std::string& tagSearch = order.tagSearch;
+  std::vector<AIArtHandle> arts = FittableText(tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(tagSearch));
+  if (arts.empty()) {
+    reply["error"] = kNothingToFit;
+    return false;
+  }
+  if (!order.searchText.empty()) {
+    std::vector<ATE::ITextRange> ranges;
+    if (!FindSearchedRanges(order, arts, ranges, reply)) return false;
+    if (!order.allText) {
+      order.limits.shrinkOnly = order.method == "shrinkToFrame";
+      return FitRanges(ranges, order.limits, kParagraphRoad, reply);
+    }
+    arts = FirstFrames(ranges);
+  }
+  return ApplyMethod(order.method, arts, order.limits, reply);
 }
 
 }  // namespace
@@ -179,26 +237,15 @@ Reply FitText(const Request& request) {
     reply["error"] = "Unknown fitting method";
     return DumpReply(reply);
   }
-  bool allText = searchText.empty();
-  FitLimits limits = ReadFitLimits(parsed);
-  SafeReadFromJSON(parsed, "allText", allText);
-
-  const UnlockLayersSublayersArt unlocked;
-  std::vector<AIArtHandle> arts = FittableText(tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(tagSearch));
-  if (arts.empty()) {
-    reply["error"] = kNothingToFit;
-    return DumpReply(reply);
+  const FitOrder order = ReadFitOrder(parsed, tagSearch, searchText, method);
+  const TakeBackPoint start;
+  bool fitted = false;
+  {
+    const UnlockLayersSublayersArt unlocked;
+    fitted = FitFoundText(order, reply);
   }
-  if (!searchText.empty()) {
-    std::vector<ATE::ITextRange> ranges;
-    if (!FindSearchedRanges(parsed, arts, searchText, ranges, allText, reply)) return DumpReply(reply);
-    if (!allText) {
-      limits.shrinkOnly = method == "shrinkToFrame";
-      FitRanges(ranges, limits, kParagraphRoad, reply);
-      return DumpReply(reply);
-    }
-    arts = FirstFrames(ranges);
-  }
-  ApplyMethod(method, arts, limits, reply);
+  // Fitting nothing changed nothing: the layers and art unlocked for the work and the sizes tried
+  // and given back leave no step in the history.
+  if (!fitted) start.TakeBack();
   return DumpReply(reply);
 }

@@ -8,17 +8,22 @@
 #include "base/TolvUtilsPlugin.h"
 #include "model/Bounds.h"
 #include "model/Handles.h"
-#include "plugin_document_fixture.h"
+#include "plugin_file_path_fixture.h"
 
 using nlohmann::json;
 
 namespace {
 
-class BarcodeRequestTest : public PluginDocumentTest {
+class BarcodeRequestTest : public PluginModuleTest {
  protected:
+  void SetUp() override {
+    PluginModuleTest::SetUp();
+    gPlugin = &plugin_;
+  }
   void TearDown() override {
     SetSymbolMakerForTesting(nullptr);
-    PluginDocumentTest::TearDown();
+    gPlugin = nullptr;
+    PluginModuleTest::TearDown();
   }
 
   json Barcode(const json& request) { return json::parse(plugin_.Barcode(request.dump()).text); }

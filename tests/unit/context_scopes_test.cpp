@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "AILayer.h"
 #include "base/ContextScopes.h"
+#include "base/TakeBackPoint.h"
 #include "base/TolvUtilsPlugin.h"
 #include "plugin_document_fixture.h"
 
@@ -23,6 +27,24 @@ class ContextScopesTest : public PluginDocumentTest {
 
   static size_t OpenContexts() { return host::App().contexts.size(); }
   static void OpenDocument() { Open(R"([{"name": "L", "art": []}])"); }
+
+  // Shows or hides the document's layer, a change the host records.
+  static void ShowLayer(bool visible) {
+    AILayerHandle layer = nullptr;
+    ASSERT_EQ(sAILayer->GetFirstLayer(&layer), kNoErr);
+    ASSERT_EQ(sAILayer->SetLayerVisible(layer, visible), kNoErr);
+  }
+  static bool LayerShown() {
+    AILayerHandle layer = nullptr;
+    bool visible = false;
+    sAILayer->GetFirstLayer(&layer);
+    sAILayer->GetLayerVisible(layer, &visible);
+    return visible;
+  }
+  static std::pair<int, int> UndoSteps() {
+    const auto& history = host::App().documents.Current()->history;
+    return {history.PastCount(), history.FutureCount()};
+  }
 
   TolvUtilsPlugin plugin_{nullptr};
 };
@@ -75,6 +97,49 @@ TEST_F(ContextScopesTest, SuspendedContextResumesTheDocument) {
   EXPECT_EQ(OpenContexts(), 1u);
   suspended.Resume();
   EXPECT_EQ(OpenContexts(), 0u);
+}
+
+// A request that takes back all it changed since the point leaves the step that redo would reach.
+TEST_F(ContextScopesTest, ATakeBackPointTakesBackWhatCameAfterItAndKeepsRedo) {
+  OpenDocument();
+  host::App().documents.BeginRequest();
+  ShowLayer(false);
+  host::App().documents.EndRequest();
+  ASSERT_EQ(sAIDocument->Undo(), kNoErr);
+  ASSERT_EQ(UndoSteps(), std::pair(0, 1));
+
+  host::App().documents.BeginRequest();
+  {
+    const TakeBackPoint point;
+    ShowLayer(false);
+    ShowLayer(true);
+    point.TakeBack();
+  }
+  host::App().documents.EndRequest();
+  EXPECT_EQ(UndoSteps(), std::pair(0, 1));
+  EXPECT_EQ(OpenContexts(), 0u);
+}
+
+TEST_F(ContextScopesTest, ATakeBackPointReachesNothingBeforeIt) {
+  OpenDocument();
+  host::App().documents.BeginRequest();
+  ShowLayer(false);
+  {
+    const TakeBackPoint point;
+    ShowLayer(true);
+    point.TakeBack();
+  }
+  EXPECT_FALSE(LayerShown());
+  // Without a context of its own the point takes nothing back: the host would reach further.
+  Fail(kAIAppContextSuite.name, "PushAppContext");
+  {
+    const TakeBackPoint point;
+    ShowLayer(true);
+    point.TakeBack();
+  }
+  host::App().documents.EndRequest();
+  EXPECT_TRUE(LayerShown());
+  EXPECT_EQ(UndoSteps(), std::pair(1, 0));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include "AITextFrame.h"
 #include "art/ArtBounds.h"
 #include "art/TextRanges.h"
+#include "base/TolvUtilsPlugin.h"
 #include "model/text/Story.h"
 #include "model/text/StoryCharacters.h"
-#include "plugin_document_fixture.h"
+#include "plugin_file_path_fixture.h"
 #include "text/FitText.h"
 #include "text/ParagraphFitting.h"
 
@@ -17,8 +18,17 @@ namespace {
 
 using nlohmann::json;
 
-class FitTextTest : public PluginDocumentTest {
+class FitTextTest : public PluginModuleTest {
  protected:
+  void SetUp() override {
+    PluginModuleTest::SetUp();
+    gPlugin = &plugin_;
+  }
+  void TearDown() override {
+    gPlugin = nullptr;
+    PluginModuleTest::TearDown();
+  }
+
   static void OpenArt(const std::string& art) { Open(R"([{"art": [)" + art + "]}]"); }
   static json Fit(const json& request) { return json::parse(FitText(request.dump()).text); }
   static json Reply(const std::string& error) { return {{"eventType", "text"}, {"tagSearch", ""}, {"error", error}}; }
@@ -45,6 +55,8 @@ class FitTextTest : public PluginDocumentTest {
     const AIDoubleRect bounds = ReadArtBounds(path, false).value_or(AIDoubleRect{});
     return bounds.top - bounds.bottom;
   }
+
+  TolvUtilsPlugin plugin_{nullptr};
 };
 
 const json kFitted = {{"eventType", "text"}, {"tagSearch", ""}};
