@@ -14,6 +14,7 @@
 #include "PartialPFieldColor.h"
 #include "SwatchList.h"
 #include "base/JsonReaders.h"
+#include "base/TakeBackPoint.h"
 #include "base/TolvUtilsPlugin.h"
 
 using nlohmann::json;
@@ -90,8 +91,11 @@ Reply TolvUtilsPlugin::MakeSwatch(const Request& requestText) {
   std::string newName;
   SafeReadFromJSON(request, "newName", newName);
   PFieldColor current;
+  const TakeBackPoint start;
   const char* error = SwatchToPFColor(color, current) ? UpdateSwatch(name, current, color) : CreateSwatch(name, color);
   if (error != nullptr) {
+    // A colour the conversion made on the way (a custom colour of the swatch's name) goes again.
+    start.TakeBack();
     reply["error"] = error;
     return DumpReply(reply);
   }
