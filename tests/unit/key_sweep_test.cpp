@@ -5,8 +5,12 @@
 // document: a refusal for its geometry or nesting leaves every document's saved text and undo and
 // redo steps as they were, and any other answer leaves no art (by its geometric bounds, text by the
 // glyphs it draws, or its stroke width) and no board beyond the limit that did not lie there
-// before, as it was. A refused request goes again by every other road that takes it (a script message, a panel
-// event, a batch of that one item), where it must keep the same promises.
+// before, as it was. Any other refusal (an error that left a document's saved text as it was)
+// leaves that document's undo and redo as they were too, though every document holds a locked and a
+// hidden layer that requests open for their work and close again. A request refused for its
+// geometry or nesting goes again by every other road that takes it (a script message, a panel
+// event, a batch of that one item), where it must keep the same promises; so does the first
+// refusal of each request with each sentence.
 // - every key documented in docs/requests.md, sent to its request with hostile values: wrong JSON
 //   types, numbers at and beyond the integer ranges, texts that read as numbers, NUL, a megabyte of
 //   text and a path that climbs out of its folder; a key goes alone, or into the few keys its
@@ -314,12 +318,35 @@ void GiveEveryDocumentAStepToRedo() {
   for (const auto& document : host::App().documents.All()) document->history.Undo();
 }
 
-// A refusal for the request's geometry or nesting, which takes the whole request back.
-bool IsWholeRefusal(const std::string& reply) {
+// The error sentence of a JSON reply; empty when it holds none.
+std::string ErrorOf(const std::string& reply) {
   const json parsed = json::parse(reply, nullptr, false);
-  if (!parsed.is_object()) return false;
-  const json error = parsed.value("error", json());
-  return error == kGeometryOutOfRange || error == kArtNestedTooDeep;
+  if (!parsed.is_object() || !parsed.contains("error")) return "";
+  const json& error = parsed["error"];
+  return error.is_string() ? error.get<std::string>() : error.dump();
+}
+
+// A refusal for the request's geometry or nesting, which takes the whole request back.
+bool IsWholeRefusal(const std::string& error) { return error == kGeometryOutOfRange || error == kArtNestedTooDeep; }
+
+// Whether every document holds the saved text it held before.
+bool SavedTextsKept(const DocumentStates& before, const DocumentStates& after) {
+  if (after.size() != before.size()) return false;
+  return std::ranges::all_of(before, [&](const auto& entry) {
+    const auto found = after.find(entry.first);
+    return found != after.end() && found->second.saved == entry.second.saved;
+  });
+}
+
+// A document whose saved text an answer left as it was has the undo and redo steps it had.
+void ExpectHistoryKeptWhereUnchanged(const DocumentStates& before, const DocumentStates& after,
+                                     const std::string& shown) {
+  for (const auto& [document, state] : before) {
+    const auto found = after.find(document);
+    if (found == after.end() || found->second.saved != state.saved) continue;
+    EXPECT_EQ(std::pair(found->second.past, found->second.future), std::pair(state.past, state.future))
+        << shown << ": undo and redo steps changed";
+  }
 }
 
 // A refusal of the whole request leaves every document as it was, history included.
@@ -332,9 +359,8 @@ void ExpectUnchanged(const DocumentStates& before, const DocumentStates& after, 
       continue;
     }
     EXPECT_TRUE(found->second.saved == state.saved) << shown << ": a document changed";
-    EXPECT_EQ(std::pair(found->second.past, found->second.future), std::pair(state.past, state.future))
-        << shown << ": undo and redo steps changed";
   }
+  ExpectHistoryKeptWhereUnchanged(before, after, shown);
 }
 
 // Any other answer leaves nothing beyond the limit in a document open before but what lay there
@@ -414,7 +440,7 @@ class SweepTest : public PluginModuleTest {
   }
 
   // The document's file written afresh from the original (a request may have saved over it or
-  // deleted it), the poster's logo marked.
+  // deleted it), the poster's logo marked, and a locked and a hidden layer below the document's own.
   fs::path FreshCopy(const std::string& document) const {
     std::ifstream original(fs::path(TOLV_SOURCE_DIR) / document);
     std::string text((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
@@ -422,8 +448,19 @@ class SweepTest : public PluginModuleTest {
     if (document == "examples/poster.json")
       text.insert(text.find(logo) + logo.size(), R"("dictionary": {"BBAccumRotation": "nan"}, )");
     const fs::path copy = deep_ / document;
-    std::ofstream(copy) << text;
+    std::ofstream(copy) << WithClosedLayers(text);
     return copy;
+  }
+
+  // Requests that work on art in locked or hidden layers open them and close them again; every
+  // document swept holds such layers, each with a square in it.
+  static std::string WithClosedLayers(const std::string& text) {
+    json document = json::parse(text);
+    if (!document.contains("layers")) return text;
+    const json square = json::array({{{"type", "path"}, {"rect", {10, 20, 20, 10}}}});
+    document["layers"].push_back({{"name", "Locked below"}, {"locked", true}, {"art", square}});
+    document["layers"].push_back({{"name", "Hidden below"}, {"visible", false}, {"art", square}});
+    return document.dump();
   }
 
   // A fresh host with the documents open, the last one current.
@@ -493,17 +530,28 @@ class SweepTest : public PluginModuleTest {
 
   // Runs the request (a panel event, or a script message); its reply must come in time (JSON but
   // on the panel road), every document must still save, and the geometry and nesting limits must
-  // hold. A refusal for its geometry or nesting left every document as it was, so the request then
-  // goes by each other road that takes it from the same documents, and must keep the same promises
-  // there.
+  // hold. A refusal left every document as it was, so the request then goes by each other road that
+  // takes it from the same documents, and must keep the same promises there: always when it was
+  // refused for its geometry or nesting, else the first time the request is refused with that
+  // sentence.
   void Run(const std::string& request, const json& sent, bool panel = false) {
     const Road first = panel ? Road::Panel : Road::Script;
-    if (!RunBy(first, request, sent)) return;
+    const Refusal refusal = RunBy(first, request, sent);
+    if (!refusal.refused) return;
+    if (!refusal.whole && !refusedAlready_.insert({request, refusal.sentence}).second) return;
     for (const Road road : OtherRoads(request, sent, first)) RunBy(road, request, sent);
   }
 
-  // Runs the request by one road, as Run says; true when it was refused whole.
-  bool RunBy(Road road, const std::string& request, const json& sent) {
+  // How a request answered by a road: refused (an error, and every document's saved text as it
+  // was), and then whether for its geometry or nesting.
+  struct Refusal {
+    bool refused = false;
+    bool whole = false;
+    std::string sentence;
+  };
+
+  // Runs the request by one road, as Run says.
+  Refusal RunBy(Road road, const std::string& request, const json& sent) {
     const std::string text = sent.dump();
     GiveEveryDocumentAStepToRedo();
     const DocumentStates before = StateOfEveryDocument(true);
@@ -518,14 +566,21 @@ class SweepTest : public PluginModuleTest {
       EXPECT_NE(reply.find(kArtNestedTooDeep), std::string::npos)
           << shown << ": the host refused to nest art, and the reply doesn't say so: " << reply.substr(0, 160);
     }
-    const bool refused = IsWholeRefusal(reply);
-    const DocumentStates after = StateOfEveryDocument(refused);
+    Refusal refusal;
+    refusal.sentence = ErrorOf(reply);
+    refusal.whole = IsWholeRefusal(refusal.sentence);
+    const DocumentStates after = StateOfEveryDocument(!refusal.sentence.empty());
     const std::string answered = shown + " -> " + reply.substr(0, 160);
-    if (refused) ExpectUnchanged(before, after, answered);
-    else ExpectNothingNewBeyondLimit(before, after, answered);
+    if (refusal.whole) {
+      ExpectUnchanged(before, after, answered);
+    } else {
+      ExpectNothingNewBeyondLimit(before, after, answered);
+      if (!refusal.sentence.empty()) ExpectHistoryKeptWhereUnchanged(before, after, answered);
+    }
+    refusal.refused = !refusal.sentence.empty() && SavedTextsKept(before, after);
     ExpectSavedAndReadBack(answered);
     EXPECT_LT(PeakResidentBytes(), kMostResidentBytes) << shown;
-    return refused;
+    return refusal;
   }
 
   // Every open document saved and opened again.
@@ -542,6 +597,8 @@ class SweepTest : public PluginModuleTest {
   }
 
   fs::path root_, deep_, before_;
+  // The requests refused so far, with their sentences.
+  std::set<std::pair<std::string, std::string>> refusedAlready_;
 };
 
 using KeySweep = SweepTest;
