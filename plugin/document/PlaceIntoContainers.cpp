@@ -63,12 +63,11 @@ std::optional<PlacedResult> FillContainer(AIArtHandle item, AIArtHandle content,
   return FillWithContent(item, shape, content, settings, reply);
 }
 
-// Above its reference where the host allows it, else on top of all art.
+// Above its reference where the host allows it, else on top of all art. A place refused for its
+// depth refuses the request: on top of all art the result would leave the place it was to take.
 void StackResult(const PlacedResult& result) {
-  bool allowed = false;
   if (result.reference != nullptr &&
-      sAIArt->CanInsertArt(result.art, kPlaceAbove, result.reference, &allowed) == kNoErr && allowed &&
-      sAIArt->ReorderArt(result.art, kPlaceAbove, result.reference) == kNoErr)
+      RefuseTooDeep(sAIArt->ReorderArt(result.art, kPlaceAbove, result.reference)) == kNoErr)
     return;
   sAIArt->ReorderArt(result.art, kPlaceAboveAll, nullptr);
 }

@@ -19,12 +19,13 @@ bool MayBeReplaced(AIArtHandle container) {
   return type == kPlacedArt || type == kRasterArt;
 }
 
-// The host asks nothing of the user while it places.
+// The host asks nothing of the user while it places; full interaction is back before a refusal
+// for the nesting ends the request.
 AIErr ExecuteWithoutInteraction(AIPlaceRequestData& request) {
   sASUserInteraction->SetInteractionAllowed(kASInteractWithNone);
-  const AIErr result = RefuseTooDeep(sAIPlaced->ExecutePlaceRequest(&request));
+  const AIErr result = sAIPlaced->ExecutePlaceRequest(&request);
   sASUserInteraction->SetInteractionAllowed(kASInteractWithAll);
-  return result;
+  return RefuseTooDeep(result);
 }
 
 }  // namespace
