@@ -23,8 +23,9 @@ constexpr const char* kTemporaryPattern = ".tolv-XXXXXX";
   throw std::runtime_error(path + ": cannot be written: " + std::strerror(error));
 }
 
-// The target's permissions and owner when it exists; otherwise a new file's permissions under
-// the umask, and this user as the owner.
+// The permissions and owner of the regular file at the target (through a link, of the file the
+// link points to); in the place of anything else a new file's permissions under the umask, and
+// this user as the owner: a folder's or a device's are no file's.
 struct Attributes {
   mode_t permissions = 0;
   uid_t owner = static_cast<uid_t>(-1);
@@ -33,7 +34,8 @@ struct Attributes {
 
 Attributes AttributesFor(const std::string& path) {
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) return {existing.st_mode & 07777, existing.st_uid, existing.st_gid};
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    return {existing.st_mode & 07777, existing.st_uid, existing.st_gid};
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return {0666 & ~mask};

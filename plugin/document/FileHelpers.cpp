@@ -3,13 +3,18 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Platform.h"
 #include "UnicodeString.h"
@@ -23,10 +28,14 @@ constexpr const char* kPluginBundleIdentifier = "com.zelvo.aip";
 // Request paths are platform paths; links in them are kept as written.
 constexpr bool kNativeText = true;
 constexpr bool kKeepLinkText = false;
-constexpr int kTemporaryNameAttempts = 100;
+constexpr int kFreshNameAttempts = 100;
 // Files made beside a target get a short name of their own, whatever the target's: a target whose
-// name is as long as its file system takes is replaced through one all the same.
-constexpr const char* kTemporaryStem = ".zelvo-";
+// name is as long as its file system takes is replaced through one all the same. Random digits
+// follow the stem, so that no count of files left by writers killed part-way uses the names up
+// and no other program can foresee one.
+constexpr const char* kBesideStem = ".zelvo-";
+constexpr size_t kRandomNameBytes = 6;
+constexpr size_t kCopyBufferBytes = size_t{256} * 1024;
 
 bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
@@ -45,53 +54,105 @@ bool Present(const fs::path& path) {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Makes a new file in the target's folder under a name not taken yet (the stem and a number):
-// `make` creates it exclusively and answers file_exists when the name is taken. The created path,
-// or empty with the error.
-template <typename Make>
-fs::path MakeBeside(const fs::path& target, Make make, std::error_code& error) {
-  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    fs::path candidate = fs::path(target).replace_filename(kTemporaryStem + std::to_string(attempt));
-    error = make(candidate);
-    if (!error) return candidate;
-    // Any other failure than a taken name means the file was ours: a write that failed part-way
-    // leaves nothing behind.
-    if (error != std::errc::file_exists) {
-      std::error_code ignored;
-      fs::remove(candidate, ignored);
+// The stem and twelve hexadecimal digits from the system's random source. Not from the host's
+// random device: a run made repeatable by a seed would draw the same names every time.
+std::optional<std::string> FreshName() {
+  std::array<unsigned char, kRandomNameBytes> bytes{};
+  if (::getentropy(bytes.data(), bytes.size()) != 0) return std::nullopt;
+  static constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string name = kBesideStem;
+  for (const unsigned char byte : bytes) {
+    name += kDigits[byte >> 4];
+    name += kDigits[byte & 0xF];
+  }
+  return name;
+}
+
+// Has `fill` write the open file, then flushes it to the disk and closes it.
+std::error_code FillAndClose(int descriptor, const FileFiller& fill) {
+  std::FILE* file = ::fdopen(descriptor, "w+b");
+  if (file == nullptr) {
+    const std::error_code error = LastError();
+    ::close(descriptor);
+    return error;
+  }
+  std::error_code error;
+  if (!fill(file) || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
+    error = std::make_error_code(std::errc::io_error);
+  if (std::fclose(file) != 0 && !error) error = LastError();
+  return error;
+}
+
+// Creates a file that must not exist yet (a link in its place counts as existing) and fills it.
+// The first step's error that failed; a file made but not filled is removed, as only this call
+// can have made it.
+std::error_code FillNewFile(const fs::path& path, const FileFiller& fill, mode_t mode) {
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (descriptor < 0) return LastError();
+  const std::error_code error = FillAndClose(descriptor, fill);
+  if (error) ::unlink(path.c_str());
+  return error;
+}
+
+// Makes and fills a new file in the target's folder under a fresh name; a name already taken, by
+// a file, a link or a folder of anyone's, is left as it is and another drawn. The made path, or
+// empty with the error.
+fs::path FillBeside(const fs::path& target, const FileFiller& fill, mode_t mode, std::error_code& error) {
+  for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
+    const std::optional<std::string> name = FreshName();
+    if (!name) {
+      error = LastError();
       return {};
     }
+    fs::path candidate = fs::path(target).replace_filename(*name);
+    error = FillNewFile(candidate, fill, mode);
+    if (error != std::errc::file_exists) return error ? fs::path() : candidate;
   }
   return {};
 }
 
-// The new file takes the permissions of the file it replaces, and its owner and group where this
-// user may give them; a new target keeps those it was made with.
-bool TakeOverAttributes(const fs::path& target, const fs::path& temporary) {
+// The new file takes the permissions of the regular file it replaces (through a link, of the file
+// the link points to), and its owner and group where this user may give them. In the place of
+// anything else it keeps those it was made with: a folder's or a device's are no file's.
+bool TakeOverAttributes(const fs::path& target, const fs::path& made) {
   struct stat replaced {};
-  if (::stat(target.c_str(), &replaced) != 0) return errno == ENOENT;
-  const bool owned = ::chown(temporary.c_str(), replaced.st_uid, replaced.st_gid) == 0 ||
-                     ::chown(temporary.c_str(), static_cast<uid_t>(-1), replaced.st_gid) == 0;
+  if (::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return true;
+  const bool owned = ::chown(made.c_str(), replaced.st_uid, replaced.st_gid) == 0 ||
+                     ::chown(made.c_str(), static_cast<uid_t>(-1), replaced.st_gid) == 0;
   // Not owned: the file stays this user's, as any file it writes.
   static_cast<void>(owned);
-  return ::chmod(temporary.c_str(), replaced.st_mode & 07777) == 0;
+  return ::chmod(made.c_str(), replaced.st_mode & 07777) == 0;
 }
 
 // Makes a new file beside the target and renames it over the target, so that the target is
-// either wholly replaced or left as it was.
-template <typename Make>
-bool ReplaceThroughTemporary(const fs::path& target, Make make) {
+// either wholly replaced or left as it was. The rename puts the file in the place of whatever
+// stands there but a folder: a link is replaced itself, and what it points to stays.
+bool ReplaceThroughFileBeside(const fs::path& target, const FileFiller& fill, mode_t mode) {
   std::error_code error;
-  const fs::path temporary = MakeBeside(target, make, error);
-  if (temporary.empty()) return false;
-  if (!TakeOverAttributes(target, temporary)) {
-    fs::remove(temporary, error);
-    return false;
+  const fs::path made = FillBeside(target, fill, mode, error);
+  if (made.empty()) return false;
+  if (TakeOverAttributes(target, made)) {
+    fs::rename(made, target, error);
+    if (!error) return true;
   }
-  fs::rename(temporary, target, error);
-  if (!error) return true;
-  fs::remove(temporary, error);
+  fs::remove(made, error);
   return false;
+}
+
+// Copies the open regular file into the file and gives it the source's permissions, as a copy
+// keeps them.
+bool CopyInto(int source, std::FILE* file) {
+  struct stat status {};
+  if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::vector<char> buffer(kCopyBufferBytes);
+  for (;;) {
+    const ssize_t count = ::read(source, buffer.data(), buffer.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) break;
+    if (std::fwrite(buffer.data(), 1, static_cast<size_t>(count), file) != static_cast<size_t>(count)) return false;
+  }
+  return ::fchmod(::fileno(file), status.st_mode & 07777) == 0;
 }
 
 // Holds back an interruption (SIGINT, SIGTERM) of this thread while it lives; one that came
@@ -174,13 +235,6 @@ bool RemoveFile(const std::string& path) {
   return fs::remove(path, error) && !error;
 }
 
-bool FileCopy(const std::string& source, const std::string& destination) {
-  if (HoldsNul(source) || HoldsNul(destination)) return false;
-  std::error_code error;
-  fs::copy_file(source, destination, error);
-  return !error;
-}
-
 bool FileDirCopy(const std::string& source, const std::string& destination, bool overwrite) {
   if (HoldsNul(source) || HoldsNul(destination)) return false;
   std::error_code error;
@@ -203,53 +257,32 @@ std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mo
   return error;
 }
 
-namespace {
-
-// Creates a file that must not exist yet, as WriteNewFile does, and has `fill` write it; then
-// flushes it to the disk and closes it. The first step's error that failed.
-std::error_code FillNewFile(const std::string& path, const FileFiller& fill, mode_t mode) {
-  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (descriptor < 0) return LastError();
-  std::FILE* file = ::fdopen(descriptor, "w+b");
-  if (file == nullptr) {
-    const std::error_code error = LastError();
-    ::close(descriptor);
-    return error;
-  }
-  std::error_code error;
-  if (!fill(file) || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
-    error = std::make_error_code(std::errc::io_error);
-  if (std::fclose(file) != 0 && !error) error = LastError();
-  return error;
-}
-
-}  // namespace
-
-bool CanCreateFileBeside(const std::string& path) {
+bool CanReplaceFile(const std::string& path) {
   if (HoldsNul(path)) return false;
   std::error_code error;
-  const fs::path probe = MakeBeside(
-      path, [](const fs::path& candidate) { return WriteNewFile(candidate.string(), "", kOwnerOnly); }, error);
+  // A folder is the one thing a file can't be renamed over.
+  if (fs::is_directory(fs::symlink_status(path, error))) return false;
+  const fs::path probe = FillBeside(
+      path, [](std::FILE*) { return true; }, kOwnerOnly, error);
   return !probe.empty() && RemoveFile(probe.string());
 }
 
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
   if (HoldsNul(source) || HoldsNul(destination)) return false;
+  // Without waiting for a writer, should a FIFO stand there: CopyInto refuses all but a regular file.
+  const int from = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (from < 0) return false;
   // The copy is made beside the destination, outside any folder the host cleans up: an
   // interruption waits until it is renamed or removed, so that no partial copy is left there.
   const InterruptionsHeld held;
-  return ReplaceThroughTemporary(destination, [&source](const fs::path& temporary) {
-    // copy_file without options never overwrites: a name taken meanwhile answers file_exists.
-    std::error_code error;
-    fs::copy_file(source, temporary, error);
-    return error;
-  });
+  const bool replaced = ReplaceThroughFileBeside(
+      destination, [from](std::FILE* file) { return CopyInto(from, file); }, kOwnerOnly);
+  ::close(from);
+  return replaced;
 }
 
 bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
-  if (HoldsNul(path)) return false;
-  return ReplaceThroughTemporary(
-      path, [&fill](const fs::path& temporary) { return FillNewFile(temporary.string(), fill, kEveryone); });
+  return !HoldsNul(path) && ReplaceThroughFileBeside(path, fill, kEveryone);
 }
 
 bool GetPluginPath(SPPluginRef self, std::string& out) {

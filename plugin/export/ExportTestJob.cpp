@@ -6,23 +6,6 @@
 #include "PrivateTempFolder.h"
 #include "document/FileHelpers.h"
 
-namespace {
-
-// A file already at the final path stays: it counts as writable when it is a regular file and the
-// folder takes new files, as the export replaces it through a new file beside it, whatever the
-// file's own mode.
-bool ExistingFileWritable(const std::string& finalPath) {
-  return IsRegularFile(finalPath) && CanCreateFileBeside(finalPath);
-}
-
-bool CopyAndRemove(const std::string& tempPath, const std::string& finalPath) {
-  if (!FileCopy(tempPath, finalPath)) return false;
-  RemoveFile(finalPath);
-  return true;
-}
-
-}  // namespace
-
 bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolder, std::string& error) {
   JobFinalPath target;
   if (!FindJobFinalPath(job, target, error)) return false;
@@ -31,8 +14,8 @@ bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolde
     error = "Can't create a temp file";
     return false;
   }
-  const bool written =
-      FileExists(target.finalPath) ? ExistingFileWritable(target.finalPath) : CopyAndRemove(tempPath, target.finalPath);
+  // The export puts its file at the final path as ReplaceFileByCopy does, whatever stands there.
+  const bool written = CanReplaceFile(target.finalPath);
   RemoveFile(tempPath);
   if (!written) error = kCantWriteFinalFile;
   return written;

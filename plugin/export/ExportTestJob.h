@@ -8,8 +8,8 @@
 class PrivateTempFolder;
 
 // Checks the job's final path as the export does (FindJobFinalPath: its folder is made), creates
-// an empty file in the run's private folder and shows that it can be written at the final path:
-// copied there and removed again, or, when a file already stands there, by writing beside it; that
-// file is kept. False with the reason in `error` otherwise. A final text or format that is not
+// an empty file in the run's private folder and shows that a file can be put at the final path as
+// the export puts it (CanReplaceFile): whatever stands there is kept. False with the reason in
+// `error` otherwise. A final text or format that is not
 // text throws the JSON library's type error.
 bool ExportTestJob(const nlohmann::json& job, const PrivateTempFolder& tempFolder, std::string& error);

@@ -2,14 +2,18 @@
 // the current document's file, closing a document, and its properties record.
 #include "document/FileHelpers.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,11 +111,10 @@ TEST_F(FileHelpersTest, ExtensionIsWhatFollowsTheLastDotOfTheName) {
 TEST_F(FileHelpersTest, CopiesRemovesAndTestsFilesWithoutThrowing) {
   const std::string source = Write("source.ai", "new");
   const std::string destination = Write("destination.ai", "old");
-  EXPECT_FALSE(FileCopy(source, destination)) << "FileCopy never overwrites";
+  EXPECT_FALSE(FileDirCopy(source, destination, false)) << "an existing file is replaced only when asked";
   EXPECT_EQ(Read(destination), "old");
   EXPECT_TRUE(FileDirCopy(source, destination, true));
   EXPECT_EQ(Read(destination), "new");
-  EXPECT_TRUE(FileCopy(source, (folder_ / "fresh.ai").string()));
 
   EXPECT_TRUE(FileExists(source));
   EXPECT_TRUE(FileExists(folder_.string())) << "a folder exists too";
@@ -141,11 +144,24 @@ namespace {
 
 std::atomic<int> interruptionsTaken{0};
 std::atomic<bool> interruptedBesideACopy{false};
-char copyingPath[4096];
+int copyFolder = -1;
+
+// Whether the folder holds a file that the helpers make beside a target. Read with the system
+// calls themselves, which a signal handler may make.
+bool HoldsAFileBeside(int folder) {
+  alignas(dirent64) char entries[4096];
+  ::lseek(folder, 0, SEEK_SET);
+  for (long size = 0; (size = ::syscall(SYS_getdents64, folder, entries, sizeof entries)) > 0;) {
+    for (long at = 0; at < size; at += reinterpret_cast<const dirent64*>(entries + at)->d_reclen) {
+      if (std::strncmp(reinterpret_cast<const dirent64*>(entries + at)->d_name, ".zelvo-", 7) == 0) return true;
+    }
+  }
+  return false;
+}
 
 void NoteInterruption(int) {
   ++interruptionsTaken;
-  if (::access(copyingPath, F_OK) == 0) interruptedBesideACopy = true;
+  if (HoldsAFileBeside(copyFolder)) interruptedBesideACopy = true;
 }
 
 }  // namespace
@@ -156,7 +172,8 @@ TEST_F(FileHelpersTest, AnInterruptionDuringACopyFindsNoPartialCopyBesideTheDest
   const std::string source = (folder_ / "source.tif").string();
   std::ofstream(source) << std::string(64 << 20, 'x');
   const std::string destination = Write("destination.tif", "old");
-  std::snprintf(copyingPath, sizeof copyingPath, "%s/.zelvo-0", folder_.c_str());
+  copyFolder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(copyFolder, 0);
   struct sigaction noting {};
   noting.sa_handler = NoteInterruption;
   noting.sa_flags = SA_RESTART;
@@ -175,11 +192,12 @@ TEST_F(FileHelpersTest, AnInterruptionDuringACopyFindsNoPartialCopyBesideTheDest
   copying = false;
   interrupter.join();
   ::sigaction(SIGINT, &before, nullptr);
+  ::close(copyFolder);
 
   EXPECT_TRUE(copied);
   EXPECT_EQ(fs::file_size(destination), 64U << 20);
   EXPECT_GT(interruptionsTaken, 0);
-  EXPECT_FALSE(interruptedBesideACopy) << "an interruption found " << copyingPath;
+  EXPECT_FALSE(interruptedBesideACopy) << "an interruption found a copy beside the destination";
 }
 
 // A new file is made only where nothing stands, a link included, with the permissions asked for.
@@ -202,12 +220,13 @@ TEST_F(FileHelpersTest, NewFilesAreCreatedExclusivelyWithTheirMode) {
   }
   ::umask(umask);
 
-  // The probe leaves nothing behind, and fails where no file can be made.
+  // The probe leaves nothing behind, and fails where no file can be put.
   const auto entries = [this] { return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()); };
   const auto before = entries();
-  EXPECT_TRUE(CanCreateFileBeside(taken));
+  EXPECT_TRUE(CanReplaceFile(taken));
   EXPECT_EQ(entries(), before);
-  EXPECT_FALSE(CanCreateFileBeside((folder_ / "missing" / "file").string()));
+  EXPECT_FALSE(CanReplaceFile((folder_ / "missing" / "file").string()));
+  EXPECT_FALSE(CanReplaceFile(folder_.string())) << "a folder is never replaced";
 }
 
 // The bytes written whole through the atomic writer.
@@ -233,6 +252,31 @@ TEST_F(FileHelpersTest, AtomicWritesReplaceWholeOrLeaveTheTargetAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3) << "no temporary file left";
 }
 
+// Files left beside a target by writers killed part-way, under any number of the names the
+// helpers give their files, never stop a write and stay as they were: files, a link that points
+// nowhere and a folder.
+TEST_F(FileHelpersTest, LeftoversBesideATargetNeverStopAWriteAndStayAsTheyWere) {
+  const std::string target = Write("image.png", "old");
+  const std::string source = Write("source", "copied");
+  constexpr int kLeftovers = 300;
+  for (int n = 0; n < kLeftovers; ++n) Write(".zelvo-" + std::to_string(n), "left " + std::to_string(n));
+  fs::create_symlink("/nonexistent/dir", folder_ / ".zelvo-link");
+  fs::create_directory(folder_ / ".zelvo-folder");
+
+  EXPECT_TRUE(CanReplaceFile(target));
+  EXPECT_TRUE(ReplaceFileByCopy(source, target));
+  EXPECT_EQ(Read(target), "copied");
+  EXPECT_TRUE(WriteFileAtomically(target, "written"));
+  EXPECT_EQ(Read(target), "written");
+
+  for (int n = 0; n < kLeftovers; ++n)
+    EXPECT_EQ(Read(folder_ / (".zelvo-" + std::to_string(n))), "left " + std::to_string(n));
+  EXPECT_EQ(fs::read_symlink(folder_ / ".zelvo-link"), "/nonexistent/dir");
+  EXPECT_TRUE(fs::is_empty(folder_ / ".zelvo-folder"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), kLeftovers + 4)
+      << "no file of the helpers left";
+}
+
 // A file whose name is as long as the folder takes is replaced through each helper, which makes its
 // new file under a name of its own; a name one byte longer doesn't fit.
 TEST_F(FileHelpersTest, ANameAsLongAsTheFolderTakesIsReplacedWhole) {
@@ -241,7 +285,7 @@ TEST_F(FileHelpersTest, ANameAsLongAsTheFolderTakesIsReplacedWhole) {
   const std::string target = Write(std::string(static_cast<size_t>(longest), 'n'), "old");
   EXPECT_TRUE(NameFitsItsFolder(target));
   EXPECT_FALSE(NameFitsItsFolder(target + "n"));
-  EXPECT_TRUE(CanCreateFileBeside(target));
+  EXPECT_TRUE(CanReplaceFile(target));
   EXPECT_TRUE(ReplaceFileByCopy(Write("source", "copied"), target));
   EXPECT_EQ(Read(target), "copied");
   EXPECT_TRUE(WriteFileAtomically(target, "written"));
