@@ -24,12 +24,21 @@ std::string WholeNumber(double number) {
   return std::string(text.data(), written.ptr);
 }
 
-// What makes the image too large: its size and the renderer's limits.
-std::string TooLargeToRender(const io::RenderSettings& settings) {
+std::string ImageSize(const io::RenderSettings& settings) {
   const io::PixelExtent size = io::AreaPixels(settings);
-  return "the image would be " + WholeNumber(size.width) + " x " + WholeNumber(size.height) +
-         " pixels; the renderer draws at most " + std::to_string(io::LargestRenderedPixels(settings.space)) +
-         " pixels, and " + std::to_string(io::kLargestRenderedSide) + " on a side";
+  // A side that rounds to no pixel may come out as -0.
+  return "the image would be " + WholeNumber(std::max(0.0, size.width)) + " x " +
+         WholeNumber(std::max(0.0, size.height)) + " pixels";
+}
+
+// Why the renderer refuses the image's size: its size and the renderer's limits. For a valid
+// resolution the only refusal besides a too large image is a side with no pixel.
+std::string RefusedSize(const io::RenderSettings& settings, AIErr refusal) {
+  if (refusal == kOutOfMemoryErr)
+    return ImageSize(settings) + "; the renderer draws at most " +
+           std::to_string(io::LargestRenderedPixels(settings.space)) + " pixels, and " +
+           std::to_string(io::kLargestRenderedSide) + " on a side";
+  return ImageSize(settings) + "; the renderer draws at least 1 pixel on a side";
 }
 
 }  // namespace
@@ -63,8 +72,8 @@ void HostSession::RenderCurrent(const std::string& path, double resolution, std:
   settings.resolution = resolution;
   uint32_t width = 0;
   uint32_t height = 0;
-  if (io::RenderSize(settings, width, height) == kOutOfMemoryErr)
-    throw std::runtime_error("can't render " + path + ": " + TooLargeToRender(settings));
+  if (AIErr refusal = io::RenderSize(settings, width, height))
+    throw std::runtime_error("can't render " + path + ": " + RefusedSize(settings, refusal));
   RasterPixels pixels;
   if (AIErr err = io::RenderDocument(*document, settings, App().colors, pixels))
     throw std::runtime_error("can't render " + path + " (code " + std::to_string(err) + ")");

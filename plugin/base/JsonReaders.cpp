@@ -47,12 +47,16 @@ template bool SafeReadFromJSON<bool>(const json&, const std::string&, bool&);
 template bool SafeReadFromJSON<std::string>(const json&, const std::string&, std::string&);
 
 int32_t FromJsonPosition(const json& value) {
-  const int32_t position = ToInt32(value);
+  const int32_t position = NumberToInt32(value);
   return position == std::numeric_limits<int32_t>::min() ? position : position - 1;
 }
 
 int32_t ToInt32(const json& value) {
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  return NumberToInt32(value);
+}
+
+int32_t NumberToInt32(const json& value) {
   if (value.is_number()) return ToIntegerInRange<int32_t>(value);
   throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(),
                                  &value);

@@ -33,8 +33,10 @@ void SafeReadOptional(const nlohmann::json& value, const std::string& key, std::
 // booleans (0 and 1). A number outside the 32-bit range throws IntegerOutOfRange; anything else
 // is the JSON library's type error: a wrongly typed key.
 int32_t ToInt32(const nlohmann::json& value);
-// A JSON position counted from 1 (read as ToInt32 does) as one counted from 0; the lowest value
-// stays as it is rather than overflow.
+// The same for numbers alone: a boolean too is the JSON library's type error.
+int32_t NumberToInt32(const nlohmann::json& value);
+// A JSON position counted from 1 (a number, read as NumberToInt32 does) as one counted from 0;
+// the lowest value stays as it is rather than overflow.
 int32_t FromJsonPosition(const nlohmann::json& value);
 
 // A JSON number as a double; anything else (a boolean, a text) is the JSON library's type error.

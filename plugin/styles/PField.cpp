@@ -12,7 +12,7 @@ namespace {
 
 // A JSON position from 1 as one from 0: 0 gives -1, a negative value 0.
 int32_t FromJsonIndex(const nlohmann::json& value) {
-  const int32_t index = ToInt32(value);
+  const int32_t index = NumberToInt32(value);
   return index >= 0 ? index - 1 : 0;
 }
 
@@ -20,6 +20,19 @@ void ReadIndex(const nlohmann::json& json, const char* key, int32_t& index, bool
   if (!json.contains(key)) return;
   set = true;
   index = FromJsonIndex(json.at(key));
+}
+
+// The three indexes; false when one given is not a number. A number beyond the 32-bit range
+// throws IntegerOutOfRange.
+bool ReadIndexes(const nlohmann::json& json, PField& record) {
+  try {
+    ReadIndex(json, "pfIndex", record.pfIndex, record.pfIndexSet);
+    ReadIndex(json, "fillIndex", record.fillIndex, record.fillIndexSet);
+    ReadIndex(json, "strokeIndex", record.strokeIndex, record.strokeIndexSet);
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
 }
 
 void WriteIndex(JsonOut& json, const char* key, int32_t index, bool set) {
@@ -112,6 +125,12 @@ bool HasEffectNames(const std::vector<Effect>& present, const std::vector<Effect
 }
 
 PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
+  // An index that is not a number makes the whole field unreadable, whatever else it gives: taken
+  // as absent it would name the first field.
+  if (!ReadIndexes(json, *this)) {
+    found = false;
+    return;
+  }
   SafeReadFromJSON(json, "visible", visible);
   try {
     if (json.contains("isFill")) {
@@ -138,13 +157,11 @@ PField::PField(const nlohmann::json& json, bool& found) : isFillSet(false) {
     modeSet = true;
     if (json.contains("mode")) mode = json.at("mode").get<std::string>();
     if (mode.empty()) mode = "addEdit";
-    ReadIndex(json, "pfIndex", pfIndex, pfIndexSet);
-    ReadIndex(json, "fillIndex", fillIndex, fillIndexSet);
-    ReadIndex(json, "strokeIndex", strokeIndex, strokeIndexSet);
     if (json.contains("overprint")) overprint = json.at("overprint").get<bool>();
     if (json.contains("evenOdd")) evenOdd = json.at("evenOdd").get<bool>();
   } catch (const IntegerOutOfRange&) {
-    // An index no integer holds names no field; taken as the default it would name the first.
+    // An effect index no integer holds names no effect; taken as the default it would name the
+    // first.
     throw;
   } catch (const std::exception&) {
     // A wrongly typed key ends this group; the kind and the blend are still read.

@@ -44,8 +44,9 @@ struct PField {
 
   // The empty record: a visible fill that gives nothing else.
   PField() = default;
-  // `found` is the record's Present test, false too when its colour, stroke record or effect list
-  // doesn't read. Another wrongly typed key stops the keys after it.
+  // `found` is the record's Present test, false too when an index is not a number or its colour,
+  // stroke record or effect list doesn't read. Another wrongly typed key stops the keys after it.
+  // An index beyond the 32-bit range throws IntegerOutOfRange.
   PField(const nlohmann::json& json, bool& found);
   explicit PField(AIParserPaintField const& field);
 

@@ -154,8 +154,9 @@ TEST_F(AppearanceRecords, EffectRecordsReadAndWriteWhatIsSet) {
   EXPECT_EQ(ReadEffect(R"({"effectIndex": 0})").effectIndex, -1);
   EXPECT_EQ(ReadEffect(R"({"effectIndex": -2147483648})").effectIndex, INT32_MIN);
 
-  for (const char* unreadable : {R"("Adobe Twirl")", "3", "[]", R"({"parameters": {"R blur": 5}})", R"({"name": 1})",
-                                 R"({"effectIndex": "1"})", R"({"FillColor sclr": {"colorSpace": "remove"}})"})
+  for (const char* unreadable :
+       {R"("Adobe Twirl")", "3", "[]", R"({"parameters": {"R blur": 5}})", R"({"name": 1})", R"({"effectIndex": "1"})",
+        R"({"effectIndex": true})", R"({"FillColor sclr": {"colorSpace": "remove"}})"})
     ReadEffect(unreadable, false);
   // Passed on rather than read as unreadable: a caller that lets such a record go would keep its
   // index as the first effect's.
@@ -301,6 +302,15 @@ TEST_F(AppearanceRecords, PaintFieldRecordsReadFromJson) {
   EXPECT_FALSE(partial.colorSet);
   EXPECT_FALSE(partial.Check());
   EXPECT_EQ(ReadField(R"({"pfIndex": 0})", found).pfIndex, -1);
+  // An index that is not a number names no field: the record doesn't read, whatever else it gives.
+  for (const char* key : {"pfIndex", "fillIndex", "strokeIndex"}) {
+    for (const char* value : {R"("x")", "[1]", "{}", "true", "null"}) {
+      const std::string text = std::string(R"({"isFill": "yes", "mode": "remove", ")") + key + "\": " + value + "}";
+      found = true;
+      ReadField(text.c_str(), found);
+      EXPECT_FALSE(found) << text;
+    }
+  }
   // An index no integer holds names no field: it is passed on, never taken as the first field.
   EXPECT_THROW(ReadField(R"({"mode": "remove", "pfIndex": 4294967297})", found), IntegerOutOfRange);
   EXPECT_FALSE(ReadField(R"({"pFieldStroke": {}, "color": {"colorSpace": "RGB"}})", found).Check());
@@ -398,6 +408,7 @@ TEST_F(AppearanceRecords, GraphicStyleRecordsReadFromJson) {
        R"({"paintFields":[{"isFill":true,"mode":"addEdit","visible":true},{"visible":true}]})"},
       {R"({"postEffects": [{"parameters": []}]})", false, R"({"postEffects":[null]})"},
       {R"({"contentsPosition": "2"})", false, "null"},
+      {R"({"contentsPosition": true})", false, "null"},
   };
   for (const Case& c : cases) {
     bool found = !c.found;
