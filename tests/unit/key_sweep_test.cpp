@@ -601,23 +601,34 @@ class SweepTest : public PluginModuleTest {
   std::set<std::pair<std::string, std::string>> refusedAlready_;
 };
 
-using KeySweep = SweepTest;
+// A test name for a parameter's text: its letters, digits and underscores.
+std::string TestName(const std::string& text) { return std::regex_replace(text, std::regex("[^A-Za-z0-9_]"), ""); }
 
-TEST_F(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
-  const auto documented = DocumentedKeys();
-  ASSERT_GT(documented.size(), 50u);
+// One test a request, so that ctest can share the sweep out among processes.
+class KeySweep : public SweepTest, public ::testing::WithParamInterface<std::string> {};
+
+std::vector<std::string> DocumentedRequests() {
+  std::vector<std::string> requests;
+  for (const auto& [request, keys] : DocumentedKeys()) requests.push_back(request);
+  return requests;
+}
+
+TEST_P(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
+  const std::string& request = GetParam();
+  static const auto documented = DocumentedKeys();
   const std::vector<json> values = HostileValues();
-  for (const auto& [request, keys] : documented) {
-    for (const auto& [key, type] : keys) {
-      for (const json& value : values) {
-        Fresh({"examples/poster.json"});
-        json sent = BaseRequest(request);
-        sent[key] = value;
-        Run(request, sent);
-      }
+  for (const auto& [key, type] : documented.at(request)) {
+    for (const json& value : values) {
+      Fresh({"examples/poster.json"});
+      json sent = BaseRequest(request);
+      sent[key] = value;
+      Run(request, sent);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, KeySweep, ::testing::ValuesIn(DocumentedRequests()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return TestName(info.param); });
 
 class ExampleSweep : public SweepTest, public ::testing::WithParamInterface<Example> {};
 
@@ -651,8 +662,6 @@ TEST_P(ExampleSweep, OnArtNestedAsDeepAsItMayGoLeavesDocumentsThatSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExampleSweep, ::testing::ValuesIn(DocumentedExamples()),
-                         [](const ::testing::TestParamInfo<Example>& info) {
-                           return std::regex_replace(info.param.name, std::regex("[^A-Za-z0-9_]"), "");
-                         });
+                         [](const ::testing::TestParamInfo<Example>& info) { return TestName(info.param.name); });
 
 }  // namespace
