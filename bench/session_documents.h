@@ -42,9 +42,11 @@ struct SessionDocuments {
 };
 
 // Opens the document `make(size)` gives for every size (through a temporary file), then loads
-// and starts the plug-in; made as a host tenant (shared_host.h).
+// and starts the plug-in (the built module, or the module file given); made as a host tenant
+// (shared_host.h).
 template <typename Make>
-std::unique_ptr<SessionDocuments> OpenSessionDocuments(std::initializer_list<int> sizes, Make make) {
+std::unique_ptr<SessionDocuments> OpenSessionDocuments(std::initializer_list<int> sizes, Make make,
+                                                       const std::string& module = host::DefaultPluginPath()) {
   auto made = std::make_unique<SessionDocuments>();
   for (int size : sizes) {
     const std::filesystem::path path = TemporaryPath("session-" + std::to_string(size) + ".json");
@@ -53,7 +55,7 @@ std::unique_ptr<SessionDocuments> OpenSessionDocuments(std::initializer_list<int
     made->documents[size] = host::App().documents.Current();
     std::filesystem::remove(path);
   }
-  made->session.Load(host::DefaultPluginPath());
+  made->session.Load(module);
   made->session.Start();
   sSPBasic = &host::BasicSuite();
   sdk::AcquireSuites(gImportSuites);

@@ -16,6 +16,10 @@ bool IsFiniteMatrix(const AIRealMatrix& m) {
          std::isfinite(m.ty);
 }
 
+bool IsIdentity(const AIRealMatrix& m) {
+  return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
+}
+
 // The path's own stroke width; 0 for art without a path style.
 double PathStrokeWidth(AIArtHandle art) {
   AIPathStyle style;
@@ -77,7 +81,8 @@ bool IsArtWithinLimit(const ArtList& arts) {
 bool IsStrokeWithinLimit(AIArtHandle art) { return IsWithinLimit(PathStrokeWidth(art)); }
 
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags) {
-  if ((flags & kTransformObjects) != 0) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));
+  // The identity leaves the art where it lies: measuring it would lay its text out for nothing.
+  if ((flags & kTransformObjects) != 0 && !IsIdentity(matrix)) RequireWithinLimit(KeepsArtWithinLimit(art, matrix));
   return TransformWithStrokeWithinLimit(art, matrix, lineScale, flags);
 }
 

@@ -40,7 +40,8 @@ bool IsArtWithinLimit(const ArtList& arts);
 bool IsStrokeWithinLimit(AIArtHandle art);
 
 // The host's art transform, refused with GeometryOutOfRange when it would take the art (with
-// kTransformObjects) or its stroke width (with kScaleLines) beyond the limit.
+// kTransformObjects) or its stroke width (with kScaleLines) beyond the limit. The identity leaves
+// the art where it lies, which is not measured: art a file holds beyond the limit may stay there.
 AIErr TransformArtWithinLimit(AIArtHandle art, const AIRealMatrix& matrix, AIReal lineScale, int32_t flags);
 
 // The host's art transform for a step that a later move of the art follows, which checks where

@@ -185,6 +185,14 @@ Failure EditBoard(const ai::ArtboardList& list, const EditArtboardsKeys& keys, c
   return nullptr;
 }
 
+// Only adding a board copies art (onto it); what the copies reach is held to the limit once made.
+Failure AddBoards(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& request) {
+  const MadeArtLimit made;
+  const Failure failure = BoardAdder(list, keys, NewBoardRecord(request)).Add();
+  made.Require();
+  return failure;
+}
+
 // Only add and edit read the board's properties from the request, only add and rearrange use
 // the gap: what a mode doesn't use can't fail it.
 Failure RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const json& request, json& reply) {
@@ -192,7 +200,7 @@ Failure RunMode(ai::ArtboardList& list, const EditArtboardsKeys& keys, const jso
   if (keys.mode == "edit") return EditBoard(list, keys, Artboard(request));
   if (keys.mode != "add" && keys.mode != "rearrange") return "No valid mode";
   if (!IsWithinLimit(keys.gap)) return kGeometryOutOfRange;
-  if (keys.mode == "add") return BoardAdder(list, keys, NewBoardRecord(request)).Add();
+  if (keys.mode == "add") return AddBoards(list, keys, request);
   RearrangeArtboards(list, keys, reply);
   return nullptr;
 }
@@ -211,10 +219,7 @@ Reply TolvUtilsPlugin::EditArtboards(const Request& text) {
     reply["error"] = "Can't get artboards";
   } else {
     try {
-      // Adding a board can copy art onto it.
-      const MadeArtLimit made;
       if (Failure failure = RunMode(list, keys, request, reply)) reply["error"] = failure;
-      made.Require();
     } catch (const GeometryOutOfRange&) {
       reply["error"] = TakeBackGeometryRefusal();
     }

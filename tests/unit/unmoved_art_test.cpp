@@ -1,0 +1,54 @@
+// The geometry limit measures text by the glyphs it draws, which lays the text out. Art that a board
+// or an alignment leaves where it lies is not measured, so only the text such a request moves is
+// laid out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/TolvUtilsPlugin.h"
+#include "fixture_tags.h"
+#include "io/NativeFormat.h"
+#include "model/text/Layout.h"
+#include "plugin_document_fixture.h"
+
+using nlohmann::json;
+
+namespace {
+
+class UnmovedArtTest : public PluginDocumentTest {};
+
+using Member = Reply (TolvUtilsPlugin::*)(const Request&);
+
+TEST_F(UnmovedArtTest, OnlyTheTextARequestMovesIsLaidOut) {
+  const struct {
+    const char* name;
+    Member member;
+    const char* request;
+    bool movesText;
+  } cases[] = {
+      // The poster's board keeps its centre, and its art with it.
+      {"a board resized about its centre", &TolvUtilsPlugin::EditArtboards,
+       R"({"mode":"edit","artboardNumber":1,"width":600,"height":400})", false},
+      {"a board resized from its corner", &TolvUtilsPlugin::EditArtboards,
+       R"({"mode":"edit","artboardNumber":1,"width":600,"height":400,"anchorPoint":"TL"})", true},
+      // The logo moves to the title's left edge; the title, the key, stays.
+      {"the key among the objects aligned", &TolvUtilsPlugin::AlignObjects,
+       R"({"tagSearch":"title|logo","keyArt":"title","anchorPoint":"LEFT"})", false},
+      {"text aligned to another key", &TolvUtilsPlugin::AlignObjects,
+       R"({"tagSearch":"title|logo","keyArt":"logo","anchorPoint":"LEFT"})", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::App().documents.Adopt(host::io::ReadDocumentFile(std::string(TOLV_SOURCE_DIR) + "/examples/poster.json"));
+    WriteFixtureTags();
+    TolvUtilsPlugin plugin(nullptr);
+    const uint64_t passes = host::LayoutPasses();
+    const json reply = json::parse((plugin.*c.member)(c.request).text);
+    EXPECT_FALSE(reply.contains("error")) << reply;
+    EXPECT_EQ(host::LayoutPasses() > passes, c.movesText);
+  }
+}
+
+}  // namespace
