@@ -88,7 +88,8 @@ TEST_F(RasterizeArtTest, LongerSideIsCappedAndTheDocumentScaleApplied) {
 }
 
 // The largest raster a request can ask for: art 100 inches square at 300 pixels per inch, capped
-// to 16383 pixels a side, in CMYK with alpha (1.34 GB of samples). A test of its own, run alone.
+// to 16383 pixels a side, in CMYK with alpha (1.34 GB of samples). A test of its own, never run
+// beside another test that takes gigabytes.
 using RasterCapTest = RasterizeArtTest;
 
 TEST_F(RasterCapTest, SquareAtTheCapIsRasterizedInCmykWithAlpha) {
