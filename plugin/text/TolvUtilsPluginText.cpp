@@ -15,16 +15,22 @@ Reply TolvUtilsPlugin::Text(const Request& request) {
   // The fitting's keys are read before the replacing changes anything: a refused one changes nothing.
   const bool fits = ExistsInJSON(parsed, "fittingMethod");
   if (fits) ReadFitLimits(parsed);
-  // The fitting takes back what it tries from a point of its own, set within this one: where the
-  // host can't set such a point, the request is refused before the replacing changes anything.
+  // The fitting takes back what it tries from a point of its own, set after the replacing: where
+  // the host can't set one, the replacing is taken back from this point too, and the request is
+  // refused with nothing changed.
   std::optional<TakeBackPoint> beforeReplacing;
   if (fits) beforeReplacing.emplace();
   nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request).text);
   const std::string error = reply.value("error", "");
   if ((error.empty() || error == kNoSearchStringError) && fits) {
     reply.erase("error");
-    const nlohmann::json fitted = nlohmann::json::parse(FitText(request).text);
-    if (fitted.contains("error")) reply["error"] = fitted.at("error");
+    try {
+      const nlohmann::json fitted = nlohmann::json::parse(FitText(request).text);
+      if (fitted.contains("error")) reply["error"] = fitted.at("error");
+    } catch (const NoPointToGoBackTo&) {
+      beforeReplacing->TakeBack();
+      throw;
+    }
   }
   return DumpReply(reply);
 }
