@@ -123,6 +123,8 @@ class FaultSweep : public PluginModuleTest {
     host::App().world.temporaryFolder = folder_.string();
     host::App().documents.Adopt(host::io::ReadDocumentFile(std::string(TOLV_SOURCE_DIR) + "/examples/poster.json"));
     WriteFixtureTags();
+    // The tags are a step of their own, as tolv-host writes them by a request of their own.
+    host::App().documents.EndRequest();
   }
 
   // The calls the request made with the k-th failing; the reply and, where promised, the document
@@ -147,7 +149,9 @@ class FaultSweep : public PluginModuleTest {
       EXPECT_TRUE(after == before) << "call " << k << " (" << failed << "): " << reply << " changed the document\n"
                                    << FirstDifference(before, after);
     }
-    if (noPoint) EXPECT_EQ(Steps(), stepsBefore) << "call " << k << ": " << reply << " changed undo or redo";
+    if (noPoint) {
+      EXPECT_EQ(Steps(), stepsBefore) << "call " << k << ": " << reply << " changed undo or redo";
+    }
     return calls;
   }
 
