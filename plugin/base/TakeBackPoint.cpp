@@ -4,13 +4,10 @@
 #include "TolvUtilsPlugin.h"
 
 TakeBackPoint::TakeBackPoint() {
-  if (sAIAppContext->PushAppContext(gPlugin->GetPluginRef(), &context_) != kNoErr) context_ = nullptr;
+  // Without a context of its own, taking back would reach changes made before the point.
+  if (sAIAppContext->PushAppContext(gPlugin->GetPluginRef(), &context_) != kNoErr) throw NoPointToGoBackTo();
 }
 
-TakeBackPoint::~TakeBackPoint() {
-  if (context_ != nullptr) sAIAppContext->PopAppContext(context_);
-}
+TakeBackPoint::~TakeBackPoint() { sAIAppContext->PopAppContext(context_); }
 
-void TakeBackPoint::TakeBack() const {
-  if (context_ != nullptr) sAIUndo->UndoChanges();
-}
+void TakeBackPoint::TakeBack() const { sAIUndo->UndoChanges(); }

@@ -7,15 +7,20 @@
 
 #include "AIAppContext.h"
 
+// Thrown where the host refuses the point's context: a request that could not take back what it
+// changes must not start, so each sets its point before it changes anything, and is answered as
+// a request that failed in an unforeseen way.
+struct NoPointToGoBackTo {};
+
 class TakeBackPoint {
  public:
+  // Throws NoPointToGoBackTo when the host can't push the context.
   TakeBackPoint();
   ~TakeBackPoint();
   TakeBackPoint(const TakeBackPoint&) = delete;
   TakeBackPoint& operator=(const TakeBackPoint&) = delete;
 
-  // Takes back, in every document, the changes made since the point. When the host could not push
-  // the point's context nothing is taken back, since the host would reach further.
+  // Takes back, in every document, the changes made since the point.
   void TakeBack() const;
 
  private:

@@ -33,6 +33,21 @@ AIDictKey ArtCopyKey() {
   return key;
 }
 
+// The art of `found` whose dictionary holds a copy under the key.
+std::vector<AIArtHandle> HoldingCopies(const std::vector<AIArtHandle>& found, AIDictKey key) {
+  std::vector<AIArtHandle> holding;
+  for (AIArtHandle art : found) {
+    bool hasDictionary = false;
+    if (sAIArt->HasDictionary(art, &hasDictionary) != kNoErr || !hasDictionary) continue;
+    AIDictionaryRef dictionary = nullptr;
+    if (sAIArt->GetDictionary(art, &dictionary) != kNoErr) continue;
+    bool known = false;
+    if (sAIDictionary->IsKnown(dictionary, key, &known) == kNoErr && known) holding.push_back(art);
+    sAIDictionary->Release(dictionary);
+  }
+  return holding;
+}
+
 }  // namespace
 
 Reply TolvUtilsPlugin::CopyToDictionary(const Request& request) {
@@ -60,6 +75,10 @@ Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
   const std::vector<AIArtHandle> found = FindArt(parsed, reply);
   if (found.empty()) return DumpReply(reply);
   const AIDictKey key = ArtCopyKey();
+  // Found art that holds no copy has nothing to restore: no layer is opened for it, so that a
+  // request that changes nothing leaves undo and redo as they were.
+  const std::vector<AIArtHandle> holding = HoldingCopies(found, key);
+  if (holding.empty()) return DumpReply(reply);
   // The host refuses to place art into a locked or hidden layer and to dispose locked art; the
   // copy would then be placed beside an object that stays. Inside the scope both work; the copy
   // is locked again as the object was, since it carries the object's attributes, and the
@@ -68,19 +87,14 @@ Reply TolvUtilsPlugin::RestoreFromDictionary(const Request& request) {
   // A copy taken where the object lay beyond the geometry limit can't come back: the request is
   // refused and taken back whole.
   const MadeArtLimit made;
-  for (AIArtHandle art : found) {
-    bool hasDictionary = false;
-    if (sAIArt->HasDictionary(art, &hasDictionary) != kNoErr || !hasDictionary) continue;
+  for (AIArtHandle art : holding) {
     AIDictionaryRef dictionary = nullptr;
     if (sAIArt->GetDictionary(art, &dictionary) != kNoErr) continue;
-    bool known = false;
-    if (sAIDictionary->IsKnown(dictionary, key, &known) == kNoErr && known) {
-      // The copy takes the object's place in the stacking order; a failed placement leaves
-      // the object as it was.
-      AIArtHandle placed = nullptr;
-      if (RefuseTooDeep(sAIDictionary->PlaceArtEntry(dictionary, key, GetNumLocation("above"), art, &placed)) == kNoErr)
-        sAIArt->DisposeArt(art);
-    }
+    // The copy takes the object's place in the stacking order; a failed placement leaves the
+    // object as it was.
+    AIArtHandle placed = nullptr;
+    if (RefuseTooDeep(sAIDictionary->PlaceArtEntry(dictionary, key, GetNumLocation("above"), art, &placed)) == kNoErr)
+      sAIArt->DisposeArt(art);
     sAIDictionary->Release(dictionary);
   }
   made.Require();

@@ -130,16 +130,14 @@ TEST_F(ContextScopesTest, ATakeBackPointReachesNothingBeforeIt) {
     point.TakeBack();
   }
   EXPECT_FALSE(LayerShown());
-  // Without a context of its own the point takes nothing back: the host would reach further.
+  // Without a context of its own taking back would reach further: no point is set, before the
+  // work after it changes anything.
   Fail(kAIAppContextSuite.name, "PushAppContext");
-  {
-    const TakeBackPoint point;
-    ShowLayer(true);
-    point.TakeBack();
-  }
+  EXPECT_THROW({ const TakeBackPoint point; }, NoPointToGoBackTo);
   host::App().documents.EndRequest();
-  EXPECT_TRUE(LayerShown());
+  EXPECT_FALSE(LayerShown());
   EXPECT_EQ(UndoSteps(), std::pair(1, 0));
+  EXPECT_EQ(OpenContexts(), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // request makes fails, until a run no longer reaches k calls. Every run must answer a reply that
 // is JSON with its event type, without a crash or a hang, and leave the host able to go on; where
 // the requests page promises that a failure leaves the document as it was, the saved document
-// must be the same before and after.
+// must be the same before and after. A request that can't set a point to go back to, because the
+// host refuses it an application context, must be refused with every document and its undo and
+// redo as they were.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/FailureSentence.h"
 #include "core/OperationTable.h"
 #include "core/RequestGuard.h"
 #include "fixture_tags.h"
@@ -78,6 +81,11 @@ bool Restored(const json& reply) {
 // A barcode that fails leaves nothing in the document.
 bool NoBarcode(const json& reply) { return reply.contains("OK") && reply["OK"] == false; }
 
+// The host refused the context of a point to go back to, and the request was refused for it.
+bool RefusedWithoutPoint(std::string_view failed, const json& reply) {
+  return failed == "PushAppContext" && HasError(reply, kCantCompleteRequest);
+}
+
 // Where two saved documents first differ, with some text around it.
 std::string FirstDifference(const std::string& before, const std::string& after) {
   const auto [at, ignored] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
@@ -115,6 +123,8 @@ class FaultSweep : public PluginModuleTest {
     host::App().world.temporaryFolder = folder_.string();
     host::App().documents.Adopt(host::io::ReadDocumentFile(std::string(TOLV_SOURCE_DIR) + "/examples/poster.json"));
     WriteFixtureTags();
+    // The tags are a step of their own, as tolv-host writes them by a request of their own.
+    host::App().documents.EndRequest();
   }
 
   // The calls the request made with the k-th failing; the reply and, where promised, the document
@@ -122,28 +132,50 @@ class FaultSweep : public PluginModuleTest {
   int64_t RunFailing(std::string_view name, const std::string& request, Unchanged unchanged, int64_t k) {
     Fresh();
     const std::string before = Saved();
-    TolvUtilsPlugin plugin(nullptr);
-    gPlugin = &plugin;
+    const UndoSteps stepsBefore = Steps();
     host::App().faults.FailNthCall(k);
-    // One request is one undo step of the host, as tolv-host runs it.
-    host::App().documents.BeginRequest();
-    const std::string reply = GuardedCall(Find(name), name, plugin, Request(request)).text;
-    host::App().documents.EndRequest();
+    const std::string reply = Send(name, request);
     const int64_t calls = host::App().faults.CallsCounted();
     const std::string failed = host::App().faults.SweptFunction();
     // A release or dispose that fails keeps the reference it was to give back: that is the
     // failure itself, not a leak of the plug-in's. Any other failure must leave none held.
     if (GivesBack(failed)) ForgetLentReferences();
     host::App().faults.FailNthCall(0);
-    gPlugin = nullptr;
     const json parsed = json::parse(reply, nullptr, false);
     EXPECT_TRUE(parsed.is_object() && parsed.contains("eventType")) << "call " << k << ": " << reply;
-    if (parsed.is_object() && unchanged(parsed) && !TakesBack(failed)) {
+    const bool noPoint = parsed.is_object() && RefusedWithoutPoint(failed, parsed);
+    if (parsed.is_object() && (unchanged(parsed) || noPoint) && !TakesBack(failed)) {
       const std::string after = Saved();
       EXPECT_TRUE(after == before) << "call " << k << " (" << failed << "): " << reply << " changed the document\n"
                                    << FirstDifference(before, after);
     }
+    if (noPoint) {
+      EXPECT_EQ(Steps(), stepsBefore) << "call " << k << ": " << reply << " changed undo or redo";
+    }
     return calls;
+  }
+
+  // The request's reply, run as tolv-host runs it: one request is one undo step of the host.
+  static std::string Send(std::string_view name, const std::string& request) {
+    TolvUtilsPlugin plugin(nullptr);
+    gPlugin = &plugin;
+    host::App().documents.BeginRequest();
+    const std::string reply = GuardedCall(Find(name), name, plugin, Request(request)).text;
+    host::App().documents.EndRequest();
+    gPlugin = nullptr;
+    return reply;
+  }
+
+  using UndoSteps = std::pair<int, int>;
+  static UndoSteps Steps() {
+    const auto& history = host::App().documents.Current()->history;
+    return {history.PastCount(), history.FutureCount()};
+  }
+
+  // A step to redo: the logo moved and the move undone.
+  static void GiveAStepToRedo() {
+    Send("translate", R"({"tagSearch":"logo","deltaX":10})");
+    host::App().documents.Current()->history.Undo();
   }
 
   fs::path folder_;
@@ -182,6 +214,41 @@ TEST_F(FaultSweep, EveryFailingHostCallIsAnswered) {
       ASSERT_LT(k, kMostCalls) << "a run that never ends";
       k += k < kEveryCallUpTo ? 1 : k / 100;
     }
+  }
+}
+
+// Every request that takes back from a point of its own, with the host refusing the point's
+// application context: at once, or (`skip`) after the text request's replacing set its first.
+TEST_F(FaultSweep, ARequestThatCantSetAPointToGoBackToChangesNothing) {
+  const std::string source = TOLV_SOURCE_DIR;
+  struct Refused {
+    const char* name;
+    std::string request;
+    int skip;
+  };
+  const Refused requests[] = {
+      {"text", R"({"tagSearch":"title","fittingMethod":"fitToFrame","maxFontSize":40})", 0},
+      {"text", R"({"tagSearch":"title","searchText":"Summer","replaceText":"Winter","fittingMethod":"fitToFrame"})", 0},
+      {"text", R"({"tagSearch":"title","searchText":"Summer","replaceText":"Winter","fittingMethod":"fitToFrame"})", 1},
+      {"makeSwatch", R"({"color":{"swatchName":"[None]","colorSpace":"RGB","channel_1":5}})", 0},
+      {"makeSwatch", R"({"color":{"swatchName":"Sky","colorSpace":"RGB","channel_1":51}})", 0},
+      {"place", R"({"tagSearch":"logo","filePath":"/nonexistent.png"})", 0},
+      {"place", R"({"tagSearch":"background","filePath":")" + source + R"(/examples/logo.png","mode":"mask"})", 0},
+      {"rasterize", R"({"tagSearch":"logo","resolution":72})", 0},
+      {"barcode", R"({"format":"Code 128","data":"ABCDEFGH","tagSearch":"logo"})", 0},
+      {"createGraphicStyle", R"({"tagSearch":"logo","styleName":"Made"})", 0},
+  };
+  for (const auto& [name, request, skip] : requests) {
+    SCOPED_TRACE(std::string(name) + " " + request);
+    Fresh();
+    GiveAStepToRedo();
+    const std::string before = Saved();
+    const UndoSteps stepsBefore = Steps();
+    host::App().faults.Add({kAIAppContextSuite.name, "PushAppContext", kCantHappenErr, skip});
+    const json reply = json::parse(Send(name, request));
+    EXPECT_EQ(reply.value("error", ""), kCantCompleteRequest) << reply;
+    EXPECT_TRUE(Saved() == before) << FirstDifference(before, Saved());
+    EXPECT_EQ(Steps(), stepsBefore);
   }
 }
 

@@ -7,7 +7,8 @@
 // glyphs it draws, or its stroke width) and no board beyond the limit that did not lie there
 // before, as it was. Any other refusal (an error that left a document's saved text as it was)
 // leaves that document's undo and redo as they were too, though every document holds a locked and a
-// hidden layer that requests open for their work and close again. A request refused for its
+// hidden layer that requests open for their work and close again; so does any success that left a
+// document's saved text as it was, but those of the requests whose work is the history. A request refused for its
 // geometry or nesting goes again by every other road that takes it (a script message, a panel
 // event, a batch of that one item), where it must keep the same promises; so does the first
 // refusal of each request with each sentence.
@@ -349,6 +350,19 @@ void ExpectHistoryKeptWhereUnchanged(const DocumentStates& before, const Documen
   }
 }
 
+// Requests whose work is the undo history itself.
+bool WorksOnHistory(const std::string& request) { return request == "startContext" || request == "undoChanges"; }
+
+// After a success: the saved text of each document whose undo or redo steps moved, where they must
+// not have moved if its saved text is as it was.
+void SaveWhereHistoryMoved(const DocumentStates& before, DocumentStates& after) {
+  for (auto& [document, state] : after) {
+    const auto found = before.find(document);
+    if (found != before.end() && (state.past != found->second.past || state.future != found->second.future))
+      state.saved = host::io::WriteDocument(*document);
+  }
+}
+
 // A refusal of the whole request leaves every document as it was, history included.
 void ExpectUnchanged(const DocumentStates& before, const DocumentStates& after, const std::string& shown) {
   EXPECT_EQ(after.size(), before.size()) << shown << ": documents opened or closed";
@@ -569,13 +583,14 @@ class SweepTest : public PluginModuleTest {
     Refusal refusal;
     refusal.sentence = ErrorOf(reply);
     refusal.whole = IsWholeRefusal(refusal.sentence);
-    const DocumentStates after = StateOfEveryDocument(!refusal.sentence.empty());
+    DocumentStates after = StateOfEveryDocument(!refusal.sentence.empty());
     const std::string answered = shown + " -> " + reply.substr(0, 160);
     if (refusal.whole) {
       ExpectUnchanged(before, after, answered);
     } else {
       ExpectNothingNewBeyondLimit(before, after, answered);
-      if (!refusal.sentence.empty()) ExpectHistoryKeptWhereUnchanged(before, after, answered);
+      if (refusal.sentence.empty() && !WorksOnHistory(request)) SaveWhereHistoryMoved(before, after);
+      ExpectHistoryKeptWhereUnchanged(before, after, answered);
     }
     refusal.refused = !refusal.sentence.empty() && SavedTextsKept(before, after);
     ExpectSavedAndReadBack(answered);
@@ -663,5 +678,12 @@ TEST_P(ExampleSweep, OnArtNestedAsDeepAsItMayGoLeavesDocumentsThatSave) {
 
 INSTANTIATE_TEST_SUITE_P(Reference, ExampleSweep, ::testing::ValuesIn(DocumentedExamples()),
                          [](const ::testing::TestParamInfo<Example>& info) { return TestName(info.param.name); });
+
+// The sweeps take their requests and examples from the docs: a reader that broke would shrink them
+// quietly.
+TEST(SweptReference, TheDocsGiveAPlausibleNumberOfRequestsAndExamples) {
+  EXPECT_GT(DocumentedKeys().size(), 50u);
+  EXPECT_GT(DocumentedExamples().size(), 100u);
+}
 
 }  // namespace
