@@ -115,6 +115,7 @@ std::string FromStartFolder(const std::string& path) { return std::filesystem::a
 
 std::vector<std::string> FromStartFolder(const std::vector<std::string>& paths) {
   std::vector<std::string> absolute;
+  absolute.reserve(paths.size());
   for (const std::string& path : paths) absolute.push_back(FromStartFolder(path));
   return absolute;
 }
