@@ -30,9 +30,7 @@ std::string MakePrivateCopy(const std::string& path) {
 
 // The loader searches its library path for a name without a slash; the host loads the file the
 // name gives, in the working folder.
-std::string ModuleFilePath(const std::string& path) {
-  return path.find('/') == std::string::npos ? "./" + path : path;
-}
+std::string ModuleFilePath(const std::string& path) { return path.find('/') == std::string::npos ? "./" + path : path; }
 
 }  // namespace
 
