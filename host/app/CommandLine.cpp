@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -26,43 +27,67 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
   return false;
 }
 
+size_t DigitsFrom(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  return end - at;
+}
+
+// A number as written in decimal: digits with no sign, space or leading zero (which some read as
+// octal), then, where a fraction is allowed, a point with digits and an exponent ("1e-7").
+// Hexadecimal, "inf" and "nan", which the standard readers take, are not.
+bool IsDecimalNumber(std::string_view text, bool fraction) {
+  size_t at = DigitsFrom(text, 0);
+  if (at == 0 || (text[0] == '0' && at > 1)) return false;
+  if (fraction && at < text.size() && text[at] == '.') {
+    const size_t digits = DigitsFrom(text, at + 1);
+    if (digits == 0) return false;
+    at += 1 + digits;
+  }
+  if (fraction && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const size_t digits = DigitsFrom(text, at);
+    if (digits == 0) return false;
+    at += digits;
+  }
+  return at == text.size();
+}
+
 double ParseResolution(const std::string& text) {
-  size_t used = 0;
   double resolution = 0;
   try {
-    resolution = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
+    if (IsDecimalNumber(text, true)) resolution = std::stod(text);
+  } catch (const std::out_of_range&) {
   }
-  if (used != text.size() || !(resolution > 0) || resolution > 10000)
-    throw std::invalid_argument("--render-resolution needs pixels per inch above 0 and at most 10000, not \"" + text +
-                                "\"");
+  if (!(resolution > 0) || resolution > 10000)
+    throw std::invalid_argument(
+        "--render-resolution needs pixels per inch above 0 and at most 10000, written as a decimal number, not \"" +
+        text + "\"");
   return resolution;
 }
 
-// A whole number from 0 to 4294967295, written in digits (a sign "-" refused); nullopt otherwise.
+// A whole number from 0 to 4294967295 written in decimal digits; nullopt otherwise.
 std::optional<uint32_t> ParseUint32(const std::string& text) {
-  size_t used = 0;
-  unsigned long long number = 0;
-  try {
-    number = std::stoull(text, &used);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (used != text.size() || number > UINT32_MAX || text[0] == '-') return std::nullopt;
+  if (!IsDecimalNumber(text, false) || text.size() > 10) return std::nullopt;
+  const unsigned long long number = std::stoull(text);
+  if (number > UINT32_MAX) return std::nullopt;
   return static_cast<uint32_t>(number);
 }
 
 size_t ParseArtboardNumber(const std::string& text) {
   const std::optional<uint32_t> number = ParseUint32(text);
   if (!number || *number == 0)
-    throw std::invalid_argument("--render-artboard needs an artboard number from 1, not \"" + text + "\"");
+    throw std::invalid_argument("--render-artboard needs an artboard number from 1, written in decimal digits, not \"" +
+                                text + "\"");
   return *number;
 }
 
 uint32_t ParseSeed(const std::string& text) {
   const std::optional<uint32_t> seed = ParseUint32(text);
-  if (!seed) throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"");
+  if (!seed)
+    throw std::invalid_argument("--seed needs a whole number from 0 to 4294967295, written in decimal digits, not \"" +
+                                text + "\"");
   return *seed;
 }
 

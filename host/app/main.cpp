@@ -109,12 +109,23 @@ int Panel(const CommandLine& line) {
   return 0;
 }
 
+// A scenario with a work folder runs inside it: the command line's files are named from where
+// tolv-host was started.
+std::string FromStartFolder(const std::string& path) { return std::filesystem::absolute(path).string(); }
+
+std::vector<std::string> FromStartFolder(const std::vector<std::string>& paths) {
+  std::vector<std::string> absolute;
+  absolute.reserve(paths.size());
+  for (const std::string& path : paths) absolute.push_back(FromStartFolder(path));
+  return absolute;
+}
+
 int Run(const CommandLine& line) {
   host::ScenarioOptions options;
-  options.defaultPlugin = line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front();
-  options.open = line.open;
-  options.swatchLibraries = line.swatchLibraries;
-  options.save = line.save;
+  options.defaultPlugin = FromStartFolder(line.plugins.empty() ? host::DefaultPluginPath() : line.plugins.front());
+  options.open = FromStartFolder(line.open);
+  options.swatchLibraries = FromStartFolder(line.swatchLibraries);
+  if (line.save) options.save = FromStartFolder(*line.save);
   options.replies = line.replies;
   options.world = WorldOf(line);
   switch (host::RunScenario(line.arguments[0], options, std::cout)) {

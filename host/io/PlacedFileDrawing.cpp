@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "CairoSpace.h"
 #include "GObjectHandle.h"
 #include "PlacedFilePixels.h"
 #include "PlacedFileSizes.h"
@@ -31,17 +32,6 @@ DrawnKind KindOf(std::string_view bytes) {
   return DrawnKind::Svg;
 }
 
-// Moves the user space so that a drawing `width` x `height` units, y down from its top left,
-// fills the placement rectangle.
-void PlaceDrawing(cairo_t* cr, const Placement& placement, double width, double height) {
-  const AIRealMatrix& m = placement.matrix;
-  const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
-  const AIRealRect& rect = placement.rect;
-  cairo_transform(cr, &matrix);
-  cairo_translate(cr, rect.left, rect.top);
-  cairo_scale(cr, (rect.right - rect.left) / width, (rect.bottom - rect.top) / height);
-}
-
 PlacedPixels ReadPixels(DrawnKind kind, std::string_view bytes) {
   switch (kind) {
     case DrawnKind::Png: return ReadPngPixels(bytes);
@@ -54,6 +44,7 @@ PlacedPixels ReadPixels(DrawnKind kind, std::string_view bytes) {
 void DrawImage(cairo_t* cr, const PlacedPixels& pixels, const Placement& placement) {
   const auto width = static_cast<int>(pixels.width);
   const auto height = static_cast<int>(pixels.height);
+  if (!MoveIntoPlacement(cr, placement.matrix, placement.rect, width, height)) return;
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(image);
@@ -67,7 +58,6 @@ void DrawImage(cairo_t* cr, const PlacedPixels& pixels, const Placement& placeme
     std::copy_n(pixels.argb.begin() + static_cast<ptrdiff_t>(size_t{y} * pixels.width), pixels.width, row);
   }
   cairo_surface_mark_dirty(image);
-  PlaceDrawing(cr, placement, width, height);
   cairo_set_source_surface(cr, image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, 0, 0, width, height);
@@ -77,6 +67,7 @@ void DrawImage(cairo_t* cr, const PlacedPixels& pixels, const Placement& placeme
 
 void DrawSvg(cairo_t* cr, std::string_view bytes, const Placement& placement) {
   const PlacedSize size = ReadSvgSize(bytes);
+  if (!MoveIntoPlacement(cr, placement.matrix, placement.rect, size.width, size.height)) return;
   GError* error = nullptr;
   const GObjectHandle<RsvgHandle> svg(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error));
@@ -85,13 +76,13 @@ void DrawSvg(cairo_t* cr, std::string_view bytes, const Placement& placement) {
     return;
   }
   rsvg_handle_set_dpi(svg.get(), 72);
-  PlaceDrawing(cr, placement, size.width, size.height);
   const RsvgRectangle viewport{0, 0, size.width, size.height};
   if (!rsvg_handle_render_document(svg.get(), cr, &viewport, &error)) g_clear_error(&error);
 }
 
 void DrawPdf(cairo_t* cr, std::string_view bytes, const Placement& placement) {
   const PlacedSize size = ReadPdfSize(bytes);
+  if (!MoveIntoPlacement(cr, placement.matrix, placement.rect, size.width, size.height)) return;
   GBytes* data = g_bytes_new(bytes.data(), bytes.size());
   GError* error = nullptr;
   const GObjectHandle<PopplerDocument> pdf(poppler_document_new_from_bytes(data, nullptr, &error));
@@ -102,7 +93,6 @@ void DrawPdf(cairo_t* cr, std::string_view bytes, const Placement& placement) {
   }
   const GObjectHandle<PopplerPage> page(poppler_document_get_page(pdf.get(), 0));
   if (!page) return;
-  PlaceDrawing(cr, placement, size.width, size.height);
   poppler_page_render(page.get(), cr);
 }
 

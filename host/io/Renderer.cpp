@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "io/CairoSpace.h"
 #include "io/InkExtents.h"
 #include "io/PlacedFileDrawing.h"
 #include "io/VectorDrawing.h"
@@ -334,19 +335,20 @@ class PassDrawer {
   void DrawRaster(const RasterContent& raster) {
     const RasterPixels& pixels = raster.pixels;
     if (pixels.Empty() || RasterChannels(pixels.space) == 0) return;
+    cairo_save(cr_);
+    if (MoveIntoPlacement(cr_, raster.placement.matrix, raster.placement.rect, pixels.width, pixels.height))
+      FillWithPixels(pixels);
+    cairo_restore(cr_);
+  }
+
+  // Fills the user space's rectangle from (0, 0) to the raster's size with its pixels.
+  void FillWithPixels(const RasterPixels& pixels) {
     cairo_surface_t* image = RasterSurface(pixels);
     if (image == nullptr) return;
-    const AIRealRect& rect = raster.placement.rect;
-    const cairo_matrix_t matrix = CairoMatrix(raster.placement.matrix);
-    cairo_save(cr_);
-    cairo_transform(cr_, &matrix);
-    cairo_translate(cr_, rect.left, rect.top);
-    cairo_scale(cr_, (rect.right - rect.left) / pixels.width, (rect.bottom - rect.top) / pixels.height);
     cairo_set_source_surface(cr_, image, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr_, 0, 0, pixels.width, pixels.height);
     cairo_fill(cr_);
-    cairo_restore(cr_);
     cairo_surface_destroy(image);
   }
 
@@ -397,7 +399,10 @@ class PassDrawer {
     cairo_save(cr_);
     cairo_matrix_t page{};
     cairo_get_matrix(cr_, &page);
-    cairo_transform(cr_, &matrix);
+    if (!MoveUserSpace(cr_, matrix)) {
+      cairo_restore(cr_);
+      return;
+    }
     cairo_new_path(cr_);
     cairo_rectangle(cr_, rect.left, rect.bottom, rect.right - rect.left, rect.top - rect.bottom);
     cairo_set_matrix(cr_, &page);
@@ -461,10 +466,11 @@ class PassDrawer {
     if (symbol == nullptr || symbol->definition == nullptr || symbolDepth_ >= kDeepestSymbol) return;
     const cairo_matrix_t matrix = CairoMatrix(InstanceMatrix(*symbol->definition, content.placement));
     cairo_save(cr_);
-    cairo_transform(cr_, &matrix);
-    ++symbolDepth_;
-    DrawChildren(*symbol->definition, false);
-    --symbolDepth_;
+    if (MoveUserSpace(cr_, matrix)) {
+      ++symbolDepth_;
+      DrawChildren(*symbol->definition, false);
+      --symbolDepth_;
+    }
     cairo_restore(cr_);
   }
 

@@ -28,6 +28,10 @@ std::string MakePrivateCopy(const std::string& path) {
   return pattern;
 }
 
+// The loader searches its library path for a name without a slash; the host loads the file the
+// name gives, in the working folder.
+std::string ModuleFilePath(const std::string& path) { return path.find('/') == std::string::npos ? "./" + path : path; }
+
 }  // namespace
 
 Plugins::~Plugins() { UnloadAll(); }
@@ -36,7 +40,7 @@ PluginObject& Plugins::Load(const std::string& path) {
   if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("plug-in not found: " + path);
   auto plugin = std::make_unique<PluginObject>();
   plugin->path = path;
-  plugin->loadedPath = path;
+  plugin->loadedPath = ModuleFilePath(path);
   for (const auto& loaded : plugins_) {
     if (SameFile(loaded->path, path)) {
       plugin->loadedPath = MakePrivateCopy(path);
