@@ -72,7 +72,8 @@ TEST_F(UnmovedArtTest, ABoardResizedAboutItsCentreLeavesItsArtExactly) {
     const json layers = json::parse(Saved())["layers"];
     TolvUtilsPlugin plugin(nullptr);
     const uint64_t passes = host::LayoutPasses();
-    const json reply = json::parse(plugin.EditArtboards(R"({"mode":"edit","artboardNumber":1,"width":600,"height":400})").text);
+    const json reply =
+        json::parse(plugin.EditArtboards(R"({"mode":"edit","artboardNumber":1,"width":600,"height":400})").text);
     const uint64_t taken = host::LayoutPasses() - passes;
     EXPECT_FALSE(reply.contains("error")) << reply;
     const json saved = json::parse(Saved());
