@@ -6,6 +6,7 @@
 
 #include "ArtboardPresets.h"
 #include "art/AnchorPoints.h"
+#include "art/ArtBounds.h"
 #include "art/FiniteGeometry.h"
 #include "art/LengthUnits.h"
 #include "base/RequestKeys.h"
@@ -69,16 +70,32 @@ bool Artboard::IsWithinLimit() const {
   return (!par || std::isfinite(*par)) && (!rulerOrigin || ::IsWithinLimit(*rulerOrigin));
 }
 
+double Artboard::NewWidth(const AIRealRect& current) const {
+  return width.value_or(std::fabs(current.left - current.right));
+}
+
+double Artboard::NewHeight(const AIRealRect& current) const {
+  return height.value_or(std::fabs(current.top - current.bottom));
+}
+
+AIRealPoint Artboard::NewCentre(const AIRealRect& current) const {
+  AIRealPoint reference = GetFixedPoint(current, anchorPoint, kMoveMode);
+  if (x) reference.h = *x;
+  if (y) reference.v = *y;
+  const AIRealPoint direction = PointNameToVector(anchorPoint);
+  return {reference.h - direction.h * NewWidth(current) * 0.5, reference.v - direction.v * NewHeight(current) * 0.5};
+}
+
+AIRealPoint Artboard::CentreShift(const AIRealRect& current) const {
+  const AIRealPoint from = RectCenter(current), to = NewCentre(current);
+  return {to.h - from.h, to.v - from.v};
+}
+
 bool Artboard::AddToArtboard(ai::ArtboardProperties& properties) const {
   AIRealRect current;
   if (properties.GetPosition(current) == kNoErr) {
-    AIRealPoint reference = GetFixedPoint(current, anchorPoint, kMoveMode);
-    if (x) reference.h = *x;
-    if (y) reference.v = *y;
-    const double w = width.value_or(std::fabs(current.left - current.right));
-    const double h = height.value_or(std::fabs(current.top - current.bottom));
-    const AIRealPoint direction = PointNameToVector(anchorPoint);
-    const AIRealPoint centre{reference.h - direction.h * w * 0.5, reference.v - direction.v * h * 0.5};
+    const AIRealPoint centre = NewCentre(current);
+    const double w = NewWidth(current), h = NewHeight(current);
     const AIRealRect rect{centre.h - w * 0.5, centre.v + h * 0.5, centre.h + w * 0.5, centre.v - h * 0.5};
     if (!::IsWithinLimit(rect)) return false;
     properties.SetPosition(rect);

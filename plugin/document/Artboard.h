@@ -30,6 +30,10 @@ struct Artboard {
   // False, with size and position left, when the new rectangle would lie beyond the geometry
   // limit.
   bool AddToArtboard(ai::ArtboardProperties& properties) const;
+  // How far the record moves the centre of a board with the rectangle: exactly nothing when the
+  // board keeps its centre, which the centre worked out again from the new edges can miss by a
+  // rounding.
+  AIRealPoint CentreShift(const AIRealRect& current) const;
   // Whether every length that is set lies within the geometry limit and the ratio is finite.
   bool IsWithinLimit() const;
 
@@ -44,4 +48,10 @@ struct Artboard {
   std::optional<bool> safeAreasMark;
   std::optional<std::string> name;
   std::optional<AIRealPoint> rulerOrigin;
+
+ private:
+  // The centre of the board the record makes of one with the rectangle, in the new size.
+  AIRealPoint NewCentre(const AIRealRect& current) const;
+  double NewWidth(const AIRealRect& current) const;
+  double NewHeight(const AIRealRect& current) const;
 };

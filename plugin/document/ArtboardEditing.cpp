@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtboardArt.h"
-#include "art/ArtBounds.h"
 #include "art/FiniteGeometry.h"
 #include "art/LayerLookups.h"
 #include "art/LengthUnits.h"
@@ -85,10 +84,8 @@ bool EditArtboard(const Artboard& record, int32_t index, bool include, bool acti
   ArtSet objects = GetTopObjects();
   if (select) SelectTopObjectsInsideRect(objects, oldRect);
   if (include) {
-    AIDoubleRect newRect;
-    if (properties.GetPosition(newRect) != kNoErr) return false;
-    const AIRealPoint from = RectCenter(oldRect), to = RectCenter(newRect);
-    MoveTopObjectsInsideRect(objects, oldRect, to.h - from.h, to.v - from.v, false);
+    const AIRealPoint shift = record.CentreShift(oldRect);
+    MoveTopObjectsInsideRect(objects, oldRect, shift.h, shift.v, false);
   }
   return !activate || list.SetActive(index) == kNoErr;
 }

@@ -32,6 +32,8 @@ constexpr const char* kNoTargetDocument = "Target document not found";
 // is built to hold. More would only let one request exhaust the host's memory.
 constexpr double kMostCopies = 100000;
 constexpr const char* kTooManyCopies = "Too many copies";
+constexpr const char* kNotCopied = "Some art could not be copied";
+constexpr const char* kNotMoved = "Some art could not be copied and was not moved";
 
 struct DuplicateRequest {
   std::string tagSearch;
@@ -202,14 +204,15 @@ std::set<AIArtHandle> CopyToTarget(const DuplicateRequest& read, const ArtList& 
   return copied;
 }
 
-// z-order removes only the sources that were copied: art the host could not copy stays.
-void DisposeCopiedSources(const ArtList& sources, const std::set<AIArtHandle>& copied, json& reply) {
-  ArtList moved;
+// The sources of which a copy was made, in their order; the reply warns with the sentence when
+// the host could not copy one of them. z-order removes only these: art not copied stays.
+ArtList SettleCopies(const ArtList& sources, const std::set<AIArtHandle>& copied, const char* uncopied, json& reply) {
+  ArtList settled;
   for (AIArtHandle source : sources) {
-    if (copied.contains(source)) moved.push_back(source);
+    if (copied.contains(source)) settled.push_back(source);
   }
-  DisposeAll(moved);
-  if (moved.size() < sources.size()) reply["warning"] = "Some art could not be copied and was not moved";
+  if (settled.size() < sources.size()) reply["warning"] = uncopied;
+  return settled;
 }
 
 }  // namespace
@@ -232,6 +235,7 @@ Reply TolvUtilsPlugin::DuplicateObjects(const Request& request, bool move) {
   const std::set<AIArtHandle> copied = CopyToTarget(read, sources, reply);
   if (reply.contains("error") || reply.contains("warning")) return DumpReply(reply);
   if (read.tagOriginal) SetTags(sources, TagsWithSeries(read, read.seriesStart), read.replace);
-  if (move) DisposeCopiedSources(sources, copied, reply);
+  const ArtList settled = SettleCopies(sources, copied, move ? kNotMoved : kNotCopied, reply);
+  if (move) DisposeAll(settled);
   return DumpReply(reply);
 }
