@@ -27,7 +27,21 @@ constexpr size_t kCopyBufferBytes = size_t{256} * 1024;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
-BesideNameSource nameSource = DrawBesideName;
+// The stem and twelve hexadecimal digits from the system's random source. Not from the host's
+// random device: a run made repeatable by a seed would draw the same names every time.
+std::optional<std::string> RandomName() {
+  std::array<unsigned char, kRandomNameBytes> bytes{};
+  if (::getentropy(bytes.data(), bytes.size()) != 0) return std::nullopt;
+  static constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string name = kBesideStem;
+  for (const unsigned char byte : bytes) {
+    name += kDigits[byte >> 4];
+    name += kDigits[byte & 0xF];
+  }
+  return name;
+}
+
+BesideNameSource nameSource = RandomName;
 
 bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
@@ -59,7 +73,7 @@ bool StillNames(int folder, const std::string& name, int file) {
 // and the name.
 std::pair<int, std::string> CreateBeside(int folder, mode_t mode) {
   for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
-    std::optional<std::string> name = nameSource();
+    std::optional<std::string> name = DrawBesideName();
     if (!name) return {-1, ""};
     const int file = ::openat(folder, name->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (file >= 0) return {file, std::move(*name)};
@@ -109,21 +123,9 @@ bool CopyInto(int source, std::FILE* file) {
 
 }  // namespace
 
-// The stem and twelve hexadecimal digits from the system's random source. Not from the host's
-// random device: a run made repeatable by a seed would draw the same names every time.
-std::optional<std::string> DrawBesideName() {
-  std::array<unsigned char, kRandomNameBytes> bytes{};
-  if (::getentropy(bytes.data(), bytes.size()) != 0) return std::nullopt;
-  static constexpr std::string_view kDigits = "0123456789abcdef";
-  std::string name = kBesideStem;
-  for (const unsigned char byte : bytes) {
-    name += kDigits[byte >> 4];
-    name += kDigits[byte & 0xF];
-  }
-  return name;
-}
+std::optional<std::string> DrawBesideName() { return nameSource(); }
 
-void SetBesideNameSource(BesideNameSource source) { nameSource = source != nullptr ? source : DrawBesideName; }
+void SetBesideNameSource(BesideNameSource source) { nameSource = source != nullptr ? source : RandomName; }
 
 bool MayPutInPlace(int folder, const std::string& name) {
   struct stat there {};

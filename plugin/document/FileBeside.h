@@ -24,10 +24,11 @@
 inline constexpr mode_t kOwnerOnly = 0600;
 inline constexpr mode_t kEveryone = 0666;
 
-// The name of a file made beside a target; nothing when the system's random source fails.
+// The name of a file or folder made beside a target, from the system's random source; nothing
+// when that fails.
 std::optional<std::string> DrawBesideName();
-// Where the writers draw their names; nullptr gives back DrawBesideName. For tests that need
-// names of their choosing.
+// Where DrawBesideName takes its names; nullptr gives back the system's random source. For tests
+// that need names of their choosing.
 using BesideNameSource = std::optional<std::string> (*)();
 void SetBesideNameSource(BesideNameSource source);
 
