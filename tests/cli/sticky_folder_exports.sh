@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# sticky_folder_exports.sh TOLV_HOST DOCUMENT: another user (nobody) exports into a folder anyone
+# may write that has the sticky bit. Where the final path holds a file or a link of the superuser's,
+# the export's test answers as the export does, "Can't write a file", in every format, and what
+# stood there stays as it was; a file of the user's own there is replaced. Acting as another user
+# takes the superuser: the test is skipped (77) otherwise.
+set -u
+host=$1
+document=$2
+source "$(dirname "$0")/expect_reply.sh"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: running the host as another user takes the superuser"
+  exit 77
+fi
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+chmod 755 "$folder"
+cd "$folder" || exit 1
+cp "$document" poster.ai
+chmod 644 poster.ai
+mkdir shared home
+chmod 1777 shared
+chown nobody home
+umask 022
+
+failed=0
+fail() {
+  echo "sticky_folder_exports: $*"
+  failed=1
+}
+as_other_user() { HOME="$folder/home" setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+
+for format in ai eps pdf svg jpg png psd tif; do
+  printf 'theirs\n' >"shared/theirs.$format"
+  chmod 666 "shared/theirs.$format"
+  ln -s "theirs.$format" "shared/link.$format"
+  for name in theirs link; do
+    for test in true false; do
+      expect_reply '{"Results":[{"error":"Can'"'"'t write a file","exportSuccessful":false,"fileFormat":"'"$format"'","fileName":"'"$name"'","folderPath":"shared"}],"eventType":"exportFile"}' \
+        as_other_user "$host" --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"'"$name"'","scale":0.1,"testExport":'"$test"'}'
+    done
+  done
+  [ "$(cat "shared/theirs.$format")" = theirs ] || fail "theirs.$format changed"
+  [ "$(readlink "shared/link.$format")" = "theirs.$format" ] || fail "link.$format changed"
+  for test in true false; do
+    expect_reply '{"Results":[{"exportSuccessful":true,"fileFormat":"'"$format"'","fileName":"mine","folderPath":"shared"}],"eventType":"exportFile"}' \
+      as_other_user "$host" --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"mine","scale":0.1,"testExport":'"$test"'}'
+  done
+  [ "$(stat -c %U "shared/mine.$format")" = nobody ] || fail "mine.$format is not the other user's"
+done
+[ -z "$(find shared -name '.zelvo-*')" ] || fail "files left beside the targets: $(ls -A shared)"
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"
