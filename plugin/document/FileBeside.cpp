@@ -43,8 +43,6 @@ std::optional<std::string> RandomName() {
 
 BesideNameSource nameSource = RandomName;
 
-bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
-
 // The open folder of a path and the path's last component; an invalid descriptor when the folder
 // can't be opened or the path ends in no name.
 std::pair<OwnedDescriptor, std::string> FolderAndName(const std::string& path) {
@@ -68,18 +66,14 @@ bool StillNames(int folder, const std::string& name, int file) {
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-// Creates a file under a fresh name in the folder; a name already taken, by a file, a link or a
-// folder of anyone's, is left as it is and another drawn. The descriptor, invalid on failure,
-// and the name.
+// Creates a file under a fresh name in the folder. The descriptor, invalid on failure, and the name.
 std::pair<int, std::string> CreateBeside(int folder, mode_t mode) {
-  for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
-    std::optional<std::string> name = DrawBesideName();
-    if (!name) return {-1, ""};
-    const int file = ::openat(folder, name->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (file >= 0) return {file, std::move(*name)};
-    if (errno != EEXIST) return {-1, ""};
-  }
-  return {-1, ""};
+  int file = -1;
+  std::optional<std::string> name = MakeUnderFreshName([&](const std::string& drawn) {
+    file = ::openat(folder, drawn.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    return file >= 0;
+  });
+  return {name ? file : -1, name.value_or("")};
 }
 
 // The open file takes the permissions of the regular file at the name (through a link, of the file
@@ -126,6 +120,18 @@ bool CopyInto(int source, std::FILE* file) {
 std::optional<std::string> DrawBesideName() { return nameSource(); }
 
 void SetBesideNameSource(BesideNameSource source) { nameSource = source != nullptr ? source : RandomName; }
+
+std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std::string& name)>& make) {
+  for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
+    std::optional<std::string> name = DrawBesideName();
+    if (!name) return std::nullopt;
+    if (make(*name)) return name;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
 bool MayPutInPlace(int folder, const std::string& name) {
   struct stat there {};

@@ -31,6 +31,13 @@ std::optional<std::string> DrawBesideName();
 // that need names of their choosing.
 using BesideNameSource = std::optional<std::string> (*)();
 void SetBesideNameSource(BesideNameSource source);
+// Draws names until `make` makes something under one; a name already taken (`make` fails with
+// EEXIST), by a file, a link or a folder of anyone's, is left as it is and another drawn. The name
+// made; nothing when `make` fails otherwise or no free name came in a hundred draws.
+std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std::string& name)>& make);
+
+// A path text holding NUL names nothing.
+bool HoldsNul(const std::string& text);
 
 // Whether a file of this user's may be renamed to the name in the open folder: nothing stands
 // there, or the folder has no sticky bit, or what stands there or the folder is this user's, or

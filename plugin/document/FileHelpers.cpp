@@ -22,8 +22,6 @@ constexpr const char* kPluginBundleIdentifier = "com.zelvo.aip";
 constexpr bool kNativeText = true;
 constexpr bool kKeepLinkText = false;
 
-bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
-
 // The root and first component of a full path ("/Users" of "/Users/me/x").
 fs::path TopLevelFolder(const fs::path& full) {
   const fs::path relative = full.relative_path();

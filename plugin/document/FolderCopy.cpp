@@ -19,14 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFreshNameAttempts = 100;
 // Folders keep their permissions and sticky bit; set-ID bits are no copy's.
 constexpr mode_t kFolderBits = 01777;
 // A folder being filled is this user's alone until it is complete.
 constexpr mode_t kPrivateFolder = 0700;
 constexpr size_t kLinkTextBytes = 4096;
-
-bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
 bool IsFolder(const std::string& path) {
   struct stat status {};
@@ -106,17 +103,6 @@ std::optional<mode_t> FinishedMode(int folder, const std::string& name, const st
   return there.st_mode & 07777;
 }
 
-// Makes a private folder under a fresh name in the folder; the name, nothing on failure.
-std::optional<std::string> MakeFolderBeside(int folder) {
-  for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
-    std::optional<std::string> name = DrawBesideName();
-    if (!name) return std::nullopt;
-    if (::mkdirat(folder, name->c_str(), kPrivateFolder) == 0) return name;
-    if (errno != EEXIST) return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 bool CopyFolder(const std::string& source, const std::string& target) {
   const OwnedDescriptor from(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   struct stat status {};
@@ -131,7 +117,8 @@ bool CopyFolder(const std::string& source, const std::string& target) {
   if (!mode) return false;
   // No half-made copy is left beside the target by an interruption.
   const InterruptionsHeld held;
-  const std::optional<std::string> staged = MakeFolderBeside(folder.get());
+  const std::optional<std::string> staged = MakeUnderFreshName(
+      [&](const std::string& drawn) { return ::mkdirat(folder.get(), drawn.c_str(), kPrivateFolder) == 0; });
   if (!staged) return false;
   bool copied = false;
   {
