@@ -6,7 +6,6 @@
 # replaced itself, a file there is replaced by a new one that keeps its mode.
 set -u
 host=$1
-source "$(dirname "$0")/expect_reply.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" || exit 1
@@ -19,7 +18,12 @@ fail() {
 }
 copied='{"copySuccessful":true,"eventType":"copyFile"}'
 refused='{"copySuccessful":false,"error":"Can'"'"'t copy a file","eventType":"copyFile"}'
-copy() { expect_reply "$1" call copyFile '{"source":"'"$2"'","destination":"'"$3"'"}'; }
+# copy WANTED SOURCE DESTINATION: copyFile replies WANTED (the host exits 3 for a reply with an error).
+copy() {
+  local reply
+  reply=$(timeout 120 "$host" call copyFile '{"source":"'"$2"'","destination":"'"$3"'"}')
+  [ "$reply" = "$1" ] || fail "copy $2 to $3: replied $reply, expected $1"
+}
 
 mkdir -p source/sub empty full
 printf 'a\n' >source/a.json

@@ -5,7 +5,7 @@
 # stood there stays as it was; a file of the user's own there is replaced. Acting as another user
 # takes the superuser: the test is skipped (77) otherwise.
 set -u
-host=$1
+other_users_host=$1
 document=$2
 source "$(dirname "$0")/expect_reply.sh"
 if [ "$(id -u)" -ne 0 ]; then
@@ -28,7 +28,10 @@ fail() {
   echo "sticky_folder_exports: $*"
   failed=1
 }
-as_other_user() { HOME="$folder/home" setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+# The host as the other user, for expect_reply.
+host=$folder/host-as-other-user
+printf '#!/bin/sh\nHOME=%s/home exec setpriv --reuid=65534 --regid=65534 --clear-groups %s "$@"\n' "$folder" "$other_users_host" >"$host"
+chmod 755 "$host"
 
 for format in ai eps pdf svg jpg png psd tif; do
   printf 'theirs\n' >"shared/theirs.$format"
@@ -37,14 +40,14 @@ for format in ai eps pdf svg jpg png psd tif; do
   for name in theirs link; do
     for test in true false; do
       expect_reply '{"Results":[{"error":"Can'"'"'t write a file","exportSuccessful":false,"fileFormat":"'"$format"'","fileName":"'"$name"'","folderPath":"shared"}],"eventType":"exportFile"}' \
-        as_other_user "$host" --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"'"$name"'","scale":0.1,"testExport":'"$test"'}'
+        --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"'"$name"'","scale":0.1,"testExport":'"$test"'}'
     done
   done
   [ "$(cat "shared/theirs.$format")" = theirs ] || fail "theirs.$format changed"
   [ "$(readlink "shared/link.$format")" = "theirs.$format" ] || fail "link.$format changed"
   for test in true false; do
     expect_reply '{"Results":[{"exportSuccessful":true,"fileFormat":"'"$format"'","fileName":"mine","folderPath":"shared"}],"eventType":"exportFile"}' \
-      as_other_user "$host" --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"mine","scale":0.1,"testExport":'"$test"'}'
+      --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"mine","scale":0.1,"testExport":'"$test"'}'
   done
   [ "$(stat -c %U "shared/mine.$format")" = nobody ] || fail "mine.$format is not the other user's"
 done
