@@ -33,22 +33,34 @@ host=$folder/host-as-other-user
 printf '#!/bin/sh\nHOME=%s/home exec setpriv --reuid=65534 --regid=65534 --clear-groups %s "$@"\n' "$folder" "$other_users_host" >"$host"
 chmod 755 "$host"
 
-for format in ai eps pdf svg jpg png psd tif; do
+formats=(ai eps pdf svg jpg png psd tif)
+formats_list=$(printf '"%s",' "${formats[@]}")
+# results NAME [ERROR]: the reply to an export of every format under NAME, each with the error.
+results() {
+  local result list=""
+  for format in "${formats[@]}"; do
+    result='{'${2:+'"error":"'"$2"'",'}'"exportSuccessful":'$([ -n "${2:-}" ] && echo false || echo true)',"fileFormat":"'"$format"'","fileName":"'"$1"'","folderPath":"shared"}'
+    list=$list${list:+,}$result
+  done
+  echo '{"Results":['"$list"'],"eventType":"exportFile"}'
+}
+export_all() {
+  expect_reply "$(results "$1" "${3:-}")" --open poster.ai call exportFile \
+    '{"formats":['"${formats_list%,}"'],"folderPath":"shared","fileName":"'"$1"'","scale":0.1,"testExport":'"$2"'}'
+}
+
+for format in "${formats[@]}"; do
   printf 'theirs\n' >"shared/theirs.$format"
   chmod 666 "shared/theirs.$format"
   ln -s "theirs.$format" "shared/link.$format"
-  for name in theirs link; do
-    for test in true false; do
-      expect_reply '{"Results":[{"error":"Can'"'"'t write a file","exportSuccessful":false,"fileFormat":"'"$format"'","fileName":"'"$name"'","folderPath":"shared"}],"eventType":"exportFile"}' \
-        --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"'"$name"'","scale":0.1,"testExport":'"$test"'}'
-    done
-  done
+done
+for name in theirs link; do
+  for test in true false; do export_all "$name" "$test" "Can't write a file"; done
+done
+for test in true false; do export_all mine "$test"; done
+for format in "${formats[@]}"; do
   [ "$(cat "shared/theirs.$format")" = theirs ] || fail "theirs.$format changed"
   [ "$(readlink "shared/link.$format")" = "theirs.$format" ] || fail "link.$format changed"
-  for test in true false; do
-    expect_reply '{"Results":[{"exportSuccessful":true,"fileFormat":"'"$format"'","fileName":"mine","folderPath":"shared"}],"eventType":"exportFile"}' \
-      --open poster.ai call exportFile '{"formats":["'"$format"'"],"folderPath":"shared","fileName":"mine","scale":0.1,"testExport":'"$test"'}'
-  done
   [ "$(stat -c %U "shared/mine.$format")" = nobody ] || fail "mine.$format is not the other user's"
 done
 [ -z "$(find shared -name '.zelvo-*')" ] || fail "files left beside the targets: $(ls -A shared)"
