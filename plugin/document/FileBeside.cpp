@@ -181,7 +181,8 @@ bool CopyBesideIn(int source, int folder, const std::string& name) {
   // The copy is made beside the destination, outside any folder the host cleans up: an
   // interruption waits until it is renamed or removed, so that no partial copy is left there.
   const InterruptionsHeld held;
-  return WriteBesideIn(folder, name, [source](std::FILE* file) { return CopyInto(source, file); }, kOwnerOnly);
+  return WriteBesideIn(
+      folder, name, [source](std::FILE* file) { return CopyInto(source, file); }, kOwnerOnly);
 }
 
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {

@@ -122,7 +122,8 @@ bool CopyFolder(const std::string& source, const std::string& target) {
   if (!staged) return false;
   bool copied = false;
   {
-    const OwnedDescriptor copy(::openat(folder.get(), staged->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const OwnedDescriptor copy(
+        ::openat(folder.get(), staged->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     copied = copy.valid() && CopyContents(from.get(), copy.get()) && ::fchmod(copy.get(), *mode) == 0;
   }
   if (copied && ::renameat(folder.get(), staged->c_str(), folder.get(), name.c_str()) == 0) {

@@ -107,9 +107,8 @@ TEST_F(FileBesideTest, NoWrittenFileCarriesASetIdBit) {
   using Road = std::function<bool(const fs::path&)>;
   const Road copy = [&](const fs::path& to) { return ReplaceFileByCopy(source.string(), to.string()); };
   const Road write = [](const fs::path& to) { return WriteText(to, "copied"); };
-  for (const auto& [name, road, mode] :
-       {std::tuple{"new", copy, 0755u}, std::tuple{"replaced", copy, 0755u}, std::tuple{"link", copy, 0755u},
-        std::tuple{"exported.png", write, 0750u}}) {
+  for (const auto& [name, road, mode] : {std::tuple{"new", copy, 0755u}, std::tuple{"replaced", copy, 0755u},
+                                         std::tuple{"link", copy, 0755u}, std::tuple{"exported.png", write, 0750u}}) {
     EXPECT_TRUE(road(folder_ / name)) << name;
     EXPECT_EQ(ModeOf(folder_ / name), mode) << name;
     EXPECT_EQ(Read(folder_ / name), "copied") << name;
