@@ -24,8 +24,8 @@ constexpr const char* kTemporaryPattern = ".tolv-XXXXXX";
 }
 
 // The permissions and owner of the regular file at the target (through a link, of the file the
-// link points to); in the place of anything else a new file's permissions under the umask, and
-// this user as the owner: a folder's or a device's are no file's.
+// link points to), set-user-ID and set-group-ID bits dropped; in the place of anything else a new file's permissions
+// under the umask, and this user as the owner: a folder's or a device's are no file's.
 struct Attributes {
   mode_t permissions = 0;
   uid_t owner = static_cast<uid_t>(-1);
@@ -35,7 +35,7 @@ struct Attributes {
 Attributes AttributesFor(const std::string& path) {
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-    return {existing.st_mode & 07777, existing.st_uid, existing.st_gid};
+    return {existing.st_mode & 07777 & ~mode_t{S_ISUID | S_ISGID}, existing.st_uid, existing.st_gid};
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return {0666 & ~mask};

@@ -1,20 +1,13 @@
 #include "FileHelpers.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/random.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "Platform.h"
 #include "UnicodeString.h"
@@ -28,16 +21,6 @@ constexpr const char* kPluginBundleIdentifier = "com.zelvo.aip";
 // Request paths are platform paths; links in them are kept as written.
 constexpr bool kNativeText = true;
 constexpr bool kKeepLinkText = false;
-constexpr int kFreshNameAttempts = 100;
-// Files made beside a target get a short name of their own, whatever the target's: a target whose
-// name is as long as its file system takes is replaced through one all the same. Random digits
-// follow the stem, so that no count of files left by writers killed part-way uses the names up
-// and no other program can foresee one.
-constexpr const char* kBesideStem = ".zelvo-";
-constexpr size_t kRandomNameBytes = 6;
-constexpr size_t kCopyBufferBytes = size_t{256} * 1024;
-
-bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
 // The root and first component of a full path ("/Users" of "/Users/me/x").
 fs::path TopLevelFolder(const fs::path& full) {
@@ -53,126 +36,6 @@ bool Present(const fs::path& path) {
 }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// The stem and twelve hexadecimal digits from the system's random source. Not from the host's
-// random device: a run made repeatable by a seed would draw the same names every time.
-std::optional<std::string> FreshName() {
-  std::array<unsigned char, kRandomNameBytes> bytes{};
-  if (::getentropy(bytes.data(), bytes.size()) != 0) return std::nullopt;
-  static constexpr std::string_view kDigits = "0123456789abcdef";
-  std::string name = kBesideStem;
-  for (const unsigned char byte : bytes) {
-    name += kDigits[byte >> 4];
-    name += kDigits[byte & 0xF];
-  }
-  return name;
-}
-
-// Has `fill` write the open file, then flushes it to the disk and closes it.
-std::error_code FillAndClose(int descriptor, const FileFiller& fill) {
-  std::FILE* file = ::fdopen(descriptor, "w+b");
-  if (file == nullptr) {
-    const std::error_code error = LastError();
-    ::close(descriptor);
-    return error;
-  }
-  std::error_code error;
-  if (!fill(file) || std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
-    error = std::make_error_code(std::errc::io_error);
-  if (std::fclose(file) != 0 && !error) error = LastError();
-  return error;
-}
-
-// Creates a file that must not exist yet (a link in its place counts as existing) and fills it.
-// The first step's error that failed; a file made but not filled is removed, as only this call
-// can have made it.
-std::error_code FillNewFile(const fs::path& path, const FileFiller& fill, mode_t mode) {
-  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (descriptor < 0) return LastError();
-  const std::error_code error = FillAndClose(descriptor, fill);
-  if (error) ::unlink(path.c_str());
-  return error;
-}
-
-// Makes and fills a new file in the target's folder under a fresh name; a name already taken, by
-// a file, a link or a folder of anyone's, is left as it is and another drawn. The made path, or
-// empty with the error.
-fs::path FillBeside(const fs::path& target, const FileFiller& fill, mode_t mode, std::error_code& error) {
-  for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
-    const std::optional<std::string> name = FreshName();
-    if (!name) {
-      error = LastError();
-      return {};
-    }
-    fs::path candidate = fs::path(target).replace_filename(*name);
-    error = FillNewFile(candidate, fill, mode);
-    if (error != std::errc::file_exists) return error ? fs::path() : candidate;
-  }
-  return {};
-}
-
-// The new file takes the permissions of the regular file it replaces (through a link, of the file
-// the link points to), and its owner and group where this user may give them. In the place of
-// anything else it keeps those it was made with: a folder's or a device's are no file's.
-bool TakeOverAttributes(const fs::path& target, const fs::path& made) {
-  struct stat replaced {};
-  if (::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode)) return true;
-  const bool owned = ::chown(made.c_str(), replaced.st_uid, replaced.st_gid) == 0 ||
-                     ::chown(made.c_str(), static_cast<uid_t>(-1), replaced.st_gid) == 0;
-  // Not owned: the file stays this user's, as any file it writes.
-  static_cast<void>(owned);
-  return ::chmod(made.c_str(), replaced.st_mode & 07777) == 0;
-}
-
-// Makes a new file beside the target and renames it over the target, so that the target is
-// either wholly replaced or left as it was. The rename puts the file in the place of whatever
-// stands there but a folder: a link is replaced itself, and what it points to stays.
-bool ReplaceThroughFileBeside(const fs::path& target, const FileFiller& fill, mode_t mode) {
-  std::error_code error;
-  const fs::path made = FillBeside(target, fill, mode, error);
-  if (made.empty()) return false;
-  if (TakeOverAttributes(target, made)) {
-    fs::rename(made, target, error);
-    if (!error) return true;
-  }
-  fs::remove(made, error);
-  return false;
-}
-
-// Copies the open regular file into the file and gives it the source's permissions, as a copy
-// keeps them.
-bool CopyInto(int source, std::FILE* file) {
-  struct stat status {};
-  if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  std::vector<char> buffer(kCopyBufferBytes);
-  for (;;) {
-    const ssize_t count = ::read(source, buffer.data(), buffer.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    if (count == 0) break;
-    if (std::fwrite(buffer.data(), 1, static_cast<size_t>(count), file) != static_cast<size_t>(count)) return false;
-  }
-  return ::fchmod(::fileno(file), status.st_mode & 07777) == 0;
-}
-
-// Holds back an interruption (SIGINT, SIGTERM) of this thread while it lives; one that came
-// meanwhile is taken when it ends.
-class InterruptionsHeld {
- public:
-  InterruptionsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGINT);
-    sigaddset(&held, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  ~InterruptionsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  InterruptionsHeld(const InterruptionsHeld&) = delete;
-  InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
-
- private:
-  sigset_t before_{};
-};
 
 }  // namespace
 
@@ -235,13 +98,6 @@ bool RemoveFile(const std::string& path) {
   return fs::remove(path, error) && !error;
 }
 
-bool FileDirCopy(const std::string& source, const std::string& destination, bool overwrite) {
-  if (HoldsNul(source) || HoldsNul(destination)) return false;
-  std::error_code error;
-  fs::copy(source, destination, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, error);
-  return !error;
-}
-
 std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode) {
   if (HoldsNul(path)) return std::make_error_code(std::errc::invalid_argument);
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -255,34 +111,6 @@ std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mo
   if (!error && ::fsync(file) != 0) error = LastError();
   if (::close(file) != 0 && !error) error = LastError();
   return error;
-}
-
-bool CanReplaceFile(const std::string& path) {
-  if (HoldsNul(path)) return false;
-  std::error_code error;
-  // A folder is the one thing a file can't be renamed over.
-  if (fs::is_directory(fs::symlink_status(path, error))) return false;
-  const fs::path probe = FillBeside(
-      path, [](std::FILE*) { return true; }, kOwnerOnly, error);
-  return !probe.empty() && RemoveFile(probe.string());
-}
-
-bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
-  if (HoldsNul(source) || HoldsNul(destination)) return false;
-  // Without waiting for a writer, should a FIFO stand there: CopyInto refuses all but a regular file.
-  const int from = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (from < 0) return false;
-  // The copy is made beside the destination, outside any folder the host cleans up: an
-  // interruption waits until it is renamed or removed, so that no partial copy is left there.
-  const InterruptionsHeld held;
-  const bool replaced = ReplaceThroughFileBeside(
-      destination, [from](std::FILE* file) { return CopyInto(from, file); }, kOwnerOnly);
-  ::close(from);
-  return replaced;
-}
-
-bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
-  return !HoldsNul(path) && ReplaceThroughFileBeside(path, fill, kEveryone);
 }
 
 bool GetPluginPath(SPPluginRef self, std::string& out) {

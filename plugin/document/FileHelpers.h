@@ -5,13 +5,12 @@
 
 #include <sys/types.h>
 
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "AITypes.h"
+#include "FileBeside.h"
 #include "FilePath.h"
 
 // Creates the folder and every missing folder above it. False for an empty text, one that is not
@@ -34,8 +33,6 @@ bool NameFitsItsFolder(const std::string& path);
 bool IsRegularFile(const std::string& path);
 // Removes a file or an empty folder; false when nothing was there or it can't be removed.
 bool RemoveFile(const std::string& path);
-// Copies a file or a folder; with `overwrite` an existing destination file is replaced.
-bool FileDirCopy(const std::string& source, const std::string& destination, bool overwrite);
 // The path of the plug-in's own module, which stands for its bundle; false when the host can't
 // name it.
 bool GetPluginPath(SPPluginRef self, std::string& out);
@@ -47,29 +44,7 @@ bool GetUserDir(std::string& out);
 // "~/..." becomes the home folder followed by the rest; anything else (a lone "~", "~name")
 // gives false with `out` untouched.
 bool UserPathToAbsPath(const std::string& path, std::string& out);
-// Permission bits for new files (the umask applies): private files, and files for the user to share.
-inline constexpr mode_t kOwnerOnly = 0600;
-inline constexpr mode_t kEveryone = 0666;
 // Creates a file that must not exist yet (a link in its place counts as existing) with the
 // permission bits of `mode`, writes the bytes, flushes them to the disk and closes it; the first
 // step's error that failed.
 std::error_code WriteNewFile(const std::string& path, std::string_view bytes, mode_t mode);
-// The two writers below make their file beside the path, in its folder, under a short name of its
-// own (the stem ".zelvo-" and random digits, drawn again when taken; what stands under a taken name
-// is never opened or removed), and rename it over the path: whatever stands there but a folder is
-// either wholly replaced or left as it was. A link there is replaced itself, what it points to
-// stays. The new file takes the permissions, owner and group of the regular file it replaces,
-// through a link of the file the link points to, where this user may give them.
-//
-// Whether the writers could put a file at the path, as far as can be known without writing it:
-// nothing or anything but a folder stands there, and a new file is made beside it as they make
-// theirs, and removed again.
-bool CanReplaceFile(const std::string& path);
-// Copies the regular file, with its permissions, and puts the copy at the destination; a failed
-// copy leaves the destination as it was.
-bool ReplaceFileByCopy(const std::string& source, const std::string& destination);
-// Writes a new file through `fill`, which gets it open for reading and writing, empty, and answers
-// whether it wrote everything; the file is then flushed to the disk and put at the path. False
-// when any step fails.
-using FileFiller = std::function<bool(std::FILE* file)>;
-bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill);

@@ -7,6 +7,7 @@
 #include "AIDocument.h"
 #include "DocumentFiles.h"
 #include "FileHelpers.h"
+#include "FolderCopy.h"
 #include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 
@@ -44,15 +45,6 @@ bool SameFile(const std::string& source, const std::string& destination) {
   if (source == destination) return true;
   std::error_code error;
   return std::filesystem::equivalent(source, destination, error) && !error;
-}
-
-// A regular file replaces the destination file only once it is copied in full; a folder, or a
-// copy into a folder, is copied as it is.
-bool CopyOver(const std::string& source, const std::string& destination) {
-  std::error_code error;
-  if (IsRegularFile(source) && !std::filesystem::is_directory(destination, error))
-    return ReplaceFileByCopy(source, destination);
-  return FileDirCopy(source, destination, true);
 }
 
 }  // namespace
@@ -103,8 +95,9 @@ Reply TolvUtilsPlugin::Copy_File(const Request& request) {
   }
   UserPathToAbsPath(source, source);
   UserPathToAbsPath(destination, destination);
+  destination = CopyTarget(source, destination);
   if (SameFile(source, destination)) reply["error"] = "Source and destination are the same";
-  else if (!CopyOver(source, destination)) reply["error"] = "Can't copy a file";
+  else if (!CopyFileOrFolder(source, destination)) reply["error"] = "Can't copy a file";
   else reply["copySuccessful"] = true;
   return DumpReply(reply);
 }

@@ -50,6 +50,19 @@ TEST_F(AtomicFileTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
   }
 }
 
+// A saved file keeps the permission bits it replaces but a set-user-ID or set-group-ID bit.
+TEST_F(AtomicFileTest, TheReplacingFileCarriesNoSetIdBit) {
+  const fs::path path = folder_ / "doc.json";
+  for (const mode_t mode : {mode_t{06755}, mode_t{02755}, mode_t{04750}}) {
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), mode);
+    host::io::WriteFileAtomically(path.string(), "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode & 0777) << std::oct << mode;
+  }
+}
+
 TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   const fs::path path = folder_ / "doc.json";
   fs::create_directory(path / "");  // a folder where the file should go: the rename fails

@@ -27,6 +27,7 @@
 #include "AIDocumentList.h"
 #include "document/CurDocumentProperties.h"
 #include "document/DocumentFiles.h"
+#include "document/FolderCopy.h"
 #include "plugin_file_path_fixture.h"
 
 namespace {
@@ -111,9 +112,7 @@ TEST_F(FileHelpersTest, ExtensionIsWhatFollowsTheLastDotOfTheName) {
 TEST_F(FileHelpersTest, CopiesRemovesAndTestsFilesWithoutThrowing) {
   const std::string source = Write("source.ai", "new");
   const std::string destination = Write("destination.ai", "old");
-  EXPECT_FALSE(FileDirCopy(source, destination, false)) << "an existing file is replaced only when asked";
-  EXPECT_EQ(Read(destination), "old");
-  EXPECT_TRUE(FileDirCopy(source, destination, true));
+  EXPECT_TRUE(CopyFileOrFolder(source, destination));
   EXPECT_EQ(Read(destination), "new");
 
   EXPECT_TRUE(FileExists(source));

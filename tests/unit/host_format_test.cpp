@@ -13,6 +13,7 @@
 #include "io/NativeFormat.h"
 #include "model/Nesting.h"
 #include "model/Tree.h"
+#include "nested_text.h"
 #include "runtime/Application.h"
 #include "test_documents.h"
 
@@ -128,14 +129,6 @@ TEST(NativeFormat, GeneratedUUIDsContinueAfterTheLoadedOnes) {
       "uuids.json");
   const ArtObject* generated = document->Root().firstChild->lastChild;
   EXPECT_EQ(generated->uuid->text(), "00000000-0000-4000-8000-000000000065");
-}
-
-// `count` openings, then as many closings.
-std::string Nested(const std::string& open, const std::string& close, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += open;
-  for (int i = 0; i < count; ++i) text += close;
-  return text;
 }
 
 TEST(NativeFormat, BrokenOrUnknownDocumentsAreRefusedWithTheirFault) {

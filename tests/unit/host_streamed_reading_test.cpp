@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "io/NativeFormat.h"
+#include "nested_text.h"
 #include "reading_outcome.h"
 #include "runtime/Application.h"
 
@@ -27,13 +28,6 @@ void ExpectReadAsWholeTree(const std::string& text, const std::string& expected)
   const std::string streamed = StreamedOutcome(text);
   EXPECT_EQ(streamed, WholeTreeOutcome(text, "doc.json")) << text.substr(0, 200);
   EXPECT_EQ(streamed.rfind(expected, 0), 0u) << streamed.substr(0, 200);
-}
-
-std::string Nested(const std::string& open, const std::string& close, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += open;
-  for (int i = 0; i < count; ++i) text += close;
-  return text;
 }
 
 struct TwoFaults {

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# sticky_folder_exports.sh TOLV_HOST DOCUMENT: another user (nobody) exports into a folder anyone
+# may write that has the sticky bit. Where the final path holds a file or a link of the superuser's,
+# the export's test answers as the export does, "Can't write a file", in every format, and what
+# stood there stays as it was; a file of the user's own there is replaced. Acting as another user
+# takes the superuser: the test is skipped (77) otherwise.
+set -u
+other_users_host=$1
+document=$2
+source "$(dirname "$0")/expect_reply.sh"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: running the host as another user takes the superuser"
+  exit 77
+fi
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+chmod 755 "$folder"
+cd "$folder" || exit 1
+cp "$document" poster.ai
+chmod 644 poster.ai
+mkdir shared home
+chmod 1777 shared
+chown nobody home
+umask 022
+
+failed=0
+fail() {
+  echo "sticky_folder_exports: $*"
+  failed=1
+}
+# The host as the other user, for expect_reply.
+host=$folder/host-as-other-user
+printf '#!/bin/sh\nHOME=%s/home exec setpriv --reuid=65534 --regid=65534 --clear-groups %s "$@"\n' "$folder" "$other_users_host" >"$host"
+chmod 755 "$host"
+
+formats=(ai eps pdf svg jpg png psd tif)
+formats_list=$(printf '"%s",' "${formats[@]}")
+# results NAME [ERROR]: the reply to an export of every format under NAME, each with the error.
+results() {
+  local result list=""
+  for format in "${formats[@]}"; do
+    result='{'${2:+'"error":"'"$2"'",'}'"exportSuccessful":'$([ -n "${2:-}" ] && echo false || echo true)',"fileFormat":"'"$format"'","fileName":"'"$1"'","folderPath":"shared"}'
+    list=$list${list:+,}$result
+  done
+  echo '{"Results":['"$list"'],"eventType":"exportFile"}'
+}
+export_all() {
+  expect_reply "$(results "$1" "${3:-}")" --open poster.ai call exportFile \
+    '{"formats":['"${formats_list%,}"'],"folderPath":"shared","fileName":"'"$1"'","scale":0.1,"testExport":'"$2"'}'
+}
+
+for format in "${formats[@]}"; do
+  printf 'theirs\n' >"shared/theirs.$format"
+  chmod 666 "shared/theirs.$format"
+  ln -s "theirs.$format" "shared/link.$format"
+done
+for name in theirs link; do
+  for test in true false; do export_all "$name" "$test" "Can't write a file"; done
+done
+for test in true false; do export_all mine "$test"; done
+for format in "${formats[@]}"; do
+  [ "$(cat "shared/theirs.$format")" = theirs ] || fail "theirs.$format changed"
+  [ "$(readlink "shared/link.$format")" = "theirs.$format" ] || fail "link.$format changed"
+  [ "$(stat -c %U "shared/mine.$format")" = nobody ] || fail "mine.$format is not the other user's"
+done
+[ -z "$(find shared -name '.zelvo-*')" ] || fail "files left beside the targets: $(ls -A shared)"
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"

@@ -1,0 +1,209 @@
+// The writer that makes a file beside its target and renames it over it, against another user
+// sharing the folder: a file swapped for a link while it is written, set-ID bits, a sticky
+// folder, and the names it draws.
+#include "document/FileBeside.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kOtherUser = 65534;
+
+class FileBesideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // Another user may pass through it, to a folder of its own inside.
+    fs::permissions(folder_, fs::perms(0755));
+  }
+  void TearDown() override {
+    SetBesideNameSource(nullptr);
+    fs::remove_all(folder_);
+  }
+
+  fs::path Write(const std::string& name, const std::string& text, mode_t mode) const {
+    const fs::path path = folder_ / name;
+    std::ofstream(path) << text;
+    ::chmod(path.c_str(), mode);
+    return path;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+  }
+  // The name of the one file made beside a target in the folder, empty when there is none.
+  static std::string MadeBeside(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().starts_with(".zelvo-")) return entry.path().filename().string();
+    return "";
+  }
+
+  const fs::path folder_ = fs::temp_directory_path() / ("tolv-beside-" + std::to_string(::getpid()));
+};
+
+bool WriteText(const fs::path& path, std::string_view text) {
+  return WriteFileAtomicallyWith(
+      path.string(), [text](std::FILE* file) { return std::fwrite(text.data(), 1, text.size(), file) == text.size(); });
+}
+
+// Another user swaps the new file for a link to a private file while it is written. The owner and
+// mode are given to the open file, so the private file is untouched, and the link is not renamed
+// over the target: the write fails and the target stays as it was.
+TEST_F(FileBesideTest, AFileSwappedForALinkWhileWrittenLeavesWhatTheLinkPointsTo) {
+  const fs::path victim = Write("victim.txt", "private", 0600);
+  const fs::path target = Write("poster.json", "old", 0666);
+  ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherUser), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(victim.c_str(), &before), 0);
+  const bool written = WriteFileAtomicallyWith(target.string(), [&](std::FILE*) {
+    const std::string made = MadeBeside(folder_);
+    fs::rename(folder_ / made, folder_ / "taken-away");
+    fs::create_symlink(victim, folder_ / made);
+    return true;
+  });
+  EXPECT_FALSE(written);
+  struct stat after {};
+  ASSERT_EQ(::stat(victim.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(Read(victim), "private");
+  EXPECT_FALSE(fs::is_symlink(target));
+  EXPECT_EQ(Read(target), "old");
+}
+
+// Copies and writes keep the permission bits they always took (of the source for a new file, of
+// the file replaced, of the file a link points to) but no set-user-ID or set-group-ID bit; the file
+// a link points to stays as it was.
+TEST_F(FileBesideTest, NoWrittenFileCarriesASetIdBit) {
+  const fs::path source = Write("program", "copied", 06755);
+  const fs::path pointed = Write("pointed", "program", 04755);
+  fs::create_symlink(pointed, folder_ / "link");
+  Write("replaced", "old", 06755);
+  Write("exported.png", "old", 02750);
+  using Road = std::function<bool(const fs::path&)>;
+  const Road copy = [&](const fs::path& to) { return ReplaceFileByCopy(source.string(), to.string()); };
+  const Road write = [](const fs::path& to) { return WriteText(to, "copied"); };
+  for (const auto& [name, road, mode] : {std::tuple{"new", copy, 0755u}, std::tuple{"replaced", copy, 0755u},
+                                         std::tuple{"link", copy, 0755u}, std::tuple{"exported.png", write, 0750u}}) {
+    EXPECT_TRUE(road(folder_ / name)) << name;
+    EXPECT_EQ(ModeOf(folder_ / name), mode) << name;
+    EXPECT_EQ(Read(folder_ / name), "copied") << name;
+  }
+  EXPECT_EQ(ModeOf(pointed), 04755u);
+  EXPECT_EQ(Read(pointed), "program");
+}
+
+// Runs `check` as another user, as the superuser only can; its result, or false when it couldn't.
+template <typename Check>
+bool AsOtherUser(const Check& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool switched = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
+                          ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0;
+    ::_exit(switched && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In a folder anyone may write with the sticky bit, the file or link of another user can't be
+// replaced: the test and the write agree that it fails, and it stays as it was. A file of the
+// writer's own there, and a free name, are written.
+TEST_F(FileBesideTest, AStickyFolderKeepsAnotherUsersFileAndTheTestAgrees) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as a second user";
+  const fs::path shared = folder_ / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  const fs::path theirs = Write("shared/theirs.png", "theirs", 0666);
+  fs::create_symlink(theirs, shared / "their-link.png");
+  const fs::path source = Write("source", "copied", 0644);
+  for (const fs::path& target : {theirs, shared / "their-link.png"}) {
+    EXPECT_TRUE(AsOtherUser([&] {
+      return !CanReplaceFile(target.string()) && !WriteText(target, "mine") &&
+             !ReplaceFileByCopy(source.string(), target.string());
+    })) << target;
+  }
+  EXPECT_EQ(Read(theirs), "theirs");
+  EXPECT_EQ(fs::read_symlink(shared / "their-link.png"), theirs);
+  EXPECT_TRUE(AsOtherUser([&] {
+    const fs::path mine = shared / "mine.png";
+    return CanReplaceFile(mine.string()) && WriteText(mine, "one") && CanReplaceFile(mine.string()) &&
+           ReplaceFileByCopy(source.string(), mine.string());
+  }));
+  EXPECT_EQ(Read(shared / "mine.png"), "copied");
+  EXPECT_EQ(MadeBeside(shared), "");
+}
+
+// Names drawn for a writer that are taken, by a file, a link or a folder, are drawn again; what
+// stands under them stays as it was.
+int draws = 0;
+std::optional<std::string> TakenNamesFirst() {
+  static constexpr const char* kTaken[] = {".zelvo-000000000000", ".zelvo-000000000001", ".zelvo-000000000002"};
+  const int draw = draws++;
+  return draw < 3 ? std::optional<std::string>(kTaken[draw]) : std::optional<std::string>(".zelvo-0123456789ab");
+}
+
+TEST_F(FileBesideTest, ATakenNameIsDrawnAgain) {
+  const fs::path target = Write("image.png", "old", 0644);
+  SetBesideNameSource(TakenNamesFirst);
+  for (const auto& road : {+[](const fs::path& to) { return WriteText(to, "new"); },
+                           +[](const fs::path& to) { return CanReplaceFile(to.string()); }}) {
+    draws = 0;
+    Write(".zelvo-000000000000", "left", 0600);
+    fs::create_symlink("/nonexistent", folder_ / ".zelvo-000000000001");
+    fs::create_directory(folder_ / ".zelvo-000000000002");
+    EXPECT_TRUE(road(target));
+    EXPECT_EQ(draws, 4);
+    EXPECT_EQ(Read(folder_ / ".zelvo-000000000000"), "left");
+    EXPECT_EQ(fs::read_symlink(folder_ / ".zelvo-000000000001"), "/nonexistent");
+    EXPECT_TRUE(fs::is_empty(folder_ / ".zelvo-000000000002"));
+    EXPECT_FALSE(fs::exists(folder_ / ".zelvo-0123456789ab"));
+    fs::remove_all(folder_ / ".zelvo-000000000002");
+    fs::remove(folder_ / ".zelvo-000000000001");
+  }
+  EXPECT_EQ(Read(target), "new");
+}
+
+// No other program can foresee a name: the digits are random, neither repeated nor counted up.
+TEST_F(FileBesideTest, NamesAreUnforeseeable) {
+  std::set<unsigned long long> drawn;
+  unsigned long long last = 0;
+  for (int draw = 0; draw < 64; ++draw) {
+    const std::optional<std::string> name = DrawBesideName();
+    ASSERT_TRUE(name);
+    ASSERT_EQ(name->size(), 19u) << *name;
+    ASSERT_EQ(name->substr(0, 7), ".zelvo-") << *name;
+    ASSERT_EQ(name->find_first_not_of("0123456789abcdef", 7), std::string::npos) << *name;
+    const unsigned long long value = std::stoull(name->substr(7), nullptr, 16);
+    EXPECT_TRUE(drawn.insert(value).second) << *name << " drawn twice";
+    const unsigned long long step = value > last ? value - last : last - value;
+    EXPECT_GT(step, 1ULL << 16) << *name << " follows " << last;
+    last = value;
+  }
+}
+
+}  // namespace
