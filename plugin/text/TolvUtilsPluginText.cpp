@@ -1,5 +1,7 @@
 // The text request: find and replace in the text art a tag search finds, then, when the request
 // names a fitting method, fitting that text to its frames (or the frames to it).
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "base/RequestKeys.h"
@@ -10,12 +12,13 @@
 Reply TolvUtilsPlugin::Text(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);
   // The fitting's keys are read before the replacing changes anything: a refused one changes nothing.
-  if (ExistsInJSON(parsed, "fittingMethod")) ReadFitLimits(parsed);
+  std::optional<FitOrder> fitting;
+  if (ExistsInJSON(parsed, "fittingMethod")) fitting = ReadFitOrder(parsed);
   nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request).text);
   const std::string error = reply.value("error", "");
-  if ((error.empty() || error == kNoSearchStringError) && ExistsInJSON(parsed, "fittingMethod")) {
+  if ((error.empty() || error == kNoSearchStringError) && fitting) {
     reply.erase("error");
-    const nlohmann::json fitted = nlohmann::json::parse(FitText(request).text);
+    const nlohmann::json fitted = nlohmann::json::parse(FitText(parsed, *fitting).text);
     if (fitted.contains("error")) reply["error"] = fitted.at("error");
   }
   return DumpReply(reply);
