@@ -134,6 +134,16 @@ TEST(ParseRequest, AcceptsExactlyOneValue) {
   }
 }
 
+// A text that is not valid UTF-8 is refused as such before it is parsed, a lone byte inside a
+// string included, by the check as by the parser.
+TEST(ParseRequest, RefusesTextsThatAreNotUtf8) {
+  for (const std::string text : {"{\"tags\":[\"a\xC3\"]}", "{\"a\":\"\xFF\"}", "\xC3", "{\"\xED\xA0\x80\":1}"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ParseRequest(text), RequestNotUtf8);
+    EXPECT_THROW(CheckRequest(text), RequestNotUtf8);
+  }
+}
+
 TEST(StartReply, CopiesTextUidAndSetsEventType) {
   EXPECT_EQ(StartReply(json::parse(R"({"uid":"7","note":"x"})"), "comment"),
             json({{"eventType", "comment"}, {"uid", "7"}}));
