@@ -218,13 +218,16 @@ TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
   EXPECT_THROW(ParseRequest("[1,}" + NestedLists(kMaxRequestNesting + 1)), json::parse_error);
 }
 
-// Whether the reading takes the text without the library's exception.
+// Whether the reading takes the text without the library's exception or the refusal of a text that
+// is not UTF-8.
 template <typename Read>
 bool Accepts(Read read) {
   try {
     read();
     return true;
   } catch (const json::exception&) {
+    return false;
+  } catch (const RequestNotUtf8&) {
     return false;
   }
 }
