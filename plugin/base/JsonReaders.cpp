@@ -3,8 +3,8 @@
 #include <limits>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
 #include <utf8.h>
+#include <nlohmann/json.hpp>
 
 #include "PlainJson.h"
 #include "Request.h"

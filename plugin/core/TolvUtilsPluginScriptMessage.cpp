@@ -4,8 +4,8 @@
 #include <iterator>
 #include <map>
 
-#include <nlohmann/json.hpp>
 #include <utf8.h>
+#include <nlohmann/json.hpp>
 
 #include "OperationTable.h"
 #include "RequestRunner.h"

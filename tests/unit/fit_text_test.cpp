@@ -90,14 +90,14 @@ TEST_F(FitTextTest, RequestsThatFitNothingSayWhyAndChangeNothing) {
   EXPECT_EQ(Fit({{"fittingMethod", "none"}, {"uid", "u"}, {"tagSearch", "x"}}),
             json({{"eventType", "text"}, {"uid", "u"}, {"tagSearch", "x"}, {"error", "Unknown fitting method"}}));
   // A key of another type than its own is refused before anything changes.
-  for (const json& request : {json{{"fittingMethod", "fitToFrame"}, {"tagSearch", 1}}, json{{"fittingMethod", 1}},
-                              json{{"fittingMethod", "fitToFrame"}, {"lines", "1"}},
-                              json{{"fittingMethod", "fitToFrame"}, {"lines", true}},
-                              json{{"fittingMethod", "fitToFrame"}, {"minFontSize", true}},
-                              json{{"fittingMethod", "fitToFrame"}, {"allText", 1}},
-                              json{{"fittingMethod", "fitToFrame"}, {"searchText", 42}},
-                              json{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"mode", "0"}},
-                              json{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"regExFlag", true}}}) {
+  for (const json& request :
+       {json{{"fittingMethod", "fitToFrame"}, {"tagSearch", 1}}, json{{"fittingMethod", 1}},
+        json{{"fittingMethod", "fitToFrame"}, {"lines", "1"}}, json{{"fittingMethod", "fitToFrame"}, {"lines", true}},
+        json{{"fittingMethod", "fitToFrame"}, {"minFontSize", true}},
+        json{{"fittingMethod", "fitToFrame"}, {"allText", 1}},
+        json{{"fittingMethod", "fitToFrame"}, {"searchText", 42}},
+        json{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"mode", "0"}},
+        json{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"regExFlag", true}}}) {
     EXPECT_THROW(Fit(request), json::type_error) << request;
     EXPECT_EQ(Saved(), before) << request;
   }
