@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
+
+#include <utf8.h>
 
 #include "AINotifier.h"
 #include "FixtureTags.h"
@@ -16,6 +19,23 @@
 
 namespace host {
 namespace {
+
+// A script's text from the bytes a caller gave: valid UTF-8 as its characters, and each byte of
+// a sequence that is not valid UTF-8 as an unpaired surrogate (U+DC80 to U+DCFF), as a script's
+// text can hold, so that the plug-in is handed a text that is not valid Unicode rather than one in
+// which U+FFFD silently stands for those bytes.
+ai::UnicodeString ScriptText(const std::string& bytes) {
+  std::u16string units;
+  auto rest = bytes.begin();
+  while (rest != bytes.end()) {
+    const auto invalid = utf8::find_invalid(rest, bytes.end());
+    utf8::utf8to16(rest, invalid, std::back_inserter(units));
+    if (invalid == bytes.end()) break;
+    units += char16_t(0xDC00 + static_cast<unsigned char>(*invalid));
+    rest = invalid + 1;
+  }
+  return ai::UnicodeString(std::move(units));
+}
 
 // The digits of a whole number, the largest doubles included.
 std::string WholeNumber(double number) {
@@ -154,7 +174,7 @@ ScriptReply HostSession::Script(const std::string& selector, const std::string& 
     PluginObject* plugin = started_[i];
     if (copy >= 0 ? int(i) != copy : plugin->name != pluginName) continue;
     AIScriptMessage message;
-    message.input = ai::UnicodeString(input);
+    message.input = ScriptText(input);
     Request([&] { reply.code = SendMessage(*plugin, kAIScriptCaller, selector.c_str(), &message.d, &message); });
     if (message.output.empty() && copy < 0) continue;
     reply.answered = !message.output.empty();

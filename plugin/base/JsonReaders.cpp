@@ -3,6 +3,7 @@
 #include <limits>
 #include <type_traits>
 
+#include <utf8.h>
 #include <nlohmann/json.hpp>
 
 #include "PlainJson.h"
@@ -28,7 +29,7 @@ bool SafeReadFromJSON(const json& value, const std::string& key, T& out) {
   if constexpr (std::is_same_v<T, int>) {
     // A number beyond the 32-bit range is refused rather than wrapped or dropped: ToInt32 throws
     // IntegerOutOfRange.
-    if (!member->is_number() && !member->is_boolean()) return false;
+    if (!member->is_number()) return false;
     out = ToInt32(*member);
     return true;
   } else {
@@ -47,20 +48,11 @@ template bool SafeReadFromJSON<bool>(const json&, const std::string&, bool&);
 template bool SafeReadFromJSON<std::string>(const json&, const std::string&, std::string&);
 
 int32_t FromJsonPosition(const json& value) {
-  const int32_t position = NumberToInt32(value);
+  const int32_t position = ToInt32(value);
   return position == std::numeric_limits<int32_t>::min() ? position : position - 1;
 }
 
-int32_t ToInt32(const json& value) {
-  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  return NumberToInt32(value);
-}
-
-int32_t NumberToInt32(const json& value) {
-  if (value.is_number()) return ToIntegerInRange<int32_t>(value);
-  throw json::type_error::create(302, std::string("type must be a 32-bit integer, but is ") + value.type_name(),
-                                 &value);
-}
+int32_t ToInt32(const json& value) { return ToIntegerInRange<int32_t>(value); }
 
 double ToNumber(const json& value) {
   if (value.is_number()) return value.get<double>();
@@ -91,6 +83,10 @@ bool MayNestTooDeep(const std::string& text) {
     }
   }
   return false;
+}
+
+void RequireUtf8(std::string_view text) {
+  if (!utf8::is_valid(text.begin(), text.end())) throw RequestNotUtf8();
 }
 
 json::parse_error TooDeepError() {
@@ -138,6 +134,7 @@ class RequestCheck {
 // The parser's callback form walks a container's items after each object it ends (quadratic in a
 // long list of objects), so it only runs on texts that may be too deep, to refuse them.
 json ParseRequest(const std::string& text) {
+  RequireUtf8(text);
   if (!MayNestTooDeep(text)) return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/false);
   auto limitNesting = [](int depth, json::parse_event_t event, json&) {
     const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
@@ -148,6 +145,7 @@ json ParseRequest(const std::string& text) {
 }
 
 void CheckRequest(std::string_view text) {
+  RequireUtf8(text);
   if (IsPlainJson(text, kMaxRequestNesting)) return;
   RequestCheck check;
   json::sax_parse(text, &check, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/false);

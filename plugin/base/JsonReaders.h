@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ class Request;
 
 // Reads `key` of the object `value` into `out` when the member converts to T; otherwise returns
 // false and leaves `out` as preset (the caller's default). Instances: int (any number, a fraction
-// cut toward zero, or a boolean as 0/1), double (any number), bool (booleans only) and
+// cut toward zero; a boolean is not one), double (any number), bool (booleans only) and
 // std::string (texts only). A member of another type never throws; a number beyond the 32-bit
 // range read as int throws IntegerOutOfRange (BadInput.h), the request's read error, rather than
 // wrap.
@@ -29,13 +30,11 @@ void SafeReadOptional(const nlohmann::json& value, const std::string& key, std::
   if (SafeReadFromJSON(value, key, read)) out = read;
 }
 
-// A JSON value converted directly to a 32-bit integer: integers, reals (cut toward zero) and
-// booleans (0 and 1). A number outside the 32-bit range throws IntegerOutOfRange; anything else
-// is the JSON library's type error: a wrongly typed key.
+// A JSON number converted directly to a 32-bit integer: integers and reals (cut toward zero). A
+// number outside the 32-bit range throws IntegerOutOfRange; anything else, a boolean included, is
+// the JSON library's type error: a wrongly typed key.
 int32_t ToInt32(const nlohmann::json& value);
-// The same for numbers alone: a boolean too is the JSON library's type error.
-int32_t NumberToInt32(const nlohmann::json& value);
-// A JSON position counted from 1 (a number, read as NumberToInt32 does) as one counted from 0;
+// A JSON position counted from 1 (a number, read as ToInt32 does) as one counted from 0;
 // the lowest value stays as it is rather than overflow.
 int32_t FromJsonPosition(const nlohmann::json& value);
 
@@ -49,12 +48,19 @@ bool ExistsInJSON(const nlohmann::json& value, const std::string& key);
 // one call deeper per level; a request that needs more is none of theirs.
 inline constexpr int kMaxRequestNesting = 64;
 
+// What a request text that is not valid UTF-8 throws before it is parsed: no text of it can be
+// trusted, and the request fails as one that can't be completed, changing nothing.
+class RequestNotUtf8 : public std::runtime_error {
+ public:
+  RequestNotUtf8() : std::runtime_error("a request text that is not valid UTF-8") {}
+};
+
 // Parses a request strictly: exactly one JSON value, no comments, nested at most
-// kMaxRequestNesting deep. Throws the library's parse error on anything else, the empty text
-// included.
+// kMaxRequestNesting deep. Throws RequestNotUtf8 for a text that is not valid UTF-8, and the
+// library's parse error on anything else, the empty text included.
 nlohmann::json ParseRequest(const std::string& text);
-// Checks a text as ParseRequest reads it, without building its tree: throws the same parse error
-// for the same texts.
+// Checks a text as ParseRequest reads it, without building its tree: throws the same errors for
+// the same texts.
 void CheckRequest(std::string_view text);
 // A request's JSON, read in place: a batch item's as the batch parsed it, a text parsed as above
 // on first use and kept with the request.

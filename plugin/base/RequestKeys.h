@@ -17,11 +17,14 @@
 
 // A JSON number as the integer type T, as the library reads it (a fraction cut toward zero), but
 // a number outside T's range throws IntegerOutOfRange instead of an undefined conversion; any
-// other type is the library's type error.
+// other type, a boolean included, is the library's type error.
 template <typename T>
 T ToIntegerInRange(const nlohmann::json& value) {
   using Limits = std::numeric_limits<T>;
-  bool fits = !value.is_number();  // anything else: the library's own type error below
+  if (!value.is_number())
+    throw nlohmann::json::type_error::create(302, std::string("type must be number, but is ") + value.type_name(),
+                                             &value);
+  bool fits = false;
   if (value.is_number_unsigned()) fits = value.get<uint64_t>() <= uint64_t(Limits::max());
   else if (value.is_number_integer()) {
     const int64_t n = value.get<int64_t>();
@@ -42,7 +45,7 @@ T ReadPresent(const nlohmann::json& request, const std::string& key, T fallback)
   else return request.at(key).get<T>();
 }
 
-// An integer key read as ToInt32 reads it: any number (a fraction cut toward zero) or a boolean.
+// An integer key read as ToInt32 reads it: any number, a fraction cut toward zero.
 inline int32_t ReadPresentInt(const nlohmann::json& request, const std::string& key, int32_t fallback) {
   return ExistsInJSON(request, key) ? ToInt32(request.at(key)) : fallback;
 }

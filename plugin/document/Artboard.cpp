@@ -54,8 +54,10 @@ Artboard::Artboard(const json& record) {
   crossHairMark = ReadOptional<bool>(record, "crossHairMark");
   safeAreasMark = ReadOptional<bool>(record, "safeAreasMark");
   name = ReadOptional<std::string>(record, "newName");
-  if (ExistsInJSON(record, "rulerX") && ExistsInJSON(record, "rulerY"))
-    rulerOrigin = AIRealPoint{*ReadLength(record, "rulerX", units), *ReadLength(record, "rulerY", units)};
+  // Each is read, and refused when of another type, though only the two together move the origin.
+  const std::optional<double> rulerX = ReadLength(record, "rulerX", units);
+  const std::optional<double> rulerY = ReadLength(record, "rulerY", units);
+  if (rulerX && rulerY) rulerOrigin = AIRealPoint{*rulerX, *rulerY};
 }
 
 Artboard::Artboard(const AIDoubleRect& rect)

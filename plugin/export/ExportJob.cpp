@@ -14,7 +14,7 @@
 #include "XmpMetadata.h"
 #include "base/ContextScopes.h"
 #include "base/FailureSentence.h"
-#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "document/FileHelpers.h"
 
 using nlohmann::json;
@@ -89,10 +89,11 @@ enum class VectorOutcome { NotPrepared, NotWritten, Written };
 // The preparation (skipped for "as_is" AI and PDF files), the metadata and the writer.
 VectorOutcome PrepareAndWriteVector(json& job, const ArtList& selectedArt, const std::string& packet,
                                     const JobPaths& paths, std::string& error) {
-  bool asIs = false;
-  SafeReadFromJSON(job, "as_is", asIs);
+  // Every option is read before the preparation changes anything, those it skips too.
+  const bool asIs = ReadPresent<bool>(job, "as_is", false);
+  const VectorFinish finish = ReadVectorFinish(job);
   const bool unchanged = asIs && (paths.format == "ai" || paths.format == "pdf");
-  if (!unchanged && !PrepareVectorExport(job, selectedArt, error)) return VectorOutcome::NotPrepared;
+  if (!unchanged && !PrepareVectorExport(job, finish, selectedArt, error)) return VectorOutcome::NotPrepared;
   // A vector file is written whether or not the host takes the packet.
   std::string metadataError;
   WriteXAP(packet, job, metadataError);

@@ -113,11 +113,9 @@ bool AppendArtboardNumbers(const ExportJobs& jobs, ExportJobs& suffixed) {
       if (forced == "yes") append = true;
       if (forced == "no") append = false;
     }
-    if (append) {
-      const auto number = ReadPresent<int64_t>(job, "artboardNumber", -1);
-      const auto width = ReadPresent<int64_t>(job, "artboardNumberLength", 0);
-      out["strArtboardNumber"] = ArtboardNumberText(number, width);
-    }
+    // Read, and refused when of another type, whether or not the suffix is on.
+    const auto width = ReadPresent<int64_t>(job, "artboardNumberLength", 0);
+    if (append) out["strArtboardNumber"] = ArtboardNumberText(ReadPresent<int64_t>(job, "artboardNumber", -1), width);
     out.erase("defaultAppendArtboardNumbers");
     out.erase("appendArtboardNumbers");
     suffixed.push_back(std::move(out));

@@ -4,7 +4,6 @@
 
 #include "ExportArtSelection.h"
 #include "base/ContextScopes.h"
-#include "base/JsonReaders.h"
 #include "base/RequestKeys.h"
 #include "structure/TextOutlining.h"
 #include "styles/DocumentCleanUp.h"
@@ -29,22 +28,26 @@ ArtList ChooseArt(const nlohmann::json& job, const ArtList& selectedArt, bool ex
 }
 
 // Fitting, outlining, the single artboard and the clean-up: none of them stops the preparation.
-void FinishDocument(const nlohmann::json& job, std::string& error) {
-  std::string fittingMethod;
-  if (SafeReadFromJSON(job, "fittingMethod", fittingMethod) && !fittingMethod.empty())
-    FitText(nlohmann::json{{"fittingMethod", fittingMethod}}.dump());
-  bool outline = false;
-  if (SafeReadFromJSON(job, "outlineText", outline) && outline) OutlineText("", error);
+void FinishDocument(const nlohmann::json& job, const VectorFinish& finish, std::string& error) {
+  if (!finish.fittingMethod.empty()) FitText(nlohmann::json{{"fittingMethod", finish.fittingMethod}}.dump());
+  if (finish.outlineText) OutlineText("", error);
   CreateSingleArtboard(job);
-  bool copySwatches = true;
-  SafeReadFromJSON(job, "copySwatches", copySwatches);
-  if (!copySwatches) CleanSwatches();
+  if (!finish.copySwatches) CleanSwatches();
   CleanSymbols();
 }
 
 }  // namespace
 
-bool PrepareVectorExport(const nlohmann::json& job, const ArtList& selectedArt, std::string& error) {
+VectorFinish ReadVectorFinish(const nlohmann::json& job) {
+  VectorFinish finish;
+  finish.fittingMethod = ReadPresent<std::string>(job, "fittingMethod", "");
+  finish.outlineText = ReadPresent<bool>(job, "outlineText", false);
+  finish.copySwatches = ReadPresent<bool>(job, "copySwatches", true);
+  return finish;
+}
+
+bool PrepareVectorExport(const nlohmann::json& job, const VectorFinish& finish, const ArtList& selectedArt,
+                         std::string& error) {
   const auto range = ReadPresent<std::string>(job, "artboardRange", "");
   const bool exportSelected = ReadPresent<bool>(job, "exportSelected", false);
   const ArtList art = ChooseArt(job, selectedArt, exportSelected);
@@ -63,6 +66,6 @@ bool PrepareVectorExport(const nlohmann::json& job, const ArtList& selectedArt, 
     error = "Can't remove artboards from the document";
     return false;
   }
-  FinishDocument(job, error);
+  FinishDocument(job, finish, error);
   return true;
 }

@@ -10,9 +10,20 @@
 
 #include "art/ArtTrees.h"
 
+// The finishing a vector job asks for: "fittingMethod" (text), "outlineText" and "copySwatches"
+// (booleans), each read strictly, so that a job reads them all before anything changes: another
+// type throws the JSON library's type error.
+struct VectorFinish {
+  std::string fittingMethod;
+  bool outlineText = false;
+  bool copySwatches = true;
+};
+VectorFinish ReadVectorFinish(const nlohmann::json& job);
+
 // `selectedArt` is the selection the run gathered, taken for a job with "exportSelected". False
 // with a sentence in `error` when there is no art or layer to export or the range's artboards
 // can't be kept; true otherwise, with "No artwork found" left in `error` when outlining found
 // nothing. A wrongly typed "artboardRange", "exportSelected" or "tagSearch" throws the JSON
 // library's type error.
-bool PrepareVectorExport(const nlohmann::json& job, const ArtList& selectedArt, std::string& error);
+bool PrepareVectorExport(const nlohmann::json& job, const VectorFinish& finish, const ArtList& selectedArt,
+                         std::string& error);

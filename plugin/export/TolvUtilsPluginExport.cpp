@@ -15,7 +15,7 @@
 #include "art/ArtSelection.h"
 #include "base/ContextScopes.h"
 #include "base/FailureSentence.h"
-#include "base/JsonReaders.h"
+#include "base/RequestKeys.h"
 #include "base/TolvUtilsPlugin.h"
 #include "document/DocumentFiles.h"
 
@@ -56,10 +56,8 @@ bool RunRasterJob(const json& job, const ArtList& selected, const PrivateTempFol
 // Runs the job as a test, a raster or a vector job; whatever it throws fails this job alone.
 bool RunJobOfItsKind(const json& job, const ArtList& selected, const PrivateTempFolder& tempFolder,
                      std::string& error) {
-  bool test = false;
-  SafeReadFromJSON(job, "testExport", test);
   try {
-    if (test) return ExportTestJob(job, tempFolder, error);
+    if (ReadPresent<bool>(job, "testExport", false)) return ExportTestJob(job, tempFolder, error);
     if (GetExportFileFormat(job) == "raster") return RunRasterJob(job, selected, tempFolder, error);
     return ExportJob(job, selected, tempFolder, error);
   } catch (...) {
@@ -83,11 +81,9 @@ json RunJob(const json& job, const ArtList& selected, const PrivateTempFolder& t
   return result;
 }
 
-// Closes the source document and opens it again when the request asks for it; a failure adds
+// Closes the source document and opens it again when the request asked for it; a failure adds
 // "error" beside the results.
-void ReopenSource(const json& request, const std::string& path, int16_t colorModel, json& reply) {
-  bool reopen = false;
-  SafeReadFromJSON(request, "reopenSourceFile", reopen);
+void ReopenSource(bool reopen, const std::string& path, int16_t colorModel, json& reply) {
   if (!reopen) return;
   if (!CloseCurrentDocument()) reply["error"] = "Can't close a source file";
   else if (!OpenIllustratorFile(path, colorModel)) reply["error"] = "Can't reopen a source file";
@@ -115,6 +111,7 @@ ExpandedRequest ExpandCounting(const json& request, Counters& counters, Counters
 Reply TolvUtilsPlugin::ExportFile(const Request& request) {
   const json& parsed = ParseRequest(request);
   json reply = StartReply(parsed, "exportFile");
+  const bool reopen = ReadPresent<bool>(parsed, "reopenSourceFile", false);
   Counters afterRun;
   const ExpandedRequest expanded = ExpandCounting(parsed, *counters, afterRun);
   if (!expanded.error.empty()) {
@@ -140,6 +137,6 @@ Reply TolvUtilsPlugin::ExportFile(const Request& request) {
   }
   reply["Results"] = std::move(results);
   *counters = std::move(afterRun);
-  ReopenSource(parsed, sourcePath, colorModel, reply);
+  ReopenSource(reopen, sourcePath, colorModel, reply);
   return DumpReply(reply);
 }

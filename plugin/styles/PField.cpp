@@ -12,7 +12,7 @@ namespace {
 
 // A JSON position from 1 as one from 0: 0 gives -1, a negative value 0.
 int32_t FromJsonIndex(const nlohmann::json& value) {
-  const int32_t index = NumberToInt32(value);
+  const int32_t index = ToInt32(value);
   return index >= 0 ? index - 1 : 0;
 }
 

@@ -314,6 +314,9 @@ bool NthStringToNum(const std::u32string& text, int32_t& a, int32_t& b) {
 bool StringToNum(const std::string& text, int32_t& value) {
   value = 0;
   if (text.find_first_not_of("+-0123456789") != std::string::npos) return false;
+  // A sign stands alone or before a digit: "++1" and "+-1" are no number.
+  const bool startsWithSign = !text.empty() && (text[0] == '+' || text[0] == '-');
+  if (startsWithSign && text.size() > 1 && (text[1] == '+' || text[1] == '-')) return false;
   value = LeadingSignedNumber(text);
   return true;
 }

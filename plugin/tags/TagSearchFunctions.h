@@ -36,6 +36,7 @@ std::vector<std::span<const NodeId>> GetChildArt(const tokenSet& x, const ArtInd
 // Reads a position formula an+b ("2n+1", "n", "-n+3", "3"). On failure a and b keep what was
 // read before it.
 bool NthStringToNum(const std::u32string& text, int32_t& a, int32_t& b);
-// One signed part of a formula: only "+-0123456789" allowed; reads a leading signed number,
-// clamped to the 32-bit range, 0 when there is none.
+// One signed part of a formula: only "+-0123456789" allowed, and a sign at the start stands alone
+// or before a digit; reads a leading signed number, clamped to the 32-bit range, 0 when there is
+// none.
 bool StringToNum(const std::string& text, int32_t& value);

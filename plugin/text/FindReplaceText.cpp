@@ -96,24 +96,28 @@ void ReplaceInStories(const std::vector<AIArtHandle>& arts, const ReplaceRequest
   }
 }
 
-// Reads the keys up to the mode; false, with the error written, when there is nothing to do.
-bool ReadSearch(const nlohmann::json& request, ReplaceRequest& read, nlohmann::json& reply) {
+// Reads every key, each of the type the request documents (another type throws the JSON
+// library's type error), before the request changes anything.
+ReplaceRequest ReadReplaceRequest(const nlohmann::json& request) {
+  ReplaceRequest read;
   read.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
-  reply["tagSearch"] = read.tagSearch;
-  SafeReadFromJSON(request, "searchText", read.searchText);
+  read.searchText = ReadPresent<std::string>(request, "searchText", "");
   read.replaceTextGiven = ExistsInJSON(request, "replaceText");
-  if (read.replaceTextGiven) {
-    SafeReadFromJSON(request, "replaceText", read.replaceText);
-  } else {
-    read.replaceText = read.searchText;
-  }
+  read.replaceText = ReadPresent<std::string>(request, "replaceText", read.searchText);
   read.searchText = ReplaceLineFeed(read.searchText);
   read.replaceText = ReplaceLineFeed(read.replaceText);
+  read.mode = ReadPresentInt(request, "mode", read.searchText.empty() ? kWholeTextMode : 3);
+  read.formatting = ReadFormatting(request);
+  read.flags = ReadPresent<std::string>(request, "regExFlag", "");
+  return read;
+}
+
+// False, with the error written, when the request names nothing to do.
+bool CheckSearch(const ReplaceRequest& read, nlohmann::json& reply) {
   if (read.tagSearch.empty() && read.searchText.empty()) {
     reply["error"] = kNoSearchStringError;
     return false;
   }
-  read.mode = ReadPresentInt(request, "mode", read.searchText.empty() ? kWholeTextMode : 3);
   if (read.searchText.empty() && read.mode != kWholeTextMode && read.mode != kForgetTemplateMode) {
     reply["error"] = "No search text found";
     return false;
@@ -126,10 +130,9 @@ bool ReadSearch(const nlohmann::json& request, ReplaceRequest& read, nlohmann::j
 Reply FindReplaceText2(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);
   nlohmann::json reply = StartReply(parsed, "text");
-  ReplaceRequest read;
-  if (!ReadSearch(parsed, read, reply)) return DumpReply(reply);
-  read.formatting = ReadFormatting(parsed);
-  SafeReadFromJSON(parsed, "regExFlag", read.flags);
+  const ReplaceRequest read = ReadReplaceRequest(parsed);
+  reply["tagSearch"] = read.tagSearch;
+  if (!CheckSearch(read, reply)) return DumpReply(reply);
   const std::vector<AIArtHandle> arts = read.tagSearch.empty() ? GetAllObjects(false) : SearchTaggedArt(read.tagSearch);
   if (arts.empty()) {
     reply["error"] = "No artwork found";

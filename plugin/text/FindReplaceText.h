@@ -13,6 +13,6 @@ inline constexpr const char* kNoSearchStringError = "No search string and no sea
 // "textFeatures", "clearOverridesChar", "clearOverridesPara", "clearOverridesOfWholeParagraph"
 // and "regExFlag". Line feeds in both texts stand for the paragraph breaks of the story. The reply
 // (event "text") carries "tagSearch", and an "error" or the "warning" that a replacement left
-// text overset. Throws the JSON library's errors for a request that is not JSON and for wrongly
-// typed "uid", "tagSearch", "mode" and clear flags.
+// text overset. Throws the JSON library's errors for a request that is not JSON and for a key of
+// another type than its own, before anything changes.
 Reply FindReplaceText2(const Request& request);

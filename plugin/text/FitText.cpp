@@ -144,34 +144,6 @@ std::vector<AIArtHandle> FirstFrames(const std::vector<ATE::ITextRange>& ranges)
   return frames;
 }
 
-// What the request asks the fitting, read before anything changes. The search's mode and flags
-// are read only for a search.
-struct FitOrder {
-  std::string tagSearch;
-  std::string searchText;
-  std::string method;
-  bool allText = true;
-  FitLimits limits;
-  int32_t searchMode = 3;
-  std::string regExFlags;
-};
-
-FitOrder ReadFitOrder(const nlohmann::json& request, const std::string& tagSearch, const std::string& searchText,
-                      const std::string& method) {
-  FitOrder order;
-  order.tagSearch = tagSearch;
-  order.searchText = searchText;
-  order.method = method;
-  order.allText = searchText.empty();
-  order.limits = ReadFitLimits(request);
-  SafeReadFromJSON(request, "allText", order.allText);
-  if (!searchText.empty()) {
-    SafeReadFromJSON(request, "mode", order.searchMode);
-    SafeReadFromJSON(request, "regExFlag", order.regExFlags);
-  }
-  return order;
-}
-
 // The ranges the search finds in the art: the paragraph where the first match of each story ends
 // or, in mode 4, the whole stories. False, with the error written, when there are none to fit.
 bool FindSearchedRanges(FitOrder& order, const std::vector<AIArtHandle>& arts, std::vector<ATE::ITextRange>& ranges,
@@ -216,28 +188,27 @@ bool FitFoundText(FitOrder order, nlohmann::json& reply) {
 
 }  // namespace
 
-FitLimits ReadFitLimits(const nlohmann::json& request) {
-  FitLimits limits;
-  SafeReadFromJSON(request, "minFontSize", limits.minFontSize);
-  SafeReadFromJSON(request, "maxFontSize", limits.maxFontSize);
-  SafeReadFromJSON(request, "lines", limits.lines);
-  return limits;
+FitOrder ReadFitOrder(const nlohmann::json& request) {
+  FitOrder order;
+  order.tagSearch = ReadPresent<std::string>(request, "tagSearch", "");
+  order.searchText = ReadPresent<std::string>(request, "searchText", "");
+  order.method = ReadPresent<std::string>(request, "fittingMethod", "");
+  order.allText = ReadPresent<bool>(request, "allText", order.searchText.empty());
+  order.limits.minFontSize = ReadPresent<double>(request, "minFontSize", 0);
+  order.limits.maxFontSize = ReadPresent<double>(request, "maxFontSize", 0);
+  order.limits.lines = ReadPresentInt(request, "lines", order.limits.lines);
+  order.searchMode = ReadPresentInt(request, "mode", order.searchMode);
+  order.regExFlags = ReadPresent<std::string>(request, "regExFlag", "");
+  return order;
 }
 
-Reply FitText(const Request& request) {
-  const nlohmann::json& parsed = ParseRequest(request);
-  nlohmann::json reply = StartReply(parsed, "text");
-  const std::string tagSearch = ReadPresent<std::string>(parsed, "tagSearch", "");
-  reply["tagSearch"] = tagSearch;
-  std::string searchText;
-  std::string method;
-  SafeReadFromJSON(parsed, "searchText", searchText);
-  SafeReadFromJSON(parsed, "fittingMethod", method);
-  if (method.empty() || method == "none") {
+Reply FitText(const nlohmann::json& request, const FitOrder& order) {
+  nlohmann::json reply = StartReply(request, "text");
+  reply["tagSearch"] = order.tagSearch;
+  if (order.method.empty() || order.method == "none") {
     reply["error"] = "Unknown fitting method";
     return DumpReply(reply);
   }
-  const FitOrder order = ReadFitOrder(parsed, tagSearch, searchText, method);
   const TakeBackPoint start;
   bool fitted = false;
   {
@@ -248,4 +219,9 @@ Reply FitText(const Request& request) {
   // and given back leave no step in the history.
   if (!fitted) start.TakeBack();
   return DumpReply(reply);
+}
+
+Reply FitText(const Request& request) {
+  const nlohmann::json& parsed = ParseRequest(request);
+  return FitText(parsed, ReadFitOrder(parsed));
 }

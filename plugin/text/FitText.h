@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,14 +19,26 @@ struct FitLimits {
   bool shrinkOnly = false;
 };
 
-// The request's "minFontSize", "maxFontSize" and "lines", read leniently; a "lines" beyond the
-// 32-bit range throws the read error. The text request reads them before it replaces anything.
-FitLimits ReadFitLimits(const nlohmann::json& request);
-
-// Keys: "tagSearch" (empty: all art), "searchText", "regExFlag", "fittingMethod" ("fitToFrame",
+// What a request asks the fitting, every key read strictly (a wrong type throws the JSON
+// library's type error, a number beyond the 32-bit range for "lines" or "mode" IntegerOutOfRange):
+// "tagSearch" (empty: all art), "searchText", "regExFlag", "fittingMethod" ("fitToFrame",
 // "shrinkToFrame" or "fitFrameToText"), "allText", "minFontSize", "maxFontSize", "lines" and
-// "mode" (0 to 5, with a search text). Only area text whose frame does not grow with its text and
-// text on a path are fitted. The reply carries "tagSearch" and, when something failed, the last
-// "error"; what fitted before and after a failure stays fitted. Throws the JSON library's errors
-// for a request that is not JSON or a "uid" or "tagSearch" that is not text.
+// "mode" (0 to 5, with a search text). The text request reads it before it replaces anything.
+struct FitOrder {
+  std::string tagSearch;
+  std::string searchText;
+  std::string method;
+  bool allText = true;
+  FitLimits limits;
+  int32_t searchMode = 3;
+  std::string regExFlags;
+};
+FitOrder ReadFitOrder(const nlohmann::json& request);
+
+// Fits what the order names. Only area text whose frame does not grow with its text and text on a
+// path are fitted. The reply (event "text", the request's "uid") carries "tagSearch" and, when
+// something failed, the last "error"; what fitted before and after a failure stays fitted.
+Reply FitText(const nlohmann::json& request, const FitOrder& order);
+// The same for a request read whole first; throws the JSON library's errors for a request that is
+// not JSON and as ReadFitOrder does.
 Reply FitText(const Request& request);

@@ -13,19 +13,19 @@
 Reply TolvUtilsPlugin::Text(const Request& request) {
   const nlohmann::json& parsed = ParseRequest(request);
   // The fitting's keys are read before the replacing changes anything: a refused one changes nothing.
-  const bool fits = ExistsInJSON(parsed, "fittingMethod");
-  if (fits) ReadFitLimits(parsed);
+  std::optional<FitOrder> fitting;
+  if (ExistsInJSON(parsed, "fittingMethod")) fitting = ReadFitOrder(parsed);
   // The fitting takes back what it tries from a point of its own, set after the replacing: where
   // the host can't set one, the replacing is taken back from this point too, and the request is
   // refused with nothing changed.
   std::optional<TakeBackPoint> beforeReplacing;
-  if (fits) beforeReplacing.emplace();
+  if (fitting) beforeReplacing.emplace();
   nlohmann::json reply = nlohmann::json::parse(FindReplaceText2(request).text);
   const std::string error = reply.value("error", "");
-  if ((error.empty() || error == kNoSearchStringError) && fits) {
+  if ((error.empty() || error == kNoSearchStringError) && fitting) {
     reply.erase("error");
     try {
-      const nlohmann::json fitted = nlohmann::json::parse(FitText(request).text);
+      const nlohmann::json fitted = nlohmann::json::parse(FitText(parsed, *fitting).text);
       if (fitted.contains("error")) reply["error"] = fitted.at("error");
     } catch (const NoPointToGoBackTo&) {
       beforeReplacing->TakeBack();

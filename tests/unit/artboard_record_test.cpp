@@ -64,7 +64,7 @@ constexpr double kMm = 2.8346456692913384 / 2;  // a millimetre as a document le
 const RecordCase kRecordCases[] = {
     {R"({})", [](Artboard&) {}},
     {R"([1, 2])", [](Artboard&) {}},
-    {R"({"template": "a4", "rulerX": "a lone key is not read"})", [](Artboard&) {}},
+    {R"({"template": "a4", "rulerX": 5})", [](Artboard&) {}},  // one alone moves no origin
     {R"({"rulerY": 20})", [](Artboard&) {}},
     {R"({"template": "A4", "width": 100, "units": "pt"})",
      [](Artboard& a) { a.width = 50, a.height = 841.8898, a.par = 1; }},
@@ -93,7 +93,7 @@ TEST_F(ArtboardRecordTest, ReadsEveryKeyInItsUnitOverThePresetAndDividedByTheSca
 
   for (const char* wrong :
        {R"({"width": true})", R"({"x": "1"})", R"({"template": 4})", R"({"newName": 3})", R"({"centerMark": 1})",
-        R"({"units": null, "width": 1})", R"({"rulerX": 1, "rulerY": false})"})
+        R"({"units": null, "width": 1})", R"({"rulerX": 1, "rulerY": false})", R"({"rulerX": "1"})"})
     EXPECT_THROW(Artboard(json::parse(wrong)), json::type_error) << wrong;
 }
 

@@ -38,7 +38,7 @@ TEST_F(ColorRecord, ReadsWhatIsGivenAndWritesOnlyWhatIsSet) {
       {R"({"colorSpace": "GRAY", "channel_1": 40, "channel_2": 9})",
        R"({"channel_1":40,"colorSpace":"Grayscale","global":false,"spot":false})"},
       {R"({"colorSpace": "rgb", "channel_1": "12", "channel_2": 12.9, "channel_3": true})",
-       R"({"channel_1":0,"channel_2":12,"channel_3":1,"colorSpace":"RGB","global":false,"spot":false})"},
+       R"({"channel_1":0,"channel_2":12,"channel_3":0,"colorSpace":"RGB","global":false,"spot":false})"},
       {R"({"colorSpace": "CMYK", "channel_1": 10, "channel_4": 40, "swatchName": "S", "spot": true, "customColorTint": 30, "updateSwatches": true})",
        R"({"channel_1":10,"channel_2":0,"channel_3":0,"channel_4":40,"colorSpace":"CMYK","customColorTint":30,"global":false,"spot":true,"swatchName":"S"})"},
       {R"({"colorSpace": "RGB", "channel_1": 10, "swatchName": "G", "global": true, "customColorTint": 100})",

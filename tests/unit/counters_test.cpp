@@ -124,7 +124,7 @@ TEST(Counter, AddToCounterSetsOnlyWellTypedKeys) {
   counter.AddToCounter(json::parse(R"({"count":2.9,"start":false,"incrementBy":-3,"standard":false,"erasable":false,)"
                                    R"("incrementTrigger":"Row File","resetTrigger":""})"));
   EXPECT_EQ(counter.WriteJson(), json({{"name", "kept"},
-                                       {"start", 0},
+                                       {"start", 1},
                                        {"incrementBy", -3},
                                        {"count", 2},
                                        {"incrementTrigger", "row_file"},

@@ -75,7 +75,6 @@ TEST_F(FitTextTest, RequestsThatFitNothingSayWhyAndChangeNothing) {
       {json::object(), "Unknown fitting method"},
       {{{"fittingMethod", ""}}, "Unknown fitting method"},
       {{{"fittingMethod", "none"}}, "Unknown fitting method"},
-      {{{"fittingMethod", 1}}, "Unknown fitting method"},  // not a text: read as absent
       {{{"fittingMethod", "grow"}}, "Unknown fitting method"},
       {{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"mode", -1}}, "Unknown search mode"},
       {{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"mode", 6}}, "Unknown search mode"},
@@ -90,7 +89,18 @@ TEST_F(FitTextTest, RequestsThatFitNothingSayWhyAndChangeNothing) {
   }
   EXPECT_EQ(Fit({{"fittingMethod", "none"}, {"uid", "u"}, {"tagSearch", "x"}}),
             json({{"eventType", "text"}, {"uid", "u"}, {"tagSearch", "x"}, {"error", "Unknown fitting method"}}));
-  EXPECT_THROW(Fit({{"fittingMethod", "fitToFrame"}, {"tagSearch", 1}}), json::type_error);
+  // A key of another type than its own is refused before anything changes.
+  for (const json& request :
+       {json{{"fittingMethod", "fitToFrame"}, {"tagSearch", 1}}, json{{"fittingMethod", 1}},
+        json{{"fittingMethod", "fitToFrame"}, {"lines", "1"}}, json{{"fittingMethod", "fitToFrame"}, {"lines", true}},
+        json{{"fittingMethod", "fitToFrame"}, {"minFontSize", true}},
+        json{{"fittingMethod", "fitToFrame"}, {"allText", 1}},
+        json{{"fittingMethod", "fitToFrame"}, {"searchText", 42}},
+        json{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"mode", "0"}},
+        json{{"fittingMethod", "fitToFrame"}, {"searchText", "aaa"}, {"regExFlag", true}}}) {
+    EXPECT_THROW(Fit(request), json::type_error) << request;
+    EXPECT_EQ(Saved(), before) << request;
+  }
 
   // Point text and frames that grow with their text are never fitted.
   OpenArt(R"({"type": "text", "name": "point", "text": "aaa", "frame": [0, 0]},
@@ -127,7 +137,7 @@ TEST_F(FitTextTest, LinesSetHowManyLinesAParagraphTakes) {
     json lines;
     int32_t expected;
     bool grows;  // on one line the text must get smaller than its 12 pt
-  } cases[] = {{nullptr, 2, true}, {-1, 2, true}, {0, 2, true}, {1, 1, false}, {"1", 2, true}};
+  } cases[] = {{nullptr, 2, true}, {-1, 2, true}, {0, 2, true}, {1, 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.dump());
     OpenArt(narrow);

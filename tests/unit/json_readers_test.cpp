@@ -34,11 +34,11 @@ void ExpectReads(const std::vector<ReadCase<T>>& cases, const char* key, T prese
   }
 }
 
-TEST(SafeReadFromJSON, IntAcceptsNumbersAndBooleans) {
+TEST(SafeReadFromJSON, IntAcceptsNumbersOnly) {
   ExpectReads<int>({{R"({"n":2.9})", true, 2},
                     {R"({"n":-2.9})", true, -2},
-                    {R"({"n":true})", true, 1},
-                    {R"({"n":false})", true, 0},
+                    {R"({"n":true})", false, 0},
+                    {R"({"n":false})", false, 0},
                     {R"({"n":-2147483648.9})", true, std::numeric_limits<int>::min()},
                     {R"({"n":2147483647.9})", true, std::numeric_limits<int>::max()},
                     {R"({"n":"5"})", false, 0},
@@ -82,7 +82,10 @@ TEST(ReadPresent, IntegersOutsideTheirRangeAreRefused) {
   for (const json& value :
        {json(1e308), json(-1e308), json(2147483648.0), json(-2147483649.0), json(2147483648), json(uint64_t{1} << 63)})
     EXPECT_THROW(read32(value), IntegerOutOfRange) << value;
-  EXPECT_THROW(read32(json("1")), json::type_error);
+  for (const json& value : {json("1"), json(true), json(false)}) {
+    EXPECT_THROW(read32(value), json::type_error) << value;
+    EXPECT_THROW(ReadPresentInt({{"k", value}}, "k", -1), json::type_error) << value;
+  }
   for (const json& value : {json(1e308), json(9223372036854775808.0), json(-9.3e18), json(uint64_t{1} << 63)})
     EXPECT_THROW(read64(value), IntegerOutOfRange) << value;
   EXPECT_EQ(ReadPresent<int32_t>(json::object(), "k", 5), 5);
@@ -128,6 +131,16 @@ TEST(ParseRequest, AcceptsExactlyOneValue) {
        {"", "   ", R"({"a":1} x)", R"({"a":1}{})", R"({"a":1} // note)", R"(/* note */ {"a":1})", R"({"a":1,})"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ParseRequest(text), json::parse_error);
+  }
+}
+
+// A text that is not valid UTF-8 is refused as such before it is parsed, a lone byte inside a
+// string included, by the check as by the parser.
+TEST(ParseRequest, RefusesTextsThatAreNotUtf8) {
+  for (const std::string text : {"{\"tags\":[\"a\xC3\"]}", "{\"a\":\"\xFF\"}", "\xC3", "{\"\xED\xA0\x80\":1}"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ParseRequest(text), RequestNotUtf8);
+    EXPECT_THROW(CheckRequest(text), RequestNotUtf8);
   }
 }
 
@@ -205,13 +218,16 @@ TEST(ParseRequest, RefusesRequestsNestedDeeperThanTheLimit) {
   EXPECT_THROW(ParseRequest("[1,}" + NestedLists(kMaxRequestNesting + 1)), json::parse_error);
 }
 
-// Whether the reading takes the text without the library's exception.
+// Whether the reading takes the text without the library's exception or the refusal of a text that
+// is not UTF-8.
 template <typename Read>
 bool Accepts(Read read) {
   try {
     read();
     return true;
   } catch (const json::exception&) {
+    return false;
+  } catch (const RequestNotUtf8&) {
     return false;
   }
 }

@@ -642,6 +642,55 @@ TEST_P(KeySweep, EveryDocumentedKeyWithHostileValuesIsAnswered) {
   }
 }
 
+// The values of another JSON type for a key documented as of one plain type (and not lenient):
+// `true` where a boolean doesn't belong, and a value of a third type; none for other cells.
+std::vector<json> WrongTypes(const std::string& type) {
+  static const std::regex integer(R"(^ *(integer|integers|number|numbers) *$)");
+  static const std::regex text(R"(^ *(text|texts) *$)");
+  static const std::regex boolean(R"(^ *(boolean|booleans) *$)");
+  if (std::regex_match(type, integer)) return {true, "1"};
+  if (std::regex_match(type, text)) return {true, 42};
+  if (std::regex_match(type, boolean)) return {"yes", 1};
+  return {};
+}
+
+// The keys a request needs besides BaseRequest's to come to read its other keys at all: the text
+// request's fitting, an export's job, the art to rasterize, a mode of editArtboards.
+json ReadingRequest(const std::string& request) {
+  json sent = BaseRequest(request);
+  if (request == "text") sent.update({{"tagSearch", "title"}, {"fittingMethod", "fitToFrame"}});
+  if (request == "exportFile") sent.update({{"formats", {"svg"}}, {"folderPath", "out"}, {"fileName", "f"}});
+  if (request == "rasterize") sent["tagSearch"] = "logo";
+  if (request == "editArtboards") sent.update({{"mode", "edit"}, {"artboardNumber", 1}});
+  return sent;
+}
+
+// A key of the wrong type is refused as the request's read error, wherever the request would read
+// it, before the request changes anything: its documents keep their saved text and their undo and
+// redo steps. A key the request never comes to read, since it fails as it would without it, may be
+// of any type.
+TEST_P(KeySweep, KeysOfTheWrongTypeAreRefusedBeforeAnythingChanges) {
+  const std::string& request = GetParam();
+  static const auto documented = DocumentedKeys();
+  Fresh({"examples/poster.json"});
+  const std::string unreached = ErrorOf(Send(request, ReadingRequest(request)));
+  for (const auto& [key, type] : documented.at(request)) {
+    for (const json& value : WrongTypes(type)) {
+      Fresh({"examples/poster.json"});
+      json sent = ReadingRequest(request);
+      sent[key] = value;
+      GiveEveryDocumentAStepToRedo();
+      const DocumentStates before = StateOfEveryDocument(true);
+      const std::string reply = Send(request, sent);
+      const std::string shown = request + " " + sent.dump() + " -> " + reply.substr(0, 200);
+      if (unreached.empty() || ErrorOf(reply) != unreached) {
+        EXPECT_NE(reply.find(kCantReadRequest), std::string::npos) << shown;
+      }
+      ExpectUnchanged(before, StateOfEveryDocument(true), shown);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Requests, KeySweep, ::testing::ValuesIn(DocumentedRequests()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return TestName(info.param); });
 

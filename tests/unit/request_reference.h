@@ -45,7 +45,7 @@ inline std::string ReadText(const std::filesystem::path& path) {
 }
 
 // Each request's documented keys and the type cell of their row: every name in backticks in the
-// first cell of a table row under the request's "###" heading.
+// first cell of a table row under the request's "###" heading, up to the next heading.
 inline std::map<std::string, std::map<std::string, std::string>> DocumentedKeys() {
   std::ifstream file(Root() / "docs" / "requests.md");
   std::map<std::string, std::map<std::string, std::string>> keys;
@@ -57,6 +57,7 @@ inline std::map<std::string, std::map<std::string, std::string>> DocumentedKeys(
       request = line.substr(4);
       continue;
     }
+    if (line.rfind("## ", 0) == 0) request.clear();  // a section's own tables belong to no request
     std::smatch cells;
     if (line.rfind("| `", 0) != 0 || Find(request) == nullptr || !std::regex_search(line, cells, row)) continue;
     const std::string cell = cells[1].str();

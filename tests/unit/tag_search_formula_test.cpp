@@ -32,6 +32,10 @@ TEST(TagSearchFormula, NthStringToNumReadsStepAndStart) {
       {"odd", false, 0, 0},
       {"2n+1n", false, 2, 0},
       {"1.5", false, 0, 0},
+      {"n++1", false, 1, 0},  // a sign stands alone or before a digit
+      {"1n+-1", false, 1, 0},
+      {"2n++3", false, 2, 0},
+      {"--1", false, 0, 0},
       {"99999999999n", true, INT_MAX, 0},
       {"-99999999999", true, 0, INT_MIN},
   };

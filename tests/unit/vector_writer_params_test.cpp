@@ -185,6 +185,8 @@ TEST_F(VectorWriterParamsTest, ThePreserveRuleLeavesAbsentSetterRowsToTheOptionS
       {kSvgWriter, preserve, "Ipgf b0, ToPt e1, Prcs e3"},
   };
   for (const Case& c : cases) EXPECT_EQ(Options(c.writer, c.job), c.expected) << c.job;
+  // An integer option takes a number, never a boolean.
+  EXPECT_THROW(Options(kAiWriter, {{"aiSubsetFontsRatio", true}}), json::type_error);
 
   json named{{"optionSet", "[Smallest File Size]"}};
   Play(kPdfWriter, named);
@@ -209,9 +211,6 @@ TEST_F(VectorWriterParamsTest, DirectRowsAndBooleanListsTakeTheJobsValues) {
       {kAiWriter,
        {{"aiEmbedFonts", false}, {"aiSubsetFontsRatio", 42.9}, {"aiEmbedProfile", true}, {"aiPdfCompatible", false}},
        "crtr e24, flat e2, embd i0, rato i42, prfl i1, incl b1, pdf  b0, cmpr b1, sbst b0"},
-      {kAiWriter,
-       {{"aiSubsetFontsRatio", true}},
-       "crtr e24, flat e2, embd i1, rato i1, prfl i0, incl b1, pdf  b1, cmpr b1, sbst b0"},
       {kEpsWriter,
        {{"epsEmbedFonts", false},
         {"epsEmbedImages", false},
