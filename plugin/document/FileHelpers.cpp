@@ -86,12 +86,6 @@ bool NameFitsItsFolder(const std::string& path) {
   return longest < 0 || full.filename().native().size() <= static_cast<size_t>(longest);
 }
 
-bool IsRegularFile(const std::string& path) {
-  if (HoldsNul(path)) return false;
-  std::error_code error;
-  return fs::is_regular_file(path, error);
-}
-
 bool RemoveFile(const std::string& path) {
   if (HoldsNul(path)) return false;
   std::error_code error;

@@ -30,7 +30,6 @@ bool FileExists(const std::string& path);
 // Whether the last component is no longer than the names its folder's file system takes (bytes);
 // true when the folder can't tell. A text holding NUL fits nowhere.
 bool NameFitsItsFolder(const std::string& path);
-bool IsRegularFile(const std::string& path);
 // Removes a file or an empty folder; false when nothing was there or it can't be removed.
 bool RemoveFile(const std::string& path);
 // The path of the plug-in's own module, which stands for its bundle; false when the host can't

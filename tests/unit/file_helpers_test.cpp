@@ -117,15 +117,12 @@ TEST_F(FileHelpersTest, CopiesRemovesAndTestsFilesWithoutThrowing) {
 
   EXPECT_TRUE(FileExists(source));
   EXPECT_TRUE(FileExists(folder_.string())) << "a folder exists too";
-  EXPECT_TRUE(IsRegularFile(source));
-  EXPECT_FALSE(IsRegularFile(folder_.string()));
   EXPECT_TRUE(RemoveFile(source));
   EXPECT_FALSE(RemoveFile(source)) << "nothing left to remove";
   EXPECT_FALSE(FileExists(source));
 
   const std::string withNul = destination + std::string("\0x", 2);
   EXPECT_FALSE(FileExists(withNul));
-  EXPECT_FALSE(IsRegularFile(withNul));
   EXPECT_FALSE(RemoveFile(withNul));
   EXPECT_TRUE(fs::exists(destination));
 }
