@@ -259,6 +259,18 @@ std::optional<int64_t> FractionMicroseconds(const std::string& digits) {
   return micros;
 }
 
+// Whether the text starts with a date and time of the form "YYYY-MM-DDThh:mm:ss": any digit
+// where the form below has a 0, its own character elsewhere.
+bool StartsWithDateAndTime(std::string_view text) {
+  constexpr std::string_view kForm = "0000-00-00T00:00:00";
+  if (text.size() < kForm.size()) return false;
+  for (size_t i = 0; i < kForm.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kForm[i] == '0' ? !digit : text[i] != kForm[i]) return false;
+  }
+  return true;
+}
+
 // A day of the calendar (leap years included) and a time of day from 00:00:00 to 23:59:59.
 bool IsRealTime(const std::tm& parts) {
   if (parts.tm_mon < 1 || parts.tm_mon > 12 || parts.tm_mday < 1 || parts.tm_mday > 31) return false;
@@ -273,8 +285,13 @@ bool IsRealTime(const std::tm& parts) {
 
 int64_t ParseIsoTime(const std::string& text) {
   const auto refuse = [&text] {
-    return std::invalid_argument("--fixed-clock needs a time like 2026-12-13T10:00:00Z, not \"" + text + "\"");
+    return std::invalid_argument(
+        "--fixed-clock needs a time like 2026-12-13T10:00:00Z: a four-digit year, two digits for each other field, up "
+        "to six for a fraction of a second after a point, and Z, not \"" +
+        text + "\"");
   };
+  // sscanf alone would also take a sign, spaces and fewer digits: a year -001 or 24, a month 1.
+  if (!StartsWithDateAndTime(text) || !text.ends_with('Z')) throw refuse();
   std::tm parts{};
   int consumed = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
@@ -283,7 +300,7 @@ int64_t ParseIsoTime(const std::string& text) {
   // timegm would carry an impossible date into the next month rather than refuse it.
   if (!IsRealTime(parts)) throw refuse();
   std::string rest = text.substr(size_t(consumed));
-  if (rest.ends_with('Z')) rest.pop_back();
+  rest.pop_back();
   int64_t micros = 0;
   if (!rest.empty()) {
     const std::optional<int64_t> fraction = rest.front() == '.' ? FractionMicroseconds(rest.substr(1)) : std::nullopt;

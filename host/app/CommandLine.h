@@ -32,8 +32,9 @@ struct CommandLine {
 // misplaced option, a missing or extra argument, an option given twice that holds one value)
 // throws std::invalid_argument with a message for the user.
 CommandLine ParseCommandLine(int argc, char** argv);
-// "2026-12-13T10:00:00Z" or "2026-12-13T10:00:00.042Z" (a fraction of up to six digits; the Z
-// may be left out; the time is UTC) to microseconds since the epoch.
+// "2026-12-13T10:00:00Z" or "2026-12-13T10:00:00.042Z" (a fraction of up to six digits; the time
+// is UTC) to microseconds since the epoch; only this form, with a four-digit year and two digits
+// for each other field.
 int64_t ParseIsoTime(const std::string& text);
 
 const char* Usage();

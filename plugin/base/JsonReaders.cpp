@@ -85,10 +85,6 @@ bool MayNestTooDeep(const std::string& text) {
   return false;
 }
 
-void RequireUtf8(std::string_view text) {
-  if (!utf8::is_valid(text.begin(), text.end())) throw RequestNotUtf8();
-}
-
 json::parse_error TooDeepError() {
   return json::parse_error::create(101, 0, "nested deeper than " + std::to_string(kMaxRequestNesting) + " levels",
                                    nullptr);
@@ -130,6 +126,10 @@ class RequestCheck {
 };
 
 }  // namespace
+
+void RequireUtf8(std::string_view text) {
+  if (!utf8::is_valid(text.begin(), text.end())) throw RequestNotUtf8();
+}
 
 // The parser's callback form walks a container's items after each object it ends (quadratic in a
 // long list of objects), so it only runs on texts that may be too deep, to refuse them.

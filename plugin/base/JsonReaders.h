@@ -55,6 +55,10 @@ class RequestNotUtf8 : public std::runtime_error {
   RequestNotUtf8() : std::runtime_error("a request text that is not valid UTF-8") {}
 };
 
+// Throws RequestNotUtf8 for a text that is not valid UTF-8: also for requests that read nothing of
+// their text.
+void RequireUtf8(std::string_view text);
+
 // Parses a request strictly: exactly one JSON value, no comments, nested at most
 // kMaxRequestNesting deep. Throws RequestNotUtf8 for a text that is not valid UTF-8, and the
 // library's parse error on anything else, the empty text included.

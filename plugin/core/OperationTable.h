@@ -23,8 +23,8 @@ enum class PanelListener : uint8_t {
   ClosesContextKindKept,  // closes the undo context; no undo kind
   ClosesContextThenKind,  // closes the undo context after the push, then sets the undo kind
   NoContext,              // neither context nor undo kind
-  TagNotifyOn,            // only switches tag notification on; no answer
-  TagNotifyOff,           // only switches tag notification off; no answer
+  TagNotifyOn,            // only switches tag notification on; answered only by a refusal
+  TagNotifyOff,           // only switches tag notification off; answered only by a refusal
   ElectionFirst,          // the version listener: election messages are not answered
   StartupAnswer,          // panelready: answered with the start-up event
   LegacyXml,              // push context, no undo kind, run the row's legacy operation; the

@@ -10,6 +10,7 @@
 #include "LegacyXml.h"
 #include "OperationTable.h"
 #include "RequestRunner.h"
+#include "TagNotifySwitch.h"
 #include "base/TolvUtilsPlugin.h"
 
 namespace {
@@ -24,10 +25,16 @@ void Answer(const OperationRow& row, PanelListener preparation, const Event& eve
   controller.SendResult(RunOperation(*gPlugin, row, preparation, request).text, event.extensionId);
 }
 
+// The two flag names are answered only when they refuse the data.
+void ServeTagNotificationSwitch(const OperationRow& row, const Event& event, TolvPanelController& controller) {
+  const std::string refusal = SwitchTagNotification(*gPlugin, row, event.data ? event.data : "{}");
+  if (!refusal.empty()) controller.SendResult(refusal, event.extensionId);
+}
+
 void HandleEvent(const OperationRow& row, const Event& event, TolvPanelController& controller) {
   switch (row.panel) {
     case PanelListener::TagNotifyOn:
-    case PanelListener::TagNotifyOff: gPlugin->tagNotifyEnabled = row.panel == PanelListener::TagNotifyOn; return;
+    case PanelListener::TagNotifyOff: ServeTagNotificationSwitch(row, event, controller); return;
     case PanelListener::StartupAnswer: {
       AppContext context(gPlugin->GetPluginRef());
       controller.StartupMessageToPanel();

@@ -9,6 +9,7 @@
 
 #include "OperationTable.h"
 #include "RequestRunner.h"
+#include "TagNotifySwitch.h"
 #include "base/TolvUtilsPlugin.h"
 
 namespace {
@@ -30,17 +31,16 @@ std::string UnknownEventReply(const std::string& name) {
                                                                        nlohmann::json::error_handler_t::replace);
 }
 
-// Inline names are prepared as their panel listeners are; the two flag names answer nothing.
+// Inline names are prepared as their panel listeners are; the two flag names answer nothing
+// unless they refuse the text.
 std::string Serve(TolvUtilsPlugin& plugin, const OperationRow& row, const std::string& request) {
   switch (row.script) {
     case ScriptEntry::ScriptRow: return RunOperation(plugin, row, PanelListener::KindKept, request).text;
     case ScriptEntry::ScriptRowAppend: return RunOperation(plugin, row, PanelListener::Common, request).text;
     default: break;
   }
-  if (row.panel == PanelListener::TagNotifyOn || row.panel == PanelListener::TagNotifyOff) {
-    plugin.tagNotifyEnabled = row.panel == PanelListener::TagNotifyOn;
-    return "";
-  }
+  if (row.panel == PanelListener::TagNotifyOn || row.panel == PanelListener::TagNotifyOff)
+    return SwitchTagNotification(plugin, row, request);
   return RunOperation(plugin, row, row.panel, request).text;
 }
 
