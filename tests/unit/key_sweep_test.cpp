@@ -20,6 +20,11 @@
 //   scenario it runs, after the steps before it), on its own documents, with hostile numbers in
 //   each of its numbers and each key of its request documented as a number, so that every mode and
 //   unit the examples reach is swept;
+// - every example request again with each key of its request left out in turn, and with each of
+//   its texts emptied, so that the roads where a request finds nothing to do are swept too;
+// - every key whose row refuses a name outside its set, sent an unknown name in its request's
+//   reading request and in each example of the request: refused with the row's sentence before
+//   anything changes, undo and redo kept, by every road;
 // - every example request again, unchanged, on its documents with their art and artboards moved
 //   far out, close to the largest coordinates a file holds, where any further arithmetic overflows;
 // - and on its documents with their art nested as deep as a document may nest, where a request
