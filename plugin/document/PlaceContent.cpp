@@ -100,10 +100,15 @@ bool PlaceFileContent(const PlaceSettings& settings, json& reply, AIArtHandle& c
 
 }  // namespace
 
+bool ContentIsTextToPlace(const PlaceSettings& settings, AIArtHandle original) {
+  const bool symbolFirst = !settings.symbolName.empty() && !settings.fileValid;
+  return !symbolFirst && original == nullptr && !settings.textToPlace.empty();
+}
+
 bool MakeContentObject(const PlaceSettings& settings, AIArtHandle original, json& reply, AIArtHandle& content) {
   content = nullptr;
   if (!settings.symbolName.empty() && !settings.fileValid) return PlaceSymbolInstance(settings, reply, content);
   if (original != nullptr) return CopyOriginal(settings, original, reply, content);
-  if (!settings.textToPlace.empty()) return true;
+  if (ContentIsTextToPlace(settings, original)) return true;
   return PlaceFileContent(settings, reply, content);
 }

@@ -8,6 +8,11 @@
 #include "AITypes.h"
 #include "PlaceSettings.h"
 
+// Whether the content is the text of "textToPlace": given, with neither a symbol (named, and no
+// valid file) nor a copy of found art (`original`, may be null) before it. No object is made for
+// it: the text is poured into each container that can hold it, and makes nothing without one.
+bool ContentIsTextToPlace(const PlaceSettings& settings, AIArtHandle original);
+
 // Makes the content object: an instance of the named symbol (when there is no valid file), a copy
 // of the art the place tag search found (`original`, may be null), none for "textToPlace", or the
 // file placed as new art (turned into a symbol when asked). True with `content` set (null for

@@ -36,12 +36,30 @@ ArtList FilterTextContainers(const ArtList& containers, json& reply) {
   return kept;
 }
 
+// Text content swaps no image: with containers in mode "image" it makes nothing at all.
+bool SwapsText(const ArtList& containers, const PlaceSettings& settings) {
+  return settings.textKind && settings.mode == "image" && !containers.empty();
+}
+
 // The containers whose place a result takes: a swapped image, a clip group, fitted content. Text
 // swaps no image and pours only into some containers; the others make nothing, wherever they lie.
 ArtList ContainersToFill(const ArtList& containers, const PlaceSettings& settings) {
   if (!settings.textKind) return containers;
   if (settings.mode == "image") return {};
   return FilterArtByType(containers, kTextContainerTypes);
+}
+
+// Whether the searches and the settings alone show that the placement makes nothing: text content
+// swapped into images, or the text of "textToPlace" with no container that can hold it. Then the
+// request ends as the placement would (the warning for the containers left out, the art
+// deselected) before it opens any layer, so that a success that changes nothing leaves undo and
+// redo as they were.
+bool EndsPlacingNothing(const ArtList& containers, AIArtHandle original, const PlaceSettings& settings, json& reply) {
+  if (SwapsText(containers, settings)) return true;
+  if (!ContentIsTextToPlace(settings, original) || !ContainersToFill(containers, settings).empty()) return false;
+  FilterTextContainers(containers, reply);
+  FinishPlacement(settings);
+  return true;
 }
 
 void FinishTextContent(AIArtHandle& content, const PlaceSettings& settings) {
@@ -115,6 +133,7 @@ Reply TolvUtilsPlugin::PlaceFile(const Request& request) {
   }
   const AIArtHandle original = originals.empty() ? nullptr : originals.front();
   settings.ReadSeriesKeys(parsed, original != nullptr);
+  if (EndsPlacingNothing(containers, original, settings, reply)) return DumpReply(reply);
   const TakeBackPoint start;
   bool madeArt = false;
   {

@@ -118,15 +118,11 @@ bool FitFramesToText(const std::vector<AIArtHandle>& arts, nlohmann::json& reply
   return fitted;
 }
 
-// Applies the method to the whole stories of the art, or its frames to their stories; true when
-// a story or frame fitted.
+// Applies the method (a known one) to the whole stories of the art, or its frames to their
+// stories; true when a story or frame fitted.
 bool ApplyMethod(const std::string& method, const std::vector<AIArtHandle>& arts, FitLimits limits,
                  nlohmann::json& reply) {
   if (method == "fitFrameToText") return FitFramesToText(arts, reply);
-  if (method != "fitToFrame" && method != "shrinkToFrame") {
-    reply["error"] = "Unknown fitting method";
-    return false;
-  }
   const std::vector<ATE::ITextRange> stories = WholeStories(arts);
   if (stories.empty()) {
     reply["error"] = kNothingToFit;
@@ -202,11 +198,15 @@ FitOrder ReadFitOrder(const nlohmann::json& request) {
   return order;
 }
 
+bool IsFittingMethod(const std::string& method) {
+  return method == "fitToFrame" || method == "shrinkToFrame" || method == "fitFrameToText";
+}
+
 Reply FitText(const nlohmann::json& request, const FitOrder& order) {
   nlohmann::json reply = StartReply(request, "text");
   reply["tagSearch"] = order.tagSearch;
-  if (order.method.empty() || order.method == "none") {
-    reply["error"] = "Unknown fitting method";
+  if (!IsFittingMethod(order.method)) {
+    reply["error"] = kUnknownFittingMethod;
     return DumpReply(reply);
   }
   const TakeBackPoint start;

@@ -35,9 +35,15 @@ struct FitOrder {
 };
 FitOrder ReadFitOrder(const nlohmann::json& request);
 
-// Fits what the order names. Only area text whose frame does not grow with its text and text on a
-// path are fitted. The reply (event "text", the request's "uid") carries "tagSearch" and, when
-// something failed, the last "error"; what fitted before and after a failure stays fitted.
+// Whether the text is one of the three fitting methods. Any other, "" too, is refused with
+// kUnknownFittingMethod before anything changes.
+bool IsFittingMethod(const std::string& method);
+inline constexpr const char* kUnknownFittingMethod = "Unknown fitting method";
+
+// Fits what the order names; an unknown method is answered at once, with nothing changed. Only
+// area text whose frame does not grow with its text and text on a path are fitted. The reply
+// (event "text", the request's "uid") carries "tagSearch" and, when something failed, the last
+// "error"; what fitted before and after a failure stays fitted.
 Reply FitText(const nlohmann::json& request, const FitOrder& order);
 // The same for a request read whole first; throws the JSON library's errors for a request that is
 // not JSON and as ReadFitOrder does.

@@ -15,6 +15,9 @@ Reply TolvUtilsPlugin::Text(const Request& request) {
   // The fitting's keys are read before the replacing changes anything: a refused one changes nothing.
   std::optional<FitOrder> fitting;
   if (ExistsInJSON(parsed, "fittingMethod")) fitting = ReadFitOrder(parsed);
+  // So is the fitting method's name: the fitting answers an unknown one at once, with nothing
+  // replaced.
+  if (fitting && !IsFittingMethod(fitting->method)) return FitText(parsed, *fitting);
   // The fitting takes back what it tries from a point of its own, set after the replacing: where
   // the host can't set one, the replacing is taken back from this point too, and the request is
   // refused with nothing changed.

@@ -20,6 +20,11 @@
 //   scenario it runs, after the steps before it), on its own documents, with hostile numbers in
 //   each of its numbers and each key of its request documented as a number, so that every mode and
 //   unit the examples reach is swept;
+// - every example request again with each key of its request left out in turn, and with each of
+//   its texts emptied, so that the roads where a request finds nothing to do are swept too;
+// - every key whose row refuses a name outside its set, sent an unknown name in its request's
+//   reading request and in each example of the request: refused with the row's sentence before
+//   anything changes, undo and redo kept, by every road;
 // - every example request again, unchanged, on its documents with their art and artboards moved
 //   far out, close to the largest coordinates a file holds, where any further arithmetic overflows;
 // - and on its documents with their art nested as deep as a document may nest, where a request
@@ -83,6 +88,7 @@ using reference::DocumentedKeys;
 using reference::Example;
 using reference::Find;
 using reference::FindRow;
+using reference::RefusedNames;
 
 // What requests that do nothing without some keys get beside the hostile one (which replaces a
 // key of the same name): enough to reach their drawing and placing.
@@ -691,6 +697,47 @@ TEST_P(KeySweep, KeysOfTheWrongTypeAreRefusedBeforeAnythingChanges) {
   }
 }
 
+// What a request is sent to see whether it refuses a name: its reading request on the poster, and
+// each example that sends it by the script road, after what comes before the example.
+std::vector<Example> NameProbes(const std::string& request) {
+  std::vector<Example> probes = {{request, request, false, ReadingRequest(request), {"examples/poster.json"}, {}, {}}};
+  for (const Example& example : DocumentedExamples())
+    if (example.request == request && !example.panel && example.sent.is_object()) probes.push_back(example);
+  return probes;
+}
+
+// A key whose row refuses a name outside its set refuses an unknown name, before anything changes,
+// with the sentence the row gives, by every road that takes the request; a request refused before
+// it comes to read the name, as it is refused with a known one, may give its own refusal.
+TEST_P(KeySweep, UnknownNamesAreRefusedBeforeAnythingChanges) {
+  const std::string& request = GetParam();
+  static const auto refused = RefusedNames();
+  const auto keys = refused.find(request);
+  if (keys == refused.end()) return;
+  for (const Example& probe : NameProbes(request)) {
+    Start(probe);
+    const std::string known = ErrorOf(Send(request, probe.sent));
+    for (const auto& [key, sentence] : keys->second) {
+      json sent = probe.sent;
+      sent[key] = "unknownName";
+      std::vector<Road> roads = OtherRoads(request, sent, Road::Script);
+      roads.insert(roads.begin(), Road::Script);
+      for (const Road road : roads) {
+        Start(probe);
+        GiveEveryDocumentAStepToRedo();
+        const DocumentStates before = StateOfEveryDocument(true);
+        const std::string reply = Send(request, sent, road);
+        const std::string shown = probe.name + " " + RoadName(road) + " " + sent.dump() + " -> " + reply.substr(0, 200);
+        const std::string error = ErrorOf(reply);
+        if (known.empty() || error != known) {
+          EXPECT_EQ(error, sentence) << shown;
+        }
+        ExpectUnchanged(before, StateOfEveryDocument(true), shown);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Requests, KeySweep, ::testing::ValuesIn(DocumentedRequests()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return TestName(info.param); });
 
@@ -704,6 +751,28 @@ TEST_P(ExampleSweep, HostileNumbersInEveryKeyLeaveDocumentsThatSave) {
       Start(example);
       Run(example.request, place.sentWith(number), example.panel);
     }
+  }
+}
+
+// The example with each key of its request left out in turn, and with each of its texts emptied, so
+// that the roads where a request finds nothing to do, or does less, keep the promises too.
+TEST_P(ExampleSweep, EachKeyLeftOutOrEmptiedKeepsThePromises) {
+  const Example& example = GetParam();
+  if (!example.sent.is_object()) return;
+  std::vector<json> variants;
+  for (const auto& [key, value] : example.sent.items()) {
+    json without = example.sent;
+    without.erase(key);
+    variants.push_back(without);
+    if (value.is_string() && !value.get<std::string>().empty()) {
+      json emptied = example.sent;
+      emptied[key] = "";
+      variants.push_back(emptied);
+    }
+  }
+  for (const json& sent : variants) {
+    Start(example);
+    Run(example.request, sent, example.panel);
   }
 }
 

@@ -67,6 +67,33 @@ inline std::map<std::string, std::map<std::string, std::string>> DocumentedKeys(
   return keys;
 }
 
+// The keys whose rows say that a name outside their set is refused, with the sentence it is refused
+// with: 'another name is refused with "SENTENCE"' in the row's last cell, under the request's "###"
+// heading.
+inline std::map<std::string, std::map<std::string, std::string>> RefusedNames() {
+  std::ifstream file(Root() / "docs" / "requests.md");
+  std::map<std::string, std::map<std::string, std::string>> refused;
+  std::string line, request;
+  const std::regex name("`([A-Za-z_][A-Za-z0-9_-]*)`");
+  const std::regex row(R"(^\|([^|]*)\|.*\|([^|]*)\|\s*$)");
+  const std::regex refusal(R"re(another name is refused with "([^"]+)")re");
+  while (std::getline(file, line)) {
+    if (line.rfind("### ", 0) == 0) {
+      request = line.substr(4);
+      continue;
+    }
+    if (line.rfind("## ", 0) == 0) request.clear();
+    std::smatch cells, sentence;
+    if (line.rfind("| `", 0) != 0 || Find(request) == nullptr || !std::regex_match(line, cells, row)) continue;
+    const std::string meaning = cells[2].str();
+    if (!std::regex_search(meaning, sentence, refusal)) continue;
+    const std::string keys = cells[1].str();
+    for (auto match = std::sregex_iterator(keys.begin(), keys.end(), name); match != std::sregex_iterator(); ++match)
+      refused[request][(*match)[1]] = sentence[1].str();
+  }
+  return refused;
+}
+
 // A request sent by an example: the request and its JSON (a panel event's text that is not JSON
 // as a JSON string), the documents it opens (paths from the repository's root), the files of its
 // scenario's working folder (name there to source), and the script requests of its scenario that
