@@ -56,8 +56,9 @@ mode_t CurrentUmask() {
 
 // What stands at a target before it is written, and what the new file takes over of it.
 struct Standing {
-  // The entry itself (a link's own status); nothing when the name is free.
-  std::optional<struct stat> entry;
+  // The entry itself (a link's own), held open so that its inode can't be freed and given to
+  // another file meanwhile; invalid when the name is free.
+  OwnedDescriptor entry{-1};
   // The permissions of the regular file there, or that a link there points to.
   std::optional<mode_t> mode;
   // The owner and group of the regular file there.
@@ -65,14 +66,16 @@ struct Standing {
 };
 
 // What stands at the name in the open folder; nothing when no file may be put there: a folder
-// stands there, or what stands there may not be taken over, or it can't be looked at.
+// stands there, or what stands there may not be replaced, or it can't be looked at.
 std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
+  Standing standing;
+  standing.entry = OwnedDescriptor(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!standing.entry.valid()) return errno == ENOENT ? std::optional<Standing>(std::move(standing)) : std::nullopt;
   struct stat entry {};
-  if (::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
-    return errno == ENOENT ? std::optional<Standing>(Standing{}) : std::nullopt;
   struct stat holder {};
-  if (S_ISDIR(entry.st_mode) || ::fstat(folder, &holder) != 0 || !MayReplace(holder, entry)) return std::nullopt;
-  Standing standing{entry, std::nullopt, std::nullopt};
+  if (::fstat(standing.entry.get(), &entry) != 0 || S_ISDIR(entry.st_mode) || ::fstat(folder, &holder) != 0 ||
+      !MayReplace(holder, entry))
+    return std::nullopt;
   struct stat pointed {};
   if (S_ISREG(entry.st_mode)) {
     standing.mode = entry.st_mode;
@@ -87,18 +90,12 @@ bool SameEntry(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// Whether the name in the folder still names the open file.
-bool StillNames(int folder, const std::string& name, int file) {
+// Whether the name in the folder still names the open file or link.
+bool StillNames(int folder, const std::string& name, int held) {
   struct stat named {};
   struct stat open {};
-  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &open) == 0 &&
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &open) == 0 &&
          SameEntry(named, open);
-}
-
-// Whether the name in the folder still holds what stood there before.
-bool StillStands(int folder, const std::string& name, const struct stat& before) {
-  struct stat now {};
-  return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameEntry(now, before);
 }
 
 // Renames `made` to the free `name`, failing when anything was put there meanwhile. A file system
@@ -113,8 +110,8 @@ bool RenameToFreeName(int folder, const std::string& made, const std::string& na
 // long as both names hold what they held.
 bool PutInPlace(int folder, const std::string& made, const std::string& name, const Standing& standing, int file) {
   if (!StillNames(folder, made, file)) return false;
-  if (!standing.entry) return RenameToFreeName(folder, made, name);
-  return StillStands(folder, name, *standing.entry) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0;
+  if (!standing.entry.valid()) return RenameToFreeName(folder, made, name);
+  return StillNames(folder, name, standing.entry.get()) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0;
 }
 
 // The file, in place, gets the owner and mode it takes over, or the new file's mode.
