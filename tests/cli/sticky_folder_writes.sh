@@ -9,19 +9,9 @@ set -u
 tolv_host=$1
 document=$2
 source "$(dirname "$0")/expect_reply.sh"
-if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: running the host as another user takes the superuser"
-  exit 77
-fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-chmod 755 "$folder"
-cd "$folder" || exit 1
-cp "$document" poster.ai
-chmod 644 poster.ai
-mkdir shared home
+source "$(dirname "$0")/other_user.sh"
+mkdir shared
 chmod 1777 shared
-chown nobody home
 umask 022
 
 failed=0
@@ -30,9 +20,7 @@ fail() {
   failed=1
 }
 # The host as the other user, for expect_reply.
-host=$folder/host-as-other-user
-printf '#!/bin/sh\nHOME=%s/home exec setpriv --reuid=65534 --regid=65534 --clear-groups %s "$@"\n' "$folder" "$tolv_host" >"$host"
-chmod 755 "$host"
+host=$folder/host-as-nobody
 
 formats=(ai eps pdf svg jpg png psd tif)
 formats_list=$(printf '"%s",' "${formats[@]}")
