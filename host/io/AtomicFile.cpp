@@ -51,15 +51,12 @@ std::string DrawTemporaryName() {
   return name;
 }
 
-// Whether the name in the folder holds the entry of that device and inode, not following a link.
-bool HoldsEntry(int folder, const std::string& name, dev_t device, ino_t inode) {
-  struct stat now {};
-  return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == device && now.st_ino == inode;
-}
-
+// Whether the name in the folder, not following a link, holds the open file or entry.
 bool NamesOpenFile(int folder, const std::string& name, int file) {
+  struct stat named {};
   struct stat open {};
-  return ::fstat(file, &open) == 0 && HoldsEntry(folder, name, open.st_dev, open.st_ino);
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 // Renames to a name that was free, failing (EEXIST) when anything was put there meanwhile. A file
@@ -102,16 +99,18 @@ AtomicFile::~AtomicFile() {
 
 // Nothing may be put in the place of a folder, nor of another user's entry in a shared sticky folder.
 AtomicFile::Replaced AtomicFile::LookAtTarget() const {
-  struct stat entry {};
-  if (::fstatat(folder_.get(), name_.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+  Replaced replaced{.entry = FileDescriptor(::openat(folder_.get(), name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)),
+                    .mode = NewFileMode()};
+  if (!replaced.entry.valid()) {
     if (errno != ENOENT) FailToWrite(path_, std::strerror(errno));
-    return {.mode = NewFileMode()};
+    return replaced;
   }
+  struct stat entry {};
   struct stat folder {};
-  if (::fstat(folder_.get(), &folder) != 0) FailToWrite(path_, std::strerror(errno));
+  if (::fstat(replaced.entry.get(), &entry) != 0 || ::fstat(folder_.get(), &folder) != 0)
+    FailToWrite(path_, std::strerror(errno));
   if (S_ISDIR(entry.st_mode)) FailToWrite(path_, std::strerror(EISDIR));
   if (!MayReplace(folder, entry)) FailToWrite(path_, std::strerror(EACCES));
-  Replaced replaced{.present = true, .device = entry.st_dev, .inode = entry.st_ino, .mode = NewFileMode()};
   struct stat pointed {};
   if (S_ISREG(entry.st_mode)) {
     replaced.mode = entry.st_mode & 07777 & ~kSetIdBits;
@@ -183,11 +182,11 @@ void AtomicFile::WriteAt(uint64_t offset, std::string_view bytes) {
 // Renames the new file over the target while both names still hold what they held: nullptr, or why not.
 const char* AtomicFile::PutInPlace() const {
   if (!NamesOpenFile(folder_.get(), temporary_, fd_)) return kChangedMeanwhile;
-  if (!replaced_.present) {
+  if (!replaced_.entry.valid()) {
     if (RenameToFreeName(folder_.get(), temporary_, name_)) return nullptr;
     return errno == EEXIST ? kChangedMeanwhile : std::strerror(errno);
   }
-  if (!HoldsEntry(folder_.get(), name_, replaced_.device, replaced_.inode)) return kChangedMeanwhile;
+  if (!NamesOpenFile(folder_.get(), name_, replaced_.entry.get())) return kChangedMeanwhile;
   return ::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) == 0 ? nullptr
                                                                                           : std::strerror(errno);
 }
@@ -208,12 +207,16 @@ void AtomicFile::Commit() {
     FailToWrite(path_, reason.c_str());
   }
   pending_.reset();
+  // Where others may write the folder without the sticky bit, one may have put a file of theirs
+  // under the new file's name just before the rename, which then took theirs to the target.
+  const bool inPlace = NamesOpenFile(folder_.get(), name_, fd_);
   // In place, the file takes over what it replaces, and the rename is made durable.
   int error = GiveAttributes(fd_, replaced_.mode, replaced_.owner, replaced_.group);
   if (::close(fd_) != 0 && error == 0) error = errno;
   fd_ = -1;
   if (::fsync(folder_.get()) != 0 && error == 0) error = errno;
   if (error != 0) FailToWrite(path_, std::strerror(error));
+  if (!inPlace) FailToWrite(path_, kChangedMeanwhile);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {

@@ -55,9 +55,9 @@ class AtomicFile {
  private:
   // What stood at the target before it was written, and what the new file takes over of it.
   struct Replaced {
-    bool present = false;
-    dev_t device = 0;
-    ino_t inode = 0;
+    // The entry itself (a link's own), held open so that its inode can't be freed and given to a
+    // file put there meanwhile; invalid when nothing stood there.
+    FileDescriptor entry;
     mode_t mode = 0;
     uid_t owner = static_cast<uid_t>(-1);
     gid_t group = static_cast<gid_t>(-1);

@@ -197,8 +197,11 @@ bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, 
   }
   const bool placed = FillAndSync(file, fill) && PutInPlace(folder, made, name, *standing, descriptor);
   if (!placed) RemoveIfStillNamed(folder, made, descriptor);
-  // In place, the file is given what it takes over, and the rename made durable.
-  const bool finished = placed && GiveAttributes(descriptor, *standing, newFileMode) && ::fsync(folder) == 0;
+  // In place, the file is given what it takes over, and the rename made durable. Where others may
+  // write the folder without the sticky bit, one may have put a file of theirs under the new file's
+  // name just before the rename, which then took theirs to the target: that is no success.
+  const bool finished = placed && StillNames(folder, name, descriptor) &&
+                        GiveAttributes(descriptor, *standing, newFileMode) && ::fsync(folder) == 0;
   return std::fclose(file) == 0 && finished;
 }
 

@@ -198,6 +198,11 @@ TEST_F(AtomicFileTest, TheRenameGoesOnlyOverWhatWasReadBeforeWriting) {
       {"a file put at the free name", [&] { Put(target, "planted", 0666); }},
       {"the file replaced", [&] { fs::rename(Put(folder_ / "swapped", "planted", 0666), target); }},
       {"the file removed", [&] { fs::remove(target); }},
+      {"the file removed and another made in its place",
+       [&] {
+         fs::remove(target);
+         Put(target, "planted", 0666);
+       }},
       {"the new file swapped for a link",
        [&] {
          const fs::path made = NewFileIn(folder_);
