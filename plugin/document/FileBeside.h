@@ -15,7 +15,8 @@
 // In a folder other users may write with the sticky bit, what another user put at the target or in
 // the path is neither replaced nor followed (SharedFolders.h). In a folder other users may write
 // without it, they may still swap the target between that last look and the rename: the file
-// written then replaces theirs, with the attributes read before.
+// written then replaces theirs, with the attributes read before; and what they put under the new
+// file's name just before the rename goes to the target instead, which fails the write.
 #pragma once
 
 #include <sys/types.h>
