@@ -57,7 +57,7 @@ strace -f -qq -y -o trace -e trace=mkdir,mkdirat,chmod,fchmod,fchmodat,rename,re
   "$host" call copyFile '{"source":"source","destination":"traced"}' >/dev/null
 renamed=false
 while IFS= read -r call; do
-  call=${call#* }
+  [[ $call =~ ^[0-9]+\ +(.*)$ ]] && call=${BASH_REMATCH[1]}
   case $call in
   rename*'"traced"'*) renamed=true ;;
   mkdir*) $renamed || [[ $call == *", 0700) = 0" ]] || fail "made before the rename: $call" ;;
