@@ -33,16 +33,23 @@ std::string WithoutTrailingSlashes(std::string path) {
 // Where the copy may go: a free name, where it takes the source's mode, or an empty folder that is
 // this user's or stands outside a shared sticky folder, whose mode it keeps. Nothing otherwise.
 std::optional<CopyDestination> LookAtDestination(int holder, const std::string& name, const struct stat& source) {
+  CopyDestination destination;
+  destination.emptyFolder = OwnedDescriptor(::openat(holder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!destination.emptyFolder.valid()) {
+    if (errno != ENOENT) return std::nullopt;
+    destination.mode = source.st_mode & kCopiedModeBits;
+    return destination;
+  }
   struct stat there {};
-  if (::fstatat(holder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0)
-    return errno == ENOENT ? std::optional(CopyDestination{std::nullopt, source.st_mode & kCopiedModeBits})
-                           : std::nullopt;
   struct stat folder {};
-  if (!S_ISDIR(there.st_mode) || ::fstat(holder, &folder) != 0 || !MayReplace(folder, there)) return std::nullopt;
-  const OwnedDescriptor existing(::openat(holder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  const std::optional<std::vector<ListedEntry>> entries = existing.valid() ? ListFolder(existing.get()) : std::nullopt;
+  if (::fstat(destination.emptyFolder.get(), &there) != 0 || !S_ISDIR(there.st_mode) || ::fstat(holder, &folder) != 0 ||
+      !MayReplace(folder, there))
+    return std::nullopt;
+  const OwnedDescriptor listed(::openat(destination.emptyFolder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const std::optional<std::vector<ListedEntry>> entries = listed.valid() ? ListFolder(listed.get()) : std::nullopt;
   if (!entries || !entries->empty()) return std::nullopt;
-  return CopyDestination{there, there.st_mode & 07777};
+  destination.mode = there.st_mode & 07777;
+  return destination;
 }
 
 bool CopyFolder(const std::string& source, const std::string& target) {

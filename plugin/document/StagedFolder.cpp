@@ -26,10 +26,12 @@ using FolderModes = std::unordered_map<ino_t, mode_t>;
 
 Identity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
-// Whether the name in the folder still holds the entry looked at before.
-bool StillHolds(int folder, const std::string& name, const struct stat& entry) {
-  struct stat now {};
-  return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && IdentityOf(now) == IdentityOf(entry);
+// Whether the name in the folder names the open folder, which, held open, keeps its inode number.
+bool NameHolds(int folder, const std::string& name, int held) {
+  struct stat named {};
+  struct stat open {};
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &open) == 0 &&
+         IdentityOf(named) == IdentityOf(open);
 }
 
 bool CopyLink(int from, int into, const std::string& name) {
@@ -148,13 +150,15 @@ StagedFolder::StagedFolder(int holder) : holder_(holder) {
       [holder](const std::string& drawn) { return ::mkdirat(holder, drawn.c_str(), kPrivateFolder) == 0; });
   if (!made) return;
   OwnedDescriptor top(::openat(holder, made->c_str(), kFolderFlags));
+  if (!top.valid()) {
+    ::unlinkat(holder, made->c_str(), AT_REMOVEDIR);
+    return;
+  }
   struct stat status {};
   // Only the folder made here, not one another user put in its place.
-  if (!top.valid() || ::fstat(top.get(), &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
-    return;
+  if (::fstat(top.get(), &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) return;
   name_ = *made;
   top_ = std::move(top);
-  top_status_ = status;
 }
 
 StagedFolder::~StagedFolder() {
@@ -168,7 +172,10 @@ bool StagedFolder::Fill(int source) {
 }
 
 bool StagedFolder::PutInPlace(const std::string& name, const CopyDestination& destination) {
-  if (!Rename(name, destination)) return false;
+  // Where others may write the holder without the sticky bit, one may have put a folder of theirs
+  // under the copy's name just before the rename, which then took theirs to the destination: that
+  // is no success, and the copy, wherever it went, is emptied.
+  if (!Rename(name, destination) || !NameHolds(holder_, name, top_.get())) return false;
   placed_ = true;
   ModeGiving modes(modes_);
   const bool given = WalkFolder(top_.get(), modes) && ::fchmod(top_.get(), destination.mode) == 0;
@@ -177,9 +184,9 @@ bool StagedFolder::PutInPlace(const std::string& name, const CopyDestination& de
 
 // Over the empty folder looked at, or to a name still free.
 bool StagedFolder::Rename(const std::string& name, const CopyDestination& destination) const {
-  if (!StillHolds(holder_, name_, top_status_)) return false;
-  if (destination.emptyFolder)
-    return StillHolds(holder_, name, *destination.emptyFolder) &&
+  if (!NameHolds(holder_, name_, top_.get())) return false;
+  if (destination.emptyFolder.valid())
+    return NameHolds(holder_, name, destination.emptyFolder.get()) &&
            ::renameat(holder_, name_.c_str(), holder_, name.c_str()) == 0;
   if (::renameat2(holder_, name_.c_str(), holder_, name.c_str(), RENAME_NOREPLACE) == 0) return true;
   // A file system that can't refuse a taken name that way still refuses one that is not an empty folder.
@@ -188,6 +195,6 @@ bool StagedFolder::Rename(const std::string& name, const CopyDestination& destin
 
 void StagedFolder::Remove() {
   Removal removal;
-  if (WalkFolder(top_.get(), removal) && StillHolds(holder_, name_, top_status_))
+  if (WalkFolder(top_.get(), removal) && NameHolds(holder_, name_, top_.get()))
     ::unlinkat(holder_, name_.c_str(), AT_REMOVEDIR);
 }

@@ -7,7 +7,6 @@
 
 #include <sys/stat.h>
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,11 +16,11 @@
 // bits are no copy's.
 inline constexpr mode_t kCopiedModeBits = 01777;
 
-// What the copy takes the place of (nothing, or an empty folder as it was looked at) and the mode
-// it gets there.
+// What the copy takes the place of and the mode it gets there: nothing, or an empty folder, held
+// open so that its inode can't be freed and given to another folder meanwhile.
 struct CopyDestination {
-  std::optional<struct stat> emptyFolder;
-  mode_t mode;
+  OwnedDescriptor emptyFolder{-1};
+  mode_t mode = 0;
 };
 
 class StagedFolder {
@@ -48,7 +47,6 @@ class StagedFolder {
   int holder_;
   std::string name_;
   OwnedDescriptor top_{-1};
-  struct stat top_status_ {};
   // The mode each folder of the copy takes once it is in place, by inode.
   std::unordered_map<ino_t, mode_t> modes_;
   bool placed_ = false;
