@@ -1,53 +1,78 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "InterruptCleanup.h"
+#include "StickyFolders.h"
 
 namespace host::io {
 namespace {
 
 constexpr size_t kBufferBytes = size_t{256} * 1024;
-// The new file's name, short whatever the target's (mkostemp fills in the X's): a target whose
-// name is as long as its file system takes is written through it all the same.
-constexpr const char* kTemporaryPattern = ".tolv-XXXXXX";
+// The new file's name: ".tolv-" and six random letters or digits, as mkostemp draws them; short
+// whatever the target's, so that a target whose name is as long as its file system takes is
+// written through it all the same. Drawn again when taken.
+constexpr std::string_view kTemporaryStem = ".tolv-";
+constexpr size_t kTemporaryDrawn = 6;
+constexpr int kTemporaryAttempts = 100;
+constexpr mode_t kWhileWritten = 0600;
+constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
+constexpr const char* kChangedMeanwhile = "its folder changed while it was written";
 
-[[noreturn]] void FailToWrite(const std::string& path, int error) {
-  throw std::runtime_error(path + ": cannot be written: " + std::strerror(error));
+[[noreturn]] void FailToWrite(const std::string& path, const char* reason) {
+  throw std::runtime_error(path + ": cannot be written: " + reason);
 }
 
-// The permissions and owner of the regular file at the target (through a link, of the file the
-// link points to), set-user-ID and set-group-ID bits dropped; in the place of anything else a new file's permissions
-// under the umask, and this user as the owner: a folder's or a device's are no file's.
-struct Attributes {
-  mode_t permissions = 0;
-  uid_t owner = static_cast<uid_t>(-1);
-  gid_t group = static_cast<gid_t>(-1);
-};
-
-Attributes AttributesFor(const std::string& path) {
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-    return {existing.st_mode & 07777 & ~mode_t{S_ISUID | S_ISGID}, existing.st_uid, existing.st_gid};
+// A new file's permissions: everyone's under the umask.
+mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return {0666 & ~mask};
+  return 0666 & ~mask;
+}
+
+// Empty when the system's random source fails.
+std::string DrawTemporaryName() {
+  static constexpr std::string_view kDrawnFrom = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::array<unsigned char, kTemporaryDrawn> bytes{};
+  if (::getentropy(bytes.data(), bytes.size()) != 0) return "";
+  std::string name(kTemporaryStem);
+  for (const unsigned char byte : bytes) name += kDrawnFrom[byte % kDrawnFrom.size()];
+  return name;
+}
+
+// Whether the name in the folder, not following a link, holds the open file or entry.
+bool NamesOpenFile(int folder, const std::string& name, int file) {
+  struct stat named {};
+  struct stat open {};
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Renames to a name that was free, failing (EEXIST) when anything was put there meanwhile. A file
+// system that can't rename that way gets a hard link, which refuses a taken name just as well.
+bool RenameToFreeName(int folder, const std::string& from, const std::string& to) {
+  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  return ::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0 && ::unlinkat(folder, from.c_str(), 0) == 0;
 }
 
 // The owner is given back where this user may (a group of its own at least); the permissions
 // always. 0 or the errno of the failure.
-int GiveAttributes(int fd, const Attributes& attributes) {
-  const bool owned = ::fchown(fd, attributes.owner, attributes.group) == 0 ||
-                     ::fchown(fd, static_cast<uid_t>(-1), attributes.group) == 0;
+int GiveAttributes(int fd, mode_t mode, uid_t owner, gid_t group) {
+  const bool owned = ::fchown(fd, owner, group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
   static_cast<void>(owned);  // not owned: the file stays this user's, as any file it writes
-  return ::fchmod(fd, attributes.permissions) == 0 ? 0 : errno;
+  return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 std::filesystem::path FolderOf(const std::string& path) {
@@ -55,28 +80,58 @@ std::filesystem::path FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-// The rename is durable once the folder itself is flushed.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& path)
-    : path_(path), temporary_((FolderOf(path) / kTemporaryPattern).string()) {
-  fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
-  if (fd_ < 0) FailToWrite(path_, errno);
-  pending_ = std::make_unique<RemovedOnInterrupt>(temporary_);
+AtomicFile::AtomicFile(const std::string& path) : path_(path) {
+  FolderAndName target = OpenFolderOf(path_);
+  if (!target.folder.valid()) FailToWrite(path_, std::strerror(errno));
+  folder_ = std::move(target.folder);
+  name_ = std::move(target.name);
+  replaced_ = LookAtTarget();
+  CreateNewFile();
+  pending_ = std::make_unique<RemovedOnInterrupt>((FolderOf(path_) / temporary_).string());
   buffer_.reserve(kBufferBytes);
 }
 
 AtomicFile::~AtomicFile() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  ::unlink(temporary_.c_str());
+  if (fd_ >= 0) Discard();
+}
+
+// Nothing may be put in the place of a folder, nor of another user's entry in a shared sticky folder.
+AtomicFile::Replaced AtomicFile::LookAtTarget() const {
+  Replaced replaced{.entry = FileDescriptor(::openat(folder_.get(), name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)),
+                    .mode = NewFileMode()};
+  if (!replaced.entry.valid()) {
+    if (errno != ENOENT) FailToWrite(path_, std::strerror(errno));
+    return replaced;
+  }
+  struct stat entry {};
+  struct stat folder {};
+  if (::fstat(replaced.entry.get(), &entry) != 0 || ::fstat(folder_.get(), &folder) != 0)
+    FailToWrite(path_, std::strerror(errno));
+  if (S_ISDIR(entry.st_mode)) FailToWrite(path_, std::strerror(EISDIR));
+  if (!MayReplace(folder, entry)) FailToWrite(path_, std::strerror(EACCES));
+  struct stat pointed {};
+  if (S_ISREG(entry.st_mode)) {
+    replaced.mode = entry.st_mode & 07777 & ~kSetIdBits;
+    replaced.owner = entry.st_uid;
+    replaced.group = entry.st_gid;
+  } else if (S_ISLNK(entry.st_mode) && ::fstatat(folder_.get(), name_.c_str(), &pointed, 0) == 0 &&
+             S_ISREG(pointed.st_mode)) {
+    replaced.mode = pointed.st_mode & 07777 & ~kSetIdBits;
+  }
+  return replaced;
+}
+
+void AtomicFile::CreateNewFile() {
+  for (int attempt = 0; attempt < kTemporaryAttempts && fd_ < 0; ++attempt) {
+    temporary_ = DrawTemporaryName();
+    if (temporary_.empty()) break;
+    fd_ =
+        ::openat(folder_.get(), temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kWhileWritten);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) FailToWrite(path_, std::strerror(errno));
 }
 
 void AtomicFile::Write(std::string_view bytes) {
@@ -124,19 +179,44 @@ void AtomicFile::WriteAt(uint64_t offset, std::string_view bytes) {
   }
 }
 
+// Renames the new file over the target while both names still hold what they held: nullptr, or why not.
+const char* AtomicFile::PutInPlace() const {
+  if (!NamesOpenFile(folder_.get(), temporary_, fd_)) return kChangedMeanwhile;
+  if (!replaced_.entry.valid()) {
+    if (RenameToFreeName(folder_.get(), temporary_, name_)) return nullptr;
+    return errno == EEXIST ? kChangedMeanwhile : std::strerror(errno);
+  }
+  if (!NamesOpenFile(folder_.get(), name_, replaced_.entry.get())) return kChangedMeanwhile;
+  return ::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) == 0 ? nullptr
+                                                                                          : std::strerror(errno);
+}
+
+// Closes the new file and removes it, unless another user put something else under its name.
+void AtomicFile::Discard() {
+  if (NamesOpenFile(folder_.get(), temporary_, fd_)) ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+  ::close(fd_);
+  fd_ = -1;
+}
+
 void AtomicFile::Commit() {
   if (error_ == 0) Flush();
-  if (error_ == 0) error_ = GiveAttributes(fd_, AttributesFor(path_));
   if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
-  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
-  fd_ = -1;
-  if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error_ = errno;
-  if (error_ != 0) {
-    ::unlink(temporary_.c_str());
-    FailToWrite(path_, error_);
+  if (const char* refusal = error_ != 0 ? std::strerror(error_) : PutInPlace()) {
+    const std::string reason = refusal;
+    Discard();
+    FailToWrite(path_, reason.c_str());
   }
   pending_.reset();
-  SyncFolder(FolderOf(path_));
+  // Where others may write the folder without the sticky bit, one may have put a file of theirs
+  // under the new file's name just before the rename, which then took theirs to the target.
+  const bool inPlace = NamesOpenFile(folder_.get(), name_, fd_);
+  // In place, the file takes over what it replaces, and the rename is made durable.
+  int error = GiveAttributes(fd_, replaced_.mode, replaced_.owner, replaced_.group);
+  if (::close(fd_) != 0 && error == 0) error = errno;
+  fd_ = -1;
+  if (::fsync(folder_.get()) != 0 && error == 0) error = errno;
+  if (error != 0) FailToWrite(path_, std::strerror(error));
+  if (!inPlace) FailToWrite(path_, kChangedMeanwhile);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {

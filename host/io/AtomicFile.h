@@ -1,6 +1,21 @@
 // Writing a file so that it is either wholly replaced or left as it was: the contents go to a new
-// file in the same folder, are flushed to the disk and renamed over the target.
+// file in the same folder, owner-only, are flushed to the disk and renamed over the target; only
+// then, on its open descriptor, is the file given the owner and mode it takes over, so that nobody
+// else can open it before it is in place.
+//
+// What it takes over is read once, before it is written: the mode (but a set-user-ID or
+// set-group-ID bit), owner and group of the regular file at the target (the owner where this user
+// may give it), or the mode of the regular file a link there points to (the link itself is
+// replaced, what it points to stays); in the place of anything else, or of nothing, a new file's
+// mode under the umask. A folder at the target is never replaced, nor, in a folder other users may
+// write with the sticky bit, anything of another user's, nor is another user's link followed on
+// the way there (StickyFolders.h). Just before the rename the target must still hold what was read,
+// or still nothing, and the new file's name must still name it; otherwise the write fails and
+// leaves the target as it was. In a folder other users may write without the sticky bit they may
+// still swap the target between that last look and the rename: the new file then replaces theirs.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/FileDescriptor.h"
 #include "io/InterruptCleanup.h"
 
 namespace host::io {
@@ -16,7 +32,8 @@ namespace host::io {
 // until Commit; a file never committed is removed and the old one stays.
 class AtomicFile {
  public:
-  // Throws std::runtime_error naming the path when the new file can't be made.
+  // Throws std::runtime_error naming the path when no file may be put there, or the new file
+  // can't be made.
   explicit AtomicFile(const std::string& path);
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -30,20 +47,39 @@ class AtomicFile {
   // Write goes on where the last Write ended, whatever WriteAt wrote.
   size_t ReadAt(uint64_t offset, void* bytes, size_t size);
   void WriteAt(uint64_t offset, std::string_view bytes);
-  // Replaces the file at the path (or creates it, with the permissions a new file gets). Throws
-  // std::runtime_error naming the path when anything failed; the old file is then untouched.
+  // Replaces the file at the path (or creates it). Throws std::runtime_error naming the path when
+  // anything failed: the old file is then untouched, unless only what follows the rename failed
+  // (giving the file its owner and mode, flushing the folder), which leaves the new file in place.
   void Commit();
 
  private:
+  // What stood at the target before it was written, and what the new file takes over of it.
+  struct Replaced {
+    // The entry itself (a link's own), held open so that its inode can't be freed and given to a
+    // file put there meanwhile; invalid when nothing stood there.
+    FileDescriptor entry;
+    mode_t mode = 0;
+    uid_t owner = static_cast<uid_t>(-1);
+    gid_t group = static_cast<gid_t>(-1);
+  };
+
+  Replaced LookAtTarget() const;
+  void CreateNewFile();
   void Flush();
   void WriteOut(std::string_view bytes);
+  const char* PutInPlace() const;
+  void Discard();
 
   std::string path_;
+  FileDescriptor folder_;
+  // The target's name and the new file's in the folder.
+  std::string name_;
   std::string temporary_;
+  Replaced replaced_;
   int fd_ = -1;
   int error_ = 0;
   std::string buffer_;
-  // The temporary file, listed for removal while it may be left behind by an interruption.
+  // The new file, listed for removal while it may be left behind by an interruption.
   std::unique_ptr<RemovedOnInterrupt> pending_;
 };
 

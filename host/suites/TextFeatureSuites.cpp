@@ -191,7 +191,7 @@ std::optional<bool> CharFeatures::*BoolField(ATE::CharBool which) {
   return nullptr;
 }
 
-std::optional<Color> CharFeatures::*PaintField(ATE::CharPaint which) {
+std::optional<Color> CharFeatures::*PaintMember(ATE::CharPaint which) {
   return which == ATE::CharPaint::FillColor ? &CharFeatures::fillColor : &CharFeatures::strokeColor;
 }
 
@@ -247,7 +247,7 @@ AIErr GetPaint(ATE::CharFeaturesRef features, ATE::CharPaint which, bool* isAssi
   CharFeaturesObject* live = Live(features);
   if (live == nullptr) return kInvalidHandleErr;
   if (!KnownPaint(which) || isAssigned == nullptr || paint == nullptr) return kBadParameterErr;
-  const std::optional<Color>& assigned = live->features.*PaintField(which);
+  const std::optional<Color>& assigned = live->features.*PaintMember(which);
   *isAssigned = assigned.has_value();
   *paint = assigned ? HandOutPaint(*assigned) : nullptr;
   return kNoErr;
@@ -259,7 +259,7 @@ AIErr SetPaint(ATE::CharFeaturesRef features, ATE::CharPaint which, ATE::Applica
   ApplicationPaintObject* livePaint = Live(paint);
   if (live == nullptr || livePaint == nullptr) return kInvalidHandleErr;
   if (!KnownPaint(which)) return kBadParameterErr;
-  live->features.*PaintField(which) = livePaint->color;
+  live->features.*PaintMember(which) = livePaint->color;
   return kNoErr;
 }
 

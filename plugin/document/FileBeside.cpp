@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cerrno>
-#include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +26,8 @@ constexpr size_t kRandomNameBytes = 6;
 constexpr size_t kCopyBufferBytes = size_t{256} * 1024;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
+// What a file being written may be opened by: its owner alone, until it is in place.
+constexpr mode_t kWhileWritten = 0600;
 
 // The stem and twelve hexadecimal digits from the system's random source. Not from the host's
 // random device: a run made repeatable by a seed would draw the same names every time.
@@ -43,76 +45,118 @@ std::optional<std::string> RandomName() {
 
 BesideNameSource nameSource = RandomName;
 
-// The open folder of a path and the path's last component; an invalid descriptor when the folder
-// can't be opened or the path ends in no name.
-std::pair<OwnedDescriptor, std::string> FolderAndName(const std::string& path) {
-  const std::filesystem::path full(path);
-  std::string name = full.filename().string();
-  if (HoldsNul(path) || name.empty() || name == "." || name == "..") return {OwnedDescriptor(-1), ""};
-  const std::filesystem::path folder = full.has_parent_path() ? full.parent_path() : ".";
-  return {OwnedDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), std::move(name)};
+// The process's umask, read without changing it (umask() can only be read by setting it, which
+// another thread could see): from the kernel's status of the process, 022 where that can't be read.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  return 022;
 }
 
-bool IsFolderAt(int folder, const std::string& name) {
-  struct stat there {};
-  return ::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode);
+// What stands at a target before it is written, and what the new file takes over of it.
+struct Standing {
+  // The entry itself (a link's own), held open so that its inode can't be freed and given to
+  // another file meanwhile; invalid when the name is free.
+  OwnedDescriptor entry{-1};
+  // The permissions of the regular file there, or that a link there points to.
+  std::optional<mode_t> mode;
+  // The owner and group of the regular file there.
+  std::optional<std::pair<uid_t, gid_t>> owner;
+};
+
+// What stands at the name in the open folder; nothing when no file may be put there: a folder
+// stands there, or what stands there may not be replaced, or it can't be looked at.
+std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
+  Standing standing;
+  standing.entry = OwnedDescriptor(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!standing.entry.valid()) return errno == ENOENT ? std::optional<Standing>(std::move(standing)) : std::nullopt;
+  struct stat entry {};
+  struct stat holder {};
+  if (::fstat(standing.entry.get(), &entry) != 0 || S_ISDIR(entry.st_mode) || ::fstat(folder, &holder) != 0 ||
+      !MayReplace(holder, entry))
+    return std::nullopt;
+  struct stat pointed {};
+  if (S_ISREG(entry.st_mode)) {
+    standing.mode = entry.st_mode;
+    standing.owner = {entry.st_uid, entry.st_gid};
+  } else if (S_ISLNK(entry.st_mode) && ::fstatat(folder, name.c_str(), &pointed, 0) == 0 && S_ISREG(pointed.st_mode)) {
+    standing.mode = pointed.st_mode;
+  }
+  return standing;
 }
 
-// Whether the name in the folder still names the open file.
-bool StillNames(int folder, const std::string& name, int file) {
+bool SameEntry(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether the name in the folder still names the open file or link.
+bool StillNames(int folder, const std::string& name, int held) {
   struct stat named {};
   struct stat open {};
-  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &open) == 0 &&
-         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &open) == 0 &&
+         SameEntry(named, open);
 }
 
-// Creates a file under a fresh name in the folder. The descriptor, invalid on failure, and the name.
-std::pair<int, std::string> CreateBeside(int folder, mode_t mode) {
+// Renames `made` to the free `name`, failing when anything was put there meanwhile. A file system
+// that can't rename that way gets a hard link, which refuses a taken name just as well.
+bool RenameToFreeName(int folder, const std::string& made, const std::string& name) {
+  if (::renameat2(folder, made.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  return ::linkat(folder, made.c_str(), folder, name.c_str(), 0) == 0 && ::unlinkat(folder, made.c_str(), 0) == 0;
+}
+
+// Renames the open file, still under the name it was made with, over what stood at the target, as
+// long as both names hold what they held.
+bool PutInPlace(int folder, const std::string& made, const std::string& name, const Standing& standing, int file) {
+  if (!StillNames(folder, made, file)) return false;
+  if (!standing.entry.valid()) return RenameToFreeName(folder, made, name);
+  return StillNames(folder, name, standing.entry.get()) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0;
+}
+
+// The file, in place, gets the owner and mode it takes over, or the new file's mode.
+bool GiveAttributes(int file, const Standing& standing, mode_t newFileMode) {
+  if (standing.owner) {
+    const auto [owner, group] = *standing.owner;
+    const bool owned = ::fchown(file, owner, group) == 0 || ::fchown(file, static_cast<uid_t>(-1), group) == 0;
+    // Not owned: the file stays this user's, as any file it writes.
+    static_cast<void>(owned);
+  }
+  return ::fchmod(file, standing.mode.value_or(newFileMode) & kPermissionBits & ~kSetIdBits) == 0;
+}
+
+// Creates an owner-only file under a fresh name in the folder. The descriptor, invalid on failure,
+// and the name.
+std::pair<int, std::string> CreateBeside(int folder) {
   int file = -1;
   std::optional<std::string> name = MakeUnderFreshName([&](const std::string& drawn) {
-    file = ::openat(folder, drawn.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    file = ::openat(folder, drawn.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kWhileWritten);
     return file >= 0;
   });
   return {name ? file : -1, name.value_or("")};
 }
 
-// The open file takes the permissions of the regular file at the name (through a link, of the file
-// the link points to), and its owner and group where this user may give them; in the place of
-// anything else it keeps its own: a folder's or a device's are no file's. Set-ID bits are dropped.
-bool TakeOverAttributes(int folder, const std::string& name, int file) {
-  struct stat replaced {};
-  if (::fstatat(folder, name.c_str(), &replaced, 0) != 0 || !S_ISREG(replaced.st_mode)) {
-    if (::fstat(file, &replaced) != 0) return false;
-  } else {
-    const bool owned = ::fchown(file, replaced.st_uid, replaced.st_gid) == 0 ||
-                       ::fchown(file, static_cast<uid_t>(-1), replaced.st_gid) == 0;
-    // Not owned: the file stays this user's, as any file it writes.
-    static_cast<void>(owned);
-  }
-  return ::fchmod(file, replaced.st_mode & kPermissionBits & ~kSetIdBits) == 0;
+// Removes the new file that was not put in place. Another user may have swapped it for something of
+// theirs, in a folder open to them: that is neither renamed nor removed.
+void RemoveIfStillNamed(int folder, const std::string& made, int file) {
+  if (StillNames(folder, made, file)) ::unlinkat(folder, made.c_str(), 0);
 }
 
-// Has `fill` write the open file, gives it the attributes of what it replaces and flushes it to
-// the disk.
-bool FillAndSync(int folder, const std::string& name, std::FILE* file, const FileFiller& fill) {
-  return fill(file) && std::fflush(file) == 0 && TakeOverAttributes(folder, name, ::fileno(file)) &&
-         ::fsync(::fileno(file)) == 0;
+// Has `fill` write the file and flushes it to the disk.
+bool FillAndSync(std::FILE* file, const FileFiller& fill) {
+  return fill(file) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
 }
 
-// Copies the open regular file into the file and gives it the source's permissions, as a copy
-// keeps them.
+// Copies the open regular file into the file.
 bool CopyInto(int source, std::FILE* file) {
-  struct stat status {};
-  if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::vector<char> buffer(kCopyBufferBytes);
   for (;;) {
     const ssize_t count = ::read(source, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return false;
-    if (count == 0) break;
+    if (count == 0) return true;
     if (std::fwrite(buffer.data(), 1, static_cast<size_t>(count), file) != static_cast<size_t>(count)) return false;
   }
-  return ::fchmod(::fileno(file), status.st_mode & kPermissionBits & ~kSetIdBits) == 0;
 }
 
 }  // namespace
@@ -131,64 +175,55 @@ std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std
   return std::nullopt;
 }
 
-bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
-
-bool MayPutInPlace(int folder, const std::string& name) {
-  struct stat there {};
-  if (::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-  struct stat holder {};
-  if (::fstat(folder, &holder) != 0) return false;
-  const uid_t self = ::geteuid();
-  // The superuser is taken to hold the right to replace anyone's file there.
-  return (holder.st_mode & S_ISVTX) == 0 || self == 0 || there.st_uid == self || holder.st_uid == self;
-}
-
 bool CanReplaceFile(const std::string& path) {
-  const auto [folder, name] = FolderAndName(path);
-  // A folder is the one thing a file can't be renamed over.
-  if (!folder.valid() || IsFolderAt(folder.get(), name) || !MayPutInPlace(folder.get(), name)) return false;
-  const auto [probe, probeName] = CreateBeside(folder.get(), kOwnerOnly);
+  const FolderAndName target = OpenFolderOf(path);
+  if (!target.folder.valid() || !LookAtTarget(target.folder.get(), target.name)) return false;
+  const auto [probe, probeName] = CreateBeside(target.folder.get());
   if (probe < 0) return false;
   ::close(probe);
-  return ::unlinkat(folder.get(), probeName.c_str(), 0) == 0;
+  return ::unlinkat(target.folder.get(), probeName.c_str(), 0) == 0;
 }
 
-bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, mode_t mode) {
-  if (IsFolderAt(folder, name) || !MayPutInPlace(folder, name)) return false;
-  const auto [descriptor, made] = CreateBeside(folder, mode);
+bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, mode_t newFileMode) {
+  const std::optional<Standing> standing = LookAtTarget(folder, name);
+  if (!standing) return false;
+  const auto [descriptor, made] = CreateBeside(folder);
   if (descriptor < 0) return false;
   std::FILE* file = ::fdopen(descriptor, "w+b");
-  bool written = file != nullptr && FillAndSync(folder, name, file, fill);
-  // Another user may have swapped the file for something of theirs while it was written, in a
-  // folder open to them: that is neither renamed nor removed.
-  const bool ours = StillNames(folder, made, descriptor);
-  written = (file != nullptr ? std::fclose(file) == 0 : ::close(descriptor) == 0) && written;
-  if (!ours) return false;
-  if (written && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0) {
-    ::fsync(folder);
-    return true;
+  if (file == nullptr) {
+    RemoveIfStillNamed(folder, made, descriptor);
+    ::close(descriptor);
+    return false;
   }
-  ::unlinkat(folder, made.c_str(), 0);
-  return false;
+  const bool placed = FillAndSync(file, fill) && PutInPlace(folder, made, name, *standing, descriptor);
+  if (!placed) RemoveIfStillNamed(folder, made, descriptor);
+  // In place, the file is given what it takes over, and the rename made durable. Where others may
+  // write the folder without the sticky bit, one may have put a file of theirs under the new file's
+  // name just before the rename, which then took theirs to the target: that is no success.
+  const bool finished = placed && StillNames(folder, name, descriptor) &&
+                        GiveAttributes(descriptor, *standing, newFileMode) && ::fsync(folder) == 0;
+  return std::fclose(file) == 0 && finished;
 }
 
 bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
-  const auto [folder, name] = FolderAndName(path);
-  return folder.valid() && WriteBesideIn(folder.get(), name, fill, kEveryone);
+  const FolderAndName target = OpenFolderOf(path);
+  return target.folder.valid() && WriteBesideIn(target.folder.get(), target.name, fill, kEveryone & ~CurrentUmask());
 }
 
 bool CopyBesideIn(int source, int folder, const std::string& name) {
+  struct stat status {};
+  if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) return false;
   // The copy is made beside the destination, outside any folder the host cleans up: an
   // interruption waits until it is renamed or removed, so that no partial copy is left there.
   const InterruptionsHeld held;
   return WriteBesideIn(
-      folder, name, [source](std::FILE* file) { return CopyInto(source, file); }, kOwnerOnly);
+      folder, name, [source](std::FILE* file) { return CopyInto(source, file); }, status.st_mode);
 }
 
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
-  const auto [folder, name] = FolderAndName(destination);
-  if (HoldsNul(source) || !folder.valid()) return false;
-  // Without waiting for a writer, should a FIFO stand there: CopyInto refuses all but a regular file.
+  const FolderAndName target = OpenFolderOf(destination);
+  if (HoldsNul(source) || !target.folder.valid()) return false;
+  // Without waiting for a writer, should a FIFO stand there: CopyBesideIn refuses all but a regular file.
   const OwnedDescriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  return from.valid() && CopyBesideIn(from.get(), folder.get(), name);
+  return from.valid() && CopyBesideIn(from.get(), target.folder.get(), target.name);
 }

@@ -27,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kOtherUser = 65534;
+// A user of no name, writing as a user without privileges.
+constexpr uid_t kPlainWriter = 4321;
 
 class FileBesideTest : public ::testing::Test {
  protected:
@@ -117,17 +119,33 @@ TEST_F(FileBesideTest, NoWrittenFileCarriesASetIdBit) {
   EXPECT_EQ(Read(pointed), "program");
 }
 
-// Runs `check` as another user, as the superuser only can; its result, or false when it couldn't.
+// Runs `check` in a child process as the user, as the superuser only can; its result, or false when
+// it couldn't. The child keeps the superuser as its saved user, so that PlantAs can act for others.
 template <typename Check>
-bool AsOtherUser(const Check& check) {
+bool AsUser(uid_t user, const Check& check) {
   const pid_t child = ::fork();
   if (child == 0) {
-    const bool switched = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherUser, kOtherUser, kOtherUser) == 0 &&
-                          ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0;
+    const bool switched =
+        ::setgroups(0, nullptr) == 0 && ::setresgid(user, user, 0) == 0 && ::setresuid(user, user, 0) == 0;
     ::_exit(switched && check() ? 0 : 1);
   }
   int status = 0;
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+template <typename Check>
+bool AsOtherUser(const Check& check) {
+  return AsUser(kOtherUser, check);
+}
+
+// Makes a file of the owner's at the path, in the middle of a write of another user's process.
+void PlantAs(uid_t owner, const fs::path& path, const std::string& text, mode_t mode) {
+  const uid_t self = ::geteuid();
+  ASSERT_EQ(::seteuid(0), 0);
+  std::ofstream(path) << text;
+  EXPECT_EQ(::chown(path.c_str(), owner, owner), 0);
+  EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+  ASSERT_EQ(::seteuid(self), 0);
 }
 
 // In a folder anyone may write with the sticky bit, the file or link of another user can't be
@@ -156,6 +174,103 @@ TEST_F(FileBesideTest, AStickyFolderKeepsAnotherUsersFileAndTheTestAgrees) {
   }));
   EXPECT_EQ(Read(shared / "mine.png"), "copied");
   EXPECT_EQ(MadeBeside(shared), "");
+}
+
+// In a folder anyone may write with the sticky bit, what another user put there is neither replaced
+// nor followed by any writer, the superuser included: their file, link or folder at the target, and
+// their link on the way to it. The writer's own link there is followed, and so is one of the
+// folder's owner.
+TEST_F(FileBesideTest, AnotherUsersEntriesInAStickyFolderAreNeitherReplacedNorFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as a second user";
+  const fs::path shared = folder_ / "shared";
+  const fs::path own = folder_ / "own";
+  fs::create_directories(own);
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  const fs::path source = Write("source", "copied", 0644);
+  const fs::path theirs = Write("shared/theirs.txt", "theirs", 0666);
+  fs::create_directory(shared / "their-folder");
+  fs::create_symlink(theirs, shared / "their-link");
+  fs::create_symlink(own, shared / "their-way");
+  fs::create_symlink(own, shared / "folder-owners-way");
+  for (const char* name : {"theirs.txt", "their-folder", "their-link", "their-way"})
+    ASSERT_EQ(::lchown((shared / name).c_str(), kOtherUser, kOtherUser), 0) << name;
+  for (const uid_t writer : {uid_t{0}, kPlainWriter}) {
+    fs::remove(shared / "my-way");
+    fs::create_symlink(own, shared / "my-way");
+    ASSERT_EQ(::lchown((shared / "my-way").c_str(), writer, writer), 0);
+    ASSERT_EQ(::chown(own.c_str(), writer, writer), 0);
+    Write("own/notes.txt", "mine", 0600);
+    for (const char* refused :
+         {"theirs.txt", "their-folder", "their-link", "their-way/notes.txt", "their-way/new.txt"}) {
+      const fs::path target = shared / refused;
+      EXPECT_TRUE(AsUser(writer,
+                         [&] {
+                           return !CanReplaceFile(target.string()) && !WriteText(target, "written") &&
+                                  !ReplaceFileByCopy(source.string(), target.string());
+                         }))
+          << refused << " by " << writer;
+    }
+    EXPECT_TRUE(AsUser(writer, [&] {
+      return WriteText(shared / "my-way" / "new.txt", "written") &&
+             ReplaceFileByCopy(source.string(), (shared / "folder-owners-way" / "copied.txt").string());
+    })) << writer;
+    EXPECT_EQ(Read(own / "notes.txt"), "mine") << writer;
+    EXPECT_EQ(Read(own / "new.txt"), "written") << writer;
+    EXPECT_EQ(Read(own / "copied.txt"), "copied") << writer;
+    fs::remove(own / "new.txt");
+    fs::remove(own / "copied.txt");
+  }
+  EXPECT_EQ(Read(theirs), "theirs");
+  EXPECT_EQ(ModeOf(theirs), 0666u);
+  EXPECT_EQ(fs::read_symlink(shared / "their-link"), theirs);
+  EXPECT_TRUE(fs::is_empty(shared / "their-folder"));
+  EXPECT_EQ(MadeBeside(shared), "");
+}
+
+// The new file can be opened by its owner alone until it is in place, whatever it is to become.
+TEST_F(FileBesideTest, TheNewFileIsOwnerOnlyUntilItIsInPlace) {
+  const mode_t umask = ::umask(022);
+  Write("shared.png", "old", 0666);
+  Write("private.png", "old", 0600);
+  for (const auto& [name, final] :
+       {std::pair{"new.png", 0644u}, std::pair{"shared.png", 0666u}, std::pair{"private.png", 0600u}}) {
+    mode_t whileWritten = 0;
+    EXPECT_TRUE(WriteFileAtomicallyWith((folder_ / name).string(), [&](std::FILE* file) {
+      whileWritten = ModeOf(folder_ / MadeBeside(folder_));
+      return std::fputs("new", file) >= 0;
+    })) << name;
+    EXPECT_EQ(whileWritten, 0600u) << name;
+    EXPECT_EQ(ModeOf(folder_ / name), final) << name;
+  }
+  ::umask(umask);
+}
+
+// Another user puts a file of theirs at the target while it is written: in a folder with the
+// sticky bit where nothing stood, and in a folder anyone may write without it, over the writer's own
+// file. The write fails, theirs stays as it was and nothing of the writer's is left, whether the
+// writer is the superuser or not.
+TEST_F(FileBesideTest, AFilePutAtTheTargetWhileWrittenIsLeftAsItWas) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as a second user";
+  for (const mode_t shared : {01777, 0777}) {
+    fs::permissions(folder_, fs::perms(shared));
+    for (const uid_t writer : {uid_t{0}, kPlainWriter}) {
+      const fs::path target = folder_ / "out.txt";
+      fs::remove(target);
+      if (shared == 0777) PlantAs(writer, target, "writer's", 0600);
+      const bool written = AsUser(writer, [&] {
+        return WriteFileAtomicallyWith(target.string(), [&](std::FILE* file) {
+          fs::remove(target);
+          PlantAs(kOtherUser, target, "theirs", 0666);
+          return std::fputs("private", file) >= 0;
+        });
+      });
+      EXPECT_FALSE(written) << std::oct << shared << " " << writer;
+      EXPECT_EQ(Read(target), "theirs") << std::oct << shared << " " << writer;
+      EXPECT_EQ(ModeOf(target), 0666u);
+      EXPECT_EQ(MadeBeside(folder_), "") << std::oct << shared << " " << writer;
+    }
+  }
 }
 
 // Names drawn for a writer that are taken, by a file, a link or a folder, are drawn again; what

@@ -1,37 +1,26 @@
 #!/usr/bin/env bash
-# sticky_folder_exports.sh TOLV_HOST DOCUMENT: another user (nobody) exports into a folder anyone
-# may write that has the sticky bit. Where the final path holds a file or a link of the superuser's,
-# the export's test answers as the export does, "Can't write a file", in every format, and what
-# stood there stays as it was; a file of the user's own there is replaced. Acting as another user
+# sticky_folder_writes.sh TOLV_HOST DOCUMENT: two users write into a folder anyone may write that
+# has the sticky bit. Where the final path holds a file or a link of the other user's, an export's
+# test answers as the export does, "Can't write a file", in every format, a copy answers "Can't copy
+# a file", and what stood there stays as it was; a file of the user's own there is replaced. The
+# superuser's writes refuse another user's files and links as a user's do. Acting as another user
 # takes the superuser: the test is skipped (77) otherwise.
 set -u
-other_users_host=$1
+tolv_host=$1
 document=$2
 source "$(dirname "$0")/expect_reply.sh"
-if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: running the host as another user takes the superuser"
-  exit 77
-fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-chmod 755 "$folder"
-cd "$folder" || exit 1
-cp "$document" poster.ai
-chmod 644 poster.ai
-mkdir shared home
+source "$(dirname "$0")/other_user.sh"
+mkdir shared
 chmod 1777 shared
-chown nobody home
 umask 022
 
 failed=0
 fail() {
-  echo "sticky_folder_exports: $*"
+  echo "sticky_folder_writes: $*"
   failed=1
 }
 # The host as the other user, for expect_reply.
-host=$folder/host-as-other-user
-printf '#!/bin/sh\nHOME=%s/home exec setpriv --reuid=65534 --regid=65534 --clear-groups %s "$@"\n' "$folder" "$other_users_host" >"$host"
-chmod 755 "$host"
+host=$folder/host-as-nobody
 
 formats=(ai eps pdf svg jpg png psd tif)
 formats_list=$(printf '"%s",' "${formats[@]}")
@@ -62,6 +51,26 @@ for format in "${formats[@]}"; do
   [ "$(cat "shared/theirs.$format")" = theirs ] || fail "theirs.$format changed"
   [ "$(readlink "shared/link.$format")" = "theirs.$format" ] || fail "link.$format changed"
   [ "$(stat -c %U "shared/mine.$format")" = nobody ] || fail "mine.$format is not the other user's"
+done
+
+# The superuser, private as umask 077 makes it, writes where the other user put files and links.
+host=$tolv_host
+umask 077
+for format in "${formats[@]}"; do
+  printf 'planted\n' >"shared/planted.$format"
+  chmod 666 "shared/planted.$format"
+  ln -s "planted.$format" "shared/planted-link.$format"
+  chown -h nobody:nogroup "shared/planted.$format" "shared/planted-link.$format"
+done
+for name in planted planted-link; do
+  for test in true false; do export_all "$name" "$test" "Can't write a file"; done
+  reply=$("$host" call copyFile '{"source":"poster.ai","destination":"shared/'"$name"'.ai"}')
+  [ "$reply" = '{"copySuccessful":false,"error":"Can'"'"'t copy a file","eventType":"copyFile"}' ] ||
+    fail "a copy onto $name.ai replied $reply"
+done
+for format in "${formats[@]}"; do
+  [ "$(stat -c '%U %a %s' "shared/planted.$format")" = "nobody 666 8" ] || fail "planted.$format changed"
+  [ "$(stat -c %U "shared/planted-link.$format")" = nobody ] || fail "planted-link.$format changed"
 done
 [ -z "$(find shared -name '.zelvo-*')" ] || fail "files left beside the targets: $(ls -A shared)"
 [ "$failed" -eq 0 ] && echo "ok"

@@ -1,0 +1,103 @@
+#include "StickyFolders.h"
+
+#include <fcntl.h>
+#include <linux/limits.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace host::io {
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int kMostLinksOnAPath = 40;
+
+bool IsSharedSticky(const struct stat& folder) {
+  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Puts the names of the path on the stack of names still to walk, the first on top; empty names
+// and "." walk nowhere and are left out.
+void PushNames(std::string_view path, std::vector<std::string>& toWalk) {
+  std::vector<std::string> names;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    if (!name.empty() && name != ".") names.emplace_back(name);
+    start = end + 1;
+  }
+  toWalk.insert(toWalk.end(), names.rbegin(), names.rend());
+}
+
+// Where a walk of the path starts: the root for an absolute path, the working folder otherwise.
+FileDescriptor StartOf(std::string_view path) {
+  return FileDescriptor(::open(path.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The text of the link in the folder, when this user may follow it: anywhere but in a shared sticky
+// folder, and there a link of its own or of the folder's owner.
+std::optional<std::string> FollowableText(int folder, const std::string& name, const struct stat& link) {
+  struct stat holder {};
+  if (::fstat(folder, &holder) != 0) return std::nullopt;
+  if (!MayReplace(holder, link) && link.st_uid != holder.st_uid) {
+    errno = EACCES;
+    return std::nullopt;
+  }
+  std::string text(PATH_MAX, '\0');
+  const ssize_t length = ::readlinkat(folder, name.c_str(), text.data(), text.size());
+  if (length < 0) return std::nullopt;
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+// The folder that the path leads to (a path descriptor), invalid when it leads to none.
+FileDescriptor Walk(std::string_view path) {
+  FileDescriptor at = StartOf(path);
+  std::vector<std::string> toWalk;
+  PushNames(path, toWalk);
+  for (int links = 0; at.valid() && !toWalk.empty();) {
+    const std::string name = std::move(toWalk.back());
+    toWalk.pop_back();
+    struct stat entry {};
+    if (::fstatat(at.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return FileDescriptor();
+    if (!S_ISLNK(entry.st_mode)) {
+      // Swapped for a link since it was looked at, it is not followed: O_NOFOLLOW refuses it.
+      at = FileDescriptor(::openat(at.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      continue;
+    }
+    if (++links > kMostLinksOnAPath) {
+      errno = ELOOP;
+      return FileDescriptor();
+    }
+    const std::optional<std::string> text = FollowableText(at.get(), name, entry);
+    if (!text) return FileDescriptor();
+    PushNames(*text, toWalk);
+    if (text->starts_with('/')) at = StartOf(*text);
+  }
+  return at;
+}
+
+}  // namespace
+
+bool MayReplace(const struct stat& folder, const struct stat& entry) {
+  return !IsSharedSticky(folder) || entry.st_uid == ::geteuid();
+}
+
+FolderAndName OpenFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (path.find('\0') != std::string::npos) errno = EINVAL;
+  else if (name.empty() || name == "." || name == "..") errno = path.empty() ? ENOENT : EISDIR;
+  else {
+    const FileDescriptor reached = Walk(std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1));
+    FileDescriptor folder(reached.valid() ? ::openat(reached.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+    if (folder.valid()) return {std::move(folder), std::move(name)};
+  }
+  return {FileDescriptor(), ""};
+}
+
+}  // namespace host::io

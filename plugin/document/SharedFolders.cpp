@@ -1,0 +1,107 @@
+#include "SharedFolders.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <deque>
+#include <string_view>
+
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int kMostLinksFollowed = 40;
+constexpr size_t kLinkTextBytes = 4096;
+
+// A path's components in order; empty ones and "." are left out.
+std::deque<std::string> ComponentsOf(std::string_view path) {
+  std::deque<std::string> components;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view component = path.substr(0, slash);
+    if (!component.empty() && component != ".") components.emplace_back(component);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return components;
+}
+
+// Where a walk of the path starts: the root for an absolute path, else the working folder.
+OwnedDescriptor StartOf(std::string_view path) {
+  return OwnedDescriptor(::open(path.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The link's text when MayFollow lets this user follow the link in the folder; nothing otherwise.
+bool ReadFollowedLink(int folder, const std::string& name, const struct stat& link, std::string& text) {
+  struct stat holder {};
+  if (::fstat(folder, &holder) != 0) return false;
+  if (!MayFollow(holder, link)) {
+    errno = EACCES;
+    return false;
+  }
+  std::array<char, kLinkTextBytes> buffer{};
+  const ssize_t size = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
+  if (size < 0 || static_cast<size_t>(size) >= buffer.size()) return false;
+  text.assign(buffer.data(), static_cast<size_t>(size));
+  return true;
+}
+
+// Walks the components from the folder `at`, each a folder or a link that leads to one; the folder
+// reached (a path descriptor), or an invalid one. A link's text takes its place in what is left to
+// walk, from the root when it is absolute.
+OwnedDescriptor Walk(OwnedDescriptor at, std::deque<std::string> rest) {
+  int followed = 0;
+  while (at.valid() && !rest.empty()) {
+    const std::string name = std::move(rest.front());
+    rest.pop_front();
+    struct stat standing {};
+    if (::fstatat(at.get(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) return OwnedDescriptor(-1);
+    if (S_ISLNK(standing.st_mode)) {
+      std::string text;
+      if (++followed > kMostLinksFollowed || !ReadFollowedLink(at.get(), name, standing, text))
+        return OwnedDescriptor(-1);
+      std::deque<std::string> link = ComponentsOf(text);
+      rest.insert(rest.begin(), link.begin(), link.end());
+      if (text.starts_with('/')) at = StartOf(text);
+      continue;
+    }
+    // A folder swapped for a link since it was looked at is not followed: O_NOFOLLOW refuses it.
+    at = OwnedDescriptor(::openat(at.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  return at;
+}
+
+OwnedDescriptor OpenForReading(const OwnedDescriptor& reached) {
+  return OwnedDescriptor(reached.valid() ? ::openat(reached.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+}
+
+}  // namespace
+
+bool IsSharedSticky(const struct stat& folder) {
+  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool MayReplace(const struct stat& folder, const struct stat& standing) {
+  return !IsSharedSticky(folder) || standing.st_uid == ::geteuid();
+}
+
+bool MayFollow(const struct stat& folder, const struct stat& link) {
+  return MayReplace(folder, link) || link.st_uid == folder.st_uid;
+}
+
+bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+FolderAndName OpenFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (HoldsNul(path) || name.empty() || name == "." || name == "..") return {OwnedDescriptor(-1), ""};
+  const std::string_view above = std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1);
+  OwnedDescriptor folder = OpenForReading(Walk(StartOf(above), ComponentsOf(above)));
+  if (!folder.valid()) return {OwnedDescriptor(-1), ""};
+  return {std::move(folder), std::move(name)};
+}
+
+OwnedDescriptor OpenFolder(const std::string& path) {
+  if (HoldsNul(path) || path.empty()) return OwnedDescriptor(-1);
+  return OpenForReading(Walk(StartOf(path), ComponentsOf(path)));
+}

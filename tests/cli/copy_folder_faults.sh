@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# copy_folder_faults.sh TOLV_HOST: copyFile while system calls fail, the failures injected by
+# strace. A folder's listing that fails at once or part-way, a subfolder that can't be opened, a
+# file that can't be read, or a flush of the copy before its rename refuses the copy and leaves
+# nothing; a failed flush of the destination's folder after the rename answers a failure with the
+# copy whole in place. Traced through, no folder of a copy gets a mode other than owner-only before
+# the copy is renamed into place. Skipped (77) where strace can't trace.
+set -u
+shopt -s extglob
+host=$1
+source "$(dirname "$0")/copy_file.sh"
+if ! strace -o /dev/null true 2>/dev/null; then
+  echo "skipped: strace can't trace processes here"
+  exit 77
+fi
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" || exit 1
+umask 022
+# LeakSanitizer can't run under a tracer.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+failed=0
+fail() {
+  echo "copy_folder_faults: $*"
+  failed=1
+}
+mkdir -p source/sub source/many
+printf 'a\n' >source/a.json
+printf 'b\n' >source/sub/b.txt
+chmod 750 source/sub
+# More names than one read of a listing takes.
+(cd source/many && touch note-{1..2000}.txt)
+
+# Each of these refuses the copy and leaves nothing.
+while IFS='|' read -r what options; do
+  what=${what% }
+  read -ra options <<<"$options"
+  copy "$refused" source copy strace -f -qq -o /dev/null "${options[@]}"
+  [ ! -e copy ] || fail "$what: a copy was made"
+  [ -z "$(find . -name '.zelvo-*' -print -quit)" ] || fail "$what: left $(find . -name '.zelvo-*' -prune)"
+  rm -rf copy
+done <<EOF
+a listing fails at once | -P $folder/source/sub -e inject=getdents64:error=EIO
+a listing fails part-way | -P $folder/source/many -e inject=getdents64:error=EIO:when=2
+no descriptor is left | -P $folder/source -e inject=openat:error=EMFILE
+a file can't be read | -P $folder/source/a.json -e inject=read:error=EIO
+the copy's flush fails | -e inject=syncfs:error=EIO
+EOF
+
+copy "$refused" source flushed strace -f -qq -o /dev/null -P "$folder" -e inject=fsync:error=EIO
+diff -r source flushed >/dev/null && [ "$(stat -c %a flushed/sub)" = 750 ] ||
+  fail "a failed flush of the destination's folder did not leave the copy whole in place"
+
+# Until the rename, folders are made owner-only and nothing but a file is given a mode.
+strace -f -qq -y -o trace -e trace=mkdir,mkdirat,chmod,fchmod,fchmodat,rename,renameat,renameat2 \
+  "$host" call copyFile '{"source":"source","destination":"traced"}' >/dev/null
+renamed=false
+while IFS= read -r call; do
+  [[ $call =~ ^[0-9]+\ +(.*)$ ]] && call=${BASH_REMATCH[1]}
+  case $call in
+  rename*'"traced"'*) renamed=true ;;
+  mkdir*) $renamed || [[ $call == *", 0700) = 0" ]] || fail "made before the rename: $call" ;;
+  fchmod\(*)
+    file=${call#*<}
+    file=${file%%>*}
+    file=${file/.zelvo-+([0-9a-f])/traced}
+    $renamed || [ -f "$file" ] || fail "a folder given its mode before the rename: $call"
+    ;;
+  *chmod*) $renamed || fail "a mode given by name before the rename: $call" ;;
+  esac
+done <trace
+$renamed || fail "the copy was never renamed into place: $(cat trace)"
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# copy_folders_shared.sh TOLV_HOST: copyFile into a folder anyone may write that has the sticky bit,
+# by the superuser and by another user alike, where a third user (nobody) put things first. Their
+# empty folder at the destination is neither filled nor replaced; their link at the destination or
+# in its path is not followed, so the folder it points to stays as it was. Each such copy fails and
+# leaves nothing behind; the user's own empty folder there takes the copy. Acting as other users
+# takes the superuser: the test is skipped (77) otherwise.
+set -u
+host=$1
+source "$(dirname "$0")/copy_file.sh"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: acting as other users takes the superuser"
+  exit 77
+fi
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+chmod 755 "$folder"
+cd "$folder" || exit 1
+umask 022
+mkdir shared
+chmod 1777 shared
+
+failed=0
+fail() {
+  echo "copy_folders_shared: $*"
+  failed=1
+}
+# planted NAME: what nobody planted at the name, by owner, mode and link text.
+planted() { stat -c '%U %a %N' "$1"; }
+
+for user in 0 65533; do
+  home=$folder/home-$user
+  # The user's own commands, with a home folder of the user's own.
+  as=(env "HOME=$home" setpriv --reuid="$user" --regid="$user" --clear-groups)
+  mkdir -p "$home/private" "$home/box" "$home/kept"
+  for n in {1..5}; do printf 'note %s\n' "$n" >"$home/private/note-$n.txt"; done
+  printf 'mine\n' >"$home/box/notes.txt"
+  printf 'new\n' >"$home/notes.txt"
+  chmod 700 "$home" "$home/private" "$home/box"
+  chown -R "$user:$user" "$home"
+  # What nobody puts in the shared folder first: an empty folder open to all, and links to the
+  # user's own folders.
+  mkdir "shared/empty-$user"
+  chmod 777 "shared/empty-$user"
+  ln -s "$home/box" "shared/box-$user"
+  ln -s "$home" "shared/home-$user"
+  chown -h nobody:nogroup "shared/empty-$user" "shared/box-$user" "shared/home-$user"
+  before=$(for name in empty box home; do planted "shared/$name-$user"; done)
+
+  copy "$refused" "$home/private" "shared/empty-$user" "${as[@]}"
+  copy "$refused" "$home/private" "shared/empty-$user/" "${as[@]}"
+  copy "$refused" "$home/private" "shared/box-$user" "${as[@]}"
+  copy "$refused" "$home/notes.txt" "shared/box-$user" "${as[@]}"
+  copy "$refused" "$home/notes.txt" "shared/box-$user/" "${as[@]}"
+  copy "$refused" "$home/box/notes.txt" "shared/box-$user" "${as[@]}"
+  copy "$refused" "$home/private" "shared/home-$user/kept/private" "${as[@]}"
+  copy "$refused" "$home/notes.txt" "shared/home-$user/kept/notes.txt" "${as[@]}"
+  [ "$(for name in empty box home; do planted "shared/$name-$user"; done)" = "$before" ] ||
+    fail "what nobody planted for user $user changed"
+  [ -z "$(ls -A "shared/empty-$user")" ] || fail "nobody's empty folder holds $(ls -A "shared/empty-$user")"
+  [ "$(ls -A "$home/box")" = notes.txt ] && [ "$(cat "$home/box/notes.txt")" = mine ] ||
+    fail "user $user's box was written through nobody's link: $(ls -A "$home/box")"
+  [ -z "$(ls -A "$home/kept")" ] || fail "user $user's folder was written through nobody's link"
+
+  "${as[@]}" mkdir "shared/mine-$user"
+  chmod 750 "shared/mine-$user"
+  copy "$copied" "$home/private" "shared/mine-$user" "${as[@]}"
+  diff -r "$home/private" "shared/mine-$user" >/dev/null || fail "user $user's own empty folder did not take the copy"
+  [ "$(stat -c '%u %a' "shared/mine-$user")" = "$user 750" ] || fail "user $user's own folder changed"
+done
+[ -z "$(find shared -name '.zelvo-*' -prune)" ] || fail "left beside the targets: $(ls -A shared)"
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"
