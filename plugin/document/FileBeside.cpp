@@ -86,18 +86,6 @@ std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
   return standing;
 }
 
-bool SameEntry(const struct stat& one, const struct stat& other) {
-  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-// Whether the name in the folder still names the open file or link.
-bool StillNames(int folder, const std::string& name, int held) {
-  struct stat named {};
-  struct stat open {};
-  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &open) == 0 &&
-         SameEntry(named, open);
-}
-
 // Renames `made` to the free `name`, failing when anything was put there meanwhile. A file system
 // that can't rename that way gets a hard link, which refuses a taken name just as well.
 bool RenameToFreeName(int folder, const std::string& made, const std::string& name) {
@@ -109,9 +97,9 @@ bool RenameToFreeName(int folder, const std::string& made, const std::string& na
 // Renames the open file, still under the name it was made with, over what stood at the target, as
 // long as both names hold what they held.
 bool PutInPlace(int folder, const std::string& made, const std::string& name, const Standing& standing, int file) {
-  if (!StillNames(folder, made, file)) return false;
+  if (!NameHolds(folder, made, file)) return false;
   if (!standing.entry.valid()) return RenameToFreeName(folder, made, name);
-  return StillNames(folder, name, standing.entry.get()) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0;
+  return NameHolds(folder, name, standing.entry.get()) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0;
 }
 
 // The file, in place, gets the owner and mode it takes over, or the new file's mode.
@@ -139,7 +127,7 @@ std::pair<int, std::string> CreateBeside(int folder) {
 // Removes the new file that was not put in place. Another user may have swapped it for something of
 // theirs, in a folder open to them: that is neither renamed nor removed.
 void RemoveIfStillNamed(int folder, const std::string& made, int file) {
-  if (StillNames(folder, made, file)) ::unlinkat(folder, made.c_str(), 0);
+  if (NameHolds(folder, made, file)) ::unlinkat(folder, made.c_str(), 0);
 }
 
 // Has `fill` write the file and flushes it to the disk.
@@ -200,7 +188,7 @@ bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, 
   // In place, the file is given what it takes over, and the rename made durable. Where others may
   // write the folder without the sticky bit, one may have put a file of theirs under the new file's
   // name just before the rename, which then took theirs to the target: that is no success.
-  const bool finished = placed && StillNames(folder, name, descriptor) &&
+  const bool finished = placed && NameHolds(folder, name, descriptor) &&
                         GiveAttributes(descriptor, *standing, newFileMode) && ::fsync(folder) == 0;
   return std::fclose(file) == 0 && finished;
 }

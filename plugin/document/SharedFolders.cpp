@@ -89,6 +89,13 @@ bool MayFollow(const struct stat& folder, const struct stat& link) {
   return MayReplace(folder, link) || link.st_uid == folder.st_uid;
 }
 
+bool NameHolds(int folder, const std::string& name, int held) {
+  struct stat named {};
+  struct stat open {};
+  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
 FolderAndName OpenFolderOf(const std::string& path) {

@@ -21,6 +21,11 @@ bool MayReplace(const struct stat& folder, const struct stat& standing);
 // sticky, and there a link of this user's or of the folder's owner.
 bool MayFollow(const struct stat& folder, const struct stat& link);
 
+// Whether the name in the folder, not followed if it is a link, still names the open file, folder or
+// link `held`: what another user could have swapped meanwhile. Held open, its inode number can't be
+// given to anything else.
+bool NameHolds(int folder, const std::string& name, int held);
+
 // A path text holding NUL names nothing.
 bool HoldsNul(const std::string& text);
 

@@ -11,6 +11,7 @@
 
 #include "FileBeside.h"
 #include "FolderWalk.h"
+#include "SharedFolders.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ using Identity = std::pair<dev_t, ino_t>;
 using FolderModes = std::unordered_map<ino_t, mode_t>;
 
 Identity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
-
-// Whether the name in the folder names the open folder, which, held open, keeps its inode number.
-bool NameHolds(int folder, const std::string& name, int held) {
-  struct stat named {};
-  struct stat open {};
-  return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(held, &open) == 0 &&
-         IdentityOf(named) == IdentityOf(open);
-}
 
 bool CopyLink(int from, int into, const std::string& name) {
   std::array<char, kLongestLinkText> text{};
