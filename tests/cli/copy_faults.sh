@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# copy_folder_faults.sh TOLV_HOST: copyFile while system calls fail, the failures injected by
-# strace. A folder's listing that fails at once or part-way, a subfolder that can't be opened, a
-# file that can't be read, or a flush of the copy before its rename refuses the copy and leaves
-# nothing; a failed flush of the destination's folder after the rename answers a failure with the
-# copy whole in place. Traced through, no folder of a copy gets a mode other than owner-only before
-# the copy is renamed into place. Skipped (77) where strace can't trace.
+# copy_faults.sh TOLV_HOST: copyFile while system calls fail, the failures injected by strace. A
+# file copy whose own flush fails leaves the destination as it was and nothing beside it. A folder's
+# listing that fails at once or part-way, a subfolder that can't be opened, a file that can't be
+# read, or a flush of the copy before its rename refuses the copy and leaves nothing. A failed flush
+# of the destination's folder after the rename answers a failure with the copy whole in place, as
+# the rename may not survive a crash, for a file and a folder alike. Traced through, no folder of a
+# copy gets a mode other than owner-only before the copy is renamed into place. Skipped (77) where
+# strace can't trace.
 set -u
 shopt -s extglob
 host=$1
@@ -22,9 +24,21 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 failed=0
 fail() {
-  echo "copy_folder_faults: $*"
+  echo "copy_faults: $*"
   failed=1
 }
+
+# A file copy makes two flushes: the new file's, then its folder's after the rename.
+printf 'new\n' >new.txt
+for flush in 1 2; do
+  printf 'old\n' >destination.txt
+  copy "$refused" "$folder/new.txt" "$folder/destination.txt" strace -f -qq -o /dev/null \
+    -e trace=fsync -e inject=fsync:error=EIO:when="$flush"
+  [ -z "$(find . -name '.zelvo-*' -print -quit)" ] || fail "fsync $flush failing left $(ls -A)"
+  [ "$(cat destination.txt)" = "$([ "$flush" = 1 ] && echo old || echo new)" ] ||
+    fail "fsync $flush failing left the destination holding $(cat destination.txt)"
+done
+rm new.txt destination.txt
 mkdir -p source/sub source/many
 printf 'a\n' >source/a.json
 printf 'b\n' >source/sub/b.txt
