@@ -6,16 +6,10 @@
 # leaves nothing behind; the user's own empty folder there takes the copy. Acting as other users
 # takes the superuser: the test is skipped (77) otherwise.
 set -u
+tolv_host=$1
 host=$1
 source "$(dirname "$0")/copy_file.sh"
-if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: acting as other users takes the superuser"
-  exit 77
-fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-chmod 755 "$folder"
-cd "$folder" || exit 1
+source "$(dirname "$0")/other_user.sh"
 umask 022
 mkdir shared
 chmod 1777 shared

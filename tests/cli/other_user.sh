@@ -1,8 +1,8 @@
-# Sourced by the command-line tests that run tolv-host as another user (nobody) too, after they set
-# `tolv_host` and `document`. Acting as another user takes the superuser: the test is skipped (77)
-# otherwise. Makes a folder that anyone may pass through the working folder (removed when the test
-# ends), with the document copied to poster.ai, a home folder of nobody's, and host-as-nobody,
-# which runs tolv-host as nobody with that home.
+# Sourced by the command-line tests that run tolv-host as other users too, after they set
+# `tolv_host` and, when they open one, `document`. Acting as another user takes the superuser: the
+# test is skipped (77) otherwise. Makes a folder that anyone may pass through the working folder
+# (removed when the test ends), with the document copied to poster.ai, a home folder of nobody's,
+# and host-as-nobody, which runs tolv-host as nobody with that home.
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: running the host as another user takes the superuser"
   exit 77
@@ -11,8 +11,10 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 chmod 755 "$folder"
 cd "$folder" || exit 1
-cp "$document" poster.ai
-chmod 644 poster.ai
+if [ -n "${document:-}" ]; then
+  cp "$document" poster.ai
+  chmod 644 poster.ai
+fi
 mkdir home
 chown nobody home
 printf '#!/bin/sh\nHOME=%s/home exec setpriv --reuid=65534 --regid=65534 --clear-groups %s "$@"\n' \
