@@ -119,6 +119,31 @@ TEST_F(FileBesideTest, NoWrittenFileCarriesASetIdBit) {
   EXPECT_EQ(Read(pointed), "program");
 }
 
+// A link at the target gives the new file the mode of the file it points to, but never that file's
+// owner: what this user writes is not handed to another user through a link.
+TEST_F(FileBesideTest, ALinkAtTheTargetGivesItsFilesModeButNotItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file to another user";
+  const fs::path theirs = Write("theirs.txt", "theirs", 0640);
+  ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+  fs::create_symlink(theirs, folder_ / "link.txt");
+  const fs::path source = Write("source", "copied", 0600);
+  using Road = std::function<bool(const fs::path&)>;
+  for (const auto& [name, road] :
+       {std::pair<const char*, Road>{"written", [](const fs::path& to) { return WriteText(to, "copied"); }},
+        std::pair<const char*, Road>{
+            "copied", [&](const fs::path& to) { return ReplaceFileByCopy(source.string(), to.string()); }}}) {
+    fs::remove(folder_ / "link.txt");
+    fs::create_symlink(theirs, folder_ / "link.txt");
+    EXPECT_TRUE(road(folder_ / "link.txt")) << name;
+    struct stat made {};
+    ASSERT_EQ(::lstat((folder_ / "link.txt").c_str(), &made), 0) << name;
+    EXPECT_TRUE(S_ISREG(made.st_mode)) << name;
+    EXPECT_EQ(made.st_uid, ::geteuid()) << name;
+    EXPECT_EQ(made.st_mode & 07777, 0640u) << name;
+  }
+  EXPECT_EQ(Read(theirs), "theirs");
+}
+
 // Runs `check` in a child process as the user, as the superuser only can; its result, or false when
 // it couldn't. The child keeps the superuser as its saved user, so that PlantAs can act for others.
 template <typename Check>
