@@ -233,6 +233,21 @@ TEST_F(AtomicFileTest, TheRenameGoesOnlyOverWhatWasReadBeforeWriting) {
   }
 }
 
+// A link at the target gives the new file the mode of the file it points to, but never that file's
+// owner: what this user writes is not handed to another user through a link.
+TEST_F(AtomicFileTest, ALinkAtTheTargetGivesItsFilesModeButNotItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give a file to another user";
+  const fs::path theirs = Put(folder_ / "theirs.json", "theirs", 0640);
+  ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+  fs::create_symlink(theirs, folder_ / "link.json");
+  host::io::WriteFileAtomically((folder_ / "link.json").string(), "mine");
+  const struct stat made = StatusOf(folder_ / "link.json");
+  EXPECT_TRUE(S_ISREG(made.st_mode));
+  EXPECT_EQ(made.st_uid, ::geteuid());
+  EXPECT_EQ(made.st_mode & 07777, 0640u);
+  EXPECT_EQ(Contents(theirs), "theirs");
+}
+
 gid_t GroupOf(uid_t user) { return user == 0 ? 0 : kNobody; }
 
 // Takes on another user's identity (and group, without any other) while it lives, then the one it
