@@ -11,7 +11,8 @@
 # name, then again over the file there, whose contents are overwritten first so that the readers
 # show it replaced; copyFile of a folder goes to a new name and onto an empty folder. Every write
 # succeeds, outside readers read each file, nothing is left beside them, and where the volume keeps
-# modes a new file gets 0666 less the umask and a copy its source's. Skipped (77) where the volume
+# modes a new file gets 0666 less the umask and a copy its source's. Without the exclusive rename, a
+# folder others may write that has the sticky bit takes no file to a new name. Skipped (77) where the volume
 # can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's tools;
 # strace must be able to trace.
 set -u
@@ -198,5 +199,22 @@ done
 # The folder copy's counterpart: an empty folder, which it may take the place of.
 mkdir vol/emptied
 write_all "over the files there" vol/emptied
+
+# Without the exclusive rename a file can't go to a free name in a folder others may write that has
+# the sticky bit, where what another user put there meanwhile would be replaced: the writes there
+# fail and leave nothing, but a file of the user's own is still replaced.
+if [ "$volume" = no_exclusive_rename ]; then
+  mkdir -m 1777 vol/sticky
+  printf 'old\n' >vol/sticky/own.png
+  expect_reply '{"Results":[{"error":"Can'"'"'t write a file","exportSuccessful":false,"fileFormat":"png","fileName":"new","folderPath":"vol/sticky"},{"exportSuccessful":true,"fileFormat":"png","fileName":"own","folderPath":"vol/sticky"}],"eventType":"exportFile"}' \
+    --open poster.ai call exportFile '{"formats":["png"],"folderPath":"vol/sticky","scale":0.1,"jobs":[{"fileName":"new"},{"fileName":"own"}]}'
+  readable vol/sticky/own.png || fail "vol/sticky/own.png was not replaced"
+  saved=$("$host" --open poster.ai --save vol/sticky/new.ai call version 2>&1)
+  [[ $saved == *"vol/sticky/new.ai: cannot be written: its volume can't put a file in place"* ]] ||
+    fail "--save to a new name in a sticky folder: $saved"
+  copy "$refused" tree vol/sticky/tree
+  left=$(ls -A vol/sticky | grep -v '^own.png$' | tr '\n' ' ')
+  [ -z "$left" ] || fail "writes to new names in a sticky folder left $left"
+fi
 [ "$failed" -eq 0 ] && echo "ok"
 exit "$failed"
