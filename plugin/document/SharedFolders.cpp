@@ -154,6 +154,4 @@ FolderAndName OpenFolderOf(const std::string& path) {
 
 OwnedDescriptor OpenFolder(const std::string& path) { return WalkToFolder(path, {.endInOwnFolder = true}); }
 
-OwnedDescriptor MakeFolders(const std::string& path) {
-  return WalkToFolder(path, {.makeMissing = true});
-}
+OwnedDescriptor MakeFolders(const std::string& path) { return WalkToFolder(path, {.makeMissing = true}); }

@@ -98,7 +98,9 @@ bool WriteBandedImage(ImageOptions& options, const AIDoubleRect& bounds, const a
   return WriteFileAtomicallyWith(path.GetFullPath().as_UTF8(), [&](std::FILE* file) {
     const std::unique_ptr<RowEncoder> encoder = encoderFor(*size, file);
     // A band at a time, until an interruption comes: the writer then removes the file and lets it through.
-    const BandSink encode = [&encoder](const RasterBuffer& rows) { return !InterruptionPending() && encoder->Add(rows); };
+    const BandSink encode = [&encoder](const RasterBuffer& rows) {
+      return !InterruptionPending() && encoder->Add(rows);
+    };
     return RasterizeInBands(options, bounds, encode, error) && encoder->Finish();
   });
 }
