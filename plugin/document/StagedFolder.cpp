@@ -45,15 +45,16 @@ bool WriteAll(int file, const char* data, size_t size) {
   return true;
 }
 
-// A chunk at a time until an interruption comes.
+// A chunk at a time; a large file stops between its chunks when an interruption comes (the walk
+// looks for one between files).
 bool CopyData(int from, int into, std::vector<char>& buffer) {
-  while (!InterruptionPending()) {
+  for (;;) {
     const ssize_t count = ::read(from, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return count == 0;
     if (!WriteAll(into, buffer.data(), static_cast<size_t>(count))) return false;
+    if (static_cast<size_t>(count) == buffer.size() && InterruptionPending()) return false;
   }
-  return false;
 }
 
 // A file of the copy is made under its own name, as nobody else can enter the copy yet, and given
