@@ -29,6 +29,8 @@ constexpr int kTemporaryAttempts = 100;
 constexpr mode_t kWhileWritten = 0600;
 constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 constexpr const char* kChangedMeanwhile = "its folder changed while it was written";
+constexpr const char* kNoExclusiveRename =
+    "its volume can't put a file in place without risking another user's in a folder others share";
 
 [[noreturn]] void FailToWrite(const std::string& path, const char* reason) {
   throw std::runtime_error(path + ": cannot be written: " + reason);
@@ -59,12 +61,33 @@ bool NamesOpenFile(int folder, const std::string& name, int file) {
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-// Renames to a name that was free, failing (EEXIST) when anything was put there meanwhile. A file
-// system that can't rename that way gets a hard link, which refuses a taken name just as well.
-bool RenameToFreeName(int folder, const std::string& from, const std::string& to) {
-  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL) return false;
-  return ::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0 && ::unlinkat(folder, from.c_str(), 0) == 0;
+// Renames to a name that was free, failing when anything was put there meanwhile: nullptr, or why
+// not. A volume that can't rename that way (sshfs, exFAT) gets a hard link, which refuses a taken
+// name as well. The link put what `from` held there: the new file while `from` still names it, also
+// on a volume whose inode numbers don't hold across a link (sshfs gives the new name a number of its
+// own). One that can do neither (exFAT) gets a rename just after a look.
+const char* RenameToFreeName(int folder, const std::string& from, const std::string& to, int file) {
+  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+    return NamesOpenFile(folder, to, file) ? nullptr : kChangedMeanwhile;
+  if (errno == EINVAL && ::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) {
+    const bool linked = NamesOpenFile(folder, to, file) || NamesOpenFile(folder, from, file);
+    return linked && ::unlinkat(folder, from.c_str(), 0) == 0 ? nullptr : kChangedMeanwhile;
+  }
+  if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+    if (RenameAfterLookingFree(folder, from, to)) return NamesOpenFile(folder, to, file) ? nullptr : kChangedMeanwhile;
+    if (errno == EACCES) return kNoExclusiveRename;
+  }
+  return errno == EEXIST ? kChangedMeanwhile : std::strerror(errno);
+}
+
+// Gives the open file, made owner-only, its permissions. A volume that keeps no modes of its own
+// (exFAT, FAT: the new file reads back with the volume's fixed mode) may refuse; the file then keeps
+// the volume's mode, as `cp` leaves it. 0 or the errno of the failure.
+int GiveMode(int fd, mode_t mode) {
+  if (::fchmod(fd, mode) == 0) return 0;
+  const int error = errno;
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && (status.st_mode & 077) != 0 ? 0 : error;
 }
 
 // The owner is given back where this user may (a group of its own at least); the permissions
@@ -72,7 +95,7 @@ bool RenameToFreeName(int folder, const std::string& from, const std::string& to
 int GiveAttributes(int fd, mode_t mode, uid_t owner, gid_t group) {
   const bool owned = ::fchown(fd, owner, group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
   static_cast<void>(owned);  // not owned: the file stays this user's, as any file it writes
-  return ::fchmod(fd, mode) == 0 ? 0 : errno;
+  return GiveMode(fd, mode);
 }
 
 std::filesystem::path FolderOf(const std::string& path) {
@@ -179,16 +202,16 @@ void AtomicFile::WriteAt(uint64_t offset, std::string_view bytes) {
   }
 }
 
-// Renames the new file over the target while both names still hold what they held: nullptr, or why not.
+// Renames the new file over the target while both names still hold what they held: nullptr, or why
+// not. Where others may write the folder without the sticky bit, one may have put a file of theirs
+// under the new file's name just before the rename, which then took theirs to the target: that is
+// no success either.
 const char* AtomicFile::PutInPlace() const {
   if (!NamesOpenFile(folder_.get(), temporary_, fd_)) return kChangedMeanwhile;
-  if (!replaced_.entry.valid()) {
-    if (RenameToFreeName(folder_.get(), temporary_, name_)) return nullptr;
-    return errno == EEXIST ? kChangedMeanwhile : std::strerror(errno);
-  }
+  if (!replaced_.entry.valid()) return RenameToFreeName(folder_.get(), temporary_, name_, fd_);
   if (!NamesOpenFile(folder_.get(), name_, replaced_.entry.get())) return kChangedMeanwhile;
-  return ::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) == 0 ? nullptr
-                                                                                          : std::strerror(errno);
+  if (::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) != 0) return std::strerror(errno);
+  return NamesOpenFile(folder_.get(), name_, fd_) ? nullptr : kChangedMeanwhile;
 }
 
 // Closes the new file and removes it, unless another user put something else under its name.
@@ -207,16 +230,12 @@ void AtomicFile::Commit() {
     FailToWrite(path_, reason.c_str());
   }
   pending_.reset();
-  // Where others may write the folder without the sticky bit, one may have put a file of theirs
-  // under the new file's name just before the rename, which then took theirs to the target.
-  const bool inPlace = NamesOpenFile(folder_.get(), name_, fd_);
   // In place, the file takes over what it replaces, and the rename is made durable.
   int error = GiveAttributes(fd_, replaced_.mode, replaced_.owner, replaced_.group);
   if (::close(fd_) != 0 && error == 0) error = errno;
   fd_ = -1;
-  if (::fsync(folder_.get()) != 0 && error == 0) error = errno;
+  if (!FlushFolder(folder_.get()) && error == 0) error = errno;
   if (error != 0) FailToWrite(path_, std::strerror(error));
-  if (!inPlace) FailToWrite(path_, kChangedMeanwhile);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {

@@ -13,6 +13,12 @@
 // or still nothing, and the new file's name must still name it; otherwise the write fails and
 // leaves the target as it was. In a folder other users may write without the sticky bit they may
 // still swap the target between that last look and the rename: the new file then replaces theirs.
+//
+// The folder is reached through a path descriptor, so that a folder this user may write but not
+// read (a drop box) takes the file; only its flush is left out there. On a volume that can't rename
+// to a free name only (sshfs, exFAT), the new file is linked there instead, and where it can't link
+// either (exFAT) renamed just after a look that the name is still free, which a shared sticky
+// folder refuses. A volume that keeps no modes or owners of its own keeps its fixed ones.
 #pragma once
 
 #include <sys/types.h>

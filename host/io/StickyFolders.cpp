@@ -16,10 +16,6 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int kMostLinksOnAPath = 40;
 
-bool IsSharedSticky(const struct stat& folder) {
-  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
 // Puts the names of the path on the stack of names still to walk, the first on top; empty names
 // and "." walk nowhere and are left out.
 void PushNames(std::string_view path, std::vector<std::string>& toWalk) {
@@ -83,8 +79,31 @@ FileDescriptor Walk(std::string_view path) {
 
 }  // namespace
 
+bool IsSharedSticky(const struct stat& folder) {
+  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 bool MayReplace(const struct stat& folder, const struct stat& entry) {
   return !IsSharedSticky(folder) || entry.st_uid == ::geteuid();
+}
+
+bool RenameAfterLookingFree(int folder, const std::string& from, const std::string& to) {
+  struct stat holder {};
+  struct stat standing {};
+  if (::fstat(folder, &holder) != 0) return false;
+  if (IsSharedSticky(holder)) {
+    errno = EACCES;
+    return false;
+  }
+  if (::fstatat(folder, to.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) errno = EEXIST;
+  if (errno != ENOENT) return false;
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+}
+
+bool FlushFolder(int folder) {
+  const FileDescriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!readable.valid()) return errno == EACCES;
+  return ::fsync(readable.get()) == 0;
 }
 
 FolderAndName OpenFolderOf(const std::string& path) {
@@ -93,8 +112,7 @@ FolderAndName OpenFolderOf(const std::string& path) {
   if (path.find('\0') != std::string::npos) errno = EINVAL;
   else if (name.empty() || name == "." || name == "..") errno = path.empty() ? ENOENT : EISDIR;
   else {
-    const FileDescriptor reached = Walk(std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1));
-    FileDescriptor folder(reached.valid() ? ::openat(reached.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+    FileDescriptor folder = Walk(std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1));
     if (folder.valid()) return {std::move(folder), std::move(name)};
   }
   return {FileDescriptor(), ""};

@@ -13,11 +13,25 @@
 
 namespace host::io {
 
+// Whether others may add entries to the folder, and the sticky bit keeps them from removing each
+// other's.
+bool IsSharedSticky(const struct stat& folder);
 // Whether this user may put something in the place of the entry of the folder: anything, unless
-// the folder has the sticky bit and its group or others may write it; there only its own entries.
+// the folder is shared and sticky; there only its own entries.
 bool MayReplace(const struct stat& folder, const struct stat& entry);
 
-// The folder that holds the last name of a path, open for reading, and that name. The path is
+// Renames `from` to `to` in the folder just after a look that `to` is still free, for a volume that
+// can neither rename only to a free name nor link: as safe as a rename gets in a folder others may
+// write without the sticky bit. In a shared sticky folder it could replace an entry another user put
+// there meanwhile, and is refused (EACCES).
+bool RenameAfterLookingFree(int folder, const std::string& from, const std::string& to);
+
+// Flushes the folder's entries to the disk. A folder this user can't open for reading (a drop box,
+// which it may write and pass through) can't be flushed and is left as it is: true then.
+bool FlushFolder(int folder);
+
+// The folder that holds the last name of a path (a path descriptor, which needs no right to read
+// the folder), and that name. The path is
 // walked a name at a time from the root or the working folder and every link on the way is read
 // and walked in its turn, as the kernel would, but a link of another user in a shared sticky
 // folder is not followed, unless it is the folder owner's. On failure the folder is invalid and

@@ -86,20 +86,34 @@ std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
   return standing;
 }
 
-// Renames `made` to the free `name`, failing when anything was put there meanwhile. A file system
-// that can't rename that way gets a hard link, which refuses a taken name just as well.
-bool RenameToFreeName(int folder, const std::string& made, const std::string& name) {
-  if (::renameat2(folder, made.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+// The new file, linked under the free name, is in place when the name holds it. The link put what
+// `made` held there, so a volume whose inode numbers don't hold across a link (sshfs gives the new
+// name a number of its own) still has it in place while `made` names it.
+bool LinkedInPlace(int folder, const std::string& made, const std::string& name, int file) {
+  return (NameHolds(folder, name, file) || NameHolds(folder, made, file)) && ::unlinkat(folder, made.c_str(), 0) == 0;
+}
+
+// Puts the new file under the free `name`, failing when anything was put there meanwhile.
+bool RenameToFreeName(int folder, const std::string& made, const std::string& name, int file) {
+  if (::renameat2(folder, made.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+    return NameHolds(folder, name, file);
+  // A file system that can't rename that way gets a hard link, which refuses a taken name as well.
   if (errno != EINVAL) return false;
-  return ::linkat(folder, made.c_str(), folder, name.c_str(), 0) == 0 && ::unlinkat(folder, made.c_str(), 0) == 0;
+  if (::linkat(folder, made.c_str(), folder, name.c_str(), 0) == 0) return LinkedInPlace(folder, made, name, file);
+  // One that can do neither (exFAT) a rename just after a look.
+  return (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) && RenameAfterLookingFree(folder, made, name) &&
+         NameHolds(folder, name, file);
 }
 
 // Renames the open file, still under the name it was made with, over what stood at the target, as
-// long as both names hold what they held.
+// long as both names hold what they held. Where others may write the folder without the sticky bit,
+// one may have put a file of theirs under the new file's name just before the rename, which then
+// took theirs to the target: that is no success either.
 bool PutInPlace(int folder, const std::string& made, const std::string& name, const Standing& standing, int file) {
   if (!NameHolds(folder, made, file)) return false;
-  if (!standing.entry.valid()) return RenameToFreeName(folder, made, name);
-  return NameHolds(folder, name, standing.entry.get()) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0;
+  if (!standing.entry.valid()) return RenameToFreeName(folder, made, name, file);
+  return NameHolds(folder, name, standing.entry.get()) && ::renameat(folder, made.c_str(), folder, name.c_str()) == 0 &&
+         NameHolds(folder, name, file);
 }
 
 // The file, in place, gets the owner and mode it takes over, or the new file's mode.
@@ -110,7 +124,7 @@ bool GiveAttributes(int file, const Standing& standing, mode_t newFileMode) {
     // Not owned: the file stays this user's, as any file it writes.
     static_cast<void>(owned);
   }
-  return ::fchmod(file, standing.mode.value_or(newFileMode) & kPermissionBits & ~kSetIdBits) == 0;
+  return GiveMode(file, standing.mode.value_or(newFileMode) & kPermissionBits & ~kSetIdBits);
 }
 
 // Creates an owner-only file under a fresh name in the folder. The descriptor, invalid on failure,
@@ -130,21 +144,23 @@ void RemoveIfStillNamed(int folder, const std::string& made, int file) {
   if (NameHolds(folder, made, file)) ::unlinkat(folder, made.c_str(), 0);
 }
 
-// Has `fill` write the file and flushes it to the disk.
+// Has `fill` write the file and flushes it to the disk; false too when an interruption came
+// meanwhile, so that the file is removed before it is let through.
 bool FillAndSync(std::FILE* file, const FileFiller& fill) {
-  return fill(file) && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  return fill(file) && std::fflush(file) == 0 && !InterruptionPending() && ::fsync(::fileno(file)) == 0;
 }
 
-// Copies the open regular file into the file.
+// Copies the open regular file into the file, a chunk at a time until an interruption comes.
 bool CopyInto(int source, std::FILE* file) {
   std::vector<char> buffer(kCopyBufferBytes);
-  for (;;) {
+  while (!InterruptionPending()) {
     const ssize_t count = ::read(source, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return false;
     if (count == 0) return true;
     if (std::fwrite(buffer.data(), 1, static_cast<size_t>(count), file) != static_cast<size_t>(count)) return false;
   }
+  return false;
 }
 
 }  // namespace
@@ -163,16 +179,32 @@ std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std
   return std::nullopt;
 }
 
+bool GiveMode(int made, mode_t mode) {
+  if (::fchmod(made, mode) == 0) return true;
+  struct stat status {};
+  return ::fstat(made, &status) == 0 && (status.st_mode & 077) != 0;
+}
+
+std::optional<struct stat> NewFileStatus(int folder) {
+  const auto [probe, probeName] = CreateBeside(folder);
+  if (probe < 0) return std::nullopt;
+  struct stat status {};
+  const bool looked = ::fstat(probe, &status) == 0;
+  ::close(probe);
+  const bool removed = ::unlinkat(folder, probeName.c_str(), 0) == 0;
+  return looked && removed ? std::optional(status) : std::nullopt;
+}
+
 bool CanReplaceFile(const std::string& path) {
   const FolderAndName target = OpenFolderOf(path);
-  if (!target.folder.valid() || !LookAtTarget(target.folder.get(), target.name)) return false;
-  const auto [probe, probeName] = CreateBeside(target.folder.get());
-  if (probe < 0) return false;
-  ::close(probe);
-  return ::unlinkat(target.folder.get(), probeName.c_str(), 0) == 0;
+  return target.folder.valid() && LookAtTarget(target.folder.get(), target.name) &&
+         NewFileStatus(target.folder.get()).has_value();
 }
 
 bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, mode_t newFileMode) {
+  // An interruption waits until the new file is renamed or removed, so that none is left half made
+  // beside the target, outside any folder the host cleans up.
+  const InterruptionsHeld held;
   const std::optional<Standing> standing = LookAtTarget(folder, name);
   if (!standing) return false;
   const auto [descriptor, made] = CreateBeside(folder);
@@ -185,11 +217,8 @@ bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, 
   }
   const bool placed = FillAndSync(file, fill) && PutInPlace(folder, made, name, *standing, descriptor);
   if (!placed) RemoveIfStillNamed(folder, made, descriptor);
-  // In place, the file is given what it takes over, and the rename made durable. Where others may
-  // write the folder without the sticky bit, one may have put a file of theirs under the new file's
-  // name just before the rename, which then took theirs to the target: that is no success.
-  const bool finished = placed && NameHolds(folder, name, descriptor) &&
-                        GiveAttributes(descriptor, *standing, newFileMode) && ::fsync(folder) == 0;
+  // In place, the file is given what it takes over, and the rename made durable.
+  const bool finished = placed && GiveAttributes(descriptor, *standing, newFileMode) && FlushFolder(folder);
   return std::fclose(file) == 0 && finished;
 }
 
@@ -201,9 +230,6 @@ bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
 bool CopyBesideIn(int source, int folder, const std::string& name) {
   struct stat status {};
   if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  // The copy is made beside the destination, outside any folder the host cleans up: an
-  // interruption waits until it is renamed or removed, so that no partial copy is left there.
-  const InterruptionsHeld held;
   return WriteBesideIn(
       folder, name, [source](std::FILE* file) { return CopyInto(source, file); }, status.st_mode);
 }

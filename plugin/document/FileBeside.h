@@ -17,8 +17,19 @@
 // without it, they may still swap the target between that last look and the rename: the file
 // written then replaces theirs, with the attributes read before; and what they put under the new
 // file's name just before the rename goes to the target instead, which fails the write.
+//
+// A free target is taken by a rename that refuses a taken name, or where the volume can't rename
+// that way (sshfs, exFAT) by a hard link, which refuses one as well; on a volume that can do neither
+// (exFAT), by a rename just after a look that the name is still free, which in a shared sticky
+// folder could replace another user's entry and is refused there. A volume that keeps no modes or
+// owners of its own keeps its fixed ones, as `cp` leaves them.
+//
+// SIGINT and SIGTERM wait while a file is written; one that comes meanwhile stops the writing (between
+// the chunks a copy reads, or when the fill is done), the new file is removed, and then it is let
+// through.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -43,6 +54,15 @@ void SetBesideNameSource(BesideNameSource source);
 // EEXIST), by a file, a link or a folder of anyone's, is left as it is and another drawn. The name
 // made; nothing when `make` fails otherwise or no free name came in a hundred draws.
 std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std::string& name)>& make);
+
+// Gives an entry made owner-only, open, the permission bits. A volume that keeps no modes of its own
+// (exFAT, FAT: what is made owner-only reads back with the volume's fixed mode) may refuse; the
+// entry then keeps the volume's mode, as `cp` leaves it, and that is no failure.
+bool GiveMode(int made, mode_t mode);
+// What an entry this user makes in the open folder reads back as there (owner, mode): a file made
+// owner-only under a fresh name, looked at and removed again; nothing when it can't be made. Tells
+// what a volume that keeps no modes or owners of its own gives every entry.
+std::optional<struct stat> NewFileStatus(int folder);
 
 // Whether the writers could put a file at the path, as far as can be known without writing it:
 // nothing or anything but a folder stands there and may be put in its place, and a new file is

@@ -48,9 +48,9 @@ bool CreateNewDirectory(const std::string& path, ai::FilePath& out) {
     const fs::path full(made.GetFullPath().as_UTF8());
     if (!ai::FilePath(ai::UnicodeString(TopLevelFolder(full).string()), kNativeText, kKeepLinkText).Exists(false))
       return false;
-    std::error_code error;
-    fs::create_directories(full, error);
-    if (error) return false;
+    // Made one folder at a time from the one above it, so that no link planted on the way in a
+    // shared folder leads the folders somewhere else.
+    if (!MakeFolders(full.string()).valid()) return false;
     out = made;
     return made.Exists(false);
   } catch (const std::exception&) {

@@ -15,8 +15,9 @@
 
 // Creates the folder and every missing folder above it. False for an empty text, one that is not
 // UTF-8, or a lone "~", when the top-level folder of its full path doesn't exist, or when a folder
-// can't be made; a short name ("z") is a folder like any other. `out` is set only when the
-// folders were made. The working folder is left alone.
+// can't be made; a short name ("z") is a folder like any other. The folders are made as
+// MakeFolders makes them: another user's link on the way in a shared sticky folder fails it before
+// anything is made. `out` is set only when the folders were made. The working folder is left alone.
 bool CreateNewDirectory(const std::string& path, ai::FilePath& out);
 // The full path of the folder with the name added as its last component; nothing is checked.
 // Throws ai::Error when the host refuses the folder's text.

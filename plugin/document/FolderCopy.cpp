@@ -74,5 +74,7 @@ std::string CopyTarget(const std::string& source, const std::string& target) {
 
 bool CopyFileOrFolder(const std::string& source, const std::string& target) {
   if (HoldsNul(source) || HoldsNul(target)) return false;
-  return IsFolder(source) ? CopyFolder(source, target) : ReplaceFileByCopy(source, target);
+  if (IsFolder(source)) return CopyFolder(source, target);
+  // A folder still there, or a link to one, is one CopyTarget could not go into.
+  return !IsFolder(target) && ReplaceFileByCopy(source, target);
 }

@@ -1,6 +1,7 @@
 // Holds back an interruption (SIGINT, SIGTERM) of this thread while it lives; one that came
 // meanwhile is taken when it ends. Held around work that leaves files of its own beside a target,
-// so that none is left there half made.
+// so that none is left there half made: long work looks between its steps whether one is pending,
+// and if so stops and removes what it made, so that the interruption is let through soon.
 #pragma once
 
 #include <pthread.h>
@@ -22,3 +23,9 @@ class InterruptionsHeld {
  private:
   sigset_t before_{};
 };
+
+// Whether an interruption is waiting to be let through.
+inline bool InterruptionPending() {
+  sigset_t pending;
+  return sigpending(&pending) == 0 && (sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1);
+}

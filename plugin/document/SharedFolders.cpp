@@ -13,6 +13,7 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int kMostLinksFollowed = 40;
 constexpr size_t kLinkTextBytes = 4096;
+constexpr mode_t kNewFolder = 0777;
 
 // A path's components in order; empty ones and "." are left out.
 std::deque<std::string> ComponentsOf(std::string_view path) {
@@ -46,16 +47,43 @@ bool ReadFollowedLink(int folder, const std::string& name, const struct stat& li
   return true;
 }
 
+// What a walk does beyond following the path.
+struct WalkRules {
+  // Makes a missing folder on the way, from the folder above it.
+  bool makeMissing = false;
+  // The folder it ends in, when it stands in a shared sticky folder, must be this user's.
+  bool endInOwnFolder = false;
+};
+
+// Looks at the name in the folder, not following a link; a missing folder is made first when the
+// rules say so (or looked at as it is, should it have been made meanwhile).
+bool LookAt(int folder, const std::string& name, const WalkRules& rules, struct stat& standing) {
+  if (::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) return true;
+  if (!rules.makeMissing || errno != ENOENT) return false;
+  if (::mkdirat(folder, name.c_str(), kNewFolder) != 0 && errno != EEXIST) return false;
+  return ::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Whether the folder that the walk ends in may be written in, standing in `holder`.
+bool MayEndIn(int holder, const struct stat& folder, const WalkRules& rules) {
+  if (!rules.endInOwnFolder) return true;
+  struct stat above {};
+  if (::fstat(holder, &above) != 0) return false;
+  if (MayReplace(above, folder)) return true;
+  errno = EACCES;
+  return false;
+}
+
 // Walks the components from the folder `at`, each a folder or a link that leads to one; the folder
 // reached (a path descriptor), or an invalid one. A link's text takes its place in what is left to
 // walk, from the root when it is absolute.
-OwnedDescriptor Walk(OwnedDescriptor at, std::deque<std::string> rest) {
+OwnedDescriptor Walk(OwnedDescriptor at, std::deque<std::string> rest, const WalkRules& rules) {
   int followed = 0;
   while (at.valid() && !rest.empty()) {
     const std::string name = std::move(rest.front());
     rest.pop_front();
     struct stat standing {};
-    if (::fstatat(at.get(), name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) != 0) return OwnedDescriptor(-1);
+    if (!LookAt(at.get(), name, rules, standing)) return OwnedDescriptor(-1);
     if (S_ISLNK(standing.st_mode)) {
       std::string text;
       if (++followed > kMostLinksFollowed || !ReadFollowedLink(at.get(), name, standing, text))
@@ -65,14 +93,16 @@ OwnedDescriptor Walk(OwnedDescriptor at, std::deque<std::string> rest) {
       if (text.starts_with('/')) at = StartOf(text);
       continue;
     }
+    if (rest.empty() && !MayEndIn(at.get(), standing, rules)) return OwnedDescriptor(-1);
     // A folder swapped for a link since it was looked at is not followed: O_NOFOLLOW refuses it.
     at = OwnedDescriptor(::openat(at.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
   return at;
 }
 
-OwnedDescriptor OpenForReading(const OwnedDescriptor& reached) {
-  return OwnedDescriptor(reached.valid() ? ::openat(reached.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+OwnedDescriptor WalkToFolder(const std::string& path, const WalkRules& rules) {
+  if (HoldsNul(path) || path.empty()) return OwnedDescriptor(-1);
+  return Walk(StartOf(path), ComponentsOf(path), rules);
 }
 
 }  // namespace
@@ -96,6 +126,20 @@ bool NameHolds(int folder, const std::string& name, int held) {
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
+bool RenameAfterLookingFree(int folder, const std::string& from, const std::string& to) {
+  struct stat holder {};
+  struct stat standing {};
+  if (::fstat(folder, &holder) != 0 || IsSharedSticky(holder)) return false;
+  if (::fstatat(folder, to.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) return false;
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+}
+
+bool FlushFolder(int folder) {
+  const OwnedDescriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!readable.valid()) return errno == EACCES;
+  return ::fsync(readable.get()) == 0;
+}
+
 bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
 FolderAndName OpenFolderOf(const std::string& path) {
@@ -103,12 +147,11 @@ FolderAndName OpenFolderOf(const std::string& path) {
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (HoldsNul(path) || name.empty() || name == "." || name == "..") return {OwnedDescriptor(-1), ""};
   const std::string_view above = std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1);
-  OwnedDescriptor folder = OpenForReading(Walk(StartOf(above), ComponentsOf(above)));
+  OwnedDescriptor folder = Walk(StartOf(above), ComponentsOf(above), {});
   if (!folder.valid()) return {OwnedDescriptor(-1), ""};
   return {std::move(folder), std::move(name)};
 }
 
-OwnedDescriptor OpenFolder(const std::string& path) {
-  if (HoldsNul(path) || path.empty()) return OwnedDescriptor(-1);
-  return OpenForReading(Walk(StartOf(path), ComponentsOf(path)));
-}
+OwnedDescriptor OpenFolder(const std::string& path) { return WalkToFolder(path, {.endInOwnFolder = true}); }
+
+OwnedDescriptor MakeFolders(const std::string& path) { return WalkToFolder(path, {.makeMissing = true}); }

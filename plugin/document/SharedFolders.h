@@ -3,6 +3,9 @@
 // under a name this user is about to write, or in a path it is about to follow. What another user
 // planted there is neither replaced nor followed, by any user, the superuser included: the rule the
 // kernel's protected-regular and protected-symlinks settings give, whether or not they are on.
+//
+// Folders are reached and written through path descriptors, which need no right to read the
+// folder: a drop box (a folder this user may write and pass through but not list) takes files too.
 #pragma once
 
 #include <sys/stat.h>
@@ -26,10 +29,20 @@ bool MayFollow(const struct stat& folder, const struct stat& link);
 // given to anything else.
 bool NameHolds(int folder, const std::string& name, int held);
 
+// Renames `from` to `to` in the folder just after a look that `to` is still free: for a volume that
+// can't rename only to a free name (nor, for a file, link), as safe as a rename gets in a folder
+// others may write without the sticky bit. In a shared sticky folder it could replace an entry
+// another user put there meanwhile, and is refused.
+bool RenameAfterLookingFree(int folder, const std::string& from, const std::string& to);
+
+// Flushes the open folder's entries to the disk. A folder this user can't open for reading (a drop
+// box) can't be flushed, and is left as it is; true then.
+bool FlushFolder(int folder);
+
 // A path text holding NUL names nothing.
 bool HoldsNul(const std::string& text);
 
-// The folder that holds a path's last component, open for reading, with that component's name.
+// The folder that holds a path's last component (a path descriptor), with that component's name.
 // Links on the way are followed as the kernel follows them, but a link MayFollow refuses fails
 // the walk, as does a path that holds a NUL or ends in no name ("", "/", ".", "..", "name/").
 // An invalid descriptor and an empty name on failure.
@@ -38,5 +51,11 @@ struct FolderAndName {
   std::string name;
 };
 FolderAndName OpenFolderOf(const std::string& path);
-// The same for a folder itself, open for reading; invalid on failure.
+// The folder a path names (a path descriptor), reached the same way, for a write that goes into
+// it in place of the entry the path names: in a shared sticky folder that must be this user's own,
+// as anything written in its place would. Invalid on failure.
 OwnedDescriptor OpenFolder(const std::string& path);
+// The folder a path names, making each missing folder on the way in turn, from the folder above
+// it, with the permissions of a new folder (0777 less the umask); a link on the way is followed or
+// refused as OpenFolderOf does before anything below it is made. Invalid on failure.
+OwnedDescriptor MakeFolders(const std::string& path);

@@ -11,6 +11,7 @@
 
 #include "FileBeside.h"
 #include "FolderWalk.h"
+#include "InterruptionsHeld.h"
 #include "SharedFolders.h"
 
 namespace {
@@ -44,12 +45,15 @@ bool WriteAll(int file, const char* data, size_t size) {
   return true;
 }
 
+// A chunk at a time; a large file stops between its chunks when an interruption comes (the walk
+// looks for one between files).
 bool CopyData(int from, int into, std::vector<char>& buffer) {
   for (;;) {
     const ssize_t count = ::read(from, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return count == 0;
     if (!WriteAll(into, buffer.data(), static_cast<size_t>(count))) return false;
+    if (static_cast<size_t>(count) == buffer.size() && InterruptionPending()) return false;
   }
 }
 
@@ -63,12 +67,12 @@ bool CopyRegularFile(int from, int into, const std::string& name, std::vector<ch
   const OwnedDescriptor copy(
       ::openat(into, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
   return copy.valid() && CopyData(source.get(), copy.get(), buffer) &&
-         ::fchmod(copy.get(), status.st_mode & kCopiedModeBits) == 0;
+         GiveMode(copy.get(), status.st_mode & kCopiedModeBits);
 }
 
 // Copies what the walk goes through in the source to the same place in the copy: files, links as
 // links, folders made owner-only, their modes recorded for later; anything else fails the walk, as
-// does the copy itself met in the source.
+// do the copy itself met in the source and an interruption.
 class TreeCopy : public FolderVisitor {
  public:
   TreeCopy(int top, FolderModes& modes)
@@ -78,6 +82,7 @@ class TreeCopy : public FolderVisitor {
   }
 
   Step Visit(int folder, const ListedEntry& entry) override {
+    if (InterruptionPending()) return Step::kFail;
     const int into = copy_.get();
     switch (entry.kind) {
       case DT_LNK: return CopyLink(folder, into, entry.name) ? Step::kNext : Step::kFail;
@@ -117,7 +122,7 @@ class ModeGiving : public FolderVisitor {
     struct stat status {};
     if (::fstat(folder, &status) != 0) return false;
     const auto mode = modes_.find(status.st_ino);
-    return mode != modes_.end() && ::fchmod(folder, mode->second) == 0;
+    return mode != modes_.end() && GiveMode(folder, mode->second);
   }
 
  private:
@@ -136,6 +141,19 @@ class Removal : public FolderVisitor {
   }
 };
 
+// Whether the folder just made in the holder, open as `made`, is the one made there and not one
+// another user put in its place: this user's and owner-only. A volume that keeps no modes or owners
+// of its own (exFAT) gives every entry the same fixed ones, and a remote one may give its own owner:
+// there the folder must read back as a new file of this user's does.
+bool IsMadeHere(int holder, int made) {
+  struct stat status {};
+  if (::fstat(made, &status) != 0) return false;
+  if (status.st_uid == ::geteuid() && (status.st_mode & 077) == 0) return true;
+  const std::optional<struct stat> fresh = NewFileStatus(holder);
+  const bool keepsModes = fresh && (fresh->st_mode & 077) == 0;
+  return fresh && status.st_uid == fresh->st_uid && (!keepsModes || (status.st_mode & 077) == 0);
+}
+
 }  // namespace
 
 StagedFolder::StagedFolder(int holder) : holder_(holder) {
@@ -147,9 +165,7 @@ StagedFolder::StagedFolder(int holder) : holder_(holder) {
     ::unlinkat(holder, made->c_str(), AT_REMOVEDIR);
     return;
   }
-  struct stat status {};
-  // Only the folder made here, not one another user put in its place.
-  if (::fstat(top.get(), &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) return;
+  if (!IsMadeHere(holder, top.get())) return;
   name_ = *made;
   top_ = std::move(top);
 }
@@ -171,8 +187,8 @@ bool StagedFolder::PutInPlace(const std::string& name, const CopyDestination& de
   if (!Rename(name, destination) || !NameHolds(holder_, name, top_.get())) return false;
   placed_ = true;
   ModeGiving modes(modes_);
-  const bool given = WalkFolder(top_.get(), modes) && ::fchmod(top_.get(), destination.mode) == 0;
-  return ::fsync(holder_) == 0 && given;
+  const bool given = WalkFolder(top_.get(), modes) && GiveMode(top_.get(), destination.mode);
+  return FlushFolder(holder_) && given;
 }
 
 // Over the empty folder looked at, or to a name still free.
@@ -182,8 +198,8 @@ bool StagedFolder::Rename(const std::string& name, const CopyDestination& destin
     return NameHolds(holder_, name, destination.emptyFolder.get()) &&
            ::renameat(holder_, name_.c_str(), holder_, name.c_str()) == 0;
   if (::renameat2(holder_, name_.c_str(), holder_, name.c_str(), RENAME_NOREPLACE) == 0) return true;
-  // A file system that can't refuse a taken name that way still refuses one that is not an empty folder.
-  return errno == EINVAL && ::renameat(holder_, name_.c_str(), holder_, name.c_str()) == 0;
+  // A volume that can't refuse a taken name that way (sshfs, exFAT) gets a rename just after a look.
+  return errno == EINVAL && RenameAfterLookingFree(holder_, name_, name);
 }
 
 void StagedFolder::Remove() {

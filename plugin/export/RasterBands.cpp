@@ -8,6 +8,7 @@
 #include "ExportRasterImage.h"
 #include "base/ContextScopes.h"
 #include "document/FileHelpers.h"
+#include "document/InterruptionsHeld.h"
 
 namespace {
 
@@ -96,7 +97,10 @@ bool WriteBandedImage(ImageOptions& options, const AIDoubleRect& bounds, const a
   if (!size) return false;
   return WriteFileAtomicallyWith(path.GetFullPath().as_UTF8(), [&](std::FILE* file) {
     const std::unique_ptr<RowEncoder> encoder = encoderFor(*size, file);
-    const BandSink encode = [&encoder](const RasterBuffer& rows) { return encoder->Add(rows); };
+    // A band at a time, until an interruption comes: the writer then removes the file and lets it through.
+    const BandSink encode = [&encoder](const RasterBuffer& rows) {
+      return !InterruptionPending() && encoder->Add(rows);
+    };
     return RasterizeInBands(options, bounds, encode, error) && encoder->Finish();
   });
 }

@@ -2,9 +2,11 @@
 # copy_folders_shared.sh TOLV_HOST: copyFile into a folder anyone may write that has the sticky bit,
 # by the superuser and by another user alike, where a third user (nobody) put things first. Their
 # empty folder at the destination is neither filled nor replaced; their link at the destination or
-# in its path is not followed, so the folder it points to stays as it was. Each such copy fails and
-# leaves nothing behind; the user's own empty folder there takes the copy. Acting as other users
-# takes the superuser: the test is skipped (77) otherwise.
+# in its path is not followed, so the folder it points to stays as it was; a file is not copied into
+# their folder, named or reached through a link of the user's own, where their link at the copy's
+# name would hand them the copy. Each such copy fails and leaves nothing behind; the user's own
+# empty folder there takes the copy. Acting as other users takes the superuser: the test is skipped
+# (77) otherwise.
 set -u
 tolv_host=$1
 host=$1
@@ -55,6 +57,28 @@ for user in 0 65533; do
   [ "$(ls -A "$home/box")" = notes.txt ] && [ "$(cat "$home/box/notes.txt")" = mine ] ||
     fail "user $user's box was written through nobody's link: $(ls -A "$home/box")"
   [ -z "$(ls -A "$home/kept")" ] || fail "user $user's folder was written through nobody's link"
+
+  # A private file copied onto nobody's folder open to all, where nobody's link at the copy's name
+  # points to a file of nobody's open to all, whether the folder is named or reached through a link
+  # of the user's own: refused, or the link would hand nobody the file's mode and so the secret.
+  mkdir "shared/dest-$user"
+  chmod 777 "shared/dest-$user"
+  printf 'theirs\n' >"shared/theirs-$user.txt"
+  chmod 666 "shared/theirs-$user.txt"
+  ln -s "../theirs-$user.txt" "shared/dest-$user/secret.txt"
+  chown -h nobody:nogroup "shared/dest-$user" "shared/theirs-$user.txt" "shared/dest-$user/secret.txt"
+  "${as[@]}" ln -s "dest-$user" "shared/way-$user"
+  printf 'secret\n' >"$home/secret.txt"
+  chmod 600 "$home/secret.txt"
+  chown "$user:$user" "$home/secret.txt"
+  for destination in "dest-$user" "dest-$user/" "way-$user" "way-$user/"; do
+    copy "$refused" "$home/secret.txt" "shared/$destination" "${as[@]}"
+  done
+  [ "$(ls -A "shared/dest-$user")" = secret.txt ] && [ "$(planted "shared/dest-$user/secret.txt")" = \
+    "nobody 777 'shared/dest-$user/secret.txt' -> '../theirs-$user.txt'" ] ||
+    fail "user $user's copy changed nobody's folder: $(ls -Al "shared/dest-$user")"
+  [ "$(planted "shared/theirs-$user.txt")" = "nobody 666 'shared/theirs-$user.txt'" ] &&
+    [ "$(cat "shared/theirs-$user.txt")" = theirs ] || fail "user $user's copy changed nobody's file"
 
   "${as[@]}" mkdir "shared/mine-$user"
   chmod 750 "shared/mine-$user"

@@ -3,18 +3,24 @@
 # umask of 077, save with --save and saveFile into a folder anyone may write that has the sticky
 # bit (the superuser's). Where the final path holds the other user's file or link, or goes through
 # a link of another user than the folder's owner, the save fails (--save with exit status 1 and a
-# message that names the file, saveFile with "Can't save a file") and what stood there stays as it
+# message that names the file, saveFile with "Can't save a file", or "Can't create output
+# directory" for the link, which it won't make folders through) and what stood there stays as it
 # was; a file of the user's own there is replaced and keeps its mode, and a new one is made, also
-# through a link of the user's own or of the folder's owner. Acting as another user takes the
-# superuser: the test is skipped (77) otherwise.
+# through a link of the user's own or of the folder's owner. The folders saveFile makes go the same
+# way: not through nobody's link to a private folder of the superuser's ("Can't create output
+# directory", nothing made there), but through the folder owner's, by either user. Acting as another
+# user takes the superuser: the test is skipped (77) otherwise.
 set -u
 tolv_host=$1
 document=$2
 source "$(dirname "$0")/native_document.sh"
 source "$(dirname "$0")/other_user.sh"
-mkdir shared elsewhere
+mkdir shared elsewhere private
 chmod 1777 shared
 chmod 777 elsewhere
+chmod 700 private
+ln -s ../private shared/nobody-private
+chown -h nobody shared/nobody-private
 umask 077
 
 failed=0
@@ -34,7 +40,9 @@ for user in root nobody; do
   chown -h "$user" "shared/$user.ai" "shared/$user-link.ai" "shared/$user-way"
 done
 
-# refused WRITER FOLDER NAME: both saves of the writer to FOLDER/NAME fail.
+cant_save="Can't save a file"
+# refused WRITER FOLDER NAME [ERROR]: both saves of the writer to FOLDER/NAME fail, saveFile with
+# ERROR ("Can't save a file" unless given).
 refused() {
   local host=${host_of[$1]} path=$2/$3 reply status
   timeout 120 "$host" --open poster.ai --save "$path" call comment >/dev/null 2>error
@@ -43,7 +51,7 @@ refused() {
   grep -qF "$path: cannot be written" error || fail "$1: --save $path: $(cat error)"
   reply=$(timeout 120 "$host" --open poster.ai call saveFile '{"outputPath":"'"$2"'","fileName":"'"$3"'"}')
   status=$?
-  [ "$status" -eq 3 ] && [ "$reply" = '{"error":"Can'"'"'t save a file","eventType":"saveFile"}' ] ||
+  [ "$status" -eq 3 ] && [ "$reply" = '{"error":"'"${4:-$cant_save}"'","eventType":"saveFile"}' ] ||
     fail "$1: saveFile $path: exit status $status, $reply"
 }
 # saved WRITER FOLDER NAME MODE: both saves of the writer to FOLDER/NAME write the writer's file
@@ -72,9 +80,19 @@ for writer in root nobody; do
   saved "$writer" shared "$writer-new.ai" 600
 done
 # A link on the way is followed when it is the user's own or the folder owner's.
-refused root shared/nobody-way saved.ai
+refused root shared/nobody-way saved.ai "Can't create output directory"
 [ -z "$(ls -A elsewhere)" ] || fail "written through another user's link: $(ls -A elsewhere)"
 saved root shared/root-way saved.ai 600
+reply=$(timeout 120 "$tolv_host" --open poster.ai call saveFile '{"outputPath":"shared/nobody-private/made","fileName":"x.ai"}')
+[ "$reply" = '{"error":"Can'"'"'t create output directory","eventType":"saveFile"}' ] ||
+  fail "root: saveFile into a folder made through nobody's link: $reply"
+[ -z "$(ls -A private)" ] || fail "made through nobody's link: $(find private -mindepth 1)"
+for writer in root nobody; do
+  reply=$(timeout 120 "${host_of[$writer]}" --open poster.ai call saveFile \
+    '{"outputPath":"shared/root-way/made-by-'"$writer"'/deeper","fileName":"saved.ai"}')
+  [ "$reply" = '{"eventType":"saveFile"}' ] || fail "$writer: saveFile into folders made through root's link: $reply"
+  is_document "elsewhere/made-by-$writer/deeper/saved.ai"
+done
 saved nobody shared/nobody-way saved-by-nobody.ai 600
 saved nobody shared/root-way saved-by-nobody.ai 600
 

@@ -3,8 +3,10 @@
 # has the sticky bit. Where the final path holds a file or a link of the other user's, an export's
 # test answers as the export does, "Can't write a file", in every format, a copy answers "Can't copy
 # a file", and what stood there stays as it was; a file of the user's own there is replaced. The
-# superuser's writes refuse another user's files and links as a user's do. Acting as another user
-# takes the superuser: the test is skipped (77) otherwise.
+# superuser's writes refuse another user's files and links as a user's do. The folders an export
+# makes go the same way: not through another user's link to a private folder of the superuser's
+# ("Can't create output directory", nothing made there), but through the folder owner's, by either
+# user. Acting as another user takes the superuser: the test is skipped (77) otherwise.
 set -u
 tolv_host=$1
 document=$2
@@ -24,18 +26,20 @@ host=$folder/host-as-nobody
 
 formats=(ai eps pdf svg jpg png psd tif)
 formats_list=$(printf '"%s",' "${formats[@]}")
-# results NAME [ERROR]: the reply to an export of every format under NAME, each with the error.
+# results NAME [ERROR [FOLDER]]: the reply to an export of every format under NAME in FOLDER (shared),
+# each with the error.
 results() {
   local result list=""
   for format in "${formats[@]}"; do
-    result='{'${2:+'"error":"'"$2"'",'}'"exportSuccessful":'$([ -n "${2:-}" ] && echo false || echo true)',"fileFormat":"'"$format"'","fileName":"'"$1"'","folderPath":"shared"}'
+    result='{'${2:+'"error":"'"$2"'",'}'"exportSuccessful":'$([ -n "${2:-}" ] && echo false || echo true)',"fileFormat":"'"$format"'","fileName":"'"$1"'","folderPath":"'"${3:-shared}"'"}'
     list=$list${list:+,}$result
   done
   echo '{"Results":['"$list"'],"eventType":"exportFile"}'
 }
+# export_all NAME TEST [ERROR [FOLDER]]
 export_all() {
-  expect_reply "$(results "$1" "${3:-}")" --open poster.ai call exportFile \
-    '{"formats":['"${formats_list%,}"'],"folderPath":"shared","fileName":"'"$1"'","scale":0.1,"testExport":'"$2"'}'
+  expect_reply "$(results "$1" "${3:-}" "${4:-}")" --open poster.ai call exportFile \
+    '{"formats":['"${formats_list%,}"'],"folderPath":"'"${4:-shared}"'","fileName":"'"$1"'","scale":0.1,"testExport":'"$2"'}'
 }
 
 for format in "${formats[@]}"; do
@@ -71,6 +75,23 @@ done
 for format in "${formats[@]}"; do
   [ "$(stat -c '%U %a %s' "shared/planted.$format")" = "nobody 666 8" ] || fail "planted.$format changed"
   [ "$(stat -c %U "shared/planted-link.$format")" = nobody ] || fail "planted-link.$format changed"
+done
+
+# The superuser exports into folders the export makes through nobody's link to the superuser's
+# private folder; both users through the link of the superuser, the folder's owner.
+mkdir private elsewhere
+chmod 700 private
+chmod 777 elsewhere
+ln -s ../private shared/way
+chown -h nobody:nogroup shared/way
+ln -s ../elsewhere shared/owners-way
+for test in true false; do export_all made "$test" "Can't create output directory" shared/way/e1/e2; done
+[ -z "$(ls -A private)" ] || fail "made through nobody's link: $(find private -mindepth 1)"
+for writer in root nobody; do
+  host=$([ "$writer" = root ] && echo "$tolv_host" || echo "$folder/host-as-nobody")
+  for test in true false; do export_all made "$test" "" "shared/owners-way/by-$writer/e2"; done
+  file -b "elsewhere/by-$writer/e2/made.png" | grep -q '^PNG image data' ||
+    fail "$writer: no export through the folder owner's link"
 done
 [ -z "$(find shared -name '.zelvo-*')" ] || fail "files left beside the targets: $(ls -A shared)"
 [ "$failed" -eq 0 ] && echo "ok"

@@ -7,10 +7,13 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -267,6 +272,70 @@ TEST_F(FileBesideTest, TheNewFileIsOwnerOnlyUntilItIsInPlace) {
     })) << name;
     EXPECT_EQ(whileWritten, 0600u) << name;
     EXPECT_EQ(ModeOf(folder_ / name), final) << name;
+  }
+  ::umask(umask);
+}
+
+// What inotify tells of the entries of a folder while it lives, in order: the event (IN_ATTRIB, or
+// IN_MOVED_TO and IN_CREATE, which put a file at a name) and the entry's name.
+class BesideEvents {
+ public:
+  explicit BesideEvents(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(fd_, folder.c_str(), IN_ATTRIB | IN_MOVED_TO | IN_CREATE);
+  }
+  ~BesideEvents() { ::close(fd_); }
+  BesideEvents(const BesideEvents&) = delete;
+  BesideEvents& operator=(const BesideEvents&) = delete;
+
+  std::vector<std::pair<uint32_t, std::string>> Told() const {
+    std::vector<std::pair<uint32_t, std::string>> told;
+    alignas(inotify_event) std::array<char, 4096> buffer{};
+    for (ssize_t size; (size = ::read(fd_, buffer.data(), buffer.size())) > 0;) {
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        told.emplace_back(event->mask & (IN_ATTRIB | IN_MOVED_TO | IN_CREATE), event->len > 0 ? event->name : "");
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return told;
+  }
+
+ private:
+  int fd_;
+};
+
+// Nobody else may open the new file before it is in place, so its owner and mode change only once
+// it has been renamed (or linked) to the target, and only under the target's name: by the writer
+// and by the copy, over a new name, a file open to all, a read-only file and a link.
+TEST_F(FileBesideTest, TheModeIsGivenOnlyOnceTheFileIsInPlace) {
+  const mode_t umask = ::umask(0);
+  const fs::path source = Write("source", "copied", 0640);
+  using Road = std::function<bool(const fs::path&)>;
+  const Road write = [](const fs::path& to) { return WriteText(to, "written"); };
+  const Road copy = [&](const fs::path& to) { return ReplaceFileByCopy(source.string(), to.string()); };
+  for (const auto& [road, way] : {std::pair{"written", write}, std::pair{"copied", copy}}) {
+    Write("pointed", "pointed", 0644);
+    fs::remove(folder_ / "link.png");
+    fs::create_symlink("pointed", folder_ / "link.png");
+    Write("open.png", "old", 0666);
+    Write("read-only.png", "old", 0444);
+    fs::remove(folder_ / "new.png");
+    for (const char* name : {"new.png", "open.png", "read-only.png", "link.png"}) {
+      const BesideEvents events(folder_);
+      EXPECT_TRUE(way(folder_ / name)) << road << " " << name;
+      bool placed = false;
+      bool given = false;
+      for (const auto& [event, entry] : events.Told()) {
+        if (event != IN_ATTRIB) {
+          placed = placed || entry == name;
+          continue;
+        }
+        given = true;
+        EXPECT_TRUE(placed && entry == name)
+            << road << " " << name << ": given to " << entry << " before it was in place";
+      }
+      EXPECT_TRUE(given) << road << " " << name;
+    }
   }
   ::umask(umask);
 }

@@ -163,8 +163,9 @@ void NoteInterruption(int) {
 }  // namespace
 
 // The host removes what it made when it is interrupted, but not the plug-in's copy beside the
-// destination: the copy holds interruptions back until it is renamed over it.
-TEST_F(FileHelpersTest, AnInterruptionDuringACopyFindsNoPartialCopyBesideTheDestination) {
+// destination: the copy holds interruptions back, stops at one, and lets it through only once the
+// partial copy is removed, the destination as it was.
+TEST_F(FileHelpersTest, AnInterruptionStopsACopyAndFindsNoPartialCopyBesideTheDestination) {
   const std::string source = (folder_ / "source.tif").string();
   std::ofstream(source) << std::string(64 << 20, 'x');
   const std::string destination = Write("destination.tif", "old");
@@ -190,9 +191,10 @@ TEST_F(FileHelpersTest, AnInterruptionDuringACopyFindsNoPartialCopyBesideTheDest
   ::sigaction(SIGINT, &before, nullptr);
   ::close(copyFolder);
 
-  EXPECT_TRUE(copied);
-  EXPECT_EQ(fs::file_size(destination), 64U << 20);
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(Read(destination), "old");
   EXPECT_GT(interruptionsTaken, 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no partial copy left";
   EXPECT_FALSE(interruptedBesideACopy) << "an interruption found a copy beside the destination";
 }
 

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# volume_writes.sh VOLUME TOLV_HOST DOCUMENT: every road that writes a file, on a volume where
+# renameat2 with RENAME_NOREPLACE answers EINVAL, so that a file can't be renamed to a free name
+# without replacing what may stand there:
+#   exfat                exFAT through FUSE on a loop device: linkat answers EPERM too, and every
+#                        entry reads back 0777 whatever it was given, so modes go unchecked there
+#   sshfs                SFTP through FUSE, served over two pipes: linkat works, but the new name
+#                        reads back with another inode number than the file held open
+#   no_exclusive_rename  an ordinary folder, strace failing renameat2 (EINVAL) and links (EPERM)
+# exportFile in every format, saveFile, --save, --render and copyFile of a file each write to a new
+# name, then again over the file there, whose contents are overwritten first so that the readers
+# show it replaced; copyFile of a folder goes to a new name and onto an empty folder. Every write
+# succeeds, outside readers read each file, nothing is left beside them, and where the volume keeps
+# modes a new file gets 0666 less the umask and a copy its source's. Without the exclusive rename, a
+# folder others may write that has the sticky bit takes no file to a new name. Skipped (77) where the volume
+# can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's tools;
+# strace must be able to trace.
+set -u
+volume=$1
+tolv_host=$2
+document=$3
+PATH=$PATH:/usr/sbin:/sbin
+source "$(dirname "$0")/expect_reply.sh"
+source "$(dirname "$0")/copy_file.sh"
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+need() {
+  for tool; do command -v "$tool" >/dev/null || skip "$volume needs $tool, which is not installed"; done
+}
+faults=(-e inject=renameat2:error=EINVAL -e 'inject=link,linkat:error=EPERM')
+case $volume in
+exfat | sshfs)
+  [ "$(id -u)" -eq 0 ] || skip "mounting a volume takes the superuser"
+  [ -c /dev/fuse ] || skip "no /dev/fuse to mount $volume through"
+  need mountpoint umount
+  ;;&
+exfat) need truncate mkfs.exfat losetup mount.exfat-fuse ;;
+sshfs)
+  need sshfs mkfifo
+  for sftp_server in /usr/lib/openssh/sftp-server /usr/libexec/openssh/sftp-server /usr/libexec/sftp-server ""; do
+    [ -x "$sftp_server" ] && break
+  done
+  [ -n "$sftp_server" ] || skip "sshfs needs an SFTP server (openssh-sftp-server), which is not installed"
+  ;;
+no_exclusive_rename)
+  need strace
+  strace -f -qq -o /dev/null "${faults[@]}" true 2>/dev/null || skip "strace can't trace processes here"
+  ;;
+*)
+  echo "volume_writes: no volume $volume (exfat, sshfs or no_exclusive_rename)"
+  exit 2
+  ;;
+esac
+
+folder=$(mktemp -d)
+loop="" helpers=()
+# Runs however the test ends: no mount, loop device or server outlives it.
+cleanup() {
+  cd / || return
+  if mountpoint -q "$folder/vol"; then umount "$folder/vol" || umount -l "$folder/vol"; fi
+  if ((${#helpers[@]})); then
+    kill "${helpers[@]}" 2>/dev/null
+    wait "${helpers[@]}" 2>/dev/null
+  fi
+  [ -z "$loop" ] || losetup -d "$loop"
+  mountpoint -q "$folder/vol" || rm -rf "$folder"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE
+cp "$document" "$folder/poster.ai" || exit 1
+cd "$folder" || exit 1
+umask 022
+# A new file's mode under this umask, and so the copy's of poster.ai.
+chmod 644 poster.ai
+mkdir vol
+
+# The host that writes; the readers run the untraced one.
+host=$tolv_host
+modes_kept=true
+case $volume in
+exfat)
+  modes_kept=false
+  truncate -s 64M exfat.img
+  mkfs.exfat exfat.img >/dev/null 2>&1 || skip "mkfs.exfat can't make a volume here"
+  loop=$(losetup -f --show exfat.img 2>/dev/null) || skip "no free loop device"
+  mounted=$(mount.exfat-fuse "$loop" vol 2>&1) || skip "mount.exfat-fuse can't mount $loop: ${mounted%%$'\n'*}"
+  ;;
+sshfs)
+  mkdir remote
+  mkfifo to_server to_client
+  "$sftp_server" <to_server >to_client &
+  helpers+=($!)
+  # sshfs opens its output first, the server's input, or each would wait for the other's open.
+  sshfs -o passive ":$folder/remote" vol >to_server <to_client &
+  helpers+=($!)
+  for _ in {1..100}; do
+    mountpoint -q vol && break
+    kill -0 "${helpers[1]}" 2>/dev/null || break # sshfs gave up
+    sleep 0.1
+  done
+  mountpoint -q vol || skip "sshfs can't mount a folder served by $sftp_server"
+  ;;
+no_exclusive_rename)
+  # LeakSanitizer can't run under a tracer.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  printf '#!/bin/sh\nexec strace -f -qq -o /dev/null %s %s "$@"\n' "${faults[*]}" "$tolv_host" >traced-host
+  chmod 755 traced-host
+  host=$folder/traced-host
+  ;;
+esac
+
+failed=0
+fail() {
+  echo "volume_writes ($volume): $*"
+  failed=1
+}
+
+# A folder to copy: a subfolder and files of modes of their own, and no links, which exFAT lacks.
+mkdir -p tree/sub
+printf 'a\n' >tree/a.txt
+printf 'b\n' >tree/sub/b.txt
+printf 'c\n' >tree/sub/c.json
+chmod 750 tree/sub
+chmod 640 tree/sub/c.json
+
+formats=(ai eps pdf svg jpg png psd tif)
+formats_list=$(printf '"%s",' "${formats[@]}")
+formats_list=[${formats_list%,}]
+# Every file a round writes but the copy, which cmp reads.
+written=("${formats[@]/#/vol/out/poster.}" vol/saved/poster.ai vol/kept.ai vol/drawn.png)
+
+# readable FILE: an outside reader reads FILE whole, as its extension says (documents: see below).
+readable() {
+  case $1 in
+  *.eps) gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage "$1" ;;
+  *.pdf) pdfinfo "$1" ;;
+  *.svg) xmllint --noout "$1" ;;
+  *.jpg) jpegtopnm "$1" ;;
+  *.png) pngtopnm "$1" ;;
+  *.psd) [[ $(exiftool -s3 -ImageSize "$1") =~ ^[0-9]+x[0-9]+$ ]] ;;
+  *.tif) tiffinfo "$1" ;;
+  esac >/dev/null 2>&1
+}
+# entries FOLDER: each entry of FOLDER with its mode.
+entries() { (cd "$1" && find . -printf '%p %m\n' | sort); }
+
+# write_all ROUND TREE_COPY: every writer once, the folder copied to TREE_COPY, then the checks of
+# what they wrote.
+write_all() {
+  local round=$1 tree_copy=$2 reply wrote missed file documents opened left
+  reply=$(timeout 120 "$host" --open poster.ai call exportFile \
+    '{"formats":'"$formats_list"',"folderPath":"vol/out","fileName":"poster","scale":0.1}')
+  wrote=$(jq -r '[.Results[]? | select(.exportSuccessful) | .fileFormat] | join(" ")' <<<"$reply" 2>/dev/null)
+  missed=$(jq -r '[.Results[]? | select(.exportSuccessful | not) | "\(.fileFormat): \(.error)"] | join(", ")' <<<"$reply" 2>/dev/null)
+  [ "$wrote" = "${formats[*]}" ] || fail "$round: exportFile failed: ${missed:-$reply}"
+  # One start of the host for three writers: the request's, then --save's and --render's.
+  expect_reply '{"eventType":"saveFile"}' --open poster.ai --save vol/kept.ai --render vol/drawn.png \
+    call saveFile '{"outputPath":"vol/saved","fileName":"poster.ai"}'
+  copy "$copied" poster.ai vol/copy.ai
+  copy "$copied" tree "$tree_copy"
+
+  # The documents are read by the host, all in one start: it names one it can't read.
+  documents=()
+  for file in "${written[@]}"; do
+    if [ ! -f "$file" ]; then
+      fail "$round: no $file"
+    elif [[ $file == *.ai ]]; then
+      documents+=(--open "$file")
+    else
+      readable "$file" || fail "$round: $file can't be read: $(file -b "$file" | cut -c 1-60)"
+    fi
+  done
+  if ((${#documents[@]})); then
+    opened=$("$tolv_host" "${documents[@]}" call getDocumentUnits 2>&1) || fail "$round: the documents can't be opened: $opened"
+  fi
+  cmp -s poster.ai vol/copy.ai || fail "$round: vol/copy.ai is not the copy of poster.ai"
+  diff -rq tree "$tree_copy" >/dev/null 2>&1 ||
+    fail "$round: $tree_copy is not the copy of tree: $(diff -rq tree "$tree_copy" 2>&1 | head -3 | tr '\n' ' ')"
+  if $modes_kept; then
+    for file in "${written[@]}" vol/copy.ai; do
+      [ ! -e "$file" ] || [ "$(stat -c %a "$file")" = 644 ] || fail "$round: $file has mode $(stat -c %a "$file"), not 644"
+    done
+    [ "$(entries tree)" = "$(entries "$tree_copy")" ] ||
+      fail "$round: the modes of $tree_copy differ from tree's: $(entries "$tree_copy" | tr '\n' ' ')"
+  fi
+  left=$(find vol \( -name '.zelvo-*' -o -name '.tolv-*' \) -prune -print | tr '\n' ' ')
+  [ -z "$left" ] || fail "$round: left beside the targets: $left"
+}
+
+write_all "to new names" vol/tree
+# Other contents in the same files, so that only a replacement makes them readable again.
+for file in "${written[@]}" vol/copy.ai; do
+  mkdir -p "${file%/*}"
+  printf 'old\n' >"$file"
+done
+# The folder copy's counterpart: an empty folder, which it may take the place of.
+mkdir vol/emptied
+write_all "over the files there" vol/emptied
+
+# Without the exclusive rename a file can't go to a free name in a folder others may write that has
+# the sticky bit, where what another user put there meanwhile would be replaced: the writes there
+# fail and leave nothing, but a file of the user's own is still replaced.
+if [ "$volume" = no_exclusive_rename ]; then
+  mkdir -m 1777 vol/sticky
+  printf 'old\n' >vol/sticky/own.png
+  expect_reply '{"Results":[{"error":"Can'"'"'t write a file","exportSuccessful":false,"fileFormat":"png","fileName":"new","folderPath":"vol/sticky"},{"exportSuccessful":true,"fileFormat":"png","fileName":"own","folderPath":"vol/sticky"}],"eventType":"exportFile"}' \
+    --open poster.ai call exportFile '{"formats":["png"],"folderPath":"vol/sticky","scale":0.1,"jobs":[{"fileName":"new"},{"fileName":"own"}]}'
+  readable vol/sticky/own.png || fail "vol/sticky/own.png was not replaced"
+  saved=$("$host" --open poster.ai --save vol/sticky/new.ai call version 2>&1)
+  [[ $saved == *"vol/sticky/new.ai: cannot be written: its volume can't put a file in place"* ]] ||
+    fail "--save to a new name in a sticky folder: $saved"
+  copy "$refused" tree vol/sticky/tree
+  left=$(ls -A vol/sticky | grep -v '^own.png$' | tr '\n' ' ')
+  [ -z "$left" ] || fail "writes to new names in a sticky folder left $left"
+fi
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"
