@@ -11,16 +11,7 @@ set -u
 shopt -s extglob
 host=$1
 source "$(dirname "$0")/copy_file.sh"
-if ! strace -o /dev/null true 2>/dev/null; then
-  echo "skipped: strace can't trace processes here"
-  exit 77
-fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
-umask 022
-# LeakSanitizer can't run under a tracer.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+source "$(dirname "$0")/traced.sh"
 
 failed=0
 fail() {

@@ -8,18 +8,9 @@
 set -u
 host=$1
 document=$2
-if ! strace -o /dev/null true 2>/dev/null; then
-  echo "skipped: strace can't trace processes here"
-  exit 77
-fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
-umask 022
+source "$(dirname "$0")/traced.sh"
 # The export's private folder goes here, so that what it leaves shows.
 export TMPDIR=$folder/tmp
-# LeakSanitizer can't run under a tracer.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 mkdir tmp copies out
 
 failed=0
