@@ -2,7 +2,8 @@
 # copy_faults.sh TOLV_HOST: copyFile while system calls fail, the failures injected by strace. A
 # file copy whose own flush fails leaves the destination as it was and nothing beside it. A folder's
 # listing that fails at once or part-way, a subfolder that can't be opened, a file that can't be
-# read, or a flush of the copy before its rename refuses the copy and leaves nothing. A failed flush
+# read, a mode that can't be given, or a flush of the copy before its rename refuses the copy and
+# leaves nothing. A failed flush
 # of the destination's folder after the rename answers a failure with the copy whole in place, as
 # the rename may not survive a crash, for a file and a folder alike. Traced through, no folder of a
 # copy gets a mode other than owner-only before the copy is renamed into place. Skipped (77) where
@@ -51,6 +52,7 @@ a listing fails part-way | -P $folder/source/many -e inject=getdents64:error=EIO
 no descriptor is left | -P $folder/source -e inject=openat:error=EMFILE
 a file can't be read | -P $folder/source/a.json -e inject=read:error=EIO
 the copy's flush fails | -e inject=syncfs:error=EIO
+a mode can't be given | -e inject=fchmod:error=EPERM
 EOF
 
 copy "$refused" source flushed strace -f -qq -o /dev/null -P "$folder" -e inject=fsync:error=EIO

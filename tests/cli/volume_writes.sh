@@ -12,7 +12,8 @@
 # show it replaced; copyFile of a folder goes to a new name and onto an empty folder. Every write
 # succeeds, outside readers read each file, nothing is left beside them, and where the volume keeps
 # modes a new file gets 0666 less the umask and a copy its source's. Without the exclusive rename, a
-# folder others may write that has the sticky bit takes no file to a new name. Skipped (77) where the volume
+# folder others may write that has the sticky bit takes no file to a new name. On exFAT the writes
+# also succeed where giving a mode is refused, as FAT refuses it. Skipped (77) where the volume
 # can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's tools;
 # strace must be able to trace.
 set -u
@@ -199,6 +200,20 @@ done
 # The folder copy's counterpart: an empty folder, which it may take the place of.
 mkdir vol/emptied
 write_all "over the files there" vol/emptied
+
+# FAT refuses to give a mode it can't keep, where exFAT takes it and changes nothing: a volume that
+# keeps no modes takes the writes either way.
+if [ "$volume" = exfat ] && strace -o /dev/null true 2>/dev/null; then
+  refusing=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null
+    -e inject=fchmod:error=EPERM)
+  copy "$copied" tree vol/modes-refused "${refusing[@]}"
+  "${refusing[@]}" "$tolv_host" --open poster.ai --save vol/modes-refused.ai call version >/dev/null ||
+    fail "--save failed where modes can't be given"
+  diff -rq tree vol/modes-refused >/dev/null 2>&1 || fail "vol/modes-refused is not the copy of tree"
+  is_saved=$("$tolv_host" --open vol/modes-refused.ai call getDocumentUnits 2>&1) || fail "vol/modes-refused.ai: $is_saved"
+  left=$(find vol \( -name '.zelvo-*' -o -name '.tolv-*' \) -prune -print | tr '\n' ' ')
+  [ -z "$left" ] || fail "left where modes can't be given: $left"
+fi
 
 # Without the exclusive rename a file can't go to a free name in a folder others may write that has
 # the sticky bit, where what another user put there meanwhile would be replaced: the writes there
