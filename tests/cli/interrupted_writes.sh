@@ -31,7 +31,8 @@ interrupted() {
     shift
   done
   shift
-  strace -f -qq -o /dev/null "${options[@]}" "$host" "$@" >reply 2>error &
+  # Started in the background, a command ignores SIGINT and SIGQUIT unless they are set back.
+  env --default-signal=INT,QUIT strace -f -qq -o /dev/null "${options[@]}" "$host" "$@" >reply 2>error &
   tracer=$!
   for _ in $(seq 3000); do
     compgen -G "$beside/.zelvo-*" >/dev/null || [ -z "$(jobs -pr)" ] && break
