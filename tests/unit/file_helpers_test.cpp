@@ -198,6 +198,33 @@ TEST_F(FileHelpersTest, AnInterruptionStopsACopyAndFindsNoPartialCopyBesideTheDe
   EXPECT_FALSE(interruptedBesideACopy) << "an interruption found a copy beside the destination";
 }
 
+// An interruption the host ignores goes nowhere when it is let through, and stops no copy.
+TEST_F(FileHelpersTest, AnIgnoredInterruptionStopsNoCopy) {
+  const std::string source = (folder_ / "source.tif").string();
+  std::ofstream(source) << std::string(16 << 20, 'x');
+  const std::string destination = Write("destination.tif", "old");
+  struct sigaction ignoring {};
+  ignoring.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGINT, &ignoring, &before), 0);
+
+  std::atomic<bool> copying{true};
+  const pthread_t copier = ::pthread_self();
+  std::thread interrupter([&] {
+    while (copying) {
+      ::pthread_kill(copier, SIGINT);
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  const bool copied = ReplaceFileByCopy(source, destination);
+  copying = false;
+  interrupter.join();
+  ::sigaction(SIGINT, &before, nullptr);
+
+  EXPECT_TRUE(copied);
+  EXPECT_EQ(fs::file_size(destination), fs::file_size(source));
+}
+
 // A new file is made only where nothing stands, a link included, with the permissions asked for.
 TEST_F(FileHelpersTest, NewFilesAreCreatedExclusivelyWithTheirMode) {
   const std::string taken = Write("taken", "old");
