@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # volume_writes.sh VOLUME TOLV_HOST DOCUMENT: every road that writes a file, on a volume where
 # renameat2 with RENAME_NOREPLACE answers EINVAL, so that a file can't be renamed to a free name
-# without replacing what may stand there:
+# without replacing what may stand there, and that may refuse (EPERM) to give a mode:
 #   exfat                exFAT through FUSE on a loop device: linkat answers EPERM too, and every
 #                        entry reads back 0777 whatever it was given, so modes go unchecked there
+#   exfat_private        exFAT mounted with umask=077: every entry reads back 0700, and a folder
+#                        can't be given the sticky bit
+#   exfat_split          exFAT mounted with fmask=0177,dmask=0022: files read back 0600 and folders
+#                        0755, so that a folder made owner-only doesn't read back so
 #   sshfs                SFTP through FUSE, served over two pipes: linkat works, but the new name
 #                        reads back with another inode number than the file held open
+#   chmod_deny           an ordinary folder through bindfs --chmod-deny, which refuses every mode
+#                        change, so that what is made owner-only stays so: files 0600, folders 0700
 #   no_exclusive_rename  an ordinary folder, strace failing renameat2 (EINVAL) and links (EPERM)
 # exportFile in every format, saveFile, --save, --render and copyFile of a file each write to a new
 # name, then again over the file there, whose contents are overwritten first so that the readers
-# show it replaced; copyFile of a folder goes to a new name and onto an empty folder. Every write
-# succeeds, outside readers read each file, nothing is left beside them, and where the volume keeps
-# modes a new file gets 0666 less the umask and a copy its source's. Without the exclusive rename, a
-# folder others may write that has the sticky bit takes no file to a new name. On exFAT the writes
-# also succeed where giving a mode is refused, as FAT refuses it. Skipped (77) where the volume
-# can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's tools;
-# strace must be able to trace.
+# show it replaced; copyFile of a folder, which holds a folder with the sticky bit and a
+# set-group-ID one, goes to a new name and onto an empty folder. Every write succeeds, outside
+# readers read each file, and nothing is left beside them. Where the volume keeps modes a new file
+# gets 0666 less the umask and a copy its source's, without set-ID bits; where it refuses a mode
+# given to what a writer just made, that keeps the mode the volume gave it. Without the exclusive
+# rename, a folder others may write that has the sticky bit takes no file to a new name. On exFAT
+# the writes also succeed where giving a mode is refused, as FAT refuses it. Skipped (77) where the
+# volume can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's
+# tools; strace must be able to trace.
 set -u
 volume=$1
 tolv_host=$2
@@ -99,7 +107,7 @@ modes_kept=true fixed_modes=""
 exfat_options=()
 case $volume in
 exfat_private) exfat_options=(-o umask=077) fixed_modes="700 700" ;;&
-exfat_split) exfat_options=(-o fmask=0177,dmask=0022) fixed_modes="600 755" ;;&
+exfat_split) exfat_options=(-o 'fmask=0177,dmask=0022') fixed_modes="600 755" ;;&
 exfat | exfat_private | exfat_split)
   modes_kept=false
   truncate -s 64M exfat.img
@@ -218,8 +226,8 @@ write_all() {
       fail "$round: the modes of $tree_copy differ from tree's: $(entries "$tree_copy" | tr '\n' ' ')"
   elif [ -n "$fixed_modes" ]; then
     read -r file_mode folder_mode <<<"$fixed_modes"
-    odd=$(find "${written[@]}" vol/copy.ai "$tree_copy" \( -type f ! -perm "$file_mode" -o -type d ! -perm "$folder_mode" \) \
-      -printf '%p %m ' 2>/dev/null)
+    odd=$(find "${written[@]}" vol/copy.ai "$tree_copy" \( -type f ! -perm "$file_mode" -o -type d \
+      ! -perm "$folder_mode" \) -printf '%p %m ' 2>/dev/null)
     [ -z "$odd" ] || fail "$round: not files $file_mode and folders $folder_mode: $odd"
   fi
   left=$(find vol \( -name '.zelvo-*' -o -name '.tolv-*' \) -prune -print | tr '\n' ' ')
