@@ -69,8 +69,8 @@ enum class NewEntry { kFile, kFolder };
 std::optional<struct stat> NewEntryStatus(int folder, NewEntry kind);
 
 // Whether the writers could put a file at the path, as far as can be known without writing it:
-// nothing, a file or a link that leads to no node stands there and may be put in its place, and a new file is
-// made beside it as they make theirs, and removed again.
+// nothing, a file or a link that leads to no node stands there and may be put in its place, and a
+// new file is made beside it as they make theirs, and removed again.
 bool CanReplaceFile(const std::string& path);
 // Writes a new file through `fill`, which gets it open for reading and writing, empty, and answers
 // whether it wrote everything; the file is then flushed to the disk and put at the name in the open

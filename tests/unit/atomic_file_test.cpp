@@ -6,8 +6,8 @@
 #include <grp.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -138,9 +138,9 @@ TEST_F(AtomicFileTest, ANodeOrALinkToOneIsNeitherReplacedNorOpened) {
   socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   ::close(socket);
-  for (const auto& [name, reason] : {std::pair{"fifo", "it is a FIFO"}, std::pair{"to-fifo", "it is a link to a FIFO"},
-                                     std::pair{"to-null", "it is a link to a character device"},
-                                     std::pair{"socket", "it is a socket"}}) {
+  for (const auto& [name, reason] :
+       {std::pair{"fifo", "it is a FIFO"}, std::pair{"to-fifo", "it is a link to a FIFO"},
+        std::pair{"to-null", "it is a link to a character device"}, std::pair{"socket", "it is a socket"}}) {
     const fs::path path = folder_ / name;
     const struct stat before = StatusOf(path);
     EXPECT_EQ(Refusal([&] { host::io::WriteFileAtomically(path.string(), "new"); }),
