@@ -11,8 +11,8 @@
 #include "AINotifier.h"
 #include "FixtureTags.h"
 #include "UserSelection.h"
-#include "io/AtomicFile.h"
 #include "io/NativeFormat.h"
+#include "io/OutputFile.h"
 #include "io/PngWriter.h"
 #include "io/Renderer.h"
 #include "model/SelectionWatch.h"
@@ -70,13 +70,15 @@ void HostSession::Open(const std::string& path) { OpenDocument(path); }
 void HostSession::SaveCurrent(const std::string& path) {
   DocumentObject* document = App().documents.Current();
   if (document == nullptr) throw std::runtime_error("no document to save to " + path);
-  io::SaveDocument(*document, path);
+  io::OutputFile file(path);
+  io::WriteDocument(*document, [&file](std::string_view text) { file.Write(text); });
+  file.Commit();
 }
 
 void HostSession::WriteActionLog(const std::string& path) {
   std::string lines;
   for (const ActionPlay& play : App().actionPlays) lines += ActionPlayLine(play) + "\n";
-  io::WriteFileAtomically(path, lines);
+  io::WriteOutput(path, lines);
 }
 
 void HostSession::RenderCurrent(const std::string& path, double resolution, std::optional<size_t> artboard) {
@@ -97,7 +99,7 @@ void HostSession::RenderCurrent(const std::string& path, double resolution, std:
   RasterPixels pixels;
   if (AIErr err = io::RenderDocument(*document, settings, App().colors, pixels))
     throw std::runtime_error("can't render " + path + " (code " + std::to_string(err) + ")");
-  io::WriteFileAtomically(path, io::EncodePng(pixels, resolution));
+  io::WriteOutput(path, io::EncodePng(pixels, resolution));
 }
 
 void HostSession::Load(const std::string& modulePath) { App().plugins.Load(modulePath); }

@@ -25,15 +25,16 @@ class HostSession {
 
   // Opens a document in the native format; it becomes the current one. Throws with a message.
   void Open(const std::string& path);
-  // Saves the current document; throws when there is none or it can't be written.
+  // Saves the current document where a shell's `>` would put it (io/OutputFile.h); throws when
+  // there is none or it can't be written.
   void SaveCurrent(const std::string& path);
   // Writes a PNG (RGB on white, anti-aliased) of the current document's active artboard, or of the
   // artboard numbered from 1, at the resolution (above 0, finite); throws when there is no
   // document or such board, the image is too large or has a side of no pixel, or it can't be
   // drawn or written.
   void RenderCurrent(const std::string& path, double resolution, std::optional<size_t> artboard = std::nullopt);
-  // Writes every action played so far, one JSON line each (runtime/ActionPlays.h), atomically;
-  // throws when it can't be written.
+  // Writes every action played so far, one JSON line each (runtime/ActionPlays.h), as SaveCurrent
+  // writes; throws when it can't be written.
   static void WriteActionLog(const std::string& path);
 
   // Loads one copy of a plug-in module (a file loaded before gives an independent copy).

@@ -32,10 +32,6 @@ constexpr const char* kChangedMeanwhile = "its folder changed while it was writt
 constexpr const char* kNoExclusiveRename =
     "its volume can't put a file in place without risking another user's in a folder others share";
 
-[[noreturn]] void FailToWrite(const std::string& path, const char* reason) {
-  throw std::runtime_error(path + ": cannot be written: " + reason);
-}
-
 // A new file's permissions: everyone's under the umask.
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
@@ -80,15 +76,10 @@ const char* RenameToFreeName(int folder, const std::string& from, const std::str
   return errno == EEXIST ? kChangedMeanwhile : std::strerror(errno);
 }
 
-// Gives the open file, made owner-only, its permissions. A volume that keeps no modes of its own
-// (exFAT, FAT: the new file reads back with the volume's fixed mode) may refuse; the file then keeps
-// the volume's mode, as `cp` leaves it. 0 or the errno of the failure.
-int GiveMode(int fd, mode_t mode) {
-  if (::fchmod(fd, mode) == 0) return 0;
-  const int error = errno;
-  struct stat status {};
-  return ::fstat(fd, &status) == 0 && (status.st_mode & 077) != 0 ? 0 : error;
-}
+// Gives the open file, made owner-only, its permissions. A volume that can't hold them refuses
+// (EPERM: FAT and exFAT, or a volume mounted to refuse every change); the file, this writer's own,
+// then keeps the mode the volume gives it, as `cp` leaves it. 0 or the errno of any other failure.
+int GiveMode(int fd, mode_t mode) { return ::fchmod(fd, mode) == 0 || errno == EPERM ? 0 : errno; }
 
 // The owner is given back where this user may (a group of its own at least); the permissions
 // always. 0 or the errno of the failure.
@@ -105,6 +96,18 @@ std::filesystem::path FolderOf(const std::string& path) {
 
 }  // namespace
 
+const char* NodeKind(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return nullptr;
+}
+
+void FailToWrite(const std::string& path, const std::string& reason) {
+  throw std::runtime_error(path + ": cannot be written: " + reason);
+}
+
 AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   FolderAndName target = OpenFolderOf(path_);
   if (!target.folder.valid()) FailToWrite(path_, std::strerror(errno));
@@ -120,7 +123,8 @@ AtomicFile::~AtomicFile() {
   if (fd_ >= 0) Discard();
 }
 
-// Nothing may be put in the place of a folder, nor of another user's entry in a shared sticky folder.
+// Nothing may be put in the place of a folder or a node, nor of another user's entry in a shared
+// sticky folder. A node is never opened either: a FIFO's writer would wait for a reader.
 AtomicFile::Replaced AtomicFile::LookAtTarget() const {
   Replaced replaced{.entry = FileDescriptor(::openat(folder_.get(), name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)),
                     .mode = NewFileMode()};
@@ -133,15 +137,16 @@ AtomicFile::Replaced AtomicFile::LookAtTarget() const {
   if (::fstat(replaced.entry.get(), &entry) != 0 || ::fstat(folder_.get(), &folder) != 0)
     FailToWrite(path_, std::strerror(errno));
   if (S_ISDIR(entry.st_mode)) FailToWrite(path_, std::strerror(EISDIR));
+  if (const char* node = NodeKind(entry.st_mode)) FailToWrite(path_, "it is " + std::string(node));
   if (!MayReplace(folder, entry)) FailToWrite(path_, std::strerror(EACCES));
   struct stat pointed {};
   if (S_ISREG(entry.st_mode)) {
     replaced.mode = entry.st_mode & 07777 & ~kSetIdBits;
     replaced.owner = entry.st_uid;
     replaced.group = entry.st_gid;
-  } else if (S_ISLNK(entry.st_mode) && ::fstatat(folder_.get(), name_.c_str(), &pointed, 0) == 0 &&
-             S_ISREG(pointed.st_mode)) {
-    replaced.mode = pointed.st_mode & 07777 & ~kSetIdBits;
+  } else if (::fstatat(folder_.get(), name_.c_str(), &pointed, 0) == 0) {
+    if (const char* node = NodeKind(pointed.st_mode)) FailToWrite(path_, "it is a link to " + std::string(node));
+    if (S_ISREG(pointed.st_mode)) replaced.mode = pointed.st_mode & 07777 & ~kSetIdBits;
   }
   return replaced;
 }
@@ -227,7 +232,7 @@ void AtomicFile::Commit() {
   if (const char* refusal = error_ != 0 ? std::strerror(error_) : PutInPlace()) {
     const std::string reason = refusal;
     Discard();
-    FailToWrite(path_, reason.c_str());
+    FailToWrite(path_, reason);
   }
   pending_.reset();
   // In place, the file takes over what it replaces, and the rename is made durable.

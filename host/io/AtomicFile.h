@@ -7,9 +7,10 @@
 // set-group-ID bit), owner and group of the regular file at the target (the owner where this user
 // may give it), or the mode of the regular file a link there points to (the link itself is
 // replaced, what it points to stays); in the place of anything else, or of nothing, a new file's
-// mode under the umask. A folder at the target is never replaced, nor, in a folder other users may
-// write with the sticky bit, anything of another user's, nor is another user's link followed on
-// the way there (StickyFolders.h). Just before the rename the target must still hold what was read,
+// mode under the umask. A folder at the target is never replaced, nor a FIFO, socket or device,
+// or a link to one of those, which is not opened either; nor, in a folder other users may write
+// with the sticky bit, anything of another user's, nor is another user's link followed on the way
+// there (StickyFolders.h). Just before the rename the target must still hold what was read,
 // or still nothing, and the new file's name must still name it; otherwise the write fails and
 // leaves the target as it was. In a folder other users may write without the sticky bit they may
 // still swap the target between that last look and the rename: the new file then replaces theirs.
@@ -18,7 +19,8 @@
 // read (a drop box) takes the file; only its flush is left out there. On a volume that can't rename
 // to a free name only (sshfs, exFAT), the new file is linked there instead, and where it can't link
 // either (exFAT) renamed just after a look that the name is still free, which a shared sticky
-// folder refuses. A volume that keeps no modes or owners of its own keeps its fixed ones.
+// folder refuses. A volume that keeps no modes or owners of its own keeps its fixed ones, and one
+// that refuses to change a mode (EPERM) leaves the file the mode it gives it.
 #pragma once
 
 #include <sys/types.h>
@@ -88,6 +90,12 @@ class AtomicFile {
   // The new file, listed for removal while it may be left behind by an interruption.
   std::unique_ptr<RemovedOnInterrupt> pending_;
 };
+
+// What a FIFO, a socket or a device (a node, which no file replaces) is called in a message;
+// nullptr for anything else.
+const char* NodeKind(mode_t mode);
+// Throws the std::runtime_error every writer of files gives: "PATH: cannot be written: REASON".
+[[noreturn]] void FailToWrite(const std::string& path, const std::string& reason);
 
 // The whole contents at once, as AtomicFile writes them.
 void WriteFileAtomically(const std::string& path, std::string_view contents);

@@ -13,6 +13,9 @@
 namespace host::io {
 namespace {
 
+// The signals that end a run: its interruptions (the terminal's, SIGHUP when it goes, SIGTERM)
+// and SIGPIPE, a stream written whose reader has gone.
+constexpr std::array<int, 5> kInterruptions = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr int kSlots = 16;
 constexpr size_t kPathRoom = 4096;
 // Deeper folders than this are left: the removal keeps to the handler's stack.
@@ -120,10 +123,14 @@ void HandleInterruptions() {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
-  sigaddset(&action.sa_mask, SIGINT);
-  sigaddset(&action.sa_mask, SIGTERM);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  for (const int signal : kInterruptions) sigaddset(&action.sa_mask, signal);
+  for (const int signal : kInterruptions) {
+    // One ignored when tolv-host started (nohup's SIGHUP, SIGINT of a command started in the
+    // background) stays ignored.
+    struct sigaction inherited {};
+    if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+      sigaction(signal, &action, nullptr);
+  }
 }
 
 }  // namespace host::io

@@ -1,6 +1,7 @@
-// Files and folders that a run must not leave behind when it is interrupted (SIGINT, SIGTERM):
-// the temporary file a write is filling, the run's temporary folder. Each is listed while it
-// exists; the signal handler removes what is listed with calls safe in a handler only.
+// Files and folders that a run must not leave behind when it is interrupted (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT) or the reader of a stream it writes goes (SIGPIPE): the temporary file a write
+// is filling, the run's temporary folder. Each is listed while it exists; the signal handler
+// removes what is listed with calls safe in a handler only.
 #pragma once
 
 #include <string>
@@ -23,9 +24,10 @@ class RemovedOnInterrupt {
 // Removes every listed path; safe to call from a signal handler.
 void RemoveListedPaths();
 
-// Installs handlers for SIGINT and SIGTERM that remove the listed paths and then end the process
-// by the signal, as its default action would; and ignores SIGXFSZ, so that a write past a file-size
-// limit fails with an error (and cleans up after itself) instead of killing the process.
+// Installs handlers for SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE that remove the listed paths
+// and then end the process by the signal, as its default action would; a signal ignored when the
+// process started stays ignored. Ignores SIGXFSZ, so that a write past a file-size limit fails with
+// an error (and cleans up after itself) instead of killing the process.
 void HandleInterruptions();
 
 }  // namespace host::io

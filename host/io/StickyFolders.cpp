@@ -50,9 +50,9 @@ std::optional<std::string> FollowableText(int folder, const std::string& name, c
   return text;
 }
 
-// The folder that the path leads to (a path descriptor), invalid when it leads to none.
-FileDescriptor Walk(std::string_view path) {
-  FileDescriptor at = StartOf(path);
+// The folder that the path leads to from the folder `at` (a path descriptor), invalid when it
+// leads to none.
+FileDescriptor Walk(FileDescriptor at, std::string_view path) {
   std::vector<std::string> toWalk;
   PushNames(path, toWalk);
   for (int links = 0; at.valid() && !toWalk.empty();) {
@@ -75,6 +75,20 @@ FileDescriptor Walk(std::string_view path) {
     if (text->starts_with('/')) at = StartOf(*text);
   }
   return at;
+}
+
+// The folder that holds the last name of the path, walked from `start` when the path is relative.
+FolderAndName FolderAndNameFrom(FileDescriptor start, const std::string& path) {
+  const size_t slash = path.rfind('/');
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (path.find('\0') != std::string::npos) errno = EINVAL;
+  else if (name.empty() || name == "." || name == "..") errno = path.empty() ? ENOENT : EISDIR;
+  else {
+    const std::string_view above = std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1);
+    FileDescriptor folder = Walk(path.starts_with('/') ? StartOf(path) : std::move(start), above);
+    if (folder.valid()) return {std::move(folder), std::move(name)};
+  }
+  return {FileDescriptor(), ""};
 }
 
 }  // namespace
@@ -106,16 +120,30 @@ bool FlushFolder(int folder) {
   return ::fsync(readable.get()) == 0;
 }
 
-FolderAndName OpenFolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  if (path.find('\0') != std::string::npos) errno = EINVAL;
-  else if (name.empty() || name == "." || name == "..") errno = path.empty() ? ENOENT : EISDIR;
-  else {
-    FileDescriptor folder = Walk(std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1));
-    if (folder.valid()) return {std::move(folder), std::move(name)};
+bool IsOwnDescriptorFolder(int folder) {
+  struct stat own {};
+  struct stat status {};
+  return ::stat("/proc/self/fd", &own) == 0 && ::fstat(folder, &status) == 0 && own.st_dev == status.st_dev &&
+         own.st_ino == status.st_ino;
+}
+
+FolderAndName OpenFolderOf(const std::string& path) { return FolderAndNameFrom(StartOf(path), path); }
+
+FolderAndName FollowLastName(const std::string& path) {
+  FolderAndName last = OpenFolderOf(path);
+  for (int links = 0; last.folder.valid() && !IsOwnDescriptorFolder(last.folder.get());) {
+    struct stat entry {};
+    if (::fstatat(last.folder.get(), last.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(entry.st_mode))
+      break;
+    if (++links > kMostLinksOnAPath) {
+      errno = ELOOP;
+      return {FileDescriptor(), ""};
+    }
+    const std::optional<std::string> text = FollowableText(last.folder.get(), last.name, entry);
+    if (!text) return {FileDescriptor(), ""};
+    last = FolderAndNameFrom(std::move(last.folder), *text);
   }
-  return {FileDescriptor(), ""};
+  return last;
 }
 
 }  // namespace host::io

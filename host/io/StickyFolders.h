@@ -42,5 +42,13 @@ struct FolderAndName {
   std::string name;
 };
 FolderAndName OpenFolderOf(const std::string& path);
+// Where the path's last name leads: the folder and name that the links there end in, each followed
+// as OpenFolderOf follows those on the way, or the path's own when no link stands there. A name in
+// this process's folder of open descriptors is not followed: its link names an open file, which
+// may be no path at all (a pipe). Invalid on failure, as OpenFolderOf, or ELOOP past 40 links.
+FolderAndName FollowLastName(const std::string& path);
+// Whether the open folder is this process's folder of open descriptors (/proc/self/fd, which
+// /dev/fd, /dev/stdout and /dev/stderr lead into), each of whose names is a descriptor's number.
+bool IsOwnDescriptorFolder(int folder);
 
 }  // namespace host::io

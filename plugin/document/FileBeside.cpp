@@ -65,23 +65,29 @@ struct Standing {
   std::optional<std::pair<uid_t, gid_t>> owner;
 };
 
-// What stands at the name in the open folder; nothing when no file may be put there: a folder
-// stands there, or what stands there may not be replaced, or it can't be looked at.
+// A FIFO, a socket or a device: a node that a write would go into, or that would wait for a reader,
+// never one a file may take the place of.
+bool IsNode(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode); }
+
+// What stands at the name in the open folder; nothing when no file may be put there: a folder or
+// a node stands there, or a link that leads to a node, or what stands there may not be replaced,
+// or it can't be looked at. Only looked at, never opened: a FIFO's writer would wait for a reader.
 std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
   Standing standing;
   standing.entry = OwnedDescriptor(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (!standing.entry.valid()) return errno == ENOENT ? std::optional<Standing>(std::move(standing)) : std::nullopt;
   struct stat entry {};
   struct stat holder {};
-  if (::fstat(standing.entry.get(), &entry) != 0 || S_ISDIR(entry.st_mode) || ::fstat(folder, &holder) != 0 ||
-      !MayReplace(holder, entry))
+  if (::fstat(standing.entry.get(), &entry) != 0 || S_ISDIR(entry.st_mode) || IsNode(entry.st_mode) ||
+      ::fstat(folder, &holder) != 0 || !MayReplace(holder, entry))
     return std::nullopt;
   struct stat pointed {};
   if (S_ISREG(entry.st_mode)) {
     standing.mode = entry.st_mode;
     standing.owner = {entry.st_uid, entry.st_gid};
-  } else if (S_ISLNK(entry.st_mode) && ::fstatat(folder, name.c_str(), &pointed, 0) == 0 && S_ISREG(pointed.st_mode)) {
-    standing.mode = pointed.st_mode;
+  } else if (::fstatat(folder, name.c_str(), &pointed, 0) == 0) {
+    if (IsNode(pointed.st_mode)) return std::nullopt;
+    if (S_ISREG(pointed.st_mode)) standing.mode = pointed.st_mode;
   }
   return standing;
 }
@@ -145,9 +151,10 @@ void RemoveIfStillNamed(int folder, const std::string& made, int file) {
 }
 
 // Has `fill` write the file and flushes it to the disk; false too when an interruption came
-// meanwhile, so that the file is removed before it is let through.
+// meanwhile, before the flush or during it, so that the file is removed before it is let through.
 bool FillAndSync(std::FILE* file, const FileFiller& fill) {
-  return fill(file) && std::fflush(file) == 0 && !InterruptionPending() && ::fsync(::fileno(file)) == 0;
+  return fill(file) && std::fflush(file) == 0 && !InterruptionPending() && ::fsync(::fileno(file)) == 0 &&
+         !InterruptionPending();
 }
 
 // Copies the open regular file into the file, a chunk at a time until an interruption comes.
@@ -179,26 +186,27 @@ std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std
   return std::nullopt;
 }
 
-bool GiveMode(int made, mode_t mode) {
-  if (::fchmod(made, mode) == 0) return true;
-  struct stat status {};
-  return ::fstat(made, &status) == 0 && (status.st_mode & 077) != 0;
-}
+bool GiveMode(int made, mode_t mode) { return ::fchmod(made, mode) == 0 || errno == EPERM; }
 
-std::optional<struct stat> NewFileStatus(int folder) {
-  const auto [probe, probeName] = CreateBeside(folder);
-  if (probe < 0) return std::nullopt;
+std::optional<struct stat> NewEntryStatus(int folder, NewEntry kind) {
+  const bool isFolder = kind == NewEntry::kFolder;
+  const std::optional<std::string> name = MakeUnderFreshName([folder, isFolder](const std::string& drawn) {
+    if (isFolder) return ::mkdirat(folder, drawn.c_str(), kWhileWritten | S_IXUSR) == 0;
+    return OwnedDescriptor(
+               ::openat(folder, drawn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kWhileWritten))
+        .valid();
+  });
+  if (!name) return std::nullopt;
   struct stat status {};
-  const bool looked = ::fstat(probe, &status) == 0;
-  ::close(probe);
-  const bool removed = ::unlinkat(folder, probeName.c_str(), 0) == 0;
+  const bool looked = ::fstatat(folder, name->c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  const bool removed = ::unlinkat(folder, name->c_str(), isFolder ? AT_REMOVEDIR : 0) == 0;
   return looked && removed ? std::optional(status) : std::nullopt;
 }
 
 bool CanReplaceFile(const std::string& path) {
   const FolderAndName target = OpenFolderOf(path);
   return target.folder.valid() && LookAtTarget(target.folder.get(), target.name) &&
-         NewFileStatus(target.folder.get()).has_value();
+         NewEntryStatus(target.folder.get(), NewEntry::kFile).has_value();
 }
 
 bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, mode_t newFileMode) {

@@ -2,9 +2,10 @@
 // under a short name of its own (the stem ".zelvo-" and twelve random hexadecimal digits, drawn
 // again when taken; what stands under a taken name is never opened or removed), owner-only, written
 // and flushed to the disk, renamed over the target, and only then given its owner and mode on the
-// open descriptor: whatever stands there but a folder is either wholly replaced or left as it was,
-// and nobody else can open the new file before it is in place. A link there is replaced itself,
-// what it points to stays.
+// open descriptor: a file, a link or nothing there is either wholly replaced or left as it was, and
+// nobody else can open the new file before it is in place. A link there is replaced itself, what it
+// points to stays. A folder, a FIFO, a socket or a device there, or a link that leads to one of the
+// last four, refuses the write before anything is opened, and is left as it was.
 //
 // What the new file takes over is read once, before it is written: the permissions, owner and
 // group of the regular file it replaces (the owner where this user may give it), or the
@@ -24,9 +25,9 @@
 // folder could replace another user's entry and is refused there. A volume that keeps no modes or
 // owners of its own keeps its fixed ones, as `cp` leaves them.
 //
-// SIGINT and SIGTERM wait while a file is written; one that comes meanwhile stops the writing (between
-// the chunks a copy reads, or when the fill is done), the new file is removed, and then it is let
-// through.
+// An interruption (InterruptionsHeld.h) waits while a file is written; one that comes meanwhile stops
+// the writing (between the chunks a copy reads, when the fill is done, or when the flush is), the
+// new file is removed, and then it is let through.
 #pragma once
 
 #include <sys/stat.h>
@@ -55,18 +56,21 @@ void SetBesideNameSource(BesideNameSource source);
 // made; nothing when `make` fails otherwise or no free name came in a hundred draws.
 std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std::string& name)>& make);
 
-// Gives an entry made owner-only, open, the permission bits. A volume that keeps no modes of its own
-// (exFAT, FAT: what is made owner-only reads back with the volume's fixed mode) may refuse; the
-// entry then keeps the volume's mode, as `cp` leaves it, and that is no failure.
+// Gives an entry this user just made owner-only, open, the permission bits. A volume that can't
+// hold them refuses (EPERM: FAT and exFAT, or a volume mounted to refuse every change); the entry
+// then keeps the mode the volume gives it, as `cp` leaves it, and that is no failure. Any other
+// refusal (EIO, EROFS) is.
 bool GiveMode(int made, mode_t mode);
-// What an entry this user makes in the open folder reads back as there (owner, mode): a file made
-// owner-only under a fresh name, looked at and removed again; nothing when it can't be made. Tells
-// what a volume that keeps no modes or owners of its own gives every entry.
-std::optional<struct stat> NewFileStatus(int folder);
+// What an entry this user makes in the open folder reads back as there (owner, mode): a file or a
+// folder made owner-only under a fresh name, looked at and removed again; nothing when it can't be
+// made. Tells what a volume that keeps no modes or owners of its own gives such entries, which may
+// differ for files and folders.
+enum class NewEntry { kFile, kFolder };
+std::optional<struct stat> NewEntryStatus(int folder, NewEntry kind);
 
 // Whether the writers could put a file at the path, as far as can be known without writing it:
-// nothing or anything but a folder stands there and may be put in its place, and a new file is
-// made beside it as they make theirs, and removed again.
+// nothing, a file or a link that leads to no node stands there and may be put in its place, and a
+// new file is made beside it as they make theirs, and removed again.
 bool CanReplaceFile(const std::string& path);
 // Writes a new file through `fill`, which gets it open for reading and writing, empty, and answers
 // whether it wrote everything; the file is then flushed to the disk and put at the name in the open

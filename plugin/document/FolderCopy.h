@@ -4,8 +4,9 @@
 #include <string>
 
 // Where a copy of the source goes: the destination, or for a file copied onto a folder (or onto a
-// link to one that may be followed, SharedFolders.h) the file's name inside it; not inside another
-// user's folder in a shared sticky folder, which the copy fails on as on anything of theirs there.
+// link to one that may be followed, SharedFolders.h) the file's name inside it; not inside a folder
+// that OpenFolder refuses (another user's in a shared sticky folder, however the path reaches it),
+// which the copy fails on as on anything of theirs there.
 std::string CopyTarget(const std::string& source, const std::string& target);
 // Copies the source to the target that CopyTarget gave. A file is copied as ReplaceFileByCopy
 // copies it, but never in the place of a folder or of a link to one. A folder is copied whole or

@@ -1,8 +1,10 @@
 #include "SharedFolders.h"
 
 #include <fcntl.h>
+#include <linux/limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <deque>
@@ -55,21 +57,37 @@ struct WalkRules {
   bool endInOwnFolder = false;
 };
 
+// Whether every name still to be made fits the folders of the volume below `folder`.
+bool NamesFit(int folder, const std::string& name, const std::deque<std::string>& rest) {
+  const long longest = ::fpathconf(folder, _PC_NAME_MAX);
+  if (longest < 0) return true;
+  const auto fits = [longest](const std::string& each) { return each.size() <= static_cast<size_t>(longest); };
+  if (fits(name) && std::all_of(rest.begin(), rest.end(), fits)) return true;
+  errno = ENAMETOOLONG;
+  return false;
+}
+
 // Looks at the name in the folder, not following a link; a missing folder is made first when the
-// rules say so (or looked at as it is, should it have been made meanwhile).
-bool LookAt(int folder, const std::string& name, const WalkRules& rules, struct stat& standing) {
+// rules say so (or looked at as it is, should it have been made meanwhile), unless it or one still
+// to be made below it is a name too long for the volume, which makes nothing.
+bool LookAt(int folder, const std::string& name, const std::deque<std::string>& rest, const WalkRules& rules,
+            struct stat& standing) {
   if (::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0) return true;
-  if (!rules.makeMissing || errno != ENOENT) return false;
+  if (!rules.makeMissing || errno != ENOENT || !NamesFit(folder, name, rest)) return false;
   if (::mkdirat(folder, name.c_str(), kNewFolder) != 0 && errno != EEXIST) return false;
   return ::fstatat(folder, name.c_str(), &standing, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Whether the folder that the walk ends in may be written in, standing in `holder`.
-bool MayEndIn(int holder, const struct stat& folder, const WalkRules& rules) {
-  if (!rules.endInOwnFolder) return true;
+// Whether the folder that a walk ended in may be written in, in the place of the entry a path names:
+// where the folder really stands (its ".."), however the path reached it, it must be what this user
+// may replace there, or a folder the sticky bit guards itself, which others share (a team folder
+// in /tmp), where each entry written is this user's own.
+bool MayEndIn(int folder) {
+  const OwnedDescriptor holder(::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  struct stat reached {};
   struct stat above {};
-  if (::fstat(holder, &above) != 0) return false;
-  if (MayReplace(above, folder)) return true;
+  if (!holder.valid() || ::fstat(folder, &reached) != 0 || ::fstat(holder.get(), &above) != 0) return false;
+  if (MayReplace(above, reached) || IsSharedSticky(reached)) return true;
   errno = EACCES;
   return false;
 }
@@ -83,7 +101,7 @@ OwnedDescriptor Walk(OwnedDescriptor at, std::deque<std::string> rest, const Wal
     const std::string name = std::move(rest.front());
     rest.pop_front();
     struct stat standing {};
-    if (!LookAt(at.get(), name, rules, standing)) return OwnedDescriptor(-1);
+    if (!LookAt(at.get(), name, rest, rules, standing)) return OwnedDescriptor(-1);
     if (S_ISLNK(standing.st_mode)) {
       std::string text;
       if (++followed > kMostLinksFollowed || !ReadFollowedLink(at.get(), name, standing, text))
@@ -93,10 +111,10 @@ OwnedDescriptor Walk(OwnedDescriptor at, std::deque<std::string> rest, const Wal
       if (text.starts_with('/')) at = StartOf(text);
       continue;
     }
-    if (rest.empty() && !MayEndIn(at.get(), standing, rules)) return OwnedDescriptor(-1);
     // A folder swapped for a link since it was looked at is not followed: O_NOFOLLOW refuses it.
     at = OwnedDescriptor(::openat(at.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
+  if (at.valid() && rules.endInOwnFolder && !MayEndIn(at.get())) return OwnedDescriptor(-1);
   return at;
 }
 
@@ -154,4 +172,11 @@ FolderAndName OpenFolderOf(const std::string& path) {
 
 OwnedDescriptor OpenFolder(const std::string& path) { return WalkToFolder(path, {.endInOwnFolder = true}); }
 
-OwnedDescriptor MakeFolders(const std::string& path) { return WalkToFolder(path, {.makeMissing = true}); }
+OwnedDescriptor MakeFolders(const std::string& path) {
+  // A path the system can't take whole could be made, a folder at a time, but never used.
+  if (path.size() >= PATH_MAX) {
+    errno = ENAMETOOLONG;
+    return OwnedDescriptor(-1);
+  }
+  return WalkToFolder(path, {.makeMissing = true});
+}

@@ -52,10 +52,14 @@ struct FolderAndName {
 };
 FolderAndName OpenFolderOf(const std::string& path);
 // The folder a path names (a path descriptor), reached the same way, for a write that goes into
-// it in place of the entry the path names: in a shared sticky folder that must be this user's own,
-// as anything written in its place would. Invalid on failure.
+// it in place of the entry the path names. Where the folder really stands (its ".."), however the
+// path spells it ("dest/sub/..", a link to "."), it must be what this user may replace there: in a
+// shared sticky folder this user's own, unless the folder is itself shared and sticky, which
+// guards each entry written in it. Invalid on failure.
 OwnedDescriptor OpenFolder(const std::string& path);
 // The folder a path names, making each missing folder on the way in turn, from the folder above
 // it, with the permissions of a new folder (0777 less the umask); a link on the way is followed or
-// refused as OpenFolderOf does before anything below it is made. Invalid on failure.
+// refused as OpenFolderOf does before anything below it is made. A path of PATH_MAX bytes or more,
+// or a name to be made that is longer than its volume takes, is refused before anything is made.
+// Invalid on failure.
 OwnedDescriptor MakeFolders(const std::string& path);

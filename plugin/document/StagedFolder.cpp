@@ -143,15 +143,24 @@ class Removal : public FolderVisitor {
 
 // Whether the folder just made in the holder, open as `made`, is the one made there and not one
 // another user put in its place: this user's and owner-only. A volume that keeps no modes or owners
-// of its own (exFAT) gives every entry the same fixed ones, and a remote one may give its own owner:
-// there the folder must read back as a new file of this user's does.
+// of its own (exFAT) gives its folders fixed ones, and a remote one may give its own owner: there
+// the folder must read back as another folder this user makes beside it does.
 bool IsMadeHere(int holder, int made) {
   struct stat status {};
   if (::fstat(made, &status) != 0) return false;
   if (status.st_uid == ::geteuid() && (status.st_mode & 077) == 0) return true;
-  const std::optional<struct stat> fresh = NewFileStatus(holder);
-  const bool keepsModes = fresh && (fresh->st_mode & 077) == 0;
-  return fresh && status.st_uid == fresh->st_uid && (!keepsModes || (status.st_mode & 077) == 0);
+  const std::optional<struct stat> fresh = NewEntryStatus(holder, NewEntry::kFolder);
+  return fresh && status.st_uid == fresh->st_uid && (status.st_mode & 07777) == (fresh->st_mode & 07777);
+}
+
+// Removes the folder IsMadeHere refused, while the name still holds it and it may be removed: empty,
+// as it was just made, unless another user's stands there.
+void RemoveRefused(int holder, const std::string& name, int made) {
+  struct stat folder {};
+  struct stat above {};
+  if (NameHolds(holder, name, made) && ::fstat(made, &folder) == 0 && ::fstat(holder, &above) == 0 &&
+      MayReplace(above, folder))
+    ::unlinkat(holder, name.c_str(), AT_REMOVEDIR);
 }
 
 }  // namespace
@@ -165,7 +174,10 @@ StagedFolder::StagedFolder(int holder) : holder_(holder) {
     ::unlinkat(holder, made->c_str(), AT_REMOVEDIR);
     return;
   }
-  if (!IsMadeHere(holder, top.get())) return;
+  if (!IsMadeHere(holder, top.get())) {
+    RemoveRefused(holder, *made, top.get());
+    return;
+  }
   name_ = *made;
   top_ = std::move(top);
 }
@@ -177,7 +189,8 @@ StagedFolder::~StagedFolder() {
 bool StagedFolder::Fill(int source) {
   if (!top_.valid()) return false;
   TreeCopy copy(top_.get(), modes_);
-  return WalkFolder(source, copy) && ::syncfs(top_.get()) == 0;
+  // An interruption that came during the flush, which may take seconds, still stops the copy.
+  return WalkFolder(source, copy) && ::syncfs(top_.get()) == 0 && !InterruptionPending();
 }
 
 bool StagedFolder::PutInPlace(const std::string& name, const CopyDestination& destination) {

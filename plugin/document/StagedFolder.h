@@ -25,7 +25,8 @@ struct CopyDestination {
 
 class StagedFolder {
  public:
-  // Makes the copy's folder in the open folder `holder`.
+  // Makes the copy's folder in the open folder `holder`; one that reads back as another user's is
+  // removed again and fills nothing.
   explicit StagedFolder(int holder);
   ~StagedFolder();
   StagedFolder(const StagedFolder&) = delete;
@@ -33,7 +34,8 @@ class StagedFolder {
 
   // Copies everything in the open source folder into the copy, files with their modes (set-ID
   // bits dropped) and links as links, and flushes it to the disk. False for a FIFO, socket or
-  // device anywhere, a listing or a read that fails, or the copy itself met in the source.
+  // device anywhere, a listing or a read that fails, the copy itself met in the source, or an
+  // interruption that came before the flush ended.
   bool Fill(int source);
   // Renames the copy to the name in the holder, over what the destination was looked at to be;
   // once there, its folders get their modes, the copy itself last, and the rename is flushed.

@@ -52,7 +52,7 @@ a listing fails part-way | -P $folder/source/many -e inject=getdents64:error=EIO
 no descriptor is left | -P $folder/source -e inject=openat:error=EMFILE
 a file can't be read | -P $folder/source/a.json -e inject=read:error=EIO
 the copy's flush fails | -e inject=syncfs:error=EIO
-a mode can't be given | -e inject=fchmod:error=EPERM
+a mode can't be given | -e inject=fchmod:error=EIO
 EOF
 
 copy "$refused" source flushed strace -f -qq -o /dev/null -P "$folder" -e inject=fsync:error=EIO

@@ -3,9 +3,10 @@
 # by the superuser and by another user alike, where a third user (nobody) put things first. Their
 # empty folder at the destination is neither filled nor replaced; their link at the destination or
 # in its path is not followed, so the folder it points to stays as it was; a file is not copied into
-# their folder, named or reached through a link of the user's own, where their link at the copy's
-# name would hand them the copy. Each such copy fails and leaves nothing behind; the user's own
-# empty folder there takes the copy. Acting as other users takes the superuser: the test is skipped
+# their folder, however the path reaches it (named, through a link of the user's own, as
+# "dest/sub/.." or through their link to "."), where their link at the copy's name would hand them
+# the copy. Each such copy fails and leaves nothing behind; the user's own empty folder there takes
+# the copy, and so does their team folder, which has the sticky bit itself. Acting as other users takes the superuser: the test is skipped
 # (77) otherwise.
 set -u
 tolv_host=$1
@@ -59,24 +60,41 @@ for user in 0 65533; do
   [ -z "$(ls -A "$home/kept")" ] || fail "user $user's folder was written through nobody's link"
 
   # A private file copied onto nobody's folder open to all, where nobody's link at the copy's name
-  # points to a file of nobody's open to all, whether the folder is named or reached through a link
-  # of the user's own: refused, or the link would hand nobody the file's mode and so the secret.
-  mkdir "shared/dest-$user"
-  chmod 777 "shared/dest-$user"
+  # points to a file of nobody's open to all, however the path reaches the folder: named, through a
+  # link of the user's own, back up from a folder inside it, or through nobody's link to "." in it.
+  # Refused, or the link would hand nobody the file's mode and so the secret.
+  mkdir -p "shared/dest-$user/sub"
+  chmod 777 "shared/dest-$user" "shared/dest-$user/sub"
   printf 'theirs\n' >"shared/theirs-$user.txt"
   chmod 666 "shared/theirs-$user.txt"
   ln -s "../theirs-$user.txt" "shared/dest-$user/secret.txt"
-  chown -h nobody:nogroup "shared/dest-$user" "shared/theirs-$user.txt" "shared/dest-$user/secret.txt"
+  ln -s . "shared/dest-$user/here"
+  chown -h nobody:nogroup "shared/dest-$user" "shared/dest-$user/sub" "shared/theirs-$user.txt" \
+    "shared/dest-$user/secret.txt" "shared/dest-$user/here"
   "${as[@]}" ln -s "dest-$user" "shared/way-$user"
+  "${as[@]}" ln -s "dest-$user/sub/.." "shared/way-up-$user"
   printf 'secret\n' >"$home/secret.txt"
   chmod 600 "$home/secret.txt"
   chown "$user:$user" "$home/secret.txt"
-  for destination in "dest-$user" "dest-$user/" "way-$user" "way-$user/"; do
+  for destination in "dest-$user" "dest-$user/" "way-$user" "way-$user/" "dest-$user/sub/.." "dest-$user/here" \
+    "way-up-$user"; do
     copy "$refused" "$home/secret.txt" "shared/$destination" "${as[@]}"
   done
-  [ "$(ls -A "shared/dest-$user")" = secret.txt ] && [ "$(planted "shared/dest-$user/secret.txt")" = \
+  [ "$(ls -A "shared/dest-$user" | tr '\n' ' ')" = "here secret.txt sub " ] && [ "$(planted "shared/dest-$user/secret.txt")" = \
     "nobody 777 'shared/dest-$user/secret.txt' -> '../theirs-$user.txt'" ] ||
     fail "user $user's copy changed nobody's folder: $(ls -Al "shared/dest-$user")"
+  [ -z "$(ls -A "shared/dest-$user/sub")" ] || fail "user $user's copy went into nobody's folder inside theirs"
+
+  # A team folder of nobody's that the sticky bit guards itself takes the user's files and folders:
+  # each entry written there is the user's own, and nobody's are never replaced.
+  mkdir "shared/team-$user"
+  chmod 1777 "shared/team-$user"
+  chown nobody:nogroup "shared/team-$user"
+  copy "$copied" "$home/notes.txt" "shared/team-$user" "${as[@]}"
+  copy "$copied" "$home/private" "shared/team-$user/private" "${as[@]}"
+  [ "$(stat -c '%u %a' "shared/team-$user/notes.txt")" = "$user 644" ] && cmp -s "$home/notes.txt" "shared/team-$user/notes.txt" ||
+    fail "user $user's file did not go into nobody's team folder: $(ls -Al "shared/team-$user")"
+  diff -r "$home/private" "shared/team-$user/private" >/dev/null || fail "user $user's folder was not copied into the team folder"
   [ "$(planted "shared/theirs-$user.txt")" = "nobody 666 'shared/theirs-$user.txt'" ] &&
     [ "$(cat "shared/theirs-$user.txt")" = theirs ] || fail "user $user's copy changed nobody's file"
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# interrupted_writes.sh TOLV_HOST DOCUMENT: SIGTERM and SIGINT stop a copy under way. copyFile of a
-# folder of many small files and of one large file, each write slowed by strace, is signalled once
-# its copy has appeared beside the destination: tolv-host ends by the signal within two seconds,
-# without a reply, and leaves nothing at the destination and nothing beside it. So does an export
-# of a PNG of several bands, signalled once its file has appeared beside the target, which stays as
-# it was. Skipped (77) where strace can't trace.
+# interrupted_writes.sh TOLV_HOST DOCUMENT: SIGTERM, SIGINT, SIGHUP and SIGQUIT stop a copy under
+# way. copyFile of a folder of many small files and of one large file, each write slowed by strace,
+# is signalled once its copy has appeared beside the destination: tolv-host ends by the signal
+# within two seconds, without a reply, and leaves nothing at the destination, nothing beside it and
+# nothing in its temporary folder. So does a copy signalled during its flush to the disk, slowed by
+# strace, and an export of a PNG of several bands, signalled once its file has appeared beside the
+# target, which stays as it was. An interruption the host ignores lets the copy end as asked.
+# Skipped (77) where strace can't trace.
 set -u
 host=$1
 document=$2
@@ -19,27 +21,33 @@ fail() {
   failed=1
 }
 
-# interrupted SIGNAL BESIDE STRACE-OPTION... -- ARGUMENT...: runs tolv-host with the arguments under
-# strace with the options, and sends the signal to tolv-host itself once a file or folder of the
-# writers' (.zelvo-*) stands in the folder BESIDE. It must end by the signal within two seconds,
-# without a reply; one still running then is killed, so that a failure costs no more time.
+# interrupted SIGNAL READY STRACE-OPTION... -- ARGUMENT...: runs tolv-host with the arguments under
+# strace with the options, and sends the signal to tolv-host itself once `READY PID` holds of it.
+# It must end by the signal within two seconds, without a reply; one still running then is killed,
+# so that a failure costs no more time.
 interrupted() {
-  local signal=$1 beside=$2 options=() tracer traced deadline status
+  local signal=$1 ready=$2 options=() tracer traced="" deadline status
   shift 2
   while [ "$1" != -- ]; do
     options+=("$1")
     shift
   done
   shift
-  strace -f -qq -o /dev/null "${options[@]}" "$host" "$@" >reply 2>error &
+  # Started in the background, a command ignores SIGINT and SIGQUIT unless they are set back. The
+  # subshell keeps the shell's word on how strace ended (Hangup, Quit) out of the test's output.
+  (
+    env --default-signal=INT,QUIT strace -f -qq -o /dev/null "${options[@]}" "$host" "$@" >reply 2>error
+    echo $? >status
+  ) 2>/dev/null &
   tracer=$!
   for _ in $(seq 3000); do
-    compgen -G "$beside/.zelvo-*" >/dev/null || [ -z "$(jobs -pr)" ] && break
+    traced=$(pgrep -P "$(pgrep -P "$tracer")")
+    [ -n "$traced" ] && "$ready" "$traced" && break
+    [ -z "$(jobs -pr)" ] && break
     sleep 0.01
   done
-  traced=$(pgrep -P "$tracer")
-  if ! compgen -G "$beside/.zelvo-*" >/dev/null || [ -z "$traced" ]; then
-    fail "$signal, ${*: -1}: nothing appeared beside the target: $(cat reply error)"
+  if [ -z "$traced" ] || ! "$ready" "$traced"; then
+    fail "$signal, ${*: -1}: never $ready: $(cat reply error)"
     kill -s KILL "${traced:-$tracer}" 2>/dev/null
     wait "$tracer" 2>/dev/null
     return
@@ -55,19 +63,28 @@ interrupted() {
     return
   fi
   wait "$tracer"
-  status=$?
+  status=$(cat status)
   # strace ends as tolv-host ended.
   [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$signal, ${*: -1}: exit status $status"
   [ ! -s reply ] || fail "$signal, ${*: -1}: replied $(cat reply)"
 }
+# What `interrupted` waits for: a file or folder of the writers' (.zelvo-*) beside the copies or
+# the export's target, or tolv-host held in the flush `flush_call` names (its system call number).
+beside_copies() { compgen -G "copies/.zelvo-*" >/dev/null; }
+beside_export() { compgen -G "out/.zelvo-*" >/dev/null; }
+flushing() {
+  local number _
+  read -r number _ <"/proc/$1/syscall" 2>/dev/null && [ "$number" = "$flush_call" ]
+}
 # Each write waits 25 ms: a copy of 160 files or chunks takes four seconds at least.
 slowed=(-e trace=write -e inject=write:delay_exit=25000)
 copy_request() { printf '{"source":"%s","destination":"copies/%s"}' "$1" "$2"; }
-# nothing_left NAME: nothing stands at copies/NAME, nor beside it; what a failed case left is
-# removed, so that the next case starts from nothing.
+# nothing_left NAME: nothing stands at copies/NAME, nor beside it, nor in the temporary folder of the
+# run; what a failed case left is removed, so that the next case starts from nothing.
 nothing_left() {
   [ ! -e "copies/$1" ] || fail "the interrupted copy stands at copies/$1"
   [ -z "$(ls -A copies)" ] || fail "left beside copies/$1: $(ls -A copies)"
+  [ -z "$(ls -A tmp)" ] || fail "the copy to copies/$1 left $(ls -A tmp) in the temporary folder"
   rm -rf copies/{*,.zelvo-*} tmp/*
 }
 
@@ -75,19 +92,50 @@ mkdir many
 for n in {1..160}; do printf '%s\n' "$n" >"many/note-$n.txt"; done
 # 160 chunks of the file copy's 256 KiB.
 head -c 40M /dev/zero >large.bin
-for signal in TERM INT; do
-  interrupted "$signal" copies "${slowed[@]}" -- call copyFile "$(copy_request "$folder/many" many)"
+# SIGQUIT ends a process with a core file, which is not asked for here.
+ulimit -c 0
+for signal in TERM INT HUP QUIT; do
+  interrupted "$signal" beside_copies "${slowed[@]}" -- call copyFile "$(copy_request "$folder/many" many)"
   nothing_left many
-  interrupted "$signal" copies "${slowed[@]}" -- call copyFile "$(copy_request "$folder/large.bin" large.bin)"
+  interrupted "$signal" beside_copies "${slowed[@]}" -- call copyFile "$(copy_request "$folder/large.bin" large.bin)"
   nothing_left large.bin
 done
+
+# One that comes while the copy is flushed to the disk, which takes seconds on a busy disk, still
+# stops it: the file's own flush, and the one flush of a folder's copy.
+case $(uname -m) in
+x86_64) flush_calls=(fsync:74 syncfs:306) ;;
+aarch64) flush_calls=(fsync:82 syncfs:267) ;;
+*) flush_calls=() && echo "interrupted_writes: no system call numbers for $(uname -m): flushes not interrupted" ;;
+esac
+for call in "${flush_calls[@]}"; do
+  flush_call=${call#*:}
+  source=$([ "${call%:*}" = fsync ] && echo large.bin || echo many)
+  interrupted TERM flushing -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
+    call copyFile "$(copy_request "$folder/$source" "$source")"
+  nothing_left "$source"
+done
+
+# An interruption the host ignores is dropped, and stops nothing: the copy goes on to the end.
+env --ignore-signal=INT strace -f -qq -o /dev/null "${slowed[@]}" "$host" call copyFile \
+  "$(copy_request "$folder/many" many)" >reply 2>error &
+tracer=$!
+for _ in $(seq 3000); do
+  beside_copies && break
+  sleep 0.01
+done
+kill -s INT "$(pgrep -P "$tracer")" 2>/dev/null || fail "ignored INT: nothing appeared beside the copy"
+wait "$tracer"
+[ "$(cat reply)" = '{"copySuccessful":true,"eventType":"copyFile"}' ] || fail "ignored INT: replied $(cat reply error)"
+diff -r many copies/many >/dev/null || fail "ignored INT: copies/many is not the copy of many"
+rm -rf copies/* tmp/*
 
 # The export's file is held once it has appeared beside the target (the call that made it waits
 # half a second), and the signal comes then. Two bands of rows at this size.
 printf 'old\n' >out/poster.png
 cp out/poster.png old.png
 rm -rf tmp/*
-interrupted TERM out -P "$folder/out" -e trace=openat -e inject=openat:delay_exit=500000 -- \
+interrupted TERM beside_export -P "$folder/out" -e trace=openat -e inject=openat:delay_exit=500000 -- \
   --open "$document" call exportFile '{"formats":["png"],"folderPath":"out","fileName":"poster","scale":4}'
 [ "$(ls -A out)" = poster.png ] || fail "the interrupted export left $(ls -A out)"
 cmp -s out/poster.png old.png || fail "the interrupted export replaced its target: $(file -b out/poster.png)"

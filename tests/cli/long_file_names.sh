@@ -3,7 +3,8 @@
 # system takes is written by exportFile, saveFile, copyFile and --save, and read back by outside
 # readers (file, jq); its export test answers as the export does, with or without a file already
 # there. A name one byte too long is refused by the export and its test alike. Nothing is left
-# beside the files.
+# beside the files. A folder path too long, as a whole or in one name, is refused before anything
+# of it is made.
 set -u
 host=$1
 document=$2
@@ -64,6 +65,22 @@ cmp -s poster.ai "copied/$long" || fail "the copy differs"
 mkdir kept
 "$host" --open poster.ai --save "kept/$long" call comment >/dev/null || fail "--save failed"
 is_document "kept/$long"
+
+# A folder path the system can't take whole (22 names of 200 bytes, past PATH_MAX), or with a name
+# longer than its volume takes deep inside, is refused by saveFile and exportFile and its test
+# before any folder of it is made.
+deep=""
+for _ in {1..22}; do deep+=$(letters e 200)/; done
+for path in "made/$deep" "made/x/y/$(letters f $((longest + 1)))/z"; do
+  reply=$("$host" --open poster.ai call saveFile "{\"outputPath\":\"$path\",\"fileName\":\"poster.ai\"}")
+  [ "$reply" = '{"error":"Can'"'"'t create output directory","eventType":"saveFile"}' ] ||
+    fail "saveFile into ${path:0:40}... answered $reply"
+  for test in true false; do
+    expect_export "$(export_request x "$test" | sed "s|\"out\"|\"$path\"|")" false "Can't create output directory"
+  done
+  [ ! -e made ] || fail "folders were made for ${path:0:40}...: $(find made | head -3 | cut -c 1-60)"
+  rm -rf made
+done
 
 # Each folder holds its files and nothing beside them.
 for listed in out:2 saved:1 copied:1 kept:1; do

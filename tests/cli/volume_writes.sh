@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # volume_writes.sh VOLUME TOLV_HOST DOCUMENT: every road that writes a file, on a volume where
 # renameat2 with RENAME_NOREPLACE answers EINVAL, so that a file can't be renamed to a free name
-# without replacing what may stand there:
+# without replacing what may stand there, and that may refuse (EPERM) to give a mode:
 #   exfat                exFAT through FUSE on a loop device: linkat answers EPERM too, and every
 #                        entry reads back 0777 whatever it was given, so modes go unchecked there
+#   exfat_private        exFAT mounted with umask=077: every entry reads back 0700, and a folder
+#                        can't be given the sticky bit
+#   exfat_split          exFAT mounted with fmask=0177,dmask=0022: files read back 0600 and folders
+#                        0755, so that a folder made owner-only doesn't read back so
 #   sshfs                SFTP through FUSE, served over two pipes: linkat works, but the new name
 #                        reads back with another inode number than the file held open
+#   chmod_deny           an ordinary folder through bindfs --chmod-deny, which refuses every mode
+#                        change, so that what is made owner-only stays so: files 0600, folders 0700
 #   no_exclusive_rename  an ordinary folder, strace failing renameat2 (EINVAL) and links (EPERM)
 # exportFile in every format, saveFile, --save, --render and copyFile of a file each write to a new
 # name, then again over the file there, whose contents are overwritten first so that the readers
-# show it replaced; copyFile of a folder goes to a new name and onto an empty folder. Every write
-# succeeds, outside readers read each file, nothing is left beside them, and where the volume keeps
-# modes a new file gets 0666 less the umask and a copy its source's. Without the exclusive rename, a
-# folder others may write that has the sticky bit takes no file to a new name. On exFAT the writes
-# also succeed where giving a mode is refused, as FAT refuses it. Skipped (77) where the volume
-# can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's tools;
-# strace must be able to trace.
+# show it replaced; copyFile of a folder, which holds a folder with the sticky bit and a
+# set-group-ID one, goes to a new name and onto an empty folder. Every write succeeds, outside
+# readers read each file, and nothing is left beside them. Where the volume keeps modes a new file
+# gets 0666 less the umask and a copy its source's, without set-ID bits; where it refuses a mode
+# given to what a writer just made, that keeps the mode the volume gave it. Without the exclusive
+# rename, a folder others may write that has the sticky bit takes no file to a new name. On exFAT
+# the writes also succeed where giving a mode is refused, as FAT refuses it. Skipped (77) where the
+# volume can't be had: mounting takes the superuser, /dev/fuse, a free loop device and the volume's
+# tools; strace must be able to trace.
 set -u
 volume=$1
 tolv_host=$2
@@ -33,12 +41,13 @@ need() {
 }
 faults=(-e inject=renameat2:error=EINVAL -e 'inject=link,linkat:error=EPERM')
 case $volume in
-exfat | sshfs)
+exfat | exfat_private | exfat_split | sshfs | chmod_deny)
   [ "$(id -u)" -eq 0 ] || skip "mounting a volume takes the superuser"
   [ -c /dev/fuse ] || skip "no /dev/fuse to mount $volume through"
   need mountpoint umount
   ;;&
-exfat) need truncate mkfs.exfat losetup mount.exfat-fuse ;;
+exfat | exfat_private | exfat_split) need truncate mkfs.exfat losetup mount.exfat-fuse ;;
+chmod_deny) need bindfs ;;
 sshfs)
   need sshfs mkfifo
   for sftp_server in /usr/lib/openssh/sftp-server /usr/libexec/openssh/sftp-server /usr/libexec/sftp-server ""; do
@@ -51,7 +60,7 @@ no_exclusive_rename)
   strace -f -qq -o /dev/null "${faults[@]}" true 2>/dev/null || skip "strace can't trace processes here"
   ;;
 *)
-  echo "volume_writes: no volume $volume (exfat, sshfs or no_exclusive_rename)"
+  echo "volume_writes: no volume $volume (exfat, exfat_private, exfat_split, sshfs, chmod_deny or no_exclusive_rename)"
   exit 2
   ;;
 esac
@@ -78,16 +87,34 @@ umask 022
 chmod 644 poster.ai
 mkdir vol
 
+# mounted_by PID: vol is mounted by the FUSE server PID, started in the background, within ten
+# seconds; false once the server gives up.
+mounted_by() {
+  for _ in {1..100}; do
+    mountpoint -q vol && return
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  mountpoint -q vol
+}
+
 # The host that writes; the readers run the untraced one.
 host=$tolv_host
-modes_kept=true
+# Where the volume keeps modes, a new file gets 0666 less the umask and a copy its source's; where
+# it gives its own, every file reads back with the first of fixed_modes and every folder with the
+# second; exFAT mounted without options gives 0777 to all, and goes unchecked.
+modes_kept=true fixed_modes=""
+exfat_options=()
 case $volume in
-exfat)
+exfat_private) exfat_options=(-o umask=077) fixed_modes="700 700" ;;&
+exfat_split) exfat_options=(-o 'fmask=0177,dmask=0022') fixed_modes="600 755" ;;&
+exfat | exfat_private | exfat_split)
   modes_kept=false
   truncate -s 64M exfat.img
   mkfs.exfat exfat.img >/dev/null 2>&1 || skip "mkfs.exfat can't make a volume here"
   loop=$(losetup -f --show exfat.img 2>/dev/null) || skip "no free loop device"
-  mounted=$(mount.exfat-fuse "$loop" vol 2>&1) || skip "mount.exfat-fuse can't mount $loop: ${mounted%%$'\n'*}"
+  mounted=$(mount.exfat-fuse "${exfat_options[@]}" "$loop" vol 2>&1) ||
+    skip "mount.exfat-fuse ${exfat_options[*]} can't mount $loop: ${mounted%%$'\n'*}"
   ;;
 sshfs)
   mkdir remote
@@ -97,12 +124,15 @@ sshfs)
   # sshfs opens its output first, the server's input, or each would wait for the other's open.
   sshfs -o passive ":$folder/remote" vol >to_server <to_client &
   helpers+=($!)
-  for _ in {1..100}; do
-    mountpoint -q vol && break
-    kill -0 "${helpers[1]}" 2>/dev/null || break # sshfs gave up
-    sleep 0.1
-  done
-  mountpoint -q vol || skip "sshfs can't mount a folder served by $sftp_server"
+  mounted_by $! || skip "sshfs can't mount a folder served by $sftp_server"
+  ;;
+chmod_deny)
+  # Every mode change refused: what the writers make keeps the mode it was made with, owner-only.
+  modes_kept=false fixed_modes="600 700"
+  mkdir backing
+  bindfs -f --chmod-deny backing vol 2>bindfs.err &
+  helpers+=($!)
+  mounted_by $! || skip "bindfs can't mount a folder: $(head -1 bindfs.err)"
   ;;
 no_exclusive_rename)
   # LeakSanitizer can't run under a tracer.
@@ -119,13 +149,18 @@ fail() {
   failed=1
 }
 
-# A folder to copy: a subfolder and files of modes of their own, and no links, which exFAT lacks.
-mkdir -p tree/sub
+# A folder to copy: subfolders and files of modes of their own, a folder with the sticky bit that
+# all may write and a set-group-ID one, and no links, which exFAT lacks.
+mkdir -p tree/sub/team tree/drop
 printf 'a\n' >tree/a.txt
 printf 'b\n' >tree/sub/b.txt
 printf 'c\n' >tree/sub/c.json
+printf 'd\n' >tree/drop/d.txt
+printf 't\n' >tree/sub/team/t.txt
 chmod 750 tree/sub
 chmod 640 tree/sub/c.json
+chmod 1777 tree/drop
+chmod 2755 tree/sub/team
 
 formats=(ai eps pdf svg jpg png psd tif)
 formats_list=$(printf '"%s",' "${formats[@]}")
@@ -147,11 +182,14 @@ readable() {
 }
 # entries FOLDER: each entry of FOLDER with its mode.
 entries() { (cd "$1" && find . -printf '%p %m\n' | sort); }
+# copied_entries FOLDER: the entries of FOLDER with the modes its copy gives them: without the
+# set-user-ID and set-group-ID bits, the sticky bit kept.
+copied_entries() { entries "$1" | sed -E 's/ [246]([0-7]{3})$/ \1/; s/ [357]([0-7]{3})$/ 1\1/'; }
 
 # write_all ROUND TREE_COPY: every writer once, the folder copied to TREE_COPY, then the checks of
 # what they wrote.
 write_all() {
-  local round=$1 tree_copy=$2 reply wrote missed file documents opened left
+  local round=$1 tree_copy=$2 reply wrote missed file documents opened left file_mode folder_mode odd
   reply=$(timeout 120 "$host" --open poster.ai call exportFile \
     '{"formats":'"$formats_list"',"folderPath":"vol/out","fileName":"poster","scale":0.1}')
   wrote=$(jq -r '[.Results[]? | select(.exportSuccessful) | .fileFormat] | join(" ")' <<<"$reply" 2>/dev/null)
@@ -184,8 +222,13 @@ write_all() {
     for file in "${written[@]}" vol/copy.ai; do
       [ ! -e "$file" ] || [ "$(stat -c %a "$file")" = 644 ] || fail "$round: $file has mode $(stat -c %a "$file"), not 644"
     done
-    [ "$(entries tree)" = "$(entries "$tree_copy")" ] ||
+    [ "$(copied_entries tree)" = "$(entries "$tree_copy")" ] ||
       fail "$round: the modes of $tree_copy differ from tree's: $(entries "$tree_copy" | tr '\n' ' ')"
+  elif [ -n "$fixed_modes" ]; then
+    read -r file_mode folder_mode <<<"$fixed_modes"
+    odd=$(find "${written[@]}" vol/copy.ai "$tree_copy" \( -type f ! -perm "$file_mode" -o -type d \
+      ! -perm "$folder_mode" \) -printf '%p %m ' 2>/dev/null)
+    [ -z "$odd" ] || fail "$round: not files $file_mode and folders $folder_mode: $odd"
   fi
   left=$(find vol \( -name '.zelvo-*' -o -name '.tolv-*' \) -prune -print | tr '\n' ' ')
   [ -z "$left" ] || fail "$round: left beside the targets: $left"

@@ -5,7 +5,9 @@
 
 #include <grp.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -121,6 +123,33 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(Contents(path / "inside"), "kept");
   EXPECT_EQ(FilesInFolder(), 1u);
   EXPECT_THROW(host::io::WriteFileAtomically((folder_ / "missing" / "doc.json").string(), "new"), std::runtime_error);
+}
+
+// A FIFO, a socket or a device at the target, or a link to one, is neither replaced nor opened (a
+// FIFO's writer would wait for a reader): every writer that goes through AtomicFile (saves, the
+// raster export, the save-a-copy action) refuses it and leaves it as it was.
+TEST_F(AtomicFileTest, ANodeOrALinkToOneIsNeitherReplacedNorOpened) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("fifo", folder_ / "to-fifo");
+  fs::create_symlink("/dev/null", folder_ / "to-null");
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  const std::string socketPath = (folder_ / "socket").string();
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(socket);
+  for (const auto& [name, reason] :
+       {std::pair{"fifo", "it is a FIFO"}, std::pair{"to-fifo", "it is a link to a FIFO"},
+        std::pair{"to-null", "it is a link to a character device"}, std::pair{"socket", "it is a socket"}}) {
+    const fs::path path = folder_ / name;
+    const struct stat before = StatusOf(path);
+    EXPECT_EQ(Refusal([&] { host::io::WriteFileAtomically(path.string(), "new"); }),
+              path.string() + ": cannot be written: " + reason);
+    const struct stat after = StatusOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino) << name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << name;
+  }
+  EXPECT_EQ(FilesInFolder(), 4u);
 }
 
 // The names in the folder whose attributes changed, in order, as inotify tells them.

@@ -160,23 +160,14 @@ void NoteInterruption(int) {
   if (HoldsAFileBeside(copyFolder)) interruptedBesideACopy = true;
 }
 
-}  // namespace
-
-// The host removes what it made when it is interrupted, but not the plug-in's copy beside the
-// destination: the copy holds interruptions back, stops at one, and lets it through only once the
-// partial copy is removed, the destination as it was.
-TEST_F(FileHelpersTest, AnInterruptionStopsACopyAndFindsNoPartialCopyBesideTheDestination) {
-  const std::string source = (folder_ / "source.tif").string();
-  std::ofstream(source) << std::string(64 << 20, 'x');
-  const std::string destination = Write("destination.tif", "old");
-  copyFolder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_GE(copyFolder, 0);
-  struct sigaction noting {};
-  noting.sa_handler = NoteInterruption;
-  noting.sa_flags = SA_RESTART;
+// Copies the source over the destination while SIGINT, taken by `handler`, comes to this thread
+// every 50 microseconds; whether the copy succeeded.
+bool CopyWhileInterrupted(const std::string& source, const std::string& destination, void (*handler)(int)) {
+  struct sigaction taking {};
+  taking.sa_handler = handler;
+  taking.sa_flags = SA_RESTART;
   struct sigaction before {};
-  ASSERT_EQ(::sigaction(SIGINT, &noting, &before), 0);
-
+  EXPECT_EQ(::sigaction(SIGINT, &taking, &before), 0);
   std::atomic<bool> copying{true};
   const pthread_t copier = ::pthread_self();
   std::thread interrupter([&] {
@@ -189,6 +180,21 @@ TEST_F(FileHelpersTest, AnInterruptionStopsACopyAndFindsNoPartialCopyBesideTheDe
   copying = false;
   interrupter.join();
   ::sigaction(SIGINT, &before, nullptr);
+  return copied;
+}
+
+}  // namespace
+
+// The host removes what it made when it is interrupted, but not the plug-in's copy beside the
+// destination: the copy holds interruptions back, stops at one, and lets it through only once the
+// partial copy is removed, the destination as it was.
+TEST_F(FileHelpersTest, AnInterruptionStopsACopyAndFindsNoPartialCopyBesideTheDestination) {
+  const std::string source = (folder_ / "source.tif").string();
+  std::ofstream(source) << std::string(64 << 20, 'x');
+  const std::string destination = Write("destination.tif", "old");
+  copyFolder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(copyFolder, 0);
+  const bool copied = CopyWhileInterrupted(source, destination, NoteInterruption);
   ::close(copyFolder);
 
   EXPECT_FALSE(copied);
@@ -196,6 +202,15 @@ TEST_F(FileHelpersTest, AnInterruptionStopsACopyAndFindsNoPartialCopyBesideTheDe
   EXPECT_GT(interruptionsTaken, 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2) << "no partial copy left";
   EXPECT_FALSE(interruptedBesideACopy) << "an interruption found a copy beside the destination";
+}
+
+// An interruption the host ignores goes nowhere when it is let through, and stops no copy.
+TEST_F(FileHelpersTest, AnIgnoredInterruptionStopsNoCopy) {
+  const std::string source = (folder_ / "source.tif").string();
+  std::ofstream(source) << std::string(16 << 20, 'x');
+  const std::string destination = Write("destination.tif", "old");
+  EXPECT_TRUE(CopyWhileInterrupted(source, destination, SIG_IGN));
+  EXPECT_EQ(fs::file_size(destination), fs::file_size(source));
 }
 
 // A new file is made only where nothing stands, a link included, with the permissions asked for.

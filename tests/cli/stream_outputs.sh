@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# stream_outputs.sh TOLV_HOST DOCUMENT: tolv-host's own outputs (--save, --render, --action-log)
+# go where a shell's `>` puts them. /dev/stdout, /dev/stderr, /dev/fd/3 and /proc/self/fd/3, and a
+# link to one, are written into the descriptor the host was given, whatever it is: a pipe, a
+# regular file (at its offset: after what a file opened to append holds), a FIFO the shell opened;
+# the reply of `call` comes first on standard output; a descriptor that isn't open fails the
+# write. Each output is read back whole and compared with the same output written to a file. A
+# FIFO or a character device in a folder, or a link to one, is written into (a reader attached to
+# the FIFO gets the output, the device stays a device); a block device or a socket there, or a link
+# to one, is refused with exit status 1 and a message that names it, and left as it was. In a
+# folder with the sticky bit that others may write, another user's FIFO is not written into, also
+# through a link of the user's own, while the user's own is.
+#
+# A writer that took /dev/stdout for a path to replace would replace the machine's own: the
+# superuser runs the host in a mount namespace with a /dev of its own, or, where that is refused, as
+# nobody, who can't write /dev; another user runs it as it is, unless they may write /dev (skipped,
+# 77). The devices are made in the test's own folder, with a number nothing uses for the block
+# device, and left out where mknod is refused, as the sticky folder is without the superuser;
+# sockets are left out without python3 to bind them.
+set -u
+host=$1
+document=$2
+folder=$(mktemp -d)
+reader=
+stop_reader() {
+  [ -n "$reader" ] || return 0
+  kill "$reader" 2>/dev/null
+  wait "$reader" 2>/dev/null
+  reader=
+}
+trap 'stop_reader; rm -rf "$folder"' EXIT
+cd "$folder" || exit 1
+chmod 755 "$folder"
+cp "$document" poster.ai
+chmod 644 poster.ai
+
+failed=0
+fail() {
+  echo "stream_outputs: $*"
+  failed=1
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+  own_dev=(unshare -m --propagation private bash -c 'mount -t tmpfs -o mode=755 tmpfs /dev &&
+    mknod -m 666 /dev/null c 1 3 && ln -s /proc/self/fd /dev/fd && ln -s /proc/self/fd/1 /dev/stdout &&
+    ln -s /proc/self/fd/2 /dev/stderr && exec "$@"' own-dev)
+  if ! "${own_dev[@]}" true 2>/dev/null; then
+    own_dev=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    if "${own_dev[@]}" test -w /dev || ! "${own_dev[@]}" "$host" --version >/dev/null 2>&1; then
+      echo "skipped: no mount namespace of its own for /dev, and nobody may write /dev or can't run the host"
+      exit 77
+    fi
+    echo "note: no mount namespace of its own for /dev: the host runs as nobody"
+  fi
+elif [ -w /dev ]; then
+  echo "skipped: this user may write /dev, which a faulty writer would change"
+  exit 77
+else
+  own_dev=()
+fi
+
+# Each output, and what it holds as written to a file. The action log takes an export, which plays
+# an action; the others follow a comment.
+declare -A option=([save]=--save [render]=--render [log]=--action-log)
+declare -A holds=([save]=reference.ai [render]=reference.png [log]=reference.log)
+mkdir exports
+chmod 777 exports
+# write_output [RUN...] OUTPUT PATH: the host, run through RUN when given, writes the output to the
+# path.
+write_output() {
+  local run=("${@:1:$#-2}") output=${*:$#-1:1} path=${*:$#}
+  local request=(call comment)
+  [ "$output" != log ] ||
+    request=(call exportFile '{"formats":["ai"],"folderPath":"exports","fileName":"poster","artboardRange":"1"}')
+  timeout 60 "${run[@]}" "$host" --open poster.ai "${option[$output]}" "$path" "${request[@]}"
+}
+# The action log names the run's own temporary folder.
+same_log() { sed -E -i 's#/tolv-host-[^/"]*/zelvoExport\.[^/"]*/#/TEMP/#g' "$1"; }
+for output in save render log; do
+  write_output "$output" "${holds[$output]}" >"reply-$output" || fail "$output to a file: exit status $?"
+done
+jq -e '.event == "adobe_saveACopyAs"' reference.log >/dev/null || fail "no action in the log: $(head -c 200 reference.log)"
+same_log reference.log
+
+# into_descriptor FD OUTPUT PATH: the host, run through own_dev, writes the output to the path,
+# its descriptor FD (1, 2 or 3) open on what descriptor 4 is, the others on out-1, out-2 and out-3.
+into_descriptor() {
+  case $1 in
+  1) write_output "${own_dev[@]}" "$2" "$3" 1>&4 2>out-2 3>out-3 4>&- ;;
+  2) write_output "${own_dev[@]}" "$2" "$3" 2>&4 1>out-1 3>out-3 4>&- ;;
+  3) write_output "${own_dev[@]}" "$2" "$3" 3>&4 1>out-1 2>out-2 4>&- ;;
+  esac
+}
+# start_reader FIFO: a reader on the FIFO, what it reads into `captured`.
+start_reader() {
+  timeout 60 cat "$1" >captured &
+  reader=$!
+}
+# reader_done WHAT: the reader has seen the end of its stream within five seconds; stopped anyway.
+reader_done() {
+  for _ in $(seq 50); do
+    kill -0 "$reader" 2>/dev/null || break
+    sleep 0.1
+  done
+  ! kill -0 "$reader" 2>/dev/null || fail "$1: the FIFO's reader still waits"
+  stop_reader
+}
+# got WHAT WANTED: the output captured is the file WANTED.
+got() {
+  [ "${1%% *}" != log ] || same_log captured
+  cmp -s captured "$2" || fail "$1: got $(head -c 80 captured | tr -c '[:print:]' .) ($(wc -c <captured) bytes)"
+}
+
+# OUTPUT PATH KIND: the path names a descriptor open on a KIND (a regular file, the same to append
+# after a line of its own, a pipe, a FIFO the shell opened); each name meets each kind, and each
+# output each name. fd-3 is a link to /dev/fd/3.
+ln -s /dev/fd/3 fd-3
+while read -r output path kind; do
+  case $path in
+  /dev/stdout) fd=1 ;;
+  /dev/stderr) fd=2 ;;
+  *) fd=3 ;;
+  esac
+  case="$output to $path ($kind)"
+  rm -f captured stream out-1 out-2 out-3
+  case $kind in
+  file)
+    into_descriptor "$fd" "$output" "$path" 4>captured
+    status=$?
+    ;;
+  append)
+    printf 'kept\n' >captured
+    into_descriptor "$fd" "$output" "$path" 4>>captured
+    status=$?
+    ;;
+  pipe)
+    into_descriptor "$fd" "$output" "$path" 4>&1 | cat >captured
+    status=${PIPESTATUS[0]}
+    ;;
+  fifo)
+    mkfifo stream
+    start_reader stream
+    into_descriptor "$fd" "$output" "$path" 4>stream
+    status=$?
+    reader_done "$case"
+    ;;
+  esac
+  [ "$status" -eq 0 ] || fail "$case: exit status $status: $(cat out-2 2>/dev/null)"
+  {
+    [ "$kind" != append ] || printf 'kept\n'
+    [ "$fd" -ne 1 ] || cat "reply-$output"
+    cat "${holds[$output]}"
+  } >wanted
+  got "$case" wanted
+done <<'EOF'
+save   /dev/stdout      pipe
+save   /dev/stderr      file
+save   /dev/fd/3        fifo
+save   /proc/self/fd/3  append
+save   fd-3             pipe
+render /dev/stdout      fifo
+render /dev/stderr      pipe
+render /dev/fd/3        file
+render /proc/self/fd/3  pipe
+log    /dev/stdout      file
+log    /dev/stderr      fifo
+log    /dev/fd/3        pipe
+log    /proc/self/fd/3  fifo
+EOF
+
+# A descriptor that isn't open fails the write.
+write_output "${own_dev[@]}" save /dev/fd/9 >/dev/null 2>error 9>&-
+status=$?
+[ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: /dev/fd/9: cannot be written: Bad file descriptor" ] ||
+  fail "save to /dev/fd/9, not open: exit status $status: $(cat error)"
+
+# OUTPUT PATH [REFUSAL]: nodes in the folder, named or reached through a link. A FIFO (with a
+# reader; one for each case, so that a fault in one spoils no other) or a character device takes
+# the output; a block device or a socket is refused with the message naming it. The paths name
+# nothing in /dev: the host runs as it is.
+mkfifo fifo log-fifo pointed-fifo
+ln -s pointed-fifo link-to-fifo
+nodes=(fifo log-fifo pointed-fifo link-to-fifo)
+# The character device is the null device: what goes into it is dropped. A volume mounted nodev
+# opens no device.
+if mknod char c 1 3 2>/dev/null && mknod block b 240 0 2>/dev/null && (: >char) 2>/dev/null; then
+  ln -s char link-to-char
+  ln -s block link-to-block
+  nodes+=(char link-to-char block link-to-block)
+else
+  echo "note: mknod refused or devices can't be opened here, no devices"
+fi
+if python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' socket 2>/dev/null; then
+  ln -s socket link-to-socket
+  nodes+=(socket link-to-socket)
+else
+  echo "note: no python3 to bind a socket, no sockets"
+fi
+entries() { stat -c '%n %F %i %u %t:%T %N' "$@" | sort; }
+before=$(entries "${nodes[@]}")
+while read -r output path refusal; do
+  [[ " ${nodes[*]} " == *" $path "* ]] || continue
+  rm -f captured
+  piped=0
+  if [ -p "$path" ]; then
+    piped=1
+    start_reader "$path"
+  fi
+  write_output "$output" "$path" >/dev/null 2>error
+  status=$?
+  if [ -n "$refusal" ]; then
+    [ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: $path: cannot be written: it leads to $refusal" ] ||
+      fail "$output to $path: exit status $status: $(cat error)"
+  else
+    [ "$status" -eq 0 ] || fail "$output to $path: exit status $status: $(cat error)"
+  fi
+  if [ "$piped" -eq 1 ]; then
+    reader_done "$output to $path"
+    got "$output to $path" "${holds[$output]}"
+  fi
+done <<'EOF'
+save   fifo
+save   link-to-fifo
+log    log-fifo
+save   char
+log    link-to-char
+save   block          a block device
+log    link-to-block  a block device
+log    socket         a socket
+save   link-to-socket a socket
+EOF
+[ "$(entries "${nodes[@]}")" = "$before" ] ||
+  fail "the nodes changed, now: $(comm -13 <(echo "$before") <(entries "${nodes[@]}"))"
+
+# In a folder anyone may write that has the sticky bit, nobody's FIFO is neither written into nor
+# opened, named or through a link of the superuser's: its reader is left waiting. The superuser's
+# own FIFO there takes the output.
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir shared
+  chmod 1777 shared
+  mkfifo shared/theirs shared/mine
+  chown nobody shared/theirs
+  ln -s theirs shared/link-to-theirs
+  before=$(entries shared/*)
+  for path in shared/theirs shared/link-to-theirs; do
+    rm -f captured
+    start_reader shared/theirs
+    write_output save "$path" >/dev/null 2>error
+    status=$?
+    [ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: $path: cannot be written: Permission denied" ] ||
+      fail "save to $path: exit status $status: $(cat error)"
+    kill -0 "$reader" 2>/dev/null || fail "save to $path: nobody's FIFO was opened"
+    stop_reader
+    [ ! -s captured ] || fail "save to $path: nobody's FIFO got $(head -c 80 captured)"
+  done
+  start_reader shared/mine
+  write_output save shared/mine >/dev/null 2>error || fail "save to shared/mine: exit status $?: $(cat error)"
+  reader_done "save to shared/mine"
+  got "save to shared/mine" reference.ai
+  [ "$(entries shared/*)" = "$before" ] || fail "the shared folder changed, now: $(entries shared/*)"
+else
+  echo "note: not the superuser, no other user's FIFO"
+fi
+[ -z "$(find exports -mindepth 1 ! -name poster.ai)" ] || fail "left beside the exports: $(ls -A exports)"
+[ "$failed" -eq 0 ] && echo "ok"
+exit "$failed"
