@@ -77,7 +77,8 @@ FileDescriptor Walk(FileDescriptor at, std::string_view path) {
   return at;
 }
 
-// The folder that holds the last name of the path, walked from `start` when the path is relative.
+// The folder that holds the last name of the path, walked from `start`: the root for an absolute
+// path (StartOf), else the folder it is relative to.
 FolderAndName FolderAndNameFrom(FileDescriptor start, const std::string& path) {
   const size_t slash = path.rfind('/');
   std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -85,7 +86,7 @@ FolderAndName FolderAndNameFrom(FileDescriptor start, const std::string& path) {
   else if (name.empty() || name == "." || name == "..") errno = path.empty() ? ENOENT : EISDIR;
   else {
     const std::string_view above = std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash + 1);
-    FileDescriptor folder = Walk(path.starts_with('/') ? StartOf(path) : std::move(start), above);
+    FileDescriptor folder = Walk(std::move(start), above);
     if (folder.valid()) return {std::move(folder), std::move(name)};
   }
   return {FileDescriptor(), ""};
@@ -141,7 +142,7 @@ FolderAndName FollowLastName(const std::string& path) {
     }
     const std::optional<std::string> text = FollowableText(last.folder.get(), last.name, entry);
     if (!text) return {FileDescriptor(), ""};
-    last = FolderAndNameFrom(std::move(last.folder), *text);
+    last = FolderAndNameFrom(text->starts_with('/') ? StartOf(*text) : std::move(last.folder), *text);
   }
   return last;
 }

@@ -78,14 +78,15 @@ std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
   if (!standing.entry.valid()) return errno == ENOENT ? std::optional<Standing>(std::move(standing)) : std::nullopt;
   struct stat entry {};
   struct stat holder {};
-  if (::fstat(standing.entry.get(), &entry) != 0 || S_ISDIR(entry.st_mode) || IsNode(entry.st_mode) ||
-      ::fstat(folder, &holder) != 0 || !MayReplace(holder, entry))
+  if (::fstat(standing.entry.get(), &entry) != 0 || S_ISDIR(entry.st_mode) || ::fstat(folder, &holder) != 0 ||
+      !MayReplace(holder, entry))
     return std::nullopt;
   struct stat pointed {};
   if (S_ISREG(entry.st_mode)) {
     standing.mode = entry.st_mode;
     standing.owner = {entry.st_uid, entry.st_gid};
   } else if (::fstatat(folder, name.c_str(), &pointed, 0) == 0) {
+    // What a link leads to, or the node itself.
     if (IsNode(pointed.st_mode)) return std::nullopt;
     if (S_ISREG(pointed.st_mode)) standing.mode = pointed.st_mode;
   }

@@ -3,7 +3,7 @@
 # file copy whose own flush fails leaves the destination as it was and nothing beside it. A folder's
 # listing that fails at once or part-way, a subfolder that can't be opened, a file that can't be
 # read, a mode that can't be given, or a flush of the copy before its rename refuses the copy and
-# leaves nothing. A failed flush
+# leaves nothing, and so does a folder made for the copy whose mode changed meanwhile. A failed flush
 # of the destination's folder after the rename answers a failure with the copy whole in place, as
 # the rename may not survive a crash, for a file and a folder alike. Traced through, no folder of a
 # copy gets a mode other than owner-only before the copy is renamed into place. Skipped (77) where
@@ -58,6 +58,21 @@ EOF
 copy "$refused" source flushed strace -f -qq -o /dev/null -P "$folder" -e inject=fsync:error=EIO
 diff -r source flushed >/dev/null && [ "$(stat -c %a flushed/sub)" = 750 ] ||
   fail "a failed flush of the destination's folder did not leave the copy whole in place"
+
+# A folder made for the copy that doesn't read back as made here (its mode changed while the copy
+# waited just after making it, as another user's in its place would read) refuses the copy and is
+# removed again.
+strace -f -qq -o /dev/null -P "$folder" -e trace=mkdirat -e inject=mkdirat:delay_exit=500000:when=1 \
+  "$host" call copyFile '{"source":"source","destination":"changed"}' >reply &
+for _ in $(seq 500); do
+  staged=$(compgen -G '.zelvo-*') && break
+  sleep 0.01
+done
+chmod 755 "$staged" || fail "no folder was made for the copy"
+wait "$!"
+[ "$(cat reply)" = "$refused" ] || fail "a folder made for the copy whose mode changed: replied $(cat reply)"
+[ ! -e changed ] && [ -z "$(find . -name '.zelvo-*' -print -quit)" ] ||
+  fail "a folder made for the copy whose mode changed left $(ls -A)"
 
 # Until the rename, folders are made owner-only and nothing but a file is given a mode.
 strace -f -qq -y -o trace -e trace=mkdir,mkdirat,chmod,fchmod,fchmodat,rename,renameat,renameat2 \

@@ -48,7 +48,8 @@ interrupted() {
   done
   if [ -z "$traced" ] || ! "$ready" "$traced"; then
     fail "$signal, ${*: -1}: never $ready: $(cat reply error)"
-    kill -s KILL "${traced:-$tracer}" 2>/dev/null
+    # strace itself when tolv-host never started, so that the subshell waits no longer.
+    kill -s KILL "${traced:-$(pgrep -P "$tracer")}" 2>/dev/null
     wait "$tracer" 2>/dev/null
     return
   fi

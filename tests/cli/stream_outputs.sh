@@ -4,8 +4,9 @@
 # link to one, are written into the descriptor the host was given, whatever it is: a pipe, a
 # regular file (at its offset: after what a file opened to append holds), a FIFO the shell opened;
 # the reply of `call` comes first on standard output; a descriptor that isn't open fails the
-# write. Each output is read back whole and compared with the same output written to a file. A
-# FIFO or a character device in a folder, or a link to one, is written into (a reader attached to
+# write, and a pipe whose reader has gone ends tolv-host by SIGPIPE, leaving nothing behind. Each
+# output is read back whole and compared with the same output written to a file. A FIFO or a
+# character device in a folder, or a link to one, is written into (a reader attached to
 # the FIFO gets the output, the device stays a device); a block device or a socket there, or a link
 # to one, is refused with exit status 1 and a message that names it, and left as it was. In a
 # folder with the sticky bit that others may write, another user's FIFO is not written into, also
@@ -167,6 +168,14 @@ log    /dev/stderr      fifo
 log    /dev/fd/3        pipe
 log    /proc/self/fd/3  fifo
 EOF
+
+# A reader gone before anything is written ends tolv-host by SIGPIPE, its temporary folder removed.
+mkdir piped-tmp
+chmod 777 piped-tmp
+TMPDIR=$folder/piped-tmp write_output "${own_dev[@]}" render /dev/stdout 2>/dev/null | true
+status=${PIPESTATUS[0]}
+[ "$status" -eq 141 ] && [ -z "$(ls -A piped-tmp)" ] ||
+  fail "render to /dev/stdout, its reader gone: exit status $status, left $(ls -A piped-tmp)"
 
 # A descriptor that isn't open fails the write.
 write_output "${own_dev[@]}" save /dev/fd/9 >/dev/null 2>error 9>&-
