@@ -62,7 +62,7 @@ diff -r source flushed >/dev/null && [ "$(stat -c %a flushed/sub)" = 750 ] ||
 # A folder made for the copy that doesn't read back as made here (its mode changed while the copy
 # waited just after making it, as another user's in its place would read) refuses the copy and is
 # removed again.
-strace -f -qq -o /dev/null -P "$folder" -e trace=mkdirat -e inject=mkdirat:delay_exit=500000:when=1 \
+strace -f -qq -o /dev/null -P "$folder" -e trace=mkdirat -e inject=mkdirat:delay_exit=2000000:when=1 \
   "$host" call copyFile '{"source":"source","destination":"changed"}' >reply &
 for _ in $(seq 500); do
   staged=$(compgen -G '.zelvo-*') && break

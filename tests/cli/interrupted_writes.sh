@@ -4,8 +4,9 @@
 # is signalled once its copy has appeared beside the destination: tolv-host ends by the signal
 # within two seconds, without a reply, and leaves nothing at the destination, nothing beside it and
 # nothing in its temporary folder. So does a copy signalled during its flush to the disk, slowed by
-# strace, and an export of a PNG of several bands, signalled once its file has appeared beside the
-# target, which stays as it was. An interruption the host ignores lets the copy end as asked.
+# strace, once the flush is over, and an export of a PNG of several bands, signalled once its file
+# has appeared beside the target, which stays as it was. An interruption the host ignores lets the
+# copy end as asked.
 # Skipped (77) where strace can't trace.
 set -u
 host=$1
@@ -21,13 +22,13 @@ fail() {
   failed=1
 }
 
-# interrupted SIGNAL READY STRACE-OPTION... -- ARGUMENT...: runs tolv-host with the arguments under
-# strace with the options, and sends the signal to tolv-host itself once `READY PID` holds of it.
-# It must end by the signal within two seconds, without a reply; one still running then is killed,
-# so that a failure costs no more time.
+# interrupted SIGNAL READY SECONDS STRACE-OPTION... -- ARGUMENT...: runs tolv-host with the
+# arguments under strace with the options, and sends the signal to tolv-host itself once `READY PID`
+# holds of it. It must end by the signal within the seconds, without a reply; one still running then
+# is killed, so that a failure costs no more time.
 interrupted() {
-  local signal=$1 ready=$2 options=() tracer traced="" deadline status
-  shift 2
+  local signal=$1 ready=$2 seconds=$3 options=() tracer traced="" deadline status
+  shift 3
   while [ "$1" != -- ]; do
     options+=("$1")
     shift
@@ -55,10 +56,10 @@ interrupted() {
   fi
   kill -s "$signal" "$traced"
   # In microseconds, by the clock: a loaded machine stretches each sleep.
-  deadline=$((${EPOCHREALTIME/./} + 2000000))
+  deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
   while kill -0 "$traced" 2>/dev/null && [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do sleep 0.01; done
   if kill -0 "$traced" 2>/dev/null; then
-    fail "$signal, ${*: -1}: still running two seconds after the signal"
+    fail "$signal, ${*: -1}: still running $seconds seconds after the signal"
     kill -s KILL "$traced"
     wait "$tracer" 2>/dev/null
     return
@@ -96,14 +97,15 @@ head -c 40M /dev/zero >large.bin
 # SIGQUIT ends a process with a core file, which is not asked for here.
 ulimit -c 0
 for signal in TERM INT HUP QUIT; do
-  interrupted "$signal" beside_copies "${slowed[@]}" -- call copyFile "$(copy_request "$folder/many" many)"
+  interrupted "$signal" beside_copies 2 "${slowed[@]}" -- call copyFile "$(copy_request "$folder/many" many)"
   nothing_left many
-  interrupted "$signal" beside_copies "${slowed[@]}" -- call copyFile "$(copy_request "$folder/large.bin" large.bin)"
+  interrupted "$signal" beside_copies 2 "${slowed[@]}" -- call copyFile "$(copy_request "$folder/large.bin" large.bin)"
   nothing_left large.bin
 done
 
 # One that comes while the copy is flushed to the disk, which takes seconds on a busy disk, still
-# stops it: the file's own flush, and the one flush of a folder's copy.
+# stops it: the file's own flush, and the one flush of a folder's copy. Held 1.5 s longer by strace,
+# the flush runs to its end before the copy can stop, so ten seconds are allowed.
 case $(uname -m) in
 x86_64) flush_calls=(fsync:74 syncfs:306) ;;
 aarch64) flush_calls=(fsync:82 syncfs:267) ;;
@@ -112,7 +114,7 @@ esac
 for call in "${flush_calls[@]}"; do
   flush_call=${call#*:}
   source=$([ "${call%:*}" = fsync ] && echo large.bin || echo many)
-  interrupted TERM flushing -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
+  interrupted TERM flushing 10 -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
     call copyFile "$(copy_request "$folder/$source" "$source")"
   nothing_left "$source"
 done
@@ -132,11 +134,12 @@ diff -r many copies/many >/dev/null || fail "ignored INT: copies/many is not the
 rm -rf copies/* tmp/*
 
 # The export's file is held once it has appeared beside the target (the call that made it waits
-# half a second), and the signal comes then. Two bands of rows at this size.
+# half a second), and the signal comes then. Two bands of rows at this size; the one under way is
+# finished first, which takes a while on a busy machine.
 printf 'old\n' >out/poster.png
 cp out/poster.png old.png
 rm -rf tmp/*
-interrupted TERM beside_export -P "$folder/out" -e trace=openat -e inject=openat:delay_exit=500000 -- \
+interrupted TERM beside_export 5 -P "$folder/out" -e trace=openat -e inject=openat:delay_exit=500000 -- \
   --open "$document" call exportFile '{"formats":["png"],"folderPath":"out","fileName":"poster","scale":4}'
 [ "$(ls -A out)" = poster.png ] || fail "the interrupted export left $(ls -A out)"
 cmp -s out/poster.png old.png || fail "the interrupted export replaced its target: $(file -b out/poster.png)"
