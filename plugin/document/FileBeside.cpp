@@ -191,12 +191,14 @@ bool GiveMode(int made, mode_t mode) { return ::fchmod(made, mode) == 0 || errno
 
 std::optional<struct stat> NewEntryStatus(int folder, NewEntry kind) {
   const bool isFolder = kind == NewEntry::kFolder;
-  const std::optional<std::string> name = MakeUnderFreshName([folder, isFolder](const std::string& drawn) {
-    if (isFolder) return ::mkdirat(folder, drawn.c_str(), kWhileWritten | S_IXUSR) == 0;
-    return OwnedDescriptor(
-               ::openat(folder, drawn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kWhileWritten))
-        .valid();
-  });
+  std::optional<std::string> name;
+  if (isFolder) {
+    name = MakeUnderFreshName(
+        [folder](const std::string& drawn) { return ::mkdirat(folder, drawn.c_str(), kWhileWritten | S_IXUSR) == 0; });
+  } else if (const auto [file, made] = CreateBeside(folder); file >= 0) {
+    ::close(file);
+    name = made;
+  }
   if (!name) return std::nullopt;
   struct stat status {};
   const bool looked = ::fstatat(folder, name->c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;

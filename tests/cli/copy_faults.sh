@@ -14,11 +14,7 @@ host=$1
 source "$(dirname "$0")/copy_file.sh"
 source "$(dirname "$0")/traced.sh"
 
-failed=0
-fail() {
-  echo "copy_faults: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 # A file copy makes two flushes: the new file's, then its folder's after the rename.
 printf 'new\n' >new.txt

@@ -17,11 +17,7 @@ chmod 755 "$folder"
 cd "$folder" || exit 1
 umask 022
 
-failed=0
-fail() {
-  echo "copy_folders: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 # nothing_left NAME...: no copy stands under the names, nor anything made beside them.
 nothing_left() {
   for name in "$@"; do [ ! -e "$name" ] || fail "a copy was made at $name"; done

@@ -17,11 +17,7 @@ umask 022
 mkdir shared
 chmod 1777 shared
 
-failed=0
-fail() {
-  echo "copy_folders_shared: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 # planted NAME: what nobody planted at the name, by owner, mode and link text.
 planted() { stat -c '%U %a %N' "$1"; }
 

@@ -6,9 +6,7 @@ set -u
 host=$1
 document=$2
 source "$(dirname "$0")/native_document.sh"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 mkdir cloud
 cp "$document" poster.ai
 

@@ -16,11 +16,7 @@ source "$(dirname "$0")/other_user.sh"
 umask 022
 host=$folder/host-as-nobody
 
-failed=0
-fail() {
-  echo "drop_box_writes: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 # What file(1) makes of each format's export; the native document's is read by jq.
 declare -A kind_of=([eps]='PostScript document*EPS*' [pdf]='PDF document*'

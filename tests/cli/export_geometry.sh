@@ -6,9 +6,7 @@
 # whose scale factor is 2: every raster format is the art's bounds at twice the resolution.
 set -u
 host=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 
 fail() { echo "export_geometry: $*" >&2; exit 1; }
 

@@ -9,17 +9,11 @@ host=$1
 document=$2
 source "$(dirname "$0")/native_document.sh"
 source "$(dirname "$0")/expect_reply.sh"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 cp "$document" poster.ai
 umask 022
 
-failed=0
-fail() {
-  echo "final_path_links: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 # What the links point to: a file of its own mode, and a folder anyone may write (sticky).
 mkdir out pointed shared

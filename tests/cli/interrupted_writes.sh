@@ -16,11 +16,7 @@ source "$(dirname "$0")/traced.sh"
 export TMPDIR=$folder/tmp
 mkdir tmp copies out
 
-failed=0
-fail() {
-  echo "interrupted_writes: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 # interrupted SIGNAL READY SECONDS STRACE-OPTION... -- ARGUMENT...: runs tolv-host with the
 # arguments under strace with the options, and sends the signal to tolv-host itself once `READY PID`

@@ -8,16 +8,10 @@ host=$1
 document=$2
 source "$(dirname "$0")/native_document.sh"
 source "$(dirname "$0")/expect_reply.sh"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 cp "$document" poster.ai
 
-failed=0
-fail() {
-  echo "leftover_files: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 mkdir out
 for n in $(seq 0 299); do printf 'leftover %d\n' "$n" >"out/.zelvo-$n"; done

@@ -9,17 +9,10 @@ set -u
 host=$1
 document=$2
 source "$(dirname "$0")/native_document.sh"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 cp "$document" poster.ai
 
-# Every check runs, so that each failure shows.
-failed=0
-fail() {
-  echo "long_file_names: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 longest=$(getconf NAME_MAX .) || { echo "no name limit for $folder"; exit 1; }
 letters() { head -c "$2" /dev/zero | tr '\0' "$1"; }

@@ -12,16 +12,10 @@ set -u
 host=$1
 document=$2
 source "$(dirname "$0")/copy_file.sh"
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 cp "$document" poster.ai
 
-failed=0
-fail() {
-  echo "node_targets: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 # What the links lead to.
 mkdir pointed

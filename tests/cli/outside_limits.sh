@@ -7,9 +7,7 @@
 set -u
 host=$1
 document=$2
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 fail() { echo "outside_limits: $*" >&2; exit 1; }
 # Each run's temporary files go here, so that leftovers show.
 export TMPDIR="$folder/tmp"

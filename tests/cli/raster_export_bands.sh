@@ -10,9 +10,7 @@
 set -u
 host=$1
 fixture=$2
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 # The sanitizer's quarantine would keep freed bands: memory is measured as the program uses it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8"
 

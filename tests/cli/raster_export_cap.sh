@@ -10,9 +10,7 @@
 # and the sanitizer's shadow (an eighth).
 set -u
 host=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 # The sanitizer's quarantine would keep freed copies: memory is measured as the program uses it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8"
 

@@ -9,9 +9,7 @@
 # small in area.
 set -u
 host=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 
 fail() { echo "raster_export_sides: $*" >&2; exit 1; }
 

@@ -23,11 +23,7 @@ ln -s ../private shared/nobody-private
 chown -h nobody shared/nobody-private
 umask 077
 
-failed=0
-fail() {
-  echo "sticky_folder_saves: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 declare -A host_of=([root]=$tolv_host [nobody]=$folder/host-as-nobody)
 
 # What each user puts in the shared folder: a file anyone may write, a link to it, and a link to a

@@ -16,11 +16,7 @@ mkdir shared
 chmod 1777 shared
 umask 022
 
-failed=0
-fail() {
-  echo "sticky_folder_writes: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 # The host as the other user, for expect_reply.
 host=$folder/host-as-nobody
 

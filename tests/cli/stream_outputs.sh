@@ -35,11 +35,7 @@ chmod 755 "$folder"
 cp "$document" poster.ai
 chmod 644 poster.ai
 
-failed=0
-fail() {
-  echo "stream_outputs: $*"
-  failed=1
-}
+source "$(dirname "$0")/checks.sh"
 
 if [ "$(id -u)" -eq 0 ]; then
   own_dev=(unshare -m --propagation private bash -c 'mount -t tmpfs -o mode=755 tmpfs /dev &&

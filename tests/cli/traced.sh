@@ -6,8 +6,6 @@ if ! strace -o /dev/null true 2>/dev/null; then
   echo "skipped: strace can't trace processes here"
   exit 77
 fi
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 umask 022
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0

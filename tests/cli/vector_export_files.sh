@@ -6,9 +6,7 @@
 set -u
 host=$1
 fixture=$2
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$(dirname "$0")/scratch_folder.sh"
 cp "$fixture" doc.ai
 
 fail() { echo "vector_export_files: $*" >&2; exit 1; }
