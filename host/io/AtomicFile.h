@@ -20,7 +20,8 @@
 // to a free name only (sshfs, exFAT), the new file is linked there instead, and where it can't link
 // either (exFAT) renamed just after a look that the name is still free, which a shared sticky
 // folder refuses. A volume that keeps no modes or owners of its own keeps its fixed ones, and one
-// that refuses to change a mode (EPERM) leaves the file the mode it gives it.
+// that refuses to change a mode (EPERM, EACCES, ENOSYS, EOPNOTSUPP) leaves the file the mode it
+// gives it.
 #pragma once
 
 #include <sys/types.h>
