@@ -158,8 +158,7 @@ bool SpellsDescriptor(std::string_view text) {
   const std::deque<std::string> names = ComponentsOf(text);
   const auto is = [&names](size_t at, std::string_view name) { return at < names.size() && names[at] == name; };
   const auto fdAt = [&names, &is](size_t at) { return is(at, "fd") && names.size() <= at + 2; };
-  if (is(0, "dev"))
-    return fdAt(1) || (names.size() == 2 && (is(1, "stdin") || is(1, "stdout") || is(1, "stderr")));
+  if (is(0, "dev")) return fdAt(1) || (names.size() == 2 && (is(1, "stdin") || is(1, "stdout") || is(1, "stderr")));
   return is(0, "proc") && (fdAt(2) || (is(2, "task") && fdAt(4)));
 }
 
@@ -227,7 +226,8 @@ bool LeadsIntoDescriptors(int folder, const std::string& name) {
     struct stat entry {};
     if (::fstatat(at.folder.get(), at.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return false;
     if (S_ISDIR(entry.st_mode)) {
-      const OwnedDescriptor inside(::openat(at.folder.get(), at.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      const OwnedDescriptor inside(
+          ::openat(at.folder.get(), at.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       return inside.valid() && IsDescriptorFolder(inside.get());
     }
     std::string text;
