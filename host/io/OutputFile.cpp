@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "DescriptorNames.h"
 #include "StickyFolders.h"
 
 namespace host::io {
@@ -51,6 +52,14 @@ FileDescriptor OpenNode(const std::string& path, int folder, const std::string& 
   if (opened.st_dev != entry.st_dev || opened.st_ino != entry.st_ino)
     FailToWrite(path, "its folder changed while it was opened");
   return stream;
+}
+
+// Where the links at the path's last name end. A name in this process's folder of open descriptors
+// is not followed: its link names an open file, which may be no path at all (a pipe).
+FolderAndName FollowLastName(const std::string& path) {
+  return FollowLinks(OpenFolderOf(path), [](const FolderAndName& reached, std::string_view) {
+    return IsOwnDescriptorFolder(reached.folder.get());
+  });
 }
 
 // The stream the path leads to, opened for writing; invalid when it leads to none.
