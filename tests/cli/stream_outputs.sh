@@ -8,7 +8,8 @@
 # output; a descriptor that isn't open fails the write, and a pipe whose reader has gone ends
 # tolv-host by SIGPIPE, leaving nothing behind. Each output is read back whole and compared with
 # the same output written to a file. Standard output closed or full fails every command that prints
-# (what a call did stands), and a reply is out before tolv-host waits for a FIFO's reader. A FIFO or a
+# (what a call did stands), and a reply is out before tolv-host waits for a FIFO's reader, while a
+# closed standard output's number is taken by none of the files it opens. A FIFO or a
 # character device in a folder, or a link to one, is written into (a reader attached to
 # the FIFO gets the output, the device stays a device); a block device or a socket there, or a link
 # to one, is refused with exit status 1 and a message that names it, and left as it was. In a
@@ -244,19 +245,32 @@ full   requests
 EOF
 
 # What the command printed is out before an output is opened: --save into a FIFO that nobody reads
-# waits in its open, as `>` does, and SIGTERM then ends the run with the reply in its file.
+# waits in its open, as `>` does, and SIGTERM then ends the run with the reply in its file. With
+# standard output closed, its number is held meanwhile by none of the files tolv-host opened (by
+# the root folder, which takes no writes), so that nothing meant for standard output lands in one.
 mkfifo unread
-"$host" --open poster.ai --save unread call comment >reply-first 2>error &
-waiting=$!
-for _ in $(seq 600); do
-  [ "$(cat "/proc/$waiting/wchan" 2>/dev/null)" != wait_for_partner ] && kill -0 "$waiting" 2>/dev/null || break
-  sleep 0.1
+for stdout in file closed; do
+  if [ "$stdout" = file ]; then
+    "$host" --open poster.ai --save unread call comment >reply-first 2>error &
+  else
+    "$host" --open poster.ai --save unread call comment >&- 2>error &
+  fi
+  waiting=$!
+  for _ in $(seq 600); do
+    [ "$(cat "/proc/$waiting/wchan" 2>/dev/null)" != wait_for_partner ] && kill -0 "$waiting" 2>/dev/null || break
+    sleep 0.1
+  done
+  held=$(readlink "/proc/$waiting/fd/1")
+  kill -s TERM "$waiting" 2>/dev/null
+  wait "$waiting"
+  status=$?
+  case="save to a FIFO nobody reads, standard output $stdout, ended by SIGTERM: exit status $status"
+  if [ "$stdout" = file ]; then
+    [ "$status" -eq 143 ] && cmp -s reply-first reply-save || fail "$case, replied $(cat reply-first error)"
+  else
+    [ "$status" -eq 143 ] && [ "$held" = / ] || fail "$case, descriptor 1 on ${held:-nothing}: $(cat error)"
+  fi
 done
-kill -s TERM "$waiting" 2>/dev/null
-wait "$waiting"
-status=$?
-[ "$status" -eq 143 ] && cmp -s reply-first reply-save ||
-  fail "save to a FIFO nobody reads, ended by SIGTERM: exit status $status, replied $(cat reply-first error)"
 
 # OUTPUT PATH [REFUSAL]: nodes in the folder, named or reached through a link. A FIFO (with a
 # reader; one for each case, so that a fault in one spoils no other) or a character device takes
