@@ -28,9 +28,8 @@ bool SameEntry(const struct stat& one, const struct stat& other) {
 // Whether the names (of an absolute path) are those of the spelling.
 bool Spells(const std::vector<std::string>& names, std::string_view spelling) {
   const std::vector<std::string> spelt = NamesOf(spelling);
-  return std::ranges::equal(names, spelt, [](const std::string& name, const std::string& wanted) {
-    return wanted == "*" || name == wanted;
-  });
+  return std::ranges::equal(
+      names, spelt, [](const std::string& name, const std::string& wanted) { return wanted == "*" || name == wanted; });
 }
 
 bool SpellsDescriptorName(std::string_view text) {
