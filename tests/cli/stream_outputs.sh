@@ -9,7 +9,8 @@
 # tolv-host by SIGPIPE, leaving nothing behind. Each output is read back whole and compared with
 # the same output written to a file. Standard output closed or full fails every command that prints
 # (what a call did stands), and a reply is out before tolv-host waits for a FIFO's reader, while a
-# closed standard output's number is taken by none of the files it opens. A FIFO or a
+# closed standard output's number is taken by none of the files it opens. saveFile refuses
+# /dev/stdout and /dev/stderr, which lead into the descriptors. A FIFO or a
 # character device in a folder, or a link to one, is written into (a reader attached to
 # the FIFO gets the output, the device stays a device); a block device or a socket there, or a link
 # to one, is refused with exit status 1 and a message that names it, and left as it was. In a
@@ -198,6 +199,19 @@ save   /dev/stderr      pipe    hidden
 save   /dev/fd/3        longer  hidden
 EOF
 [ "${#no_proc[@]}" -gt 0 ] || echo "note: no mount namespace of its own, no run without /proc"
+
+# saveFile, which writes files and never into a stream, refuses /dev/stdout and /dev/stderr, links
+# into the process's descriptors (in a /dev of the namespace's own): the save fails. Without /proc
+# (where the links lead nowhere) the sanitizers can't tell a thrown refusal from a fault, and the
+# unit tests refuse such a link.
+for name in stdout stderr; do
+  [ "${own_dev[0]:-}" = unshare ] || break
+  timeout 60 "${own_dev[@]}" "$host" --open poster.ai call saveFile "{\"outputPath\":\"/dev\",\"fileName\":\"$name\"}" \
+    >reply 2>error
+  status=$?
+  [ "$status" -eq 3 ] && [ "$(cat reply)" = '{"error":"Can'"'"'t save a file","eventType":"saveFile"}' ] ||
+    fail "saveFile to /dev/$name: exit status $status: $(cat reply error)"
+done
 
 # A reader gone before anything is written ends tolv-host by SIGPIPE, its temporary folder removed.
 mkdir piped-tmp
