@@ -75,6 +75,14 @@ held_in_call() {
   local number _
   read -r number _ <"/proc/$1/syscall" 2>/dev/null && [ "$number" = "$held_call" ]
 }
+# Or held in it once the run's temporary folder is made, and, for a listing, listing that folder
+# (its first argument is the descriptor listed): the moments of the folder's making and removal.
+on_run_folder() {
+  local number descriptor _
+  held_in_call "$1" && compgen -G "tmp/tolv-host-*" >/dev/null || return 1
+  read -r number descriptor _ <"/proc/$1/syscall" 2>/dev/null
+  [ "$number" != "$listing_call" ] || [[ $(readlink "/proc/$1/fd/$((descriptor))") == */tmp/tolv-host-* ]]
+}
 # Each write waits 25 ms: a copy of 160 files or chunks takes four seconds at least.
 slowed=(-e trace=write -e inject=write:delay_exit=25000)
 copy_request() { printf '{"source":"%s","destination":"copies/%s"}' "$1" "$2"; }
@@ -106,8 +114,8 @@ done
 # The run's temporary folder is made by mkdtemp's mkdir (mkdirat where there is no mkdir) and
 # removed at the end after a listing of what it holds (getdents64).
 case $(uname -m) in
-x86_64) flush_calls=(fsync:74 syncfs:306) folder_calls=(mkdir:83 getdents64:217) ;;
-aarch64) flush_calls=(fsync:82 syncfs:267) folder_calls=(mkdirat:34 getdents64:61) ;;
+x86_64) flush_calls=(fsync:74 syncfs:306) folder_calls=(mkdir:83 getdents64:217) listing_call=217 ;;
+aarch64) flush_calls=(fsync:82 syncfs:267) folder_calls=(mkdirat:34 getdents64:61) listing_call=61 ;;
 *)
   flush_calls=() folder_calls=()
   echo "interrupted_writes: no system call numbers for $(uname -m): flushes and the run's folder not interrupted"
@@ -126,7 +134,7 @@ done
 # its document, so that it replies nothing, and ends.
 for call in "${folder_calls[@]}"; do
   held_call=${call#*:}
-  interrupted TERM held_in_call 10 -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
+  interrupted TERM on_run_folder 10 -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
     --open "$folder/no-document.ai" call comment
   [ -z "$(ls -A tmp)" ] || fail "TERM in ${call%:*} of the run's folder: left $(ls -A tmp)"
   rm -rf tmp/*
