@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "DescriptorNames.h"
 #include "InterruptCleanup.h"
 #include "StickyFolders.h"
 
@@ -118,6 +119,8 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   if (!target.folder.valid()) FailToWrite(path_, std::strerror(errno));
   folder_ = std::move(target.folder);
   name_ = std::move(target.name);
+  // Whatever the descriptor holds, its link is the system's, and no file of this writer's.
+  if (LeadsIntoDescriptors(folder_.get(), name_)) FailToWrite(path_, "it leads into a process's descriptors");
   replaced_ = LookAtTarget();
   CreateNewFile();
   pending_ = std::make_unique<RemovedOnInterrupt>((FolderOf(path_) / temporary_).string());
