@@ -15,11 +15,12 @@
 namespace host::io {
 namespace {
 
-// The spellings of descriptors' names, "*" standing for any one name.
+// The spellings of descriptors' names and of the folders that hold them, "*" standing for any one
+// name.
 constexpr std::array<std::string_view, 3> kStandardStreams = {"/dev/stdin", "/dev/stdout", "/dev/stderr"};
 constexpr std::string_view kNumberedDescriptor = "/dev/fd/*";
-constexpr std::array<std::string_view, 3> kProcessDescriptors = {"/proc/*/fd/*", "/proc/*/task/*/fd/*",
-                                                                 kNumberedDescriptor};
+constexpr std::array<std::string_view, 6> kProcessDescriptors = {
+    "/proc/*/fd/*", "/proc/*/task/*/fd/*", kNumberedDescriptor, "/proc/*/fd", "/proc/*/task/*/fd", "/dev/fd"};
 
 bool SameEntry(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -74,12 +75,17 @@ std::optional<int> DescriptorNumber(std::string_view name) {
 
 bool LeadsIntoDescriptors(int folder, const std::string& name) {
   bool leads = false;
-  FollowLinks({FileDescriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), name},
-              [&leads](const FolderAndName& reached, std::string_view text) {
-                leads = IsDescriptorFolder(reached.folder.get()) || SpellsDescriptorName(text);
-                return leads;
-              });
-  return leads;
+  const FolderAndName end = FollowLinks({FileDescriptor(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), name},
+                                        [&leads](const FolderAndName& reached, std::string_view text) {
+                                          leads =
+                                              IsDescriptorFolder(reached.folder.get()) || SpellsDescriptorName(text);
+                                          return leads;
+                                        });
+  if (leads || !end.folder.valid()) return leads;
+  // The links may end at a folder of descriptors itself (/dev/fd).
+  const FileDescriptor reached(
+      ::openat(end.folder.get(), end.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return reached.valid() && IsDescriptorFolder(reached.get());
 }
 
 }  // namespace host::io

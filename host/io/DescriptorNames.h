@@ -26,10 +26,10 @@ std::optional<int> DescriptorNumber(std::string_view name);
 
 // Whether the name in the folder leads into a process's descriptors: the folder is a folder of
 // descriptors, or the name is a symbolic link and following it link by link, as FollowLinks does,
-// reaches one, or one of the links' texts spells a descriptor's name (/dev/stdin, /dev/stdout,
-// /dev/stderr, /dev/fd/X, /proc/X/fd/Y or /proc/X/task/Y/fd/Z), also where it leads nowhere (no
-// /proc mounted). A chain that ends otherwise (a walk that fails, a link not followed, too many
-// links) does not.
+// reaches one or ends at one, or one of the links' texts spells a descriptor's name or its folder's
+// (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd[/X], /proc/X/fd[/Y] or /proc/X/task/Y/fd[/Z]), also
+// where it leads nowhere (no /proc mounted). A chain that ends otherwise (a walk that fails, a link
+// not followed, too many links) does not.
 bool LeadsIntoDescriptors(int folder, const std::string& name);
 
 }  // namespace host::io
