@@ -122,8 +122,12 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   // Whatever the descriptor holds, its link is the system's, and no file of this writer's.
   if (LeadsIntoDescriptors(folder_.get(), name_)) FailToWrite(path_, "it leads into a process's descriptors");
   replaced_ = LookAtTarget();
-  CreateNewFile();
-  pending_ = std::make_unique<RemovedOnInterrupt>((FolderOf(path_) / temporary_).string());
+  {
+    // An interruption between the making and the listing would leave the new file beside the target.
+    const InterruptionsHeld held;
+    CreateNewFile();
+    pending_ = std::make_unique<RemovedOnInterrupt>((FolderOf(path_) / temporary_).string());
+  }
   buffer_.reserve(kBufferBytes);
 }
 

@@ -7,7 +7,7 @@
 # strace, once the flush is over, and an export of a PNG of several bands, signalled once its file
 # has appeared beside the target, which stays as it was. An interruption the host ignores lets the
 # copy end as asked. SIGTERM just as the run's temporary folder is made, and while it is removed at
-# the end, leaves no folder behind.
+# the end, leaves no folder behind, and SIGTERM just as the host's writer makes its file no file.
 # Skipped (77) where strace can't trace.
 set -u
 host=$1
@@ -71,6 +71,7 @@ interrupted() {
 # the export's target, or tolv-host held in the system call `held_call` names (its number).
 beside_copies() { compgen -G "copies/.zelvo-*" >/dev/null; }
 beside_export() { compgen -G "out/.zelvo-*" >/dev/null; }
+beside_save() { compgen -G "saved/.tolv-*" >/dev/null; }
 held_in_call() {
   local number _
   read -r number _ <"/proc/$1/syscall" 2>/dev/null && [ "$number" = "$held_call" ]
@@ -165,5 +166,12 @@ interrupted TERM beside_export 5 -P "$folder/out" -e trace=openat -e inject=open
 [ "$(ls -A out)" = poster.png ] || fail "the interrupted export left $(ls -A out)"
 cmp -s out/poster.png old.png || fail "the interrupted export replaced its target: $(file -b out/poster.png)"
 [ -z "$(ls -A tmp)" ] || fail "the interrupted export left $(find tmp -mindepth 1)"
+
+# The host's own writer (saveFile's) lists its new file for removal as it makes it: a signal that
+# comes just as the file is made, held then, leaves nothing beside the target either.
+mkdir saved
+interrupted TERM beside_save 5 -P "$folder/saved" -e trace=openat -e inject=openat:delay_exit=500000 -- \
+  --open "$document" call saveFile '{"outputPath":"saved","fileName":"poster.ai"}'
+[ -z "$(find saved tmp -mindepth 1)" ] || fail "the interrupted save left $(find saved tmp -mindepth 1)"
 [ "$failed" -eq 0 ] && echo "ok"
 exit "$failed"
