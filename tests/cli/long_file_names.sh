@@ -60,12 +60,25 @@ mkdir kept
 "$host" --open poster.ai --save "kept/$long" call comment >/dev/null || fail "--save failed"
 is_document "kept/$long"
 
-# A folder path the system can't take whole (22 names of 200 bytes, past PATH_MAX), or with a name
-# longer than its volume takes deep inside, is refused by saveFile and exportFile and its test
-# before any folder of it is made.
+# A folder path the system can't take whole (22 names of 200 bytes, far past PATH_MAX, or just
+# PATH_MAX bytes), or with a name longer than its volume takes deep inside, is refused by saveFile
+# and exportFile and its test before any folder of it is made.
+path_max=$(getconf PATH_MAX /)
+# absolute_path_of TOP LENGTH: a path of LENGTH bytes from the working folder's TOP, of names of at
+# most 200 bytes.
+absolute_path_of() {
+  local path=$PWD/$1 room size
+  while ((${#path} < $2)); do
+    room=$(($2 - ${#path} - 1))
+    size=$((room > 200 ? 200 : room))
+    ((room - size != 1)) || size=$((size - 2))
+    path+=/$(letters h "$size")
+  done
+  printf '%s' "$path"
+}
 deep=""
 for _ in {1..22}; do deep+=$(letters e 200)/; done
-for path in "made/$deep" "made/x/y/$(letters f $((longest + 1)))/z"; do
+for path in "made/$deep" "$(absolute_path_of made "$path_max")" "made/x/y/$(letters f $((longest + 1)))/z"; do
   reply=$("$host" --open poster.ai call saveFile "{\"outputPath\":\"$path\",\"fileName\":\"poster.ai\"}")
   [ "$reply" = '{"error":"Can'"'"'t create output directory","eventType":"saveFile"}' ] ||
     fail "saveFile into ${path:0:40}... answered $reply"
@@ -89,35 +102,14 @@ for test in true false; do
 done
 [ ! -e made ] || fail "folders were made for a file name too long: $(find made | head -3)"
 
-# The exact limits: a folder path of PATH_MAX - 1 bytes is made and written in, one of PATH_MAX
-# bytes is refused with nothing made; a new folder whose name is as long as the volume takes is made.
-path_max=$(getconf PATH_MAX /)
-# absolute_path_of TOP LENGTH: a path of LENGTH bytes from the working folder's TOP, of names of at
-# most 200 bytes.
-absolute_path_of() {
-  local path=$PWD/$1 room size
-  while ((${#path} < $2)); do
-    room=$(($2 - ${#path} - 1))
-    size=$((room > 200 ? 200 : room))
-    ((room - size != 1)) || size=$((size - 2))
-    path+=/$(letters h "$size")
-  done
-  printf '%s' "$path"
-}
+# The exact limits: a folder path of PATH_MAX - 1 bytes is made and written in (one of PATH_MAX
+# bytes is refused above); a new folder whose name is as long as the volume takes is made.
 fits_whole=$(absolute_path_of longest-path $((path_max - 1)))
-too_long=$(absolute_path_of too-long-path "$path_max")
 reply=$("$host" --open poster.ai call saveFile "{\"outputPath\":\"$fits_whole\",\"fileName\":\"poster.ai\"}")
 [ "$reply" = '{"eventType":"saveFile"}' ] || fail "saveFile into a path of $((path_max - 1)) bytes answered $reply"
 expect_export "$(export_request x false | sed "s|\"out\"|\"$fits_whole\"|")" true ""
 (cd "$fits_whole" && is_document poster.ai && file -b x.png | grep -q '^PNG image data') ||
   fail "the path of $((path_max - 1)) bytes holds $(cd "$fits_whole" && ls -A)"
-reply=$("$host" --open poster.ai call saveFile "{\"outputPath\":\"$too_long\",\"fileName\":\"poster.ai\"}")
-[ "$reply" = '{"error":"Can'"'"'t create output directory","eventType":"saveFile"}' ] ||
-  fail "saveFile into a path of $path_max bytes answered $reply"
-for test in true false; do
-  expect_export "$(export_request x "$test" | sed "s|\"out\"|\"$too_long\"|")" false "Can't create output directory"
-done
-[ ! -e too-long-path ] || fail "folders were made for a path of $path_max bytes"
 reply=$("$host" --open poster.ai call saveFile "{\"outputPath\":\"named/$(letters i "$longest")\",\"fileName\":\"poster.ai\"}")
 [ "$reply" = '{"eventType":"saveFile"}' ] || fail "saveFile into a folder name of $longest bytes answered $reply"
 is_document "named/$(letters i "$longest")/poster.ai"
