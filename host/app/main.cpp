@@ -1,9 +1,16 @@
 // tolv-host: the headless host. Loads the plug-in, starts it as the host application would, and
 // runs one command.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +20,9 @@
 #include "RequestCheck.h"
 #include "RunFolder.h"
 #include "Scenario.h"
+#include "StandardOutput.h"
 #include "io/InterruptCleanup.h"
+#include "io/OutputFile.h"
 #include "model/Counted.h"
 #include "runtime/Application.h"
 
@@ -171,12 +180,30 @@ int Dispatch(const CommandLine& line) {
   return Run(line);
 }
 
-}  // namespace
+// Each of 0, 1 and 2 that tolv-host was started without is held by the root folder, open
+// read-only, so that nothing it opens later takes the number and becomes a standard stream by
+// accident; what is written there fails (EBADF) as on a closed descriptor.
+void HoldClosedStandardStreams() {
+  for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+    // Opened at the lowest free number: this one, the ones below being held already.
+    if (::fcntl(stream, F_GETFD) < 0 && errno == EBADF) ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+}
 
-int main(int argc, char** argv) {
-  host::io::HandleInterruptions();
+// The outputs that may name descriptors tolv-host was started with.
+std::vector<std::string> OutputPaths(const CommandLine& line) {
+  std::vector<std::string> paths;
+  for (const std::optional<std::string>& path : {line.save, line.render, line.actionLog})
+    if (path) paths.push_back(*path);
+  return paths;
+}
+
+int RunCommandLine(int argc, char** argv) {
   try {
-    const int status = Dispatch(host::ParseCommandLine(argc, argv));
+    const CommandLine line = host::ParseCommandLine(argc, argv);
+    // Before anything is opened, so that a descriptor named is one tolv-host was given.
+    host::io::HoldNamedDescriptors(OutputPaths(line));
+    const int status = Dispatch(line);
     // Each was said when it happened; on the host it would have freed an object in use.
     return host::LentReferences::OverReleases() > 0 ? 1 : status;
   } catch (const std::invalid_argument& error) {
@@ -186,4 +213,19 @@ int main(int argc, char** argv) {
     std::cerr << "tolv-host: " << error.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HoldClosedStandardStreams();
+  host::io::HandleInterruptions();
+  host::StandardOutput output;
+  const int status = RunCommandLine(argc, argv);
+  // What was done stands, but whoever reads the output did not get it.
+  if (const std::string failure = output.Failure(); !failure.empty()) {
+    std::cerr << "tolv-host: can't write to standard output: " << failure << "\n";
+    return 1;
+  }
+  return status;
 }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "DescriptorNames.h"
 #include "InterruptCleanup.h"
 #include "StickyFolders.h"
 
@@ -77,9 +78,14 @@ const char* RenameToFreeName(int folder, const std::string& from, const std::str
 }
 
 // Gives the open file, made owner-only, its permissions. A volume that can't hold them refuses
-// (EPERM: FAT and exFAT, or a volume mounted to refuse every change); the file, this writer's own,
-// then keeps the mode the volume gives it, as `cp` leaves it. 0 or the errno of any other failure.
-int GiveMode(int fd, mode_t mode) { return ::fchmod(fd, mode) == 0 || errno == EPERM ? 0 : errno; }
+// (EPERM: FAT and exFAT, or a volume mounted to refuse every change; EACCES, ENOSYS or EOPNOTSUPP:
+// a network or FUSE volume without the operation); the file, this writer's own, then keeps the mode
+// the volume gives it, as `cp` leaves it. 0 or the errno of any other failure (EIO, EROFS).
+int GiveMode(int fd, mode_t mode) {
+  if (::fchmod(fd, mode) == 0) return 0;
+  const bool volumeRefuses = errno == EPERM || errno == EACCES || errno == ENOSYS || errno == EOPNOTSUPP;
+  return volumeRefuses ? 0 : errno;
+}
 
 // The owner is given back where this user may (a group of its own at least); the permissions
 // always. 0 or the errno of the failure.
@@ -113,9 +119,15 @@ AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   if (!target.folder.valid()) FailToWrite(path_, std::strerror(errno));
   folder_ = std::move(target.folder);
   name_ = std::move(target.name);
+  // Whatever the descriptor holds, its link is the system's, and no file of this writer's.
+  if (LeadsIntoDescriptors(folder_.get(), name_)) FailToWrite(path_, "it leads into a process's descriptors");
   replaced_ = LookAtTarget();
-  CreateNewFile();
-  pending_ = std::make_unique<RemovedOnInterrupt>((FolderOf(path_) / temporary_).string());
+  {
+    // An interruption between the making and the listing would leave the new file beside the target.
+    const InterruptionsHeld held;
+    CreateNewFile();
+    pending_ = std::make_unique<RemovedOnInterrupt>((FolderOf(path_) / temporary_).string());
+  }
   buffer_.reserve(kBufferBytes);
 }
 

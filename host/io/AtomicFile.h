@@ -8,7 +8,9 @@
 // may give it), or the mode of the regular file a link there points to (the link itself is
 // replaced, what it points to stays); in the place of anything else, or of nothing, a new file's
 // mode under the umask. A folder at the target is never replaced, nor a FIFO, socket or device,
-// or a link to one of those, which is not opened either; nor, in a folder other users may write
+// or a link to one of those, which is not opened either; nor a name that leads into a process's
+// descriptors (DescriptorNames.h: /proc/PID/fd/N, /dev/stdout, a link to one), whatever the
+// descriptor holds, which leaves every link as it was; nor, in a folder other users may write
 // with the sticky bit, anything of another user's, nor is another user's link followed on the way
 // there (StickyFolders.h). Just before the rename the target must still hold what was read,
 // or still nothing, and the new file's name must still name it; otherwise the write fails and
@@ -20,7 +22,8 @@
 // to a free name only (sshfs, exFAT), the new file is linked there instead, and where it can't link
 // either (exFAT) renamed just after a look that the name is still free, which a shared sticky
 // folder refuses. A volume that keeps no modes or owners of its own keeps its fixed ones, and one
-// that refuses to change a mode (EPERM) leaves the file the mode it gives it.
+// that refuses to change a mode (EPERM, EACCES, ENOSYS, EOPNOTSUPP) leaves the file the mode it
+// gives it.
 #pragma once
 
 #include <sys/types.h>

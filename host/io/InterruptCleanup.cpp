@@ -85,6 +85,13 @@ void RemovePath(const char* path) {
   rmdir(path);
 }
 
+sigset_t Interruptions() {
+  sigset_t interruptions;
+  sigemptyset(&interruptions);
+  for (const int signal : kInterruptions) sigaddset(&interruptions, signal);
+  return interruptions;
+}
+
 void OnInterrupt(int signal) {
   RemoveListedPaths();
   std::signal(signal, SIG_DFL);
@@ -113,6 +120,13 @@ RemovedOnInterrupt::~RemovedOnInterrupt() {
   slot.used = false;
 }
 
+InterruptionsHeld::InterruptionsHeld() {
+  const sigset_t interruptions = Interruptions();
+  pthread_sigmask(SIG_BLOCK, &interruptions, &before_);
+}
+
+InterruptionsHeld::~InterruptionsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
 void RemoveListedPaths() {
   for (Slot& slot : Slots())
     if (slot.ready) RemovePath(slot.path.data());
@@ -122,8 +136,7 @@ void HandleInterruptions() {
   std::signal(SIGXFSZ, SIG_IGN);
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  for (const int signal : kInterruptions) sigaddset(&action.sa_mask, signal);
+  action.sa_mask = Interruptions();
   for (const int signal : kInterruptions) {
     // One ignored when tolv-host started (nohup's SIGHUP, SIGINT of a command started in the
     // background) stays ignored.

@@ -4,6 +4,8 @@
 // removes what is listed with calls safe in a handler only.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace host::io {
@@ -19,6 +21,19 @@ class RemovedOnInterrupt {
 
  private:
   int slot_ = -1;
+};
+
+// Holds the interruptions (and SIGPIPE) back while it lives: one that comes meanwhile is handled
+// once it goes. What is made and listed under it is thus listed whenever a signal comes.
+class InterruptionsHeld {
+ public:
+  InterruptionsHeld();
+  ~InterruptionsHeld();
+  InterruptionsHeld(const InterruptionsHeld&) = delete;
+  InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
 };
 
 // Removes every listed path; safe to call from a signal handler.

@@ -1,16 +1,22 @@
 // Where tolv-host writes its own outputs (--save, --render, --action-log): where a shell's `>`
 // would put them. A path that leads, through links, to a FIFO or a character device is written
-// into it (a FIFO waits for its reader, as `>` does); one that leads into this process's folder of
-// open descriptors (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written into that
-// descriptor, whatever it is: a pipe, a terminal, a regular file at its offset, a socket. A block
-// device there, or a socket at the path, is refused and left as it is, and so is, in a folder with
-// the sticky bit that others may write, another user's FIFO or device. Anything else (a regular
-// file, a link to one or to nothing, nothing) is written as every file is (AtomicFile.h).
+// into it (a FIFO waits for its reader, as `>` does); one that names a descriptor of this process,
+// by its spelling (/dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N, as a shell reads them, whether
+// or not they stand in the file system) or through links into its folder of open descriptors
+// (/proc/self/fd/N), is written into that descriptor, whatever it is: a pipe, a terminal, a socket,
+// a regular file from its offset on, which then ends where the output ended (unless it was opened to
+// append). Only a descriptor that the process was started with is written into, never one it
+// opened itself (HoldNamedDescriptors). Whatever the process printed goes out before an output is
+// opened. A block device there, or a socket at the path, is refused and left as it is, and so is,
+// in a folder with the sticky bit that others may write, another user's FIFO or device. Anything
+// else (a regular file, a link to one or to nothing, nothing) is written as every file is
+// (AtomicFile.h).
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/AtomicFile.h"
 #include "io/FileDescriptor.h"
@@ -24,8 +30,9 @@ class OutputFile {
 
   // Never throws: the first failure is kept for Commit.
   void Write(std::string_view bytes);
-  // Puts a file in place, or sends what is left of a stream's. Throws std::runtime_error naming
-  // the path when anything failed; what went into a stream stays there.
+  // Puts a file in place, or sends what is left of a stream's (and ends a regular file behind a
+  // descriptor there). Throws std::runtime_error naming the path when anything failed; what went
+  // into a stream stays there.
   void Commit();
 
  private:
@@ -41,5 +48,15 @@ class OutputFile {
 
 // The whole contents at once, as OutputFile writes them.
 void WriteOutput(const std::string& path, std::string_view contents);
+
+// Takes, for the outputs to come, each descriptor of this process that one of the paths names: a
+// duplicate of it, or the failure of one that isn't open. Called before the process opens anything
+// of its own (documents, plug-ins), so that a name of any other descriptor is refused when the
+// output is written ("it names no descriptor the process was started with").
+void HoldNamedDescriptors(const std::vector<std::string>& paths);
+
+// Writes all the bytes into the stream, waiting while one open without blocking takes none: 0, or
+// the errno of the failure.
+int WriteWhole(int stream, std::string_view bytes);
 
 }  // namespace host::io

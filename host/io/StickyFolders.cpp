@@ -16,16 +16,9 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int kMostLinksOnAPath = 40;
 
-// Puts the names of the path on the stack of names still to walk, the first on top; empty names
-// and "." walk nowhere and are left out.
+// Puts the names of the path on the stack of names still to walk, the first on top.
 void PushNames(std::string_view path, std::vector<std::string>& toWalk) {
-  std::vector<std::string> names;
-  for (size_t start = 0; start <= path.size();) {
-    const size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view name = path.substr(start, end - start);
-    if (!name.empty() && name != ".") names.emplace_back(name);
-    start = end + 1;
-  }
+  const std::vector<std::string> names = NamesOf(path);
   toWalk.insert(toWalk.end(), names.rbegin(), names.rend());
 }
 
@@ -121,18 +114,16 @@ bool FlushFolder(int folder) {
   return ::fsync(readable.get()) == 0;
 }
 
-bool IsOwnDescriptorFolder(int folder) {
-  struct stat own {};
-  struct stat status {};
-  return ::stat("/proc/self/fd", &own) == 0 && ::fstat(folder, &status) == 0 && own.st_dev == status.st_dev &&
-         own.st_ino == status.st_ino;
-}
-
 FolderAndName OpenFolderOf(const std::string& path) { return FolderAndNameFrom(StartOf(path), path); }
 
-FolderAndName FollowLastName(const std::string& path) {
-  FolderAndName last = OpenFolderOf(path);
-  for (int links = 0; last.folder.valid() && !IsOwnDescriptorFolder(last.folder.get());) {
+FolderAndName FollowLinks(FolderAndName last, const LinkStop& stop) {
+  std::string text;
+  for (int links = 0;;) {
+    // What `stop` looks at is no failure of the walk: errno keeps the walk's word.
+    const int error = errno;
+    const bool stopped = stop(last, text);
+    errno = error;
+    if (stopped || !last.folder.valid()) break;
     struct stat entry {};
     if (::fstatat(last.folder.get(), last.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(entry.st_mode))
       break;
@@ -140,11 +131,23 @@ FolderAndName FollowLastName(const std::string& path) {
       errno = ELOOP;
       return {FileDescriptor(), ""};
     }
-    const std::optional<std::string> text = FollowableText(last.folder.get(), last.name, entry);
-    if (!text) return {FileDescriptor(), ""};
-    last = FolderAndNameFrom(text->starts_with('/') ? StartOf(*text) : std::move(last.folder), *text);
+    std::optional<std::string> followable = FollowableText(last.folder.get(), last.name, entry);
+    if (!followable) return {FileDescriptor(), ""};
+    text = std::move(*followable);
+    last = FolderAndNameFrom(text.starts_with('/') ? StartOf(text) : std::move(last.folder), text);
   }
   return last;
+}
+
+std::vector<std::string> NamesOf(std::string_view path) {
+  std::vector<std::string> names;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    if (!name.empty() && name != ".") names.emplace_back(name);
+    start = end + 1;
+  }
+  return names;
 }
 
 }  // namespace host::io

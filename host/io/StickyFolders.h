@@ -7,7 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "io/FileDescriptor.h"
 
@@ -42,13 +45,15 @@ struct FolderAndName {
   std::string name;
 };
 FolderAndName OpenFolderOf(const std::string& path);
-// Where the path's last name leads: the folder and name that the links there end in, each followed
-// as OpenFolderOf follows those on the way, or the path's own when no link stands there. A name in
-// this process's folder of open descriptors is not followed: its link names an open file, which
-// may be no path at all (a pipe). Invalid on failure, as OpenFolderOf, or ELOOP past 40 links.
-FolderAndName FollowLastName(const std::string& path);
-// Whether the open folder is this process's folder of open descriptors (/proc/self/fd, which
-// /dev/fd, /dev/stdout and /dev/stderr lead into), each of whose names is a descriptor's number.
-bool IsOwnDescriptorFolder(int folder);
+// Follows the links at a last name one by one, each link's text walked as OpenFolderOf walks a
+// path (from the folder that holds the link, for a relative text), and asks `stop` at each folder
+// and name reached, the start's too, with the text of the link that led there (empty at the
+// start; the folder is invalid when the walk of that text failed). Ends where `stop` says so, where
+// no link stands, at a link this user may not follow or a walk that fails (the folder invalid,
+// errno says why), or past 40 links (invalid, ELOOP); gives where it ended.
+using LinkStop = std::function<bool(const FolderAndName& reached, std::string_view text)>;
+FolderAndName FollowLinks(FolderAndName start, const LinkStop& stop);
+// The names of a path in order, empty names and "." left out: what a walk goes through.
+std::vector<std::string> NamesOf(std::string_view path);
 
 }  // namespace host::io

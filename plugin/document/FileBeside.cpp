@@ -71,8 +71,10 @@ bool IsNode(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mo
 
 // What stands at the name in the open folder; nothing when no file may be put there: a folder or
 // a node stands there, or a link that leads to a node, or what stands there may not be replaced,
-// or it can't be looked at. Only looked at, never opened: a FIFO's writer would wait for a reader.
+// or it can't be looked at, or the name leads into a process's descriptors. Only looked at, never
+// opened: a FIFO's writer would wait for a reader.
 std::optional<Standing> LookAtTarget(int folder, const std::string& name) {
+  if (LeadsIntoDescriptors(folder, name)) return std::nullopt;
   Standing standing;
   standing.entry = OwnedDescriptor(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (!standing.entry.valid()) return errno == ENOENT ? std::optional<Standing>(std::move(standing)) : std::nullopt;
@@ -187,7 +189,10 @@ std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std
   return std::nullopt;
 }
 
-bool GiveMode(int made, mode_t mode) { return ::fchmod(made, mode) == 0 || errno == EPERM; }
+bool GiveMode(int made, mode_t mode) {
+  if (::fchmod(made, mode) == 0) return true;
+  return errno == EPERM || errno == EACCES || errno == ENOSYS || errno == EOPNOTSUPP;
+}
 
 std::optional<struct stat> NewEntryStatus(int folder, NewEntry kind) {
   const bool isFolder = kind == NewEntry::kFolder;
@@ -238,17 +243,17 @@ bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill) {
   return target.folder.valid() && WriteBesideIn(target.folder.get(), target.name, fill, kEveryone & ~CurrentUmask());
 }
 
-bool CopyBesideIn(int source, int folder, const std::string& name) {
+bool CopyBesideIn(const std::string& source, int folder, const std::string& name) {
+  if (HoldsNul(source)) return false;
+  // Without waiting for a writer, should a FIFO stand there: only a regular file is copied.
+  const OwnedDescriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
-  if (::fstat(source, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (!from.valid() || ::fstat(from.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   return WriteBesideIn(
-      folder, name, [source](std::FILE* file) { return CopyInto(source, file); }, status.st_mode);
+      folder, name, [&from](std::FILE* file) { return CopyInto(from.get(), file); }, status.st_mode);
 }
 
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination) {
   const FolderAndName target = OpenFolderOf(destination);
-  if (HoldsNul(source) || !target.folder.valid()) return false;
-  // Without waiting for a writer, should a FIFO stand there: CopyBesideIn refuses all but a regular file.
-  const OwnedDescriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  return from.valid() && CopyBesideIn(from.get(), target.folder.get(), target.name);
+  return target.folder.valid() && CopyBesideIn(source, target.folder.get(), target.name);
 }

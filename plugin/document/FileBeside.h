@@ -5,7 +5,9 @@
 // open descriptor: a file, a link or nothing there is either wholly replaced or left as it was, and
 // nobody else can open the new file before it is in place. A link there is replaced itself, what it
 // points to stays. A folder, a FIFO, a socket or a device there, or a link that leads to one of the
-// last four, refuses the write before anything is opened, and is left as it was.
+// last four, refuses the write before anything is opened, and is left as it was; so does a target
+// that leads into a process's descriptors (/dev/stdout, /proc/self/fd/N, a link to one: see
+// LeadsIntoDescriptors), whatever the descriptor holds.
 //
 // What the new file takes over is read once, before it is written: the permissions, owner and
 // group of the regular file it replaces (the owner where this user may give it), or the
@@ -57,9 +59,10 @@ void SetBesideNameSource(BesideNameSource source);
 std::optional<std::string> MakeUnderFreshName(const std::function<bool(const std::string& name)>& make);
 
 // Gives an entry this user just made owner-only, open, the permission bits. A volume that can't
-// hold them refuses (EPERM: FAT and exFAT, or a volume mounted to refuse every change); the entry
-// then keeps the mode the volume gives it, as `cp` leaves it, and that is no failure. Any other
-// refusal (EIO, EROFS) is.
+// hold them refuses (EPERM: FAT and exFAT, or a volume mounted to refuse every change; EACCES,
+// ENOSYS or EOPNOTSUPP: a network or FUSE volume without the operation); the entry then keeps the
+// mode the volume gives it, as `cp` leaves it, and that is no failure. Any other refusal (EIO,
+// EROFS) is.
 bool GiveMode(int made, mode_t mode);
 // What an entry this user makes in the open folder reads back as there (owner, mode): a file or a
 // folder made owner-only under a fresh name, looked at and removed again; nothing when it can't be
@@ -80,8 +83,8 @@ using FileFiller = std::function<bool(std::FILE* file)>;
 bool WriteBesideIn(int folder, const std::string& name, const FileFiller& fill, mode_t newFileMode);
 // The same at a path, a new file getting kEveryone under the umask.
 bool WriteFileAtomicallyWith(const std::string& path, const FileFiller& fill);
-// Copies the open regular file and puts the copy at the name in the open folder; a new file takes
-// the source's permissions. A failed copy leaves what stands there as it was.
-bool CopyBesideIn(int source, int folder, const std::string& name);
+// Copies the regular file at the source path and puts the copy at the name in the open folder; a
+// new file takes the source's permissions. A failed copy leaves what stands there as it was.
+bool CopyBesideIn(const std::string& source, int folder, const std::string& name);
 // The same from path to path.
 bool ReplaceFileByCopy(const std::string& source, const std::string& destination);

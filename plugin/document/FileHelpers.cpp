@@ -79,10 +79,14 @@ bool FileExists(const std::string& path) {
 bool NameFitsItsFolder(const std::string& path) {
   if (HoldsNul(path)) return false;
   const fs::path full(path);
-  const fs::path folder = full.has_parent_path() ? full.parent_path() : fs::path(".");
-  // -1 for a file system without a limit, and for a folder that can't be asked: the write then
-  // answers for itself.
-  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  // A folder not made yet will stand on the volume of the nearest folder above it ("" is the working
+  // folder). -1 for a file system without a limit, and for a folder that can't be asked: the write
+  // then answers for itself.
+  long longest = -1;
+  for (fs::path folder = full.parent_path();; folder = folder.parent_path()) {
+    longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (longest >= 0 || errno != ENOENT || folder.empty() || folder == folder.parent_path()) break;
+  }
   return longest < 0 || full.filename().native().size() <= static_cast<size_t>(longest);
 }
 

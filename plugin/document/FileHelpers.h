@@ -28,8 +28,9 @@ std::string StringPathExtension(const std::string& path);
 // Whether the host reports a file or folder there (links not followed). A text holding NUL
 // names nothing.
 bool FileExists(const std::string& path);
-// Whether the last component is no longer than the names its folder's file system takes (bytes);
-// true when the folder can't tell. A text holding NUL fits nowhere.
+// Whether the last component is no longer than the names its folder's file system takes (bytes),
+// asked of the nearest folder above it that stands when the folder is not made yet; true when none
+// can tell. A text holding NUL fits nowhere.
 bool NameFitsItsFolder(const std::string& path);
 // Removes a file or an empty folder; false when nothing was there or it can't be removed.
 bool RemoveFile(const std::string& path);

@@ -51,12 +51,27 @@ struct FolderAndName {
   std::string name;
 };
 FolderAndName OpenFolderOf(const std::string& path);
-// The folder a path names (a path descriptor), reached the same way, for a write that goes into
-// it in place of the entry the path names. Where the folder really stands (its ".."), however the
-// path spells it ("dest/sub/..", a link to "."), it must be what this user may replace there: in a
-// shared sticky folder this user's own, unless the folder is itself shared and sticky, which
-// guards each entry written in it. Invalid on failure.
-OwnedDescriptor OpenFolder(const std::string& path);
+// The walk of a copy to its destination: as OpenFolderOf walks, but in a shared sticky folder only
+// this user's own links are followed, whoever owns the folder. The folder it gives is not checked
+// yet: a copy may go into the folder its last name leads to instead (OpenCopyFolder).
+FolderAndName OpenCopyFolderOf(const std::string& path);
+// Whether a copy may be written in the open folder: where the folder really stands (its ".."),
+// however a path spelled it ("dest/sub/..", a link to "."), it must be what this user may replace
+// there, in a shared sticky folder this user's own, unless the folder is itself shared and sticky,
+// which guards each entry written in it. A copy is then written in the very folder checked, never
+// one reached by a second walk. False with errno EACCES when it may not.
+bool MayCopyInto(int folder);
+// The folder a path names, walked as OpenCopyFolderOf walks, from the open folder `from` for a
+// relative path (AT_FDCWD: the working folder), and checked by MayCopyInto. Invalid on failure,
+// with errno ENOENT or ENOTDIR when the path leads to no folder, EACCES when it leads to one the copy
+// may not go into or through a link it may not follow.
+OwnedDescriptor OpenCopyFolder(int from, const std::string& path);
+// Whether a write at the name in the open folder would go into a process's open descriptors: the
+// folder is a process's folder of descriptors (/proc/PID/fd, reached also as /dev/fd), or the name
+// is a link whose links lead into one or to one, or one of whose texts names one ("/dev/stdout",
+// "/dev/fd/N", "/proc/PID/fd/N"), which holds where /proc is not mounted too. What a descriptor
+// holds (a pipe, a terminal, another program's file) is never a file to replace.
+bool LeadsIntoDescriptors(int folder, const std::string& name);
 // The folder a path names, making each missing folder on the way in turn, from the folder above
 // it, with the permissions of a new folder (0777 less the umask); a link on the way is followed or
 // refused as OpenFolderOf does before anything below it is made. A path of PATH_MAX bytes or more,

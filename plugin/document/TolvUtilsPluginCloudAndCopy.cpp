@@ -41,12 +41,6 @@ AIErr SaveCurrentToCloud(AIDocumentHandle document) {
   return SaveToCloudQuietly(WithoutExtension(localPath.as_UTF8()));
 }
 
-bool SameFile(const std::string& source, const std::string& destination) {
-  if (source == destination) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(source, destination, error) && !error;
-}
-
 }  // namespace
 
 Reply TolvUtilsPlugin::OpenCloudFile(const Request& request) {
@@ -95,9 +89,10 @@ Reply TolvUtilsPlugin::Copy_File(const Request& request) {
   }
   UserPathToAbsPath(source, source);
   UserPathToAbsPath(destination, destination);
-  destination = CopyTarget(source, destination);
-  if (SameFile(source, destination)) reply["error"] = "Source and destination are the same";
-  else if (!CopyFileOrFolder(source, destination)) reply["error"] = "Can't copy a file";
+  // Walked once: the copy goes into the very folder its walk checked.
+  const FolderAndName target = FindCopyTarget(source, destination);
+  if (source == destination || IsCopySource(source, target)) reply["error"] = "Source and destination are the same";
+  else if (!CopyFileOrFolder(source, target)) reply["error"] = "Can't copy a file";
   else reply["copySuccessful"] = true;
   return DumpReply(reply);
 }

@@ -52,7 +52,8 @@ bool IsOneComponent(const std::string& name) {
 }
 
 std::string SaveCopy(const std::string& folder, const std::string& name) {
-  if (!IsOneComponent(name)) return "Can't save a file";
+  // A name its volume can't take is refused before any folder is made for it.
+  if (!IsOneComponent(name) || !NameFitsItsFolder(folder + "/" + name)) return "Can't save a file";
   ai::FilePath made;
   if (!CreateNewDirectory(folder, made)) return "Can't create output directory";
   const std::string target = AddNameToPath(made.GetFullPath().as_UTF8(), name);

@@ -41,15 +41,17 @@ bool FindJobFinalPath(const json& job, JobFinalPath& found, std::string& error) 
   std::string folder;
   std::string name;
   if (!ReadFinalTexts(job, found.format, folder, name, error)) return false;
+  const std::string fileName = name + "." + found.format;
+  // A name its volume can't take is refused before any folder is made for it.
+  if (!NameFitsItsFolder(folder + "/" + fileName)) {
+    error = kCantWriteFinalFile;
+    return false;
+  }
   ai::FilePath created;
   if (!CreateNewDirectory(folder, created)) {
     error = "Can't create output directory";
     return false;
   }
-  found.finalPath = AddNameToPath(created.GetFullPath().as_UTF8(), name + "." + found.format);
-  if (!NameFitsItsFolder(found.finalPath)) {
-    error = kCantWriteFinalFile;
-    return false;
-  }
+  found.finalPath = AddNameToPath(created.GetFullPath().as_UTF8(), fileName);
   return true;
 }

@@ -18,7 +18,7 @@ struct JobFinalPath {
 // Reads the job's final folder ("~/" expanded), file name and format, makes the folder and forms
 // the final path. False with the sentence of the first check that failed: "File path, file name or
 // type not found", "File type not supported", "Unknown file type" (a format not in lower case),
-// "Can't create output directory", or kCantWriteFinalFile for a name longer than the folder's file
-// system takes, found before anything is written. A final text or format that is not text throws
+// kCantWriteFinalFile for a name longer than the folder's file system takes, found before any
+// folder is made, or "Can't create output directory". A final text or format that is not text throws
 // the JSON library's type error.
 bool FindJobFinalPath(const nlohmann::json& job, JobFinalPath& found, std::string& error);

@@ -5,9 +5,10 @@
 # in its path is not followed, so the folder it points to stays as it was; a file is not copied into
 # their folder, however the path reaches it (named, through a link of the user's own, as
 # "dest/sub/.." or through their link to "."), where their link at the copy's name would hand them
-# the copy. Each such copy fails and leaves nothing behind; the user's own empty folder there takes
-# the copy, and so does their team folder, which has the sticky bit itself. Acting as other users takes the superuser: the test is skipped
-# (77) otherwise.
+# the copy, nor written in their folder by name. Each such copy fails and leaves nothing behind; the
+# user's own empty folder there takes the copy, and so does their team folder, which has the sticky
+# bit itself, where their link is not followed either, while the user's own link there is. Acting
+# as other users takes the superuser: the test is skipped (77) otherwise.
 set -u
 tolv_host=$1
 host=$1
@@ -73,7 +74,7 @@ for user in 0 65533; do
   chmod 600 "$home/secret.txt"
   chown "$user:$user" "$home/secret.txt"
   for destination in "dest-$user" "dest-$user/" "way-$user" "way-$user/" "dest-$user/sub/.." "dest-$user/here" \
-    "way-up-$user"; do
+    "way-up-$user" "dest-$user/new.txt" "way-$user/new.txt" "dest-$user/here/new.txt"; do
     copy "$refused" "$home/secret.txt" "shared/$destination" "${as[@]}"
   done
   [ "$(ls -A "shared/dest-$user" | tr '\n' ' ')" = "here secret.txt sub " ] && [ "$(planted "shared/dest-$user/secret.txt")" = \
@@ -93,6 +94,24 @@ for user in 0 65533; do
   diff -r "$home/private" "shared/team-$user/private" >/dev/null || fail "user $user's folder was not copied into the team folder"
   [ "$(planted "shared/theirs-$user.txt")" = "nobody 666 'shared/theirs-$user.txt'" ] &&
     [ "$(cat "shared/theirs-$user.txt")" = theirs ] || fail "user $user's copy changed nobody's file"
+
+  # Nobody's link in their team folder is not followed, whoever owns the folder: not at the
+  # destination, with a slash, or on the way to it. The user's own link there is.
+  mkdir "$home/plants"
+  printf 'mine\n' >"$home/plants/plant"
+  printf 'new\n' >"$home/plant"
+  chmod 600 "$home/plants/plant"
+  chown -R "$user:$user" "$home/plants" "$home/plant"
+  ln -s "$home/plants" "shared/team-$user/plant"
+  chown -h nobody:nogroup "shared/team-$user/plant"
+  for destination in plant plant/ plant/plant; do
+    copy "$refused" "$home/plant" "shared/team-$user/$destination" "${as[@]}"
+  done
+  [ "$(ls -A "$home/plants")" = plant ] && [ "$(cat "$home/plants/plant")" = mine ] ||
+    fail "user $user's folder was written through nobody's link in their team folder: $(ls -Al "$home/plants")"
+  "${as[@]}" ln -s "$home/plants" "shared/team-$user/my-plants"
+  copy "$copied" "$home/notes.txt" "shared/team-$user/my-plants" "${as[@]}"
+  cmp -s "$home/notes.txt" "$home/plants/notes.txt" || fail "user $user's own link in the team folder was not followed"
 
   "${as[@]}" mkdir "shared/mine-$user"
   chmod 750 "shared/mine-$user"

@@ -6,7 +6,8 @@
 # nothing in its temporary folder. So does a copy signalled during its flush to the disk, slowed by
 # strace, once the flush is over, and an export of a PNG of several bands, signalled once its file
 # has appeared beside the target, which stays as it was. An interruption the host ignores lets the
-# copy end as asked.
+# copy end as asked. SIGTERM just as the run's temporary folder is made, and while it is removed at
+# the end, leaves no folder behind, and SIGTERM just as the host's writer makes its file no file.
 # Skipped (77) where strace can't trace.
 set -u
 host=$1
@@ -67,12 +68,21 @@ interrupted() {
   [ ! -s reply ] || fail "$signal, ${*: -1}: replied $(cat reply)"
 }
 # What `interrupted` waits for: a file or folder of the writers' (.zelvo-*) beside the copies or
-# the export's target, or tolv-host held in the flush `flush_call` names (its system call number).
+# the export's target, or tolv-host held in the system call `held_call` names (its number).
 beside_copies() { compgen -G "copies/.zelvo-*" >/dev/null; }
 beside_export() { compgen -G "out/.zelvo-*" >/dev/null; }
-flushing() {
+beside_save() { compgen -G "saved/.tolv-*" >/dev/null; }
+held_in_call() {
   local number _
-  read -r number _ <"/proc/$1/syscall" 2>/dev/null && [ "$number" = "$flush_call" ]
+  read -r number _ <"/proc/$1/syscall" 2>/dev/null && [ "$number" = "$held_call" ]
+}
+# Or held in it once the run's temporary folder is made, and, for a listing, listing that folder
+# (its first argument is the descriptor listed): the moments of the folder's making and removal.
+on_run_folder() {
+  local number descriptor _
+  held_in_call "$1" && compgen -G "tmp/tolv-host-*" >/dev/null || return 1
+  read -r number descriptor _ <"/proc/$1/syscall" 2>/dev/null
+  [ "$number" != "$listing_call" ] || [[ $(readlink "/proc/$1/fd/$((descriptor))") == */tmp/tolv-host-* ]]
 }
 # Each write waits 25 ms: a copy of 160 files or chunks takes four seconds at least.
 slowed=(-e trace=write -e inject=write:delay_exit=25000)
@@ -102,17 +112,33 @@ done
 # One that comes while the copy is flushed to the disk, which takes seconds on a busy disk, still
 # stops it: the file's own flush, and the one flush of a folder's copy. Held 1.5 s longer by strace,
 # the flush runs to its end before the copy can stop, so ten seconds are allowed.
+# The run's temporary folder is made by mkdtemp's mkdir (mkdirat where there is no mkdir) and
+# removed at the end after a listing of what it holds (getdents64).
 case $(uname -m) in
-x86_64) flush_calls=(fsync:74 syncfs:306) ;;
-aarch64) flush_calls=(fsync:82 syncfs:267) ;;
-*) flush_calls=() && echo "interrupted_writes: no system call numbers for $(uname -m): flushes not interrupted" ;;
+x86_64) flush_calls=(fsync:74 syncfs:306) folder_calls=(mkdir:83 getdents64:217) listing_call=217 ;;
+aarch64) flush_calls=(fsync:82 syncfs:267) folder_calls=(mkdirat:34 getdents64:61) listing_call=61 ;;
+*)
+  flush_calls=() folder_calls=()
+  echo "interrupted_writes: no system call numbers for $(uname -m): flushes and the run's folder not interrupted"
+  ;;
 esac
 for call in "${flush_calls[@]}"; do
-  flush_call=${call#*:}
+  held_call=${call#*:}
   source=$([ "${call%:*}" = fsync ] && echo large.bin || echo many)
-  interrupted TERM flushing 10 -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
+  interrupted TERM held_in_call 10 -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
     call copyFile "$(copy_request "$folder/$source" "$source")"
   nothing_left "$source"
+done
+
+# The run's temporary folder is left at no moment: not when the signal comes just as the folder is
+# made, nor while it is removed at the end (each call held 1.5 s once done). The run fails to open
+# its document, so that it replies nothing, and ends.
+for call in "${folder_calls[@]}"; do
+  held_call=${call#*:}
+  interrupted TERM on_run_folder 10 -e trace="${call%:*}" -e inject="${call%:*}":delay_exit=1500000:when=1 -- \
+    --open "$folder/no-document.ai" call comment
+  [ -z "$(ls -A tmp)" ] || fail "TERM in ${call%:*} of the run's folder: left $(ls -A tmp)"
+  rm -rf tmp/*
 done
 
 # An interruption the host ignores is dropped, and stops nothing: the copy goes on to the end.
@@ -140,5 +166,12 @@ interrupted TERM beside_export 5 -P "$folder/out" -e trace=openat -e inject=open
 [ "$(ls -A out)" = poster.png ] || fail "the interrupted export left $(ls -A out)"
 cmp -s out/poster.png old.png || fail "the interrupted export replaced its target: $(file -b out/poster.png)"
 [ -z "$(ls -A tmp)" ] || fail "the interrupted export left $(find tmp -mindepth 1)"
+
+# The host's own writer (saveFile's) lists its new file for removal as it makes it: a signal that
+# comes just as the file is made, held then, leaves nothing beside the target either.
+mkdir saved
+interrupted TERM beside_save 5 -P "$folder/saved" -e trace=openat -e inject=openat:delay_exit=500000 -- \
+  --open "$document" call saveFile '{"outputPath":"saved","fileName":"poster.ai"}'
+[ -z "$(find saved tmp -mindepth 1)" ] || fail "the interrupted save left $(find saved tmp -mindepth 1)"
 [ "$failed" -eq 0 ] && echo "ok"
 exit "$failed"

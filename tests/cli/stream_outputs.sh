@@ -2,10 +2,15 @@
 # stream_outputs.sh TOLV_HOST DOCUMENT: tolv-host's own outputs (--save, --render, --action-log)
 # go where a shell's `>` puts them. /dev/stdout, /dev/stderr, /dev/fd/3 and /proc/self/fd/3, and a
 # link to one, are written into the descriptor the host was given, whatever it is: a pipe, a
-# regular file (at its offset: after what a file opened to append holds), a FIFO the shell opened;
-# the reply of `call` comes first on standard output; a descriptor that isn't open fails the
-# write, and a pipe whose reader has gone ends tolv-host by SIGPIPE, leaving nothing behind. Each
-# output is read back whole and compared with the same output written to a file. A FIFO or a
+# regular file (at its offset: after what a file opened to append holds; a longer file open to read
+# and write ends where the output ends), a FIFO the shell opened; without /proc the first three are
+# named by their spelling, and /dev's links stay links; the reply of `call` comes first on standard
+# output; a descriptor that isn't open fails the write, and a pipe whose reader has gone ends
+# tolv-host by SIGPIPE, leaving nothing behind. Each output is read back whole and compared with
+# the same output written to a file. Standard output closed or full fails every command that prints
+# (what a call did stands), and a reply is out before tolv-host waits for a FIFO's reader, while a
+# closed standard output's number is taken by none of the files it opens. saveFile refuses
+# /dev/stdout and /dev/stderr, which lead into the descriptors. A FIFO or a
 # character device in a folder, or a link to one, is written into (a reader attached to
 # the FIFO gets the output, the device stays a device); a block device or a socket there, or a link
 # to one, is refused with exit status 1 and a message that names it, and left as it was. In a
@@ -37,11 +42,21 @@ chmod 644 poster.ai
 
 source "$(dirname "$0")/checks.sh"
 
+# The run without /proc, as in a container that doesn't mount it: a /dev of its own, and an empty
+# tmpfs over /proc but for what the sanitizers read there at start (their options in the
+# environment, the executable's name), so that /dev/stdout, /dev/stderr and /dev/fd lead nowhere.
+# LeakSanitizer, which needs /proc to stop the process's threads, is turned off there. What /dev's
+# links are after the run goes to dev-links. Only where /dev can be a namespace's own.
+no_proc=()
 if [ "$(id -u)" -eq 0 ]; then
-  own_dev=(unshare -m --propagation private bash -c 'mount -t tmpfs -o mode=755 tmpfs /dev &&
-    mknod -m 666 /dev/null c 1 3 && ln -s /proc/self/fd /dev/fd && ln -s /proc/self/fd/1 /dev/stdout &&
-    ln -s /proc/self/fd/2 /dev/stderr && exec "$@"' own-dev)
+  make_dev='mount -t tmpfs -o mode=755 tmpfs /dev && mknod -m 666 /dev/null c 1 3 && ln -s /proc/self/fd /dev/fd &&
+    ln -s /proc/self/fd/1 /dev/stdout && ln -s /proc/self/fd/2 /dev/stderr'
+  own_dev=(unshare -m --propagation private bash -c "$make_dev"' && exec "$@"' own-dev)
+  no_proc=(unshare -m --propagation private bash -c "$make_dev"' && mount -t tmpfs tmpfs /proc &&
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 && mkdir /proc/self && env -0 >/proc/self/environ && ln -s "$1" /proc/self/exe && "$@"; status=$?
+    stat -c "%n %F" /dev/stdout /dev/stderr /dev/fd >dev-links; exit $status' no-proc)
   if ! "${own_dev[@]}" true 2>/dev/null; then
+    no_proc=()
     own_dev=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     if "${own_dev[@]}" test -w /dev || ! "${own_dev[@]}" "$host" --version >/dev/null 2>&1; then
       echo "skipped: no mount namespace of its own for /dev, and nobody may write /dev or can't run the host"
@@ -79,13 +94,13 @@ done
 jq -e '.event == "adobe_saveACopyAs"' reference.log >/dev/null || fail "no action in the log: $(head -c 200 reference.log)"
 same_log reference.log
 
-# into_descriptor FD OUTPUT PATH: the host, run through own_dev, writes the output to the path,
-# its descriptor FD (1, 2 or 3) open on what descriptor 4 is, the others on out-1, out-2 and out-3.
+# into_descriptor FD OUTPUT PATH: the host, run through `run`, writes the output to the path, its
+# descriptor FD (1, 2 or 3) open on what descriptor 4 is, the others on out-1, out-2 and out-3.
 into_descriptor() {
   case $1 in
-  1) write_output "${own_dev[@]}" "$2" "$3" 1>&4 2>out-2 3>out-3 4>&- ;;
-  2) write_output "${own_dev[@]}" "$2" "$3" 2>&4 1>out-1 3>out-3 4>&- ;;
-  3) write_output "${own_dev[@]}" "$2" "$3" 3>&4 1>out-1 2>out-2 4>&- ;;
+  1) write_output "${run[@]}" "$2" "$3" 1>&4 2>out-2 3>out-3 4>&- ;;
+  2) write_output "${run[@]}" "$2" "$3" 2>&4 1>out-1 3>out-3 4>&- ;;
+  3) write_output "${run[@]}" "$2" "$3" 3>&4 1>out-1 2>out-2 4>&- ;;
   esac
 }
 # start_reader FIFO: a reader on the FIFO, what it reads into `captured`.
@@ -108,21 +123,33 @@ got() {
   cmp -s captured "$2" || fail "$1: got $(head -c 80 captured | tr -c '[:print:]' .) ($(wc -c <captured) bytes)"
 }
 
-# OUTPUT PATH KIND: the path names a descriptor open on a KIND (a regular file, the same to append
-# after a line of its own, a pipe, a FIFO the shell opened); each name meets each kind, and each
-# output each name. fd-3 is a link to /dev/fd/3.
+# OUTPUT PATH KIND [hidden]: the path names a descriptor open on a KIND (a regular file, the same to
+# append after a line of its own, a longer file open to read and write, which then ends where the
+# output ends, a pipe, a FIFO the shell opened); each name meets each kind, and each output each
+# name. fd-3 is a link to /dev/fd/3. With "hidden" the host runs without /proc (no_proc): the
+# descriptors are named by their spelling alone, and /dev's links stay links.
 ln -s /dev/fd/3 fd-3
-while read -r output path kind; do
+while read -r output path kind proc; do
   case $path in
   /dev/stdout) fd=1 ;;
   /dev/stderr) fd=2 ;;
   *) fd=3 ;;
   esac
-  case="$output to $path ($kind)"
-  rm -f captured stream out-1 out-2 out-3
+  case="$output to $path ($kind${proc:+, /proc $proc})"
+  run=("${own_dev[@]}")
+  if [ -n "$proc" ]; then
+    [ "${#no_proc[@]}" -gt 0 ] || continue
+    run=("${no_proc[@]}")
+  fi
+  rm -f captured stream out-1 out-2 out-3 dev-links
   case $kind in
   file)
     into_descriptor "$fd" "$output" "$path" 4>captured
+    status=$?
+    ;;
+  longer)
+    head -c 20000 /dev/zero | tr '\0' x >captured
+    into_descriptor "$fd" "$output" "$path" 4<>captured
     status=$?
     ;;
   append)
@@ -143,6 +170,7 @@ while read -r output path kind; do
     ;;
   esac
   [ "$status" -eq 0 ] || fail "$case: exit status $status: $(cat out-2 2>/dev/null)"
+  [ -z "$proc" ] || [ "$(grep -c ' symbolic link$' dev-links)" -eq 3 ] || fail "$case: /dev now holds $(cat dev-links)"
   {
     [ "$kind" != append ] || printf 'kept\n'
     [ "$fd" -ne 1 ] || cat "reply-$output"
@@ -163,7 +191,27 @@ log    /dev/stdout      file
 log    /dev/stderr      fifo
 log    /dev/fd/3        pipe
 log    /proc/self/fd/3  fifo
+save   /dev/stdout      longer
+save   /proc/self/fd/3  longer
+render /dev/fd/3        longer
+save   /dev/stdout      file    hidden
+save   /dev/stderr      pipe    hidden
+save   /dev/fd/3        longer  hidden
 EOF
+[ "${#no_proc[@]}" -gt 0 ] || echo "note: no mount namespace of its own, no run without /proc"
+
+# saveFile, which writes files and never into a stream, refuses /dev/stdout and /dev/stderr, links
+# into the process's descriptors (in a /dev of the namespace's own): the save fails. Without /proc
+# (where the links lead nowhere) the sanitizers can't tell a thrown refusal from a fault, and the
+# unit tests refuse such a link.
+for name in stdout stderr; do
+  [ "${own_dev[0]:-}" = unshare ] || break
+  timeout 60 "${own_dev[@]}" "$host" --open poster.ai call saveFile "{\"outputPath\":\"/dev\",\"fileName\":\"$name\"}" \
+    >reply 2>error
+  status=$?
+  [ "$status" -eq 3 ] && [ "$(cat reply)" = '{"error":"Can'"'"'t save a file","eventType":"saveFile"}' ] ||
+    fail "saveFile to /dev/$name: exit status $status: $(cat reply error)"
+done
 
 # A reader gone before anything is written ends tolv-host by SIGPIPE, its temporary folder removed.
 mkdir piped-tmp
@@ -178,6 +226,65 @@ write_output "${own_dev[@]}" save /dev/fd/9 >/dev/null 2>error 9>&-
 status=$?
 [ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: /dev/fd/9: cannot be written: Bad file descriptor" ] ||
   fail "save to /dev/fd/9, not open: exit status $status: $(cat error)"
+
+# WHERE ARGUMENT...: standard output closed, or a full device (made here, never the machine's
+# /dev/full), fails every command that prints, with a message on standard error; what the command
+# did stands: a call's --save file is written.
+scenario=$(dirname "$document")/scenarios/tags.json
+declare -A reason=([closed]="Bad file descriptor" [full]="No space left on device")
+mknod full c 1 7 2>/dev/null && (: >full) 2>/dev/null || echo "note: mknod refused or devices can't be opened here, no full device"
+while read -r -a row; do
+  where=${row[0]}
+  [ "$where" = closed ] || [ -c full ] || continue
+  arguments=("${row[@]:1}")
+  arguments=("${arguments[@]/#SCENARIO/$scenario}")
+  rm -f saved.ai
+  case $where in
+  closed) timeout 60 "$host" "${arguments[@]}" 2>error >&- ;;
+  full) timeout 60 "$host" "${arguments[@]}" 2>error >full ;;
+  esac
+  status=$?
+  case="${arguments[*]}, standard output $where"
+  [ "$status" -eq 1 ] && grep -qxF "tolv-host: can't write to standard output: ${reason[$where]}" error ||
+    fail "$case: exit status $status: $(cat error)"
+  [[ " ${arguments[*]} " != *" --save "* ]] || cmp -s saved.ai reference.ai || fail "$case: the document was not saved"
+done <<'EOF'
+closed --open poster.ai --save saved.ai call comment
+full   --open poster.ai --save saved.ai call comment
+full   --open poster.ai panel comment
+closed --open poster.ai run SCENARIO
+full   --version
+closed --help
+full   requests
+EOF
+
+# What the command printed is out before an output is opened: --save into a FIFO that nobody reads
+# waits in its open, as `>` does, and SIGTERM then ends the run with the reply in its file. With
+# standard output closed, its number is held meanwhile by none of the files tolv-host opened (by
+# the root folder, which takes no writes), so that nothing meant for standard output lands in one.
+mkfifo unread
+for stdout in file closed; do
+  if [ "$stdout" = file ]; then
+    "$host" --open poster.ai --save unread call comment >reply-first 2>error &
+  else
+    "$host" --open poster.ai --save unread call comment >&- 2>error &
+  fi
+  waiting=$!
+  for _ in $(seq 600); do
+    [ "$(cat "/proc/$waiting/wchan" 2>/dev/null)" != wait_for_partner ] && kill -0 "$waiting" 2>/dev/null || break
+    sleep 0.1
+  done
+  held=$(readlink "/proc/$waiting/fd/1")
+  kill -s TERM "$waiting" 2>/dev/null
+  wait "$waiting"
+  status=$?
+  case="save to a FIFO nobody reads, standard output $stdout, ended by SIGTERM: exit status $status"
+  if [ "$stdout" = file ]; then
+    [ "$status" -eq 143 ] && cmp -s reply-first reply-save || fail "$case, replied $(cat reply-first error)"
+  else
+    [ "$status" -eq 143 ] && [ "$held" = / ] || fail "$case, descriptor 1 on ${held:-nothing}: $(cat error)"
+  fi
+done
 
 # OUTPUT PATH [REFUSAL]: nodes in the folder, named or reached through a link. A FIFO (with a
 # reader; one for each case, so that a fault in one spoils no other) or a character device takes

@@ -13,6 +13,12 @@
 #   chmod_deny           an ordinary folder through bindfs --chmod-deny, which refuses every mode
 #                        change, so that what is made owner-only stays so: files 0600, folders 0700
 #   no_exclusive_rename  an ordinary folder, strace failing renameat2 (EINVAL) and links (EPERM)
+#   fchmod_enosys, fchmod_eopnotsupp, fchmod_eacces
+#                        an ordinary folder, strace failing every mode change with ENOSYS (a FUSE
+#                        volume without the operation), EOPNOTSUPP or EACCES, so that what is made
+#                        owner-only stays so, as on chmod_deny
+#   fchmod_eio           an ordinary folder, strace failing every mode change with EIO: every
+#                        writer, the host's own too, fails instead, though its file is in place
 # exportFile in every format, saveFile, --save, --render and copyFile of a file each write to a new
 # name, then again over the file there, whose contents are overwritten first so that the readers
 # show it replaced; copyFile of a folder, which holds a folder with the sticky bit and a
@@ -39,7 +45,11 @@ skip() {
 need() {
   for tool; do command -v "$tool" >/dev/null || skip "$volume needs $tool, which is not installed"; done
 }
-faults=(-e inject=renameat2:error=EINVAL -e 'inject=link,linkat:error=EPERM')
+errno=${volume#fchmod_}
+case $volume in
+no_exclusive_rename) faults=(-e inject=renameat2:error=EINVAL -e 'inject=link,linkat:error=EPERM') ;;
+fchmod_enosys | fchmod_eopnotsupp | fchmod_eacces | fchmod_eio) faults=(-e "inject=fchmod:error=${errno^^}") ;;
+esac
 case $volume in
 exfat | exfat_private | exfat_split | sshfs | chmod_deny)
   [ "$(id -u)" -eq 0 ] || skip "mounting a volume takes the superuser"
@@ -55,12 +65,12 @@ sshfs)
   done
   [ -n "$sftp_server" ] || skip "sshfs needs an SFTP server (openssh-sftp-server), which is not installed"
   ;;
-no_exclusive_rename)
+no_exclusive_rename | fchmod_*)
   need strace
   strace -f -qq -o /dev/null "${faults[@]}" true 2>/dev/null || skip "strace can't trace processes here"
   ;;
 *)
-  echo "volume_writes: no volume $volume (exfat, exfat_private, exfat_split, sshfs, chmod_deny or no_exclusive_rename)"
+  echo "volume_writes: no volume $volume (exfat, exfat_private, exfat_split, sshfs, chmod_deny, no_exclusive_rename or fchmod_ERRNO)"
   exit 2
   ;;
 esac
@@ -134,7 +144,11 @@ chmod_deny)
   helpers+=($!)
   mounted_by $! || skip "bindfs can't mount a folder: $(head -1 bindfs.err)"
   ;;
-no_exclusive_rename)
+fchmod_enosys | fchmod_eopnotsupp | fchmod_eacces)
+  # Every mode change refused: what the writers make keeps the mode it was made with, owner-only.
+  modes_kept=false fixed_modes="600 700"
+  ;;&
+no_exclusive_rename | fchmod_*)
   # LeakSanitizer can't run under a tracer.
   export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
   printf '#!/bin/sh\nexec strace -f -qq -o /dev/null %s %s "$@"\n' "${faults[*]}" "$tolv_host" >traced-host
@@ -233,6 +247,26 @@ write_all() {
   left=$(find vol \( -name '.zelvo-*' -o -name '.tolv-*' \) -prune -print | tr '\n' ' ')
   [ -z "$left" ] || fail "$round: left beside the targets: $left"
 }
+
+# Any other failure to give a mode fails every writer, the host's own too, though what it wrote
+# stands in place by then.
+if [ "$volume" = fchmod_eio ]; then
+  reply=$(timeout 120 "$host" --open poster.ai call exportFile \
+    '{"formats":'"$formats_list"',"folderPath":"vol/out","fileName":"poster","scale":0.1}' 2>/dev/null)
+  wrote=$(jq -r '[.Results[]? | select(.exportSuccessful) | .fileFormat] | join(" ")' <<<"$reply" 2>/dev/null)
+  [ -z "$wrote" ] && [ "$(jq '.Results | length' <<<"$reply")" = "${#formats[@]}" ] ||
+    fail "exportFile succeeded in $wrote: $reply"
+  reply=$(timeout 120 "$host" --open poster.ai call saveFile '{"outputPath":"vol/saved","fileName":"poster.ai"}')
+  [ "$reply" = '{"error":"Can'"'"'t save a file","eventType":"saveFile"}' ] || fail "saveFile answered $reply"
+  for option in --save --render; do
+    saved=$(timeout 120 "$host" --open poster.ai "$option" vol/kept 2>&1 call comment)
+    [[ $saved == *"vol/kept: cannot be written: Input/output error" ]] || fail "$option answered $saved"
+  done
+  copy "$refused" poster.ai vol/copy.ai
+  copy "$refused" tree vol/tree
+  [ "$failed" -eq 0 ] && echo "ok"
+  exit "$failed"
+fi
 
 write_all "to new names" vol/tree
 # Other contents in the same files, so that only a replacement makes them readable again.

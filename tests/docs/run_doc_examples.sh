@@ -9,6 +9,9 @@ set -u
 host=$1
 shift
 cd "$(dirname "$0")/../.."
+# The examples that write files write them in /tmp/tolv-docs, as a reader would; it goes when the
+# run ends.
+trap 'rm -rf /tmp/tolv-docs' EXIT
 passed=0
 failed=0
 

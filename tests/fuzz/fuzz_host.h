@@ -3,8 +3,6 @@
 // (what it keeps between requests, such as counters, carries over as it would in the host).
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/FixtureTags.h"
 #include "app/HostSession.h"
+#include "app/RunFolder.h"
 #include "io/NativeFormat.h"
 #include "runtime/SuiteRegistry.h"
 
@@ -35,20 +34,20 @@ inline constexpr const char* kFuzzDocument = R"({"format": "tolv-document", "ver
 
 // The plug-in serves every input and is shut down at exit. The application is made first, so
 // that it is still there when the session ends. Requests that write files write them in a fresh
-// working folder, which is also the home folder.
+// working folder, which is also the home folder: made as tolv-host makes its run's folder, and
+// removed with all it holds after the session has shut the plug-in down (it is declared first).
 class FuzzSession {
  public:
   FuzzSession() {
-    host::App();
-    std::string folder = (std::filesystem::temp_directory_path() / "tolv-fuzz-XXXXXX").string();
-    if (mkdtemp(folder.data()) != nullptr) std::filesystem::current_path(folder);
-    host::App().world.homeFolder = std::filesystem::current_path().string();
+    host::App().world.homeFolder = folder_.Path();
+    std::filesystem::current_path(folder_.Path());
     session_.Load(host::DefaultPluginPath());
     session_.Start();
   }
   host::HostSession& session() { return session_; }
 
  private:
+  const host::RunFolder folder_;
   host::HostSession session_;
 };
 

@@ -1,11 +1,13 @@
 // Any bytes as a PSD or TIFF file given to the resolution patchers. The first byte chooses the
-// patcher and the resolution's low byte; the rest is the file, written afresh for each input.
+// patcher and the resolution's low byte; the rest is the file, written afresh for each input and
+// removed after it.
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "export/ResolutionPatching.h"
 
@@ -32,5 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1: PatchTiffResolution(InputPath(), resolution, error); break;
     default: RemoveIfdTags(InputPath(), {700, 33723, 34377, 34665}, error); break;
   }
+  std::error_code ignored;
+  std::filesystem::remove(InputPath(), ignored);
   return 0;
 }

@@ -3,6 +3,7 @@
 // or follow what another user put in a shared folder with the sticky bit.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
@@ -150,6 +151,39 @@ TEST_F(AtomicFileTest, ANodeOrALinkToOneIsNeitherReplacedNorOpened) {
     EXPECT_EQ(after.st_mode, before.st_mode) << name;
   }
   EXPECT_EQ(FilesInFolder(), 4u);
+}
+
+// A name that leads into a process's descriptors is refused whatever the descriptor holds, here a
+// regular file: named in its folder, through links into one, or through a link whose text spells
+// one but leads nowhere (as /dev/stdout does where /proc is not mounted). Every link stays as it
+// was, and so does the open file.
+TEST_F(AtomicFileTest, ANameThatLeadsIntoAProcesssDescriptorsIsRefused) {
+  const fs::path open = Put(folder_ / "open.txt", "kept", 0644);
+  const int descriptor = ::open(open.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  const std::string number = std::to_string(descriptor);
+  const std::vector<std::pair<std::string, std::string>> links = {
+      {"to-proc", "/proc/self/fd/" + number},
+      {"to-dev-fd", "/dev/fd/" + number},
+      {"to-link", "to-proc"},
+      {"to-nowhere", "/proc/no-such-process/fd/1"},
+      {"to-fd-folder", "/proc/self/fd"},
+      {"to-task-fds", "//proc/1/./task/1/fd"},
+  };
+  for (const auto& [name, text] : links) fs::create_symlink(text, folder_ / name);
+  std::vector<std::string> paths = {"/proc/self/fd/" + number};
+  for (const auto& link : links) paths.push_back((folder_ / link.first).string());
+  for (const std::string& path : paths) {
+    EXPECT_EQ(Refusal([&] { host::io::WriteFileAtomically(path, "new"); }),
+              path + ": cannot be written: it leads into a process's descriptors");
+  }
+  for (const auto& [name, text] : links) {
+    EXPECT_TRUE(fs::is_symlink(folder_ / name)) << name;
+    EXPECT_EQ(fs::read_symlink(folder_ / name).string(), text) << name;
+  }
+  EXPECT_EQ(Contents(open), "kept");
+  EXPECT_EQ(FilesInFolder(), links.size() + 1);
+  ::close(descriptor);
 }
 
 // The names in the folder whose attributes changed, in order, as inotify tells them.

@@ -87,7 +87,8 @@ TEST_F(ExportJobTest, ANameLongerThanTheFolderTakesIsRefusedBeforeAnythingIsWrit
 
 // A file at the final path that its user may not write is still replaced, through a new file beside
 // it that takes over its mode, when the folder takes new files: the export replaces it and its test
-// says so. Root may write any file, so as root the jobs run as another user in a child process.
+// says so. Root may write any file, so as root the jobs run as another user in a child process,
+// which removes its temporary folder before it exits.
 TEST_F(ExportJobTest, AReadOnlyFileInAFolderThatTakesNewFilesIsReplacedAndItsTestSaysSo) {
   Open(R"([{"art": [{"type": "path", "rect": [0, 10, 10, 0]}]}])", R"(, "artboards": [{"rect": [0, 10, 10, 0]}])");
   const std::string target = PathOf("f.svg");
@@ -95,16 +96,16 @@ TEST_F(ExportJobTest, AReadOnlyFileInAFolderThatTakesNewFilesIsReplacedAndItsTes
   ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
   const json job = {{"finalFolderPath", folder_.string()}, {"finalFileName", "f"}, {"fileFormat", "svg"}};
   const auto testThenExport = [&] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(10);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
     const PrivateTempFolder tempFolder;
     std::string error;
-    if (!ExportTestJob(job, tempFolder, error)) std::_Exit(1);
-    if (!ExportJob(job, {}, tempFolder, error)) std::_Exit(2);
+    if (!ExportTestJob(job, tempFolder, error)) return 1;
+    if (!ExportJob(job, {}, tempFolder, error)) return 2;
     struct stat written {};
-    if (::stat(target.c_str(), &written) != 0 || (written.st_mode & 07777) != 0444) std::_Exit(3);
-    std::_Exit(Read(target) == "old" ? 4 : 0);
+    if (::stat(target.c_str(), &written) != 0 || (written.st_mode & 07777) != 0444) return 3;
+    return Read(target) == "old" ? 4 : 0;
   };
-  EXPECT_EXIT(testThenExport(), testing::ExitedWithCode(0), "")
+  EXPECT_EXIT(std::_Exit(testThenExport()), testing::ExitedWithCode(0), "")
       << "1: the test refused, 2: the export refused, 3: the mode was lost, 4: the file was kept";
 }
 

@@ -415,4 +415,33 @@ TEST_F(FileBesideTest, NamesAreUnforeseeable) {
   }
 }
 
+// A link that leads into a process's descriptors, however it gets there, or whose text names one
+// where nothing stands, is never replaced, and what the descriptor holds is left as it was: the
+// test of the target agrees.
+TEST_F(FileBesideTest, ALinkIntoAProcesssDescriptorsIsNeverReplaced) {
+  const fs::path held = Write("held.txt", "held", 0644);
+  const int open = ::open(held.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(open, 0);
+  const std::string number = std::to_string(open);
+  fs::create_symlink("/proc/self/fd/" + number, folder_ / "to-proc");
+  fs::create_symlink("to-proc", folder_ / "to-link");
+  const std::vector<std::pair<fs::path, std::string>> links = {
+      {folder_ / "to-proc", "/proc/self/fd/" + number},    {folder_ / "to-link", "to-proc"},
+      {folder_ / "to-dev-fd", "/dev/fd/" + number},        {folder_ / "to-fd-folder", "/proc/self/fd"},
+      {folder_ / "spelled", "/proc/no-such-process/fd/1"}, {folder_ / "spelled-task", "//proc/1/./task/1/fd/0"},
+      {folder_ / "spelled-stdout", "/dev/stdout"},
+  };
+  for (const auto& [link, text] : links) {
+    if (!fs::is_symlink(link)) fs::create_symlink(text, link);
+    EXPECT_FALSE(CanReplaceFile(link.string())) << text;
+    EXPECT_FALSE(WriteText(link, "written")) << text;
+    EXPECT_EQ(fs::read_symlink(link), text);
+  }
+  for (const std::string& inside : {"/proc/self/fd/" + number, "/dev/fd/" + number})
+    EXPECT_FALSE(WriteText(inside, "written")) << inside;
+  ::close(open);
+  EXPECT_EQ(Read(held), "held");
+  EXPECT_EQ(MadeBeside(folder_), "");
+}
+
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(FileHelpersTest, ExtensionIsWhatFollowsTheLastDotOfTheName) {
 TEST_F(FileHelpersTest, CopiesRemovesAndTestsFilesWithoutThrowing) {
   const std::string source = Write("source.ai", "new");
   const std::string destination = Write("destination.ai", "old");
-  EXPECT_TRUE(CopyFileOrFolder(source, destination));
+  EXPECT_TRUE(CopyFileOrFolder(source, FindCopyTarget(source, destination)));
   EXPECT_EQ(Read(destination), "new");
 
   EXPECT_TRUE(FileExists(source));

@@ -3,7 +3,6 @@
 #include "host_fixture.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -173,15 +172,10 @@ TEST_F(HostColors, ColoursAndSymbolsInUseCantBeDeleted) {
 // after their files, searched by name, read but never changed.
 TEST_F(HostColors, SwatchLibrariesAreReadNeverChanged) {
   Open(kPaintedLayers, kPaintResources);
-  const std::string folder = ::testing::TempDir();
-  const std::string path = folder + "Brand Book.v2.json";
-  {
-    std::ofstream file(path);
-    file << R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
+  OpenTestSwatchLibrary("Brand Book.v2.json",
+                        R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
       "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
-      "swatches": [{"name": "Teal", "color": {"custom": "Teal"}}, {"name": "Blue", "color": {"rgb": [0, 0, 0.5]}}]})";
-  }
-  host::OpenSwatchLibrary(path);
+      "swatches": [{"name": "Teal", "color": {"custom": "Teal"}}, {"name": "Blue", "color": {"rgb": [0, 0, 0.5]}}]})");
   const AISwatchLibrariesSuite* libraries = Acquire<AISwatchLibrariesSuite>(kAISwatchLibrariesSuite);
   int32_t count = 0;
   ASSERT_EQ(libraries->CountLibraries(&count), kNoErr);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -62,8 +64,9 @@ TEST_F(SharedFoldersTest, APathThatEndsInNoNameOrLeadsNowhereReachesNothing) {
        {std::string(), std::string("/"), root + "/a/", root + "/a/.", root + "/a/..", root + "/missing/file",
         root + "/loop-1/file", root + "/a/b/file/more", root + std::string("/a\0b/file", 9)})
     EXPECT_EQ(Reached(path), "") << path;
-  EXPECT_FALSE(OpenFolder(root + "/loop-1").valid());
-  EXPECT_TRUE(OpenFolder(root + "/to-b").valid());
+  EXPECT_FALSE(OpenCopyFolder(AT_FDCWD, root + "/loop-1").valid());
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_TRUE(OpenCopyFolder(AT_FDCWD, root + "/to-b").valid());
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // redefinition of a global colour, the partial colour record, and the simple one-colour style.
 #include "plugin_document_fixture.h"
 
-#include <fstream>
-
 #include "AIArtStyleParser.h"
 #include "AICustomColor.h"
 #include "AIPathStyle.h"
@@ -238,11 +236,10 @@ TEST_F(SwatchColors, AFailedRedefinitionPutsEverythingBack) {
 }
 
 TEST_F(SwatchColors, SwatchHelpersFindLibrariesEditDuplicateAndRename) {
-  const std::string path = ::testing::TempDir() + "Library.json";
-  std::ofstream(path) << R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
+  OpenTestSwatchLibrary("Library.json",
+                        R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
     "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
-    "swatches": [{"name": "Teal", "color": {"custom": "Teal"}}, {"name": "Mist", "color": {"gray": 0.1}}]})";
-  host::OpenSwatchLibrary(path);
+    "swatches": [{"name": "Teal", "color": {"custom": "Teal"}}, {"name": "Mist", "color": {"gray": 0.1}}]})");
   AISwatchListRef list = nullptr;
   EXPECT_TRUE(GetLibraryByName("Library", list));
   EXPECT_NE(list, nullptr);
@@ -276,11 +273,9 @@ TEST_F(SwatchColors, SwatchHelpersFindLibrariesEditDuplicateAndRename) {
 
 // A library swatch's custom colour comes into the document on first use and is found there after.
 TEST_F(SwatchColors, ALibrarySwatchsCustomColourIsBroughtInOnce) {
-  const std::string path = ::testing::TempDir() + "Lib.json";
-  std::ofstream(path) << R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
+  OpenTestSwatchLibrary("Lib.json", R"({"format": "tolv-document", "version": 1, "layers": [{"name": "L", "art": []}],
     "customColors": [{"name": "Teal", "cmyk": [0.8, 0, 0.4, 0], "spot": true}],
-    "swatches": [{"name": "Teal", "color": {"custom": "Teal", "tint": 0.5}}]})";
-  host::OpenSwatchLibrary(path);
+    "swatches": [{"name": "Teal", "color": {"custom": "Teal", "tint": 0.5}}]})");
   const AIColor first =
       Record(R"({"swatchName":"Teal","swatchLibrary":"Lib","customColorTint":80})").IllustratorColor(nullptr);
   ASSERT_NE(Custom("Teal"), nullptr);

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "io/NativeFormat.h"
 #include "runtime/Application.h"
@@ -14,6 +19,22 @@
 inline DocumentObject& OpenTestDocument(const std::string& layers, const std::string& more = "") {
   const std::string text = R"({"format": "tolv-document", "version": 1, "layers": )" + layers + more + "}";
   return host::App().documents.Adopt(host::io::ReadDocument(text, "test.json"));
+}
+
+// Opens the document text as a swatch library, which takes its name from the file's: the file is
+// written under that name in a folder of the test's own, read, and removed with the folder.
+inline SwatchLibraryObject& OpenTestSwatchLibrary(const std::string& fileName, const std::string& text) {
+  namespace fs = std::filesystem;
+  struct RemovedAtEnd {
+    fs::path folder;
+    ~RemovedAtEnd() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } const removed{fs::temp_directory_path() / ("tolv-library-" + std::to_string(::getpid()))};
+  fs::create_directories(removed.folder);
+  std::ofstream(removed.folder / fileName) << text;
+  return host::OpenSwatchLibrary((removed.folder / fileName).string());
 }
 
 // A document text the reader must refuse, and the start of the message it must give.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -54,7 +55,7 @@ class VectorWriterParamsTest : public PluginFilePathTest {
     PluginFilePathTest::SetUp();
     Open(R"([{"art": [{"type": "path", "rect": [10, 40, 50, 10], "fill": {"rgb": [1, 0, 0]}}]}])",
          R"(, "artboards": [{"name": "A", "rect": [0, 50, 60, 0]}])");
-    target_ = "/tmp/vector_writer_params_" + std::to_string(getpid());
+    target_ = (std::filesystem::temp_directory_path() / ("vector_writer_params_" + std::to_string(getpid()))).string();
   }
   void TearDown() override {
     std::remove(target_.c_str());
