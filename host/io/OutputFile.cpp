@@ -125,12 +125,20 @@ int EndFileAtOutput(int stream) {
 }  // namespace
 
 void HoldNamedDescriptors(const std::vector<std::string>& paths) {
+  // Every number named is looked at before any duplicate is made: a duplicate takes the lowest free
+  // number, which a later output may name, and must not pass for a descriptor the process was
+  // started with.
   for (const std::string& path : paths) {
     const std::optional<int> number = NamedDescriptor(path);
     if (!number || *number < 0 || HeldDescriptors().contains(*number)) continue;
-    Held held{.duplicate = FileDescriptor(::fcntl(*number, F_DUPFD_CLOEXEC, kLowestDuplicate))};
-    if (!held.duplicate.valid()) held.error = errno;
+    Held held;
+    if (::fcntl(*number, F_GETFD) < 0) held.error = errno;
     HeldDescriptors().emplace(*number, std::move(held));
+  }
+  for (auto& [number, held] : HeldDescriptors()) {
+    if (held.error != 0) continue;
+    held.duplicate = FileDescriptor(::fcntl(number, F_DUPFD_CLOEXEC, kLowestDuplicate));
+    if (!held.duplicate.valid()) held.error = errno;
   }
 }
 

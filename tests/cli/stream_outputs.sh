@@ -5,7 +5,8 @@
 # regular file (at its offset: after what a file opened to append holds; a longer file open to read
 # and write ends where the output ends), a FIFO the shell opened; without /proc the first three are
 # named by their spelling, and /dev's links stay links; the reply of `call` comes first on standard
-# output; a descriptor that isn't open fails the write, and a pipe whose reader has gone ends
+# output; a descriptor that wasn't open when the host started fails the write, even once a
+# descriptor of the host's own holds its number, and a pipe whose reader has gone ends
 # tolv-host by SIGPIPE, leaving nothing behind. Each output is read back whole and compared with
 # the same output written to a file. Standard output closed or full fails every command that prints
 # (what a call did stands), and a reply is out before tolv-host waits for a FIFO's reader, while a
@@ -226,6 +227,14 @@ write_output "${own_dev[@]}" save /dev/fd/9 >/dev/null 2>error 9>&-
 status=$?
 [ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: /dev/fd/9: cannot be written: Bad file descriptor" ] ||
   fail "save to /dev/fd/9, not open: exit status $status: $(cat error)"
+# Nor does one the host opened itself: here the number that the duplicate of descriptor 3, taken
+# for the save, gets, which the render names.
+timeout 60 "${own_dev[@]}" "$host" --open poster.ai --save /dev/fd/3 --render /dev/fd/4 call comment \
+  >/dev/null 2>error 3>captured 4>&-
+status=$?
+[ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: /dev/fd/4: cannot be written: Bad file descriptor" ] ||
+  fail "render to /dev/fd/4, not open, beside a save to /dev/fd/3: exit status $status: $(cat error)"
+got "save to /dev/fd/3 beside a render to /dev/fd/4, not open" reference.ai
 
 # WHERE ARGUMENT...: standard output closed, or a full device (made here, never the machine's
 # /dev/full), fails every command that prints, with a message on standard error; what the command
