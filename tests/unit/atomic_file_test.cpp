@@ -169,6 +169,8 @@ TEST_F(AtomicFileTest, ANameThatLeadsIntoAProcesssDescriptorsIsRefused) {
       {"to-nowhere", "/proc/no-such-process/fd/1"},
       {"to-fd-folder", "/proc/self/fd"},
       {"to-task-fds", "//proc/1/./task/1/fd"},
+      {"unspelled", "/proc/self/../self/fd/" + number},
+      {"unspelled-folder", "/proc/self/../self/fd"},
   };
   for (const auto& [name, text] : links) fs::create_symlink(text, folder_ / name);
   std::vector<std::string> paths = {"/proc/self/fd/" + number};

@@ -428,6 +428,8 @@ TEST_F(FileBesideTest, ALinkIntoAProcesssDescriptorsIsNeverReplaced) {
   const std::vector<std::pair<fs::path, std::string>> links = {
       {folder_ / "to-proc", "/proc/self/fd/" + number},    {folder_ / "to-link", "to-proc"},
       {folder_ / "to-dev-fd", "/dev/fd/" + number},        {folder_ / "to-fd-folder", "/proc/self/fd"},
+      {folder_ / "unspelled", "/proc/self/../self/fd/" + number},
+      {folder_ / "unspelled-folder", "/proc/self/../self/fd"},
       {folder_ / "spelled", "/proc/no-such-process/fd/1"}, {folder_ / "spelled-task", "//proc/1/./task/1/fd/0"},
       {folder_ / "spelled-stdout", "/dev/stdout"},
   };
