@@ -426,11 +426,14 @@ TEST_F(FileBesideTest, ALinkIntoAProcesssDescriptorsIsNeverReplaced) {
   fs::create_symlink("/proc/self/fd/" + number, folder_ / "to-proc");
   fs::create_symlink("to-proc", folder_ / "to-link");
   const std::vector<std::pair<fs::path, std::string>> links = {
-      {folder_ / "to-proc", "/proc/self/fd/" + number},    {folder_ / "to-link", "to-proc"},
-      {folder_ / "to-dev-fd", "/dev/fd/" + number},        {folder_ / "to-fd-folder", "/proc/self/fd"},
+      {folder_ / "to-proc", "/proc/self/fd/" + number},
+      {folder_ / "to-link", "to-proc"},
+      {folder_ / "to-dev-fd", "/dev/fd/" + number},
+      {folder_ / "to-fd-folder", "/proc/self/fd"},
       {folder_ / "unspelled", "/proc/self/../self/fd/" + number},
       {folder_ / "unspelled-folder", "/proc/self/../self/fd"},
-      {folder_ / "spelled", "/proc/no-such-process/fd/1"}, {folder_ / "spelled-task", "//proc/1/./task/1/fd/0"},
+      {folder_ / "spelled", "/proc/no-such-process/fd/1"},
+      {folder_ / "spelled-task", "//proc/1/./task/1/fd/0"},
       {folder_ / "spelled-stdout", "/dev/stdout"},
   };
   for (const auto& [link, text] : links) {
