@@ -77,11 +77,21 @@ void StartSession(host::HostSession& session, const CommandLine& line) {
   }
 }
 
-// What the options ask for after a call or panel command.
+// What the options ask for after a call or panel command. An output whose reader has gone fails
+// alone: the others are written all the same, and then the first such failure is thrown.
 void FinishCommand(host::HostSession& session, const CommandLine& line) {
-  if (line.save) session.SaveCurrent(*line.save);
-  if (line.render) session.RenderCurrent(*line.render, line.renderResolution, line.renderArtboard);
-  if (line.actionLog) host::HostSession::WriteActionLog(*line.actionLog);
+  std::optional<host::io::ReaderGone> gone;
+  const auto write = [&gone](const auto& output) {
+    try {
+      output();
+    } catch (const host::io::ReaderGone& failure) {
+      if (!gone) gone = failure;
+    }
+  };
+  if (line.save) write([&] { session.SaveCurrent(*line.save); });
+  if (line.render) write([&] { session.RenderCurrent(*line.render, line.renderResolution, line.renderArtboard); });
+  if (line.actionLog) write([&] { host::HostSession::WriteActionLog(*line.actionLog); });
+  if (gone) throw *gone;
 }
 
 // What tolv-host can tell of the request before it goes: an unknown name, keys it doesn't read.
@@ -198,34 +208,51 @@ std::vector<std::string> OutputPaths(const CommandLine& line) {
   return paths;
 }
 
-int RunCommandLine(int argc, char** argv) {
+// How a command line's run ended: its exit status, and the failure of an output whose reader has
+// gone, said only if SIGPIPE doesn't end the run first.
+struct Ending {
+  int status = 0;
+  std::string readerGone;
+};
+
+Ending RunCommandLine(int argc, char** argv) {
   try {
     const CommandLine line = host::ParseCommandLine(argc, argv);
     // Before anything is opened, so that a descriptor named is one tolv-host was given.
     host::io::HoldNamedDescriptors(OutputPaths(line));
     const int status = Dispatch(line);
     // Each was said when it happened; on the host it would have freed an object in use.
-    return host::LentReferences::OverReleases() > 0 ? 1 : status;
+    return {host::LentReferences::OverReleases() > 0 ? 1 : status, ""};
   } catch (const std::invalid_argument& error) {
     std::cerr << "tolv-host: " << error.what() << "\n" << host::Usage();
-    return 2;
+    return {2, ""};
+  } catch (const host::io::ReaderGone& error) {
+    return {1, error.what()};
   } catch (const std::exception& error) {
     std::cerr << "tolv-host: " << error.what() << "\n";
-    return 1;
+    return {1, ""};
   }
 }
 
 }  // namespace
 
+// A reader gone from standard output or from an output stops what is written there, never what
+// tolv-host does: the command runs to its end, every other output is written, and only then does
+// SIGPIPE end the run, as it would have at the write.
 int main(int argc, char** argv) {
   HoldClosedStandardStreams();
   host::io::HandleInterruptions();
+  host::io::HoldBrokenPipes();
   host::StandardOutput output;
-  const int status = RunCommandLine(argc, argv);
+  const Ending ending = RunCommandLine(argc, argv);
+  std::cout.flush();
+  host::io::LetBrokenPipesThrough();
+  // SIGPIPE was ignored: the failures are said.
+  if (!ending.readerGone.empty()) std::cerr << "tolv-host: " << ending.readerGone << "\n";
   // What was done stands, but whoever reads the output did not get it.
   if (const std::string failure = output.Failure(); !failure.empty()) {
     std::cerr << "tolv-host: can't write to standard output: " << failure << "\n";
     return 1;
   }
-  return status;
+  return ending.status;
 }

@@ -92,6 +92,13 @@ sigset_t Interruptions() {
   return interruptions;
 }
 
+sigset_t BrokenPipes() {
+  sigset_t broken;
+  sigemptyset(&broken);
+  sigaddset(&broken, SIGPIPE);
+  return broken;
+}
+
 void OnInterrupt(int signal) {
   RemoveListedPaths();
   std::signal(signal, SIG_DFL);
@@ -144,6 +151,16 @@ void HandleInterruptions() {
     if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
       sigaction(signal, &action, nullptr);
   }
+}
+
+void HoldBrokenPipes() {
+  const sigset_t broken = BrokenPipes();
+  pthread_sigmask(SIG_BLOCK, &broken, nullptr);
+}
+
+void LetBrokenPipesThrough() {
+  const sigset_t broken = BrokenPipes();
+  pthread_sigmask(SIG_UNBLOCK, &broken, nullptr);
 }
 
 }  // namespace host::io

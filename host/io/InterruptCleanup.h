@@ -45,4 +45,12 @@ void RemoveListedPaths();
 // an error (and cleans up after itself) instead of killing the process.
 void HandleInterruptions();
 
+// Holds SIGPIPE back until LetBrokenPipesThrough, so that a reader gone from a stream stops what is
+// written there, never what the run does: a write into that stream fails (EPIPE) and the signal
+// waits. Threads started meanwhile hold it too.
+void HoldBrokenPipes();
+// Lets a held SIGPIPE through: the process ends by it now, as HandleInterruptions has it, when a
+// reader went meanwhile (and SIGPIPE wasn't ignored at start); else this returns.
+void LetBrokenPipesThrough();
+
 }  // namespace host::io
