@@ -18,12 +18,9 @@
 # folder with the sticky bit that others may write, another user's FIFO is not written into, also
 # through a link of the user's own, while the user's own is.
 #
-# A writer that took /dev/stdout for a path to replace would replace the machine's own: the
-# superuser runs the host in a mount namespace with a /dev of its own, or, where that is refused, as
-# nobody, who can't write /dev; another user runs it as it is, unless they may write /dev (skipped,
-# 77). The devices are made in the test's own folder, with a number nothing uses for the block
-# device, and left out where mknod is refused, as the sticky folder is without the superuser;
-# sockets are left out without python3 to bind them.
+# The host runs out of reach of the machine's /dev (own_dev.sh). The devices are made in the test's
+# own folder, with a number nothing uses for the block device, and left out where mknod is refused,
+# as the sticky folder is without the superuser; sockets are left out without python3 to bind them.
 set -u
 host=$1
 document=$2
@@ -42,39 +39,11 @@ cp "$document" poster.ai
 chmod 644 poster.ai
 
 source "$(dirname "$0")/checks.sh"
-
-# The run without /proc, as in a container that doesn't mount it: a /dev of its own, and an empty
-# tmpfs over /proc but for what the sanitizers read there at start (their options in the
-# environment, the executable's name), so that /dev/stdout, /dev/stderr and /dev/fd lead nowhere.
-# LeakSanitizer, which needs /proc to stop the process's threads, is turned off there. What /dev's
-# links are after the run goes to dev-links. Only where /dev can be a namespace's own.
-no_proc=()
-if [ "$(id -u)" -eq 0 ]; then
-  make_dev='mount -t tmpfs -o mode=755 tmpfs /dev && mknod -m 666 /dev/null c 1 3 && ln -s /proc/self/fd /dev/fd &&
-    ln -s /proc/self/fd/1 /dev/stdout && ln -s /proc/self/fd/2 /dev/stderr'
-  own_dev=(unshare -m --propagation private bash -c "$make_dev"' && exec "$@"' own-dev)
-  no_proc=(unshare -m --propagation private bash -c "$make_dev"' && mount -t tmpfs tmpfs /proc &&
-    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 && mkdir /proc/self && env -0 >/proc/self/environ && ln -s "$1" /proc/self/exe && "$@"; status=$?
-    stat -c "%n %F" /dev/stdout /dev/stderr /dev/fd >dev-links; exit $status' no-proc)
-  if ! "${own_dev[@]}" true 2>/dev/null; then
-    no_proc=()
-    own_dev=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    if "${own_dev[@]}" test -w /dev || ! "${own_dev[@]}" "$host" --version >/dev/null 2>&1; then
-      echo "skipped: no mount namespace of its own for /dev, and nobody may write /dev or can't run the host"
-      exit 77
-    fi
-    echo "note: no mount namespace of its own for /dev: the host runs as nobody"
-  fi
-elif [ -w /dev ]; then
-  echo "skipped: this user may write /dev, which a faulty writer would change"
-  exit 77
-else
-  own_dev=()
-fi
+source "$(dirname "$0")/own_dev.sh"
 
 # Each output, and what it holds as written to a file. The action log takes an export, which plays
-# an action; the others follow a comment.
-declare -A option=([save]=--save [render]=--render [log]=--action-log)
+# an action; the others follow a comment, as does the empty action log (empty-log).
+declare -A option=([save]=--save [render]=--render [log]=--action-log [empty-log]=--action-log)
 declare -A holds=([save]=reference.ai [render]=reference.png [log]=reference.log)
 mkdir exports
 chmod 777 exports
@@ -236,6 +205,30 @@ status=$?
   fail "render to /dev/fd/4, not open, beside a save to /dev/fd/3: exit status $status: $(cat error)"
 got "save to /dev/fd/3 beside a render to /dev/fd/4, not open" reference.ai
 
+# An empty output (the action log of a comment) into a file opened to append keeps what the file
+# held; a descriptor open only for reading is refused, as a write into it would be, for an empty
+# output as for a document, and the file stays as it was.
+while read -r open output; do
+  printf 'kept\n' >held
+  case $open in
+  append) write_output "${own_dev[@]}" "$output" /dev/fd/3 >/dev/null 2>error 3>>held ;;
+  read) write_output "${own_dev[@]}" "$output" /dev/fd/3 >/dev/null 2>error 3<held ;;
+  esac
+  status=$?
+  case="$output into /dev/fd/3 open to $open: exit status $status: $(cat error)"
+  if [ "$open" = append ]; then
+    [ "$status" -eq 0 ] || fail "$case"
+  else
+    [ "$status" -eq 1 ] && [ "$(cat error)" = "tolv-host: /dev/fd/3: cannot be written: Bad file descriptor" ] ||
+      fail "$case"
+  fi
+  [ "$(cat held)" = kept ] || fail "$output into /dev/fd/3 open to $open: the file now holds $(head -c 80 held)"
+done <<'EOF'
+append empty-log
+read   empty-log
+read   save
+EOF
+
 # WHERE ARGUMENT...: standard output closed, or a full device (made here, never the machine's
 # /dev/full), fails every command that prints, with a message on standard error; what the command
 # did stands: a call's --save file is written.
@@ -269,31 +262,49 @@ EOF
 
 # What the command printed is out before an output is opened: --save into a FIFO that nobody reads
 # waits in its open, as `>` does, and SIGTERM then ends the run with the reply in its file. With
-# standard output closed, its number is held meanwhile by none of the files tolv-host opened (by
-# the root folder, which takes no writes), so that nothing meant for standard output lands in one.
+# standard input, output or error closed (CLOSED; - for none), its number is held meanwhile by none
+# of the files tolv-host opened (by the root folder, which takes no writes), so that nothing meant
+# for a standard stream lands in one, nor is one read as standard input.
 mkfifo unread
-for stdout in file closed; do
-  if [ "$stdout" = file ]; then
-    "$host" --open poster.ai --save unread call comment >reply-first 2>error &
-  else
-    "$host" --open poster.ai --save unread call comment >&- 2>error &
-  fi
-  waiting=$!
+# wait_for_reader PID: the host waits in the FIFO's open (a minute at most).
+wait_for_reader() {
   for _ in $(seq 600); do
-    [ "$(cat "/proc/$waiting/wchan" 2>/dev/null)" != wait_for_partner ] && kill -0 "$waiting" 2>/dev/null || break
+    [ "$(cat "/proc/$1/wchan" 2>/dev/null)" != wait_for_partner ] && kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
-  held=$(readlink "/proc/$waiting/fd/1")
+}
+for closed in - 0 1 2; do
+  rm -f reply-first
+  case $closed in
+  -) "$host" --open poster.ai --save unread call comment >reply-first 2>error & ;;
+  0) "$host" --open poster.ai --save unread call comment >reply-first 2>error <&- & ;;
+  1) "$host" --open poster.ai --save unread call comment >&- 2>error & ;;
+  2) "$host" --open poster.ai --save unread call comment >reply-first 2>&- & ;;
+  esac
+  waiting=$!
+  wait_for_reader "$waiting"
+  held=$(readlink "/proc/$waiting/fd/$closed")
   kill -s TERM "$waiting" 2>/dev/null
   wait "$waiting"
   status=$?
-  case="save to a FIFO nobody reads, standard output $stdout, ended by SIGTERM: exit status $status"
-  if [ "$stdout" = file ]; then
-    [ "$status" -eq 143 ] && cmp -s reply-first reply-save || fail "$case, replied $(cat reply-first error)"
-  else
-    [ "$status" -eq 143 ] && [ "$held" = / ] || fail "$case, descriptor 1 on ${held:-nothing}: $(cat error)"
-  fi
+  case="save to a FIFO nobody reads, descriptor $closed closed, ended by SIGTERM: exit status $status"
+  [ "$closed" = 1 ] || cmp -s reply-first reply-save || fail "$case, replied $(cat reply-first error)"
+  [ "$status" -eq 143 ] && { [ "$closed" = - ] || [ "$held" = / ]; } ||
+    fail "$case, descriptor $closed on ${held:-nothing}: $(cat error 2>/dev/null)"
 done
+# A path that leads into the host's own descriptors only once it runs (the link is made while the
+# save waits for the FIFO's reader) names none it was started with: the action log is refused.
+ln -s nothing-yet later
+"$host" --open poster.ai --save unread --action-log later call comment >/dev/null 2>error &
+waiting=$!
+wait_for_reader "$waiting"
+ln -sfn /proc/self/fd/3 later
+timeout 60 cat unread >/dev/null
+wait "$waiting"
+status=$?
+[ "$status" -eq 1 ] &&
+  [ "$(cat error)" = "tolv-host: later: cannot be written: it names no descriptor the process was started with" ] ||
+  fail "action log through a link into the descriptors made once the host ran: exit status $status: $(cat error)"
 
 # OUTPUT PATH [REFUSAL]: nodes in the folder, named or reached through a link. A FIFO (with a
 # reader; one for each case, so that a fault in one spoils no other) or a character device takes

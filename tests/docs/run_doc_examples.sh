@@ -9,9 +9,10 @@ set -u
 host=$1
 shift
 cd "$(dirname "$0")/../.."
-# The examples that write files write them in /tmp/tolv-docs, as a reader would; it goes when the
-# run ends.
+# The examples that write files write them in /tmp/tolv-docs, as a reader would; it is there from
+# the start and goes when the run ends.
 trap 'rm -rf /tmp/tolv-docs' EXIT
+mkdir -p /tmp/tolv-docs
 passed=0
 failed=0
 
