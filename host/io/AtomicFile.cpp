@@ -110,8 +110,12 @@ const char* NodeKind(mode_t mode) {
   return nullptr;
 }
 
+std::string CannotBeWritten(const std::string& path, const std::string& reason) {
+  return path + ": cannot be written: " + reason;
+}
+
 void FailToWrite(const std::string& path, const std::string& reason) {
-  throw std::runtime_error(path + ": cannot be written: " + reason);
+  throw std::runtime_error(CannotBeWritten(path, reason));
 }
 
 AtomicFile::AtomicFile(const std::string& path) : path_(path) {

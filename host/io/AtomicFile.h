@@ -97,7 +97,9 @@ class AtomicFile {
 // What a FIFO, a socket or a device (a node, which no file replaces) is called in a message;
 // nullptr for anything else.
 const char* NodeKind(mode_t mode);
-// Throws the std::runtime_error every writer of files gives: "PATH: cannot be written: REASON".
+// What every writer of files says of a failure: "PATH: cannot be written: REASON".
+std::string CannotBeWritten(const std::string& path, const std::string& reason);
+// Throws a std::runtime_error saying so.
 [[noreturn]] void FailToWrite(const std::string& path, const std::string& reason);
 
 // The whole contents at once, as AtomicFile writes them.

@@ -164,8 +164,7 @@ int WriteWhole(int stream, std::string_view bytes) {
   return 0;
 }
 
-ReaderGone::ReaderGone(const std::string& path)
-    : std::runtime_error(path + ": cannot be written: " + std::strerror(EPIPE)) {}
+ReaderGone::ReaderGone(const std::string& path) : std::runtime_error(CannotBeWritten(path, std::strerror(EPIPE))) {}
 
 OutputFile::OutputFile(const std::string& path) : path_(path), stream_(OpenStream(path)) {
   if (!stream_.descriptor.valid()) file_ = std::make_unique<AtomicFile>(path);
