@@ -9,8 +9,8 @@
 # by strace; left out where it can't trace).
 #
 # The readers gone: `head -2` after the first lines of a scenario whose replies outrun the pipe,
-# and, for the calls, a pipe whose reader went before the host started (a FIFO opened for reading
-# and writing, then for writing, then closed for reading), so that each write finds it gone.
+# and, for the calls, a pipe whose reader went before the host started, so that each write finds
+# it gone.
 # Outputs into /dev/stdout and /dev/fd/3 run out of reach of the machine's /dev (own_dev.sh).
 set -u
 host=$1
@@ -30,12 +30,10 @@ chmod 644 poster.ai
 jq -n '{description: "long", steps: ([range(2000) | {script: "getByTags", request: {tagSearch: "logo"}}] +
   [{script: "setTags", request: {tagSearch: "logo", tags: ["last step"]}}])}' >long.json
 
-# gone COMMAND...: runs the command with standard output a pipe whose reader has gone.
-gone() {
-  rm -f gone-fifo
-  mkfifo gone-fifo
-  "$@" 3<>gone-fifo >gone-fifo 3<&-
-}
+# Descriptor 5: a pipe whose reader has gone, and which never gets one (a FIFO opened for reading
+# and writing, then for writing, then closed for reading).
+mkfifo gone-fifo
+exec 4<>gone-fifo 5>gone-fifo 4<&-
 
 # NAME READER ARGUMENT...: the host's command line, its standard output read by READER (head: the
 # first two lines; gone: no reader; file: a file, while --save goes into descriptor 3, a pipe whose
@@ -63,13 +61,11 @@ while read -r -a row; do
       status=${PIPESTATUS[0]}
       ;;
     gone)
-      gone "${run[@]}" 2>error
+      "${run[@]}" >&5 2>error
       status=$?
       ;;
     file)
-      rm -f gone-fifo
-      mkfifo gone-fifo
-      "${run[@]}" 4<>gone-fifo 3>gone-fifo 4<&- >printed 2>error
+      "${run[@]}" 3>&5 >printed 2>error
       status=$?
       cmp -s printed reply || fail "$name, SIGPIPE $signal: printed $(head -c 80 printed)"
       ;;
